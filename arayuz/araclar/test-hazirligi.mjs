@@ -1,0 +1,5 @@
+import { kitiOlustur } from './kit-olustur.mjs';
+
+export default function () {
+  kitiOlustur();
+}

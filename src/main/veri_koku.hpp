@@ -1,0 +1,46 @@
+#pragma once
+// The data root and the few functions through which every command reaches the disk.
+#include <cstddef>
+#include <expected>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace zr {
+
+namespace fs = std::filesystem;
+using Sonuc = std::expected<void, std::string>;
+template <class T>
+using SonucT = std::expected<T, std::string>;
+
+// The operating system's error as text: description + " (os error " + code + ")".
+std::string sistem_hatasi(const std::error_code& hata);
+std::string sistem_hatasi(int errno_degeri);
+
+// VERI_KOKU: stored once at start-up; a read before that takes the default location.
+fs::path varsayilan_veri_koku();
+void veri_kokunu_sakla(fs::path kok);
+fs::path veri_koku_yolu();
+// The root as text, characters that cannot be shown replaced by U+FFFD.
+std::string yol_metni(const fs::path& yol);
+
+SonucT<fs::path> veri_alt_klasoru(std::string_view ad);
+SonucT<std::string> dosya_adi_denetle(std::string_view ad);
+
+fs::path gecici_yol(const fs::path& hedef);
+Sonuc atomik_yaz(const fs::path& yol, std::string_view icerik);
+Sonuc klasorle_atomik_yaz(const fs::path& yol, std::string_view icerik);
+
+// Entries of one folder whose extension is exactly `uzanti` (case-sensitive); an error text
+// (the system error alone) when the folder cannot be opened.
+SonucT<std::vector<fs::path>> uzantili_girdiler(const fs::path& klasor, std::string_view uzanti);
+inline SonucT<std::vector<fs::path>> rapor_dosyalari(const fs::path& k) { return uzantili_girdiler(k, "html"); }
+inline SonucT<std::vector<fs::path>> ekran_goruntusu_dosyalari(const fs::path& k) { return uzantili_girdiler(k, "png"); }
+inline SonucT<std::vector<fs::path>> yedek_dosyalari(const fs::path& k) { return uzantili_girdiler(k, "vzr"); }
+
+// Sorts by name bytes and deletes all but the last `tut`; failed deletions are ignored.
+void eskileri_buda(std::vector<fs::path> yollar, std::size_t tut);
+
+}  // namespace zr

@@ -1,0 +1,157 @@
+#include "main/veri_koku.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <optional>
+
+#include "main/veri_komutlari.hpp"
+#include "platform/klasorler.hpp"
+
+namespace zr {
+
+std::string sistem_hatasi(const std::error_code& hata) {
+  return hata.message() + " (os error " + std::to_string(hata.value()) + ")";
+}
+
+std::string sistem_hatasi(int errno_degeri) {
+  return sistem_hatasi(std::error_code(errno_degeri, std::generic_category()));
+}
+
+namespace {
+
+std::mutex kok_kilidi;
+std::optional<fs::path> kok;
+
+// The name's extension: after the last dot, unless that dot opens the name.
+std::optional<std::string_view> uzanti(std::string_view ad) {
+  auto nokta = ad.rfind('.');
+  if (nokta == std::string_view::npos || nokta == 0) return std::nullopt;
+  return ad.substr(nokta + 1);
+}
+
+}  // namespace
+
+fs::path varsayilan_veri_koku() { return platform::belgeler_klasoru() / "DrovalisApp" / "D Ezadez"; }
+
+void veri_kokunu_sakla(fs::path yeni) {
+  std::lock_guard kilit(kok_kilidi);
+  if (!kok) kok = std::move(yeni);
+}
+
+fs::path veri_koku_yolu() {
+  std::lock_guard kilit(kok_kilidi);
+  if (!kok) kok = varsayilan_veri_koku();
+  return *kok;
+}
+
+std::string yol_metni(const fs::path& yol) { return utf8_onar(yol.native()); }
+
+SonucT<fs::path> veri_alt_klasoru(std::string_view ad) {
+  fs::path klasor = veri_koku_yolu() / fs::path(std::string(ad));
+  std::error_code hata;
+  fs::create_directories(klasor, hata);
+  if (!hata && !fs::is_directory(klasor, hata) && !hata) hata = std::make_error_code(std::errc::file_exists);
+  if (hata) return std::unexpected("Klasör oluşturulamadı (" + yol_metni(klasor) + "): " + sistem_hatasi(hata));
+  return klasor;
+}
+
+SonucT<std::string> dosya_adi_denetle(std::string_view ad) {
+  if (ad.empty() || ad.find('/') != std::string_view::npos || ad.find('\\') != std::string_view::npos ||
+      ad.find("..") != std::string_view::npos)
+    return std::unexpected(std::string("Geçersiz dosya adı"));
+  return std::string(ad);
+}
+
+fs::path gecici_yol(const fs::path& hedef) {
+  std::string ad = hedef.filename().native();
+  if (auto u = uzanti(ad)) ad.resize(ad.size() - u->size());
+  else ad += '.';
+  ad += "tmp";
+  return hedef.parent_path() / ad;
+}
+
+namespace {
+
+// Writes every byte and makes it durable: a power cut after the rename must not leave an
+// empty or partial document behind.
+Sonuc dosyaya_yaz_ve_esitle(const fs::path& yol, std::string_view icerik) {
+  int fd = ::open(yol.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return std::unexpected("Yazılamadı: " + sistem_hatasi(errno));
+  const char* p = icerik.data();
+  std::size_t kalan = icerik.size();
+  while (kalan > 0) {
+    ssize_t n = ::write(fd, p, kalan);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int e = errno;
+      ::close(fd);
+      return std::unexpected("Yazılamadı: " + sistem_hatasi(e));
+    }
+    p += n;
+    kalan -= static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) {
+    int e = errno;
+    ::close(fd);
+    return std::unexpected("Yazılamadı: " + sistem_hatasi(e));
+  }
+  if (::close(fd) != 0) return std::unexpected("Yazılamadı: " + sistem_hatasi(errno));
+  return {};
+}
+
+void klasoru_esitle(const fs::path& klasor) {
+  int fd = ::open(klasor.empty() ? "." : klasor.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);  // the rename has happened; a failure here cannot be undone or usefully reported
+  ::close(fd);
+}
+
+}  // namespace
+
+Sonuc atomik_yaz(const fs::path& yol, std::string_view icerik) {
+  fs::path gecici = gecici_yol(yol);
+  if (auto s = dosyaya_yaz_ve_esitle(gecici, icerik); !s) return s;
+  if (::rename(gecici.c_str(), yol.c_str()) != 0)
+    return std::unexpected("Dosya değiştirilemedi: " + sistem_hatasi(errno));
+  klasoru_esitle(yol.parent_path());
+  return {};
+}
+
+Sonuc klasorle_atomik_yaz(const fs::path& yol, std::string_view icerik) {
+  if (yol.has_parent_path()) {
+    std::error_code hata;
+    fs::create_directories(yol.parent_path(), hata);
+    if (hata) return std::unexpected("Klasör oluşturulamadı: " + sistem_hatasi(hata));
+  }
+  return atomik_yaz(yol, icerik);
+}
+
+SonucT<std::vector<fs::path>> uzantili_girdiler(const fs::path& klasor, std::string_view istenen) {
+  std::error_code hata;
+  fs::directory_iterator it(klasor, hata);
+  if (hata) return std::unexpected(sistem_hatasi(hata));
+  std::vector<fs::path> sonuc;
+  for (; it != fs::directory_iterator(); it.increment(hata)) {
+    if (hata) break;
+    const fs::path& yol = it->path();
+    auto u = uzanti(yol.filename().native());
+    if (u && *u == istenen && utf8_gecerli_mi(*u)) sonuc.push_back(yol);
+  }
+  return sonuc;
+}
+
+void eskileri_buda(std::vector<fs::path> yollar, std::size_t tut) {
+  std::stable_sort(yollar.begin(), yollar.end());
+  if (yollar.size() <= tut) return;
+  std::size_t silinecek = yollar.size() - tut;
+  // unlink, not remove: a folder that happens to carry the extension stays.
+  for (std::size_t i = 0; i < silinecek; ++i) ::unlink(yollar[i].c_str());
+}
+
+}  // namespace zr

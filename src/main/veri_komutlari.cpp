@@ -1,0 +1,154 @@
+#include "main/veri_komutlari.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <map>
+
+namespace zr {
+
+namespace {
+
+// Length of the well-formed UTF-8 sequence at s[i], or 0.
+std::size_t utf8_dizi_boyu(std::string_view s, std::size_t i) {
+  auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  unsigned char c = b(i);
+  if (c < 0x80) return 1;
+  std::size_t n;
+  unsigned char alt = 0x80, ust = 0xBF;
+  if (c >= 0xC2 && c <= 0xDF) n = 2;
+  else if (c == 0xE0) n = 3, alt = 0xA0;
+  else if (c >= 0xE1 && c <= 0xEC) n = 3;
+  else if (c == 0xED) n = 3, ust = 0x9F;
+  else if (c >= 0xEE && c <= 0xEF) n = 3;
+  else if (c == 0xF0) n = 4, alt = 0x90;
+  else if (c >= 0xF1 && c <= 0xF3) n = 4;
+  else if (c == 0xF4) n = 4, ust = 0x8F;
+  else return 0;
+  if (i + n > s.size()) return 0;
+  if (b(i + 1) < alt || b(i + 1) > ust) return 0;
+  for (std::size_t k = 2; k < n; ++k)
+    if (b(i + k) < 0x80 || b(i + k) > 0xBF) return 0;
+  return n;
+}
+
+}  // namespace
+
+bool utf8_gecerli_mi(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t n = utf8_dizi_boyu(s, i);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+std::string utf8_onar(std::string_view s) {
+  std::string sonuc;
+  sonuc.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t n = utf8_dizi_boyu(s, i);
+    if (n == 0) {
+      sonuc += "\xEF\xBF\xBD";
+      ++i;
+    } else {
+      sonuc.append(s.substr(i, n));
+      i += n;
+    }
+  }
+  return sonuc;
+}
+
+SonucT<std::string> utf8_dosya_oku(const fs::path& yol) {
+  int fd = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::unexpected(sistem_hatasi(errno));
+  std::string metin;
+  char tampon[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, tampon, sizeof tampon);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int e = errno;
+      ::close(fd);
+      return std::unexpected(sistem_hatasi(e));
+    }
+    if (n == 0) break;
+    metin.append(tampon, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (!utf8_gecerli_mi(metin)) return std::unexpected(sistem_hatasi(EILSEQ));
+  return metin;
+}
+
+SonucT<Json> veri_oku(std::string_view ad) {
+  auto denetlenen = dosya_adi_denetle(ad);
+  if (!denetlenen) return std::unexpected(denetlenen.error());
+  auto klasor = veri_alt_klasoru("veri");
+  if (!klasor) return std::unexpected(klasor.error());
+  fs::path yol = *klasor / *denetlenen;
+  struct stat bilgi;
+  if (::stat(yol.c_str(), &bilgi) != 0) return Json(nullptr);
+  auto metin = utf8_dosya_oku(yol);
+  if (!metin) return std::unexpected("Okunamadı: " + metin.error());
+  return Json(std::move(*metin));
+}
+
+Sonuc veri_yaz(std::string_view ad, std::string_view icerik) {
+  auto denetlenen = dosya_adi_denetle(ad);
+  if (!denetlenen) return std::unexpected(denetlenen.error());
+  auto klasor = veri_alt_klasoru("veri");
+  if (!klasor) return std::unexpected(klasor.error());
+  return atomik_yaz(*klasor / *denetlenen, icerik);
+}
+
+SonucT<Json> veri_hepsini_oku() {
+  auto klasor = veri_alt_klasoru("veri");
+  if (!klasor) return std::unexpected(klasor.error());
+  std::error_code hata;
+  fs::directory_iterator it(*klasor, hata);
+  if (hata) return std::unexpected(sistem_hatasi(hata));
+  std::map<std::string, std::string> dosyalar;
+  for (; it != fs::directory_iterator(); it.increment(hata)) {
+    if (hata) return std::unexpected(sistem_hatasi(hata));
+    const std::string& ad = it->path().filename().native();
+    auto nokta = ad.rfind('.');
+    if (nokta == std::string::npos || nokta == 0 || ad.compare(nokta + 1, std::string::npos, "json") != 0) continue;
+    if (!utf8_gecerli_mi(ad)) continue;
+    auto metin = utf8_dosya_oku(it->path());
+    if (!metin) continue;
+    dosyalar.emplace(ad, std::move(*metin));
+  }
+  if (hata) return std::unexpected(sistem_hatasi(hata));
+  Json sonuc = Json::object();
+  for (auto& [ad, metin] : dosyalar) sonuc[ad] = std::move(metin);
+  return sonuc;
+}
+
+std::string veri_koku() { return yol_metni(veri_koku_yolu()); }
+
+SonucT<std::string> yedek_yaz(std::string_view klasor, std::string_view ad, std::string_view icerik) {
+  auto k = dosya_adi_denetle(klasor);
+  if (!k) return std::unexpected(k.error());
+  auto a = dosya_adi_denetle(ad);
+  if (!a) return std::unexpected(a.error());
+  auto yer = veri_alt_klasoru(*k);
+  if (!yer) return std::unexpected(yer.error());
+  fs::path yol = *yer / *a;
+  if (auto s = atomik_yaz(yol, icerik); !s) return std::unexpected(s.error());
+  return yol_metni(yol);
+}
+
+Sonuc eski_yedekleri_temizle(std::string_view klasor, std::uint64_t tut) {
+  auto k = dosya_adi_denetle(klasor);
+  if (!k) return std::unexpected(k.error());
+  auto yer = veri_alt_klasoru(*k);
+  if (!yer) return std::unexpected(yer.error());
+  auto yedekler = yedek_dosyalari(*yer);
+  if (!yedekler) return std::unexpected(yedekler.error());
+  eskileri_buda(std::move(*yedekler), static_cast<std::size_t>(tut));
+  return {};
+}
+
+}  // namespace zr

@@ -58,6 +58,7 @@ class Baglam {
   std::uint64_t isaretsiz(std::string_view anahtar) const {
     const Json& d = al(anahtar);
     if (d.is_number_unsigned()) return d.get<std::uint64_t>();
+    if (d.is_number_integer() && d.get<std::int64_t>() >= 0) return static_cast<std::uint64_t>(d.get<std::int64_t>());
     if (d.is_number_integer()) hata(anahtar, "invalid value: " + tur_tarifi(d) + ", expected u64");
     hata(anahtar, "invalid type: " + tur_tarifi(d) + ", expected u64");
   }

@@ -44,6 +44,11 @@ void veri_kokunu_sakla(fs::path yeni) {
   if (!kok) kok = std::move(yeni);
 }
 
+void veri_kokunu_sinamada_degistir(fs::path yeni) {
+  std::lock_guard kilit(kok_kilidi);
+  kok = std::move(yeni);
+}
+
 fs::path veri_koku_yolu() {
   std::lock_guard kilit(kok_kilidi);
   if (!kok) kok = varsayilan_veri_koku();
@@ -140,7 +145,8 @@ SonucT<std::vector<fs::path>> uzantili_girdiler(const fs::path& klasor, std::str
   for (; it != fs::directory_iterator(); it.increment(hata)) {
     if (hata) break;
     const fs::path& yol = it->path();
-    auto u = uzanti(yol.filename().native());
+    const std::string ad = yol.filename().native();
+    auto u = uzanti(ad);
     if (u && *u == istenen && utf8_gecerli_mi(*u)) sonuc.push_back(yol);
   }
   return sonuc;

@@ -23,6 +23,8 @@ std::string sistem_hatasi(int errno_degeri);
 fs::path varsayilan_veri_koku();
 void veri_kokunu_sakla(fs::path kok);
 fs::path veri_koku_yolu();
+// Tests only: replaces the stored root (the program stores it once and never changes it).
+void veri_kokunu_sinamada_degistir(fs::path kok);
 // The root as text, characters that cannot be shown replaced by U+FFFD.
 std::string yol_metni(const fs::path& yol);
 

@@ -112,7 +112,7 @@ SonucT<Json> veri_hepsini_oku() {
   std::map<std::string, std::string> dosyalar;
   for (; it != fs::directory_iterator(); it.increment(hata)) {
     if (hata) return std::unexpected(sistem_hatasi(hata));
-    const std::string& ad = it->path().filename().native();
+    const std::string ad = it->path().filename().native();
     auto nokta = ad.rfind('.');
     if (nokta == std::string::npos || nokta == 0 || ad.compare(nokta + 1, std::string::npos, "json") != 0) continue;
     if (!utf8_gecerli_mi(ad)) continue;

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cerrno>
+
+#include "main/veri_koku.hpp"
+#include "veri_gecici_kok.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using zr_test::GeciciKok;
+
+TEST(SistemHatasi, AciklamaVeKod) {
+  EXPECT_EQ(zr::sistem_hatasi(ENOENT), "No such file or directory (os error 2)");
+  EXPECT_EQ(zr::sistem_hatasi(std::make_error_code(std::errc::is_a_directory)), "Is a directory (os error 21)");
+}
+
+TEST(GeciciYol, SonUzantiTmpOlur) {
+  const std::pair<const char*, const char*> durumlar[] = {
+      {"firmalar.json", "firmalar.tmp"},
+      {"f_ana_zraporu-2026.json", "f_ana_zraporu-2026.tmp"},
+      {"a.b.c", "a.b.tmp"},
+      {"surum.txt", "surum.tmp"},
+      {"notlar", "notlar.tmp"},
+      {".gizli", ".gizli.tmp"},
+      {"a.", "a.tmp"},
+  };
+  for (auto [hedef, gecici] : durumlar)
+    EXPECT_EQ(zr::gecici_yol(fs::path("/k/veri") / hedef), fs::path("/k/veri") / gecici) << hedef;
+}
+
+TEST(DosyaAdiDenetle, ReddedilenVeKabulEdilenler) {
+  for (const char* ad : {"", "a/b", "a\\b", "..", "x..json", "yedek..", "/"})
+    EXPECT_EQ(zr::dosya_adi_denetle(ad), std::unexpected(std::string("Geçersiz dosya adı"))) << ad;
+  for (const char* ad : {".", ".gizli", "Yedek - D Ezadez - 2026-03-01 1410.vzr", "çağrı ürün.json", "a.b"})
+    EXPECT_EQ(zr::dosya_adi_denetle(ad), std::string(ad)) << ad;
+}
+
+TEST_F(GeciciKok, VarsayilanKokBelgelerKlasorunde) {
+  const char* eski = std::getenv("HOME");
+  std::string eski_ev = eski ? eski : "";
+  ::setenv("HOME", taban.c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", (taban / ".config").c_str(), 1);
+  auto kok_yolu = zr::varsayilan_veri_koku();
+  ::setenv("HOME", eski_ev.c_str(), 1);
+  ::unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(kok_yolu, taban / "DrovalisApp" / "D Ezadez");
+}
+
+TEST_F(GeciciKok, AltKlasorKokuyleBirlikteOlusur) {
+  ASSERT_FALSE(fs::exists(kok));
+  auto k = zr::veri_alt_klasoru("veri");
+  ASSERT_TRUE(k) << k.error();
+  EXPECT_EQ(*k, kok / "veri");
+  EXPECT_TRUE(fs::is_directory(kok / "veri"));
+  EXPECT_TRUE(zr::veri_alt_klasoru("veri"));  // an existing folder is fine
+}
+
+TEST_F(GeciciKok, AltKlasorOlusturulamazsaYoluSoyler) {
+  yaz(kok / "raporlar", "bir dosya");
+  auto k = zr::veri_alt_klasoru("raporlar");
+  ASSERT_FALSE(k);
+  EXPECT_TRUE(k.error().starts_with("Klasör oluşturulamadı (" + (kok / "raporlar").string() + "): ")) << k.error();
+  EXPECT_TRUE(k.error().ends_with(")")) << k.error();
+}
+
+TEST_F(GeciciKok, AtomikYazGeciciDosyaBirakmaz) {
+  fs::create_directories(kok / "veri");
+  for (const char* ad : {"surum.txt", "firmalar.json", "notlar"}) {
+    auto hedef = kok / "veri" / ad;
+    yaz(zr::gecici_yol(hedef), "eski yarım yazı, daha uzun olan");  // left by an interrupted write
+    ASSERT_TRUE(zr::atomik_yaz(hedef, "{\"a\":1}")) << ad;
+    EXPECT_EQ(oku(hedef), "{\"a\":1}");
+    EXPECT_FALSE(fs::exists(zr::gecici_yol(hedef))) << ad;
+    ASSERT_TRUE(zr::atomik_yaz(hedef, ""));
+    EXPECT_EQ(oku(hedef), "");
+  }
+}
+
+TEST_F(GeciciKok, HedefKlasorseDegistirmeBasarisizGeciciKalir) {
+  fs::create_directories(kok / "veri" / "firmalar.json");
+  auto s = zr::atomik_yaz(kok / "veri" / "firmalar.json", "yeni");
+  ASSERT_FALSE(s);
+  EXPECT_EQ(s.error(), "Dosya değiştirilemedi: Is a directory (os error 21)");
+  EXPECT_EQ(oku(kok / "veri" / "firmalar.tmp"), "yeni");
+}
+
+TEST_F(GeciciKok, YazmaHatasiVeKlasorluYazma) {
+  auto s = zr::atomik_yaz(kok / "yok" / "a.json", "x");
+  ASSERT_FALSE(s);
+  EXPECT_EQ(s.error(), "Yazılamadı: No such file or directory (os error 2)");
+
+  ASSERT_TRUE(zr::klasorle_atomik_yaz(kok / "guncelleme" / "imza-durumu.json", "{}"));
+  EXPECT_EQ(oku(kok / "guncelleme" / "imza-durumu.json"), "{}");
+
+  yaz(kok / "dosya", "");
+  auto k = zr::klasorle_atomik_yaz(kok / "dosya" / "alt" / "a.json", "x");
+  ASSERT_FALSE(k);
+  EXPECT_TRUE(k.error().starts_with("Klasör oluşturulamadı: ")) << k.error();
+  EXPECT_EQ(k.error().find(kok.string()), std::string::npos) << "this message carries no path";
+}
+
+class Budama : public GeciciKok {
+ protected:
+  std::vector<std::string> kalanlar() {
+    std::vector<std::string> adlar;
+    for (auto& g : fs::directory_iterator(kok)) adlar.push_back(g.path().filename().string());
+    std::sort(adlar.begin(), adlar.end());
+    return adlar;
+  }
+  void hazirla(std::initializer_list<const char*> adlar) {
+    fs::create_directories(kok);
+    for (auto ad : adlar) yaz(kok / ad, ad);
+  }
+};
+
+TEST_F(Budama, BuyukKucukHarfVeUzantiAyrimi) {
+  hazirla({"b.vzr", "A.vzr", "a.vzr", "c.VZR", "d.vzr.tmp", "vzr", ".vzr"});
+  auto liste = zr::yedek_dosyalari(kok);
+  ASSERT_TRUE(liste);
+  std::vector<fs::path> sirali = *liste;
+  std::sort(sirali.begin(), sirali.end());
+  EXPECT_EQ(sirali, (std::vector<fs::path>{kok / "A.vzr", kok / "a.vzr", kok / "b.vzr"}));
+
+  zr::eskileri_buda(*liste, 1);
+  EXPECT_EQ(kalanlar(), (std::vector<std::string>{".vzr", "b.vzr", "c.VZR", "d.vzr.tmp", "vzr"}));
+}
+
+TEST_F(Budama, TutSayisinaGore) {
+  const std::pair<std::size_t, std::vector<std::string>> durumlar[] = {
+      {3, {"r1.html", "r2.html", "r3.html"}},
+      {5, {"r1.html", "r2.html", "r3.html"}},
+      {2, {"r2.html", "r3.html"}},
+      {0, {}},
+  };
+  for (auto& [tut, beklenen] : durumlar) {
+    fs::remove_all(kok);
+    hazirla({"r3.html", "r1.html", "r2.html"});
+    zr::eskileri_buda(*zr::rapor_dosyalari(kok), tut);
+    EXPECT_EQ(kalanlar(), beklenen) << "tut " << tut;
+  }
+}
+
+TEST_F(Budama, SilinemeyenAtlanirYuruyusSurer) {
+  hazirla({"2.png", "3.png", "4.png"});
+  fs::create_directories(kok / "1.png");  // listed like a file, cannot be deleted as one
+  auto liste = zr::ekran_goruntusu_dosyalari(kok);
+  ASSERT_TRUE(liste);
+  EXPECT_EQ(liste->size(), 4u);
+  zr::eskileri_buda(*liste, 1);
+  EXPECT_EQ(kalanlar(), (std::vector<std::string>{"1.png", "4.png"}));
+}
+
+TEST_F(Budama, AcilamayanKlasorSistemHatasi) {
+  auto liste = zr::rapor_dosyalari(kok / "yok");
+  ASSERT_FALSE(liste);
+  EXPECT_EQ(liste.error(), "No such file or directory (os error 2)");
+}
+
+}  // namespace

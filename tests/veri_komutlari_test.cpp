@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "main/veri_komutlari.hpp"
+#include "veri_gecici_kok.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using zr::Json;
+
+class VeriKomutlari : public zr_test::GeciciKok {};
+
+TEST_F(VeriKomutlari, OlmayanDosyaNullVeBosVeriKlasoru) {
+  auto s = zr::veri_oku("firmalar.json");
+  ASSERT_TRUE(s) << s.error();
+  EXPECT_TRUE(s->is_null());
+  EXPECT_TRUE(fs::is_directory(kok / "veri"));
+  EXPECT_TRUE(fs::is_empty(kok / "veri"));
+}
+
+TEST_F(VeriKomutlari, YazilanAynenOkunur) {
+  const std::string metin = "\xEF\xBB\xBF  {\"aktif\":\"ana\"}\r\n";  // BOM and blanks stay
+  ASSERT_TRUE(zr::veri_yaz("firmalar.json", metin));
+  EXPECT_FALSE(fs::exists(kok / "veri" / "firmalar.tmp"));
+  EXPECT_EQ(zr::veri_oku("firmalar.json"), Json(metin));
+}
+
+TEST_F(VeriKomutlari, OkunamayanDosyalar) {
+  yaz(kok / "veri" / "bozuk.json", "ab\xFF\xFE");
+  fs::create_directories(kok / "veri" / "klasor.json");
+  EXPECT_EQ(zr::veri_oku("bozuk.json"),
+            std::unexpected(std::string("Okunamadı: Invalid or incomplete multibyte or wide character (os error 84)")));
+  EXPECT_EQ(zr::veri_oku("klasor.json"), std::unexpected(std::string("Okunamadı: Is a directory (os error 21)")));
+}
+
+TEST_F(VeriKomutlari, GecersizAdlarHicbirSeyYazmaz) {
+  for (const char* ad : {"..", "a/b.json", "", "x..json"}) {
+    EXPECT_EQ(zr::veri_yaz(ad, "x"), std::unexpected(std::string("Geçersiz dosya adı"))) << ad;
+    EXPECT_EQ(zr::veri_oku(ad), std::unexpected(std::string("Geçersiz dosya adı"))) << ad;
+  }
+  EXPECT_FALSE(fs::exists(kok));
+}
+
+TEST_F(VeriKomutlari, HepsiniOkuYalnizJsonlarSiraliGelir) {
+  yaz(kok / "veri" / "firmalar.json", "{\"liste\":[]}");
+  yaz(kok / "veri" / "surum.txt", "2.12.2");
+  yaz(kok / "veri" / "firmalar.tmp", "yarım");
+  yaz(kok / "veri" / "f_ana_ayarlar.json", "{}");
+  yaz(kok / "veri" / "BUYUK.JSON", "{}");
+  yaz(kok / "veri" / "bozuk.json", "\xC3");
+  yaz(kok / "veri" / ("ad\xFF.json"), "{}");
+  fs::create_directories(kok / "veri" / "klasor.json");
+  fs::create_directories(kok / "veri" / "alt");
+  yaz(kok / "veri" / "alt" / "ic.json", "{}");
+  auto s = zr::veri_hepsini_oku();
+  ASSERT_TRUE(s) << s.error();
+  EXPECT_EQ(s->dump(), R"({"f_ana_ayarlar.json":"{}","firmalar.json":"{\"liste\":[]}"})");
+}
+
+TEST_F(VeriKomutlari, HepsiniOkuBosKlasorBosNesne) {
+  auto s = zr::veri_hepsini_oku();
+  ASSERT_TRUE(s);
+  EXPECT_EQ(*s, Json::object());
+}
+
+TEST_F(VeriKomutlari, YedekYazTamYoluVerir) {
+  const std::string ad = "Yedek - D Ezadez - 2026-03-01 1410.vzr";
+  auto s = zr::yedek_yaz("yedekler", ad, "{\"tur\":\"tam\"}");
+  ASSERT_TRUE(s) << s.error();
+  EXPECT_EQ(*s, (kok / "yedekler" / ad).string());
+  EXPECT_EQ(oku(kok / "yedekler" / ad), "{\"tur\":\"tam\"}");
+  EXPECT_EQ(zr::yedek_yaz("../disari", "a.vzr", "x"), std::unexpected(std::string("Geçersiz dosya adı")));
+  EXPECT_EQ(zr::yedek_yaz("yedekler", "a/../../b.vzr", "x"), std::unexpected(std::string("Geçersiz dosya adı")));
+}
+
+TEST_F(VeriKomutlari, VeriKokuMetinOlarak) {
+  EXPECT_EQ(zr::veri_koku(), kok.string());
+  zr::veri_kokunu_sinamada_degistir(taban / "k\xFFk");
+  EXPECT_EQ(zr::veri_koku(), (taban / "k\xEF\xBF\xBDk").string());
+}
+
+TEST_F(VeriKomutlari, EskiYedekleriTemizle) {
+  auto ad = [](int i) {
+    char b[64];
+    std::snprintf(b, sizeof b, "Yedek - 2026-01-%02d 1000.vzr", i);
+    return std::string(b);
+  };
+  for (int i = 1; i <= 31; ++i) yaz(kok / "yedekler" / ad(i), "x");
+  yaz(kok / "yedekler" / "0-not.txt", "x");
+  ASSERT_TRUE(zr::eski_yedekleri_temizle("yedekler", 30));
+  EXPECT_FALSE(fs::exists(kok / "yedekler" / ad(1)));
+  EXPECT_TRUE(fs::exists(kok / "yedekler" / ad(2)));
+  EXPECT_TRUE(fs::exists(kok / "yedekler" / "0-not.txt"));
+  ASSERT_TRUE(zr::eski_yedekleri_temizle("yedekler", 30));
+  EXPECT_TRUE(fs::exists(kok / "yedekler" / ad(2)));
+  EXPECT_EQ(zr::eski_yedekleri_temizle("..", 1), std::unexpected(std::string("Geçersiz dosya adı")));
+}
+
+TEST(Utf8, GecerlilikVeOnarim) {
+  const std::pair<std::string, std::string> durumlar[] = {
+      {"çağrı", "çağrı"},
+      {"a\xFF" "b", "a\xEF\xBF\xBD" "b"},
+      {"\xC3", "\xEF\xBF\xBD"},
+      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate is not UTF-8
+      {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+      {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},  // overlong
+  };
+  for (auto& [girdi, beklenen] : durumlar) {
+    EXPECT_EQ(zr::utf8_onar(girdi), beklenen);
+    EXPECT_EQ(zr::utf8_gecerli_mi(girdi), girdi == beklenen);
+  }
+}
+
+}  // namespace

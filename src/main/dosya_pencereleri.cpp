@@ -1,0 +1,198 @@
+#include "main/dosya_pencereleri.hpp"
+
+#include <fcntl.h>
+#include <glib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <future>
+
+#include "kabuk/arayuz.hpp"
+#include "main/kodlama.hpp"
+#include "main/veri_komutlari.hpp"
+#include "main/veri_koku.hpp"
+#include "platform/dosya_secici.hpp"
+
+namespace zr {
+
+namespace {
+
+using JsonSonuc = std::expected<nlohmann::json, std::string>;
+
+class MasaustuDosyaPenceresi final : public DosyaPenceresi {
+ public:
+  explicit MasaustuDosyaPenceresi(kabuk::Uygulama& u) : uygulama_(u) {}
+
+  std::optional<fs::path> ac(const AcmaAyarlari& a) override {
+    platform::DosyaSeciciAyarlari p;
+    p.baslik = a.baslik;
+    p.suzgec_adi = a.suzgec.ad;
+    p.uzantilar = a.suzgec.uzantilar;
+    p.baslangic_klasoru = a.baslangic_klasoru;
+    return goster(std::move(p));
+  }
+
+  std::optional<fs::path> kaydet(const KaydetmeAyarlari& a) override {
+    platform::DosyaSeciciAyarlari p;
+    p.kaydet = true;
+    p.baslik = a.baslik;
+    p.suzgec_adi = a.suzgec.ad;
+    p.uzantilar = a.suzgec.uzantilar;
+    p.onerilen_ad = a.onerilen_ad;
+    return goster(std::move(p));
+  }
+
+ private:
+  // The dialog lives on the main thread; this (task) thread waits for its one answer. A dialog
+  // that goes away without answering, or work the loop drops, counts as cancelled.
+  std::optional<fs::path> goster(platform::DosyaSeciciAyarlari p) {
+    auto soz = std::make_shared<std::promise<std::optional<fs::path>>>();
+    auto gelecek = soz->get_future();
+    kabuk::Uygulama* u = &uygulama_;
+    uygulama_.ana_is_parcaciginda([u, p = std::move(p), soz]() mutable {
+      kabuk::Pencere* ana = u->pencere("main");
+      void* sahip = ana ? ana->yerel_tutamac() : nullptr;
+      auto tek = std::make_shared<std::shared_ptr<std::promise<std::optional<fs::path>>>>(std::move(soz));
+      platform::dosya_secici_goster(sahip, p, [tek](std::optional<fs::path> yol) {
+        if (*tek) (*tek)->set_value(std::move(yol));
+        tek->reset();
+      });
+    });
+    soz.reset();
+    try {
+      return gelecek.get();
+    } catch (...) {
+      return std::nullopt;
+    }
+  }
+
+  kabuk::Uygulama& uygulama_;
+};
+
+std::string dosya_adi_metni(const fs::path& yol) {
+  std::string ad = yol.filename().string();
+  return utf8_gecerli_mi(ad) ? ad : std::string();
+}
+
+bool xls_adi_mi(std::string_view ad) {
+  gchar* kucuk = g_utf8_strdown(ad.data(), static_cast<gssize>(ad.size()));
+  if (!kucuk) return false;
+  std::string_view k(kucuk);
+  bool sonuc = k.size() >= 4 && k.ends_with(".xls");
+  g_free(kucuk);
+  return sonuc;
+}
+
+}  // namespace
+
+std::unique_ptr<DosyaPenceresi> masaustu_dosya_penceresi(kabuk::Uygulama& uygulama) {
+  return std::make_unique<MasaustuDosyaPenceresi>(uygulama);
+}
+
+AcmaAyarlari yedek_acma_ayarlari(const fs::path& veri_koku) {
+  return {"Yedek dosyasını seçin",
+          {"Yedek dosyası (Drovalis .vzr, şifreli .zryedek, Munelka .kvl, Akaryakıt .tvl)",
+           {"vzr", "zryedek", "kvl", "tvl", "json"}},
+          veri_koku};
+}
+
+AcmaAyarlari excel_acma_ayarlari() {
+  return {"Aktarılacak Excel ya da CSV dosyasını seçin", {"Excel ya da CSV", {"xlsx", "xlsm", "xls", "csv"}},
+          std::nullopt};
+}
+
+KaydetmeAyarlari kaydetme_ayarlari(std::string_view varsayilan_ad) {
+  if (xls_adi_mi(varsayilan_ad))
+    return {"Excel dosyasını kaydet", {"Excel 97-2003 (Orka transfer)", {"xls"}}, std::string(varsayilan_ad)};
+  return {"Excel dosyasını kaydet", {"Excel Çalışma Kitabı", {"xlsx"}}, std::string(varsayilan_ad)};
+}
+
+std::expected<std::string, std::string> dosyayi_oku(const fs::path& yol) {
+  int fd = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::unexpected(sistem_hatasi(errno));
+  std::string icerik;
+  struct stat bilgi {};
+  if (::fstat(fd, &bilgi) == 0 && S_ISDIR(bilgi.st_mode)) {
+    ::close(fd);
+    return std::unexpected(sistem_hatasi(EISDIR));
+  }
+  if (bilgi.st_size > 0) icerik.reserve(static_cast<std::size_t>(bilgi.st_size));
+  char tampon[1 << 16];
+  for (;;) {
+    ssize_t n = ::read(fd, tampon, sizeof tampon);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int e = errno;
+      ::close(fd);
+      return std::unexpected(sistem_hatasi(e));
+    }
+    if (n == 0) break;
+    icerik.append(tampon, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return icerik;
+}
+
+std::expected<void, std::string> dosyaya_yaz(const fs::path& yol, std::string_view baytlar) {
+  int fd = ::open(yol.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return std::unexpected(sistem_hatasi(errno));
+  const char* p = baytlar.data();
+  std::size_t kalan = baytlar.size();
+  while (kalan > 0) {
+    ssize_t n = ::write(fd, p, kalan);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int e = errno;
+      ::close(fd);
+      return std::unexpected(sistem_hatasi(e));
+    }
+    p += n;
+    kalan -= static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0) return std::unexpected(sistem_hatasi(errno));
+  return {};
+}
+
+JsonSonuc yedek_dosyasi_sec(DosyaPenceresi& pencere) {
+  auto yol = pencere.ac(yedek_acma_ayarlari(veri_koku_yolu()));
+  if (!yol) return nlohmann::json(nullptr);
+  auto icerik = dosyayi_oku(*yol);
+  if (!icerik) return std::unexpected(icerik.error());
+  const std::string ad = dosya_adi_metni(*yol);
+  if (icerik->size() > 54 && icerik->compare(0, 4, "ZRYK") == 0)
+    return nlohmann::json{{"ad", ad}, {"sifreli", base64_kodla(*icerik)}};
+  if (!utf8_gecerli_mi(*icerik)) return std::unexpected(std::string("Dosya okunamadı (UTF-8 değil)"));
+  return nlohmann::json{{"ad", ad}, {"metin", std::move(*icerik)}};
+}
+
+JsonSonuc excel_dosyasi_sec(DosyaPenceresi& pencere) {
+  auto yol = pencere.ac(excel_acma_ayarlari());
+  if (!yol) return nlohmann::json(nullptr);
+  auto icerik = dosyayi_oku(*yol);
+  if (!icerik) return std::unexpected(icerik.error());
+  return nlohmann::json(base64_kodla(*icerik));
+}
+
+JsonSonuc dosya_kaydet(DosyaPenceresi& pencere, std::string_view varsayilan_ad, std::string_view icerik_b64) {
+  auto yol = pencere.kaydet(kaydetme_ayarlari(varsayilan_ad));
+  if (!yol) return nlohmann::json(nullptr);
+  auto baytlar = base64_coz(icerik_b64);
+  if (!baytlar) return std::unexpected(baytlar.error());
+  if (auto yazildi = dosyaya_yaz(*yol, *baytlar); !yazildi) return std::unexpected(yazildi.error());
+  return nlohmann::json(yol_metni(*yol));
+}
+
+JsonSonuc yedek_dosyasi_sec(kabuk::Uygulama& uygulama) {
+  return yedek_dosyasi_sec(*masaustu_dosya_penceresi(uygulama));
+}
+
+JsonSonuc excel_dosyasi_sec(kabuk::Uygulama& uygulama) {
+  return excel_dosyasi_sec(*masaustu_dosya_penceresi(uygulama));
+}
+
+JsonSonuc dosya_kaydet(kabuk::Uygulama& uygulama, std::string_view varsayilan_ad, std::string_view icerik_b64) {
+  return dosya_kaydet(*masaustu_dosya_penceresi(uygulama), varsayilan_ad, icerik_b64);
+}
+
+}  // namespace zr

@@ -1,0 +1,148 @@
+#include "main/sifreli_yedek.hpp"
+
+#include <glib.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "main/is_bekleme.hpp"
+#include "main/kodlama.hpp"
+#include "main/veri_komutlari.hpp"
+
+namespace zr {
+
+namespace {
+
+using Metin = std::expected<std::string, std::string>;
+
+Metin hata(std::string_view metin) { return std::unexpected(std::string(metin)); }
+
+// Overwrites secrets before their memory goes back to the allocator.
+struct Silinen {
+  std::string veri;
+  ~Silinen() { OPENSSL_cleanse(veri.data(), veri.size()); }
+};
+
+constexpr std::uint64_t SCRYPT_N = 32768;
+constexpr std::uint64_t SCRYPT_R = 8;
+constexpr std::uint64_t SCRYPT_P = 1;
+// 128 * r * N = 32 MiB of working memory, plus OpenSSL's own small overhead.
+constexpr std::uint64_t SCRYPT_BELLEK = 64ull * 1024 * 1024;
+
+// One gzip member; output past `sinir` is not read. Any inflate error is reported as false.
+bool gzip_ac(const unsigned char* girdi, std::size_t boyut, std::size_t sinir, std::string& cikti) {
+  z_stream z{};
+  if (inflateInit2(&z, 15 + 16) != Z_OK) return false;
+  std::unique_ptr<z_stream, decltype(&inflateEnd)> bekci(&z, &inflateEnd);
+  z.next_in = const_cast<unsigned char*>(girdi);
+  cikti.clear();
+  std::size_t kalan_girdi = boyut;
+  constexpr std::size_t PARCA = 1 << 20;
+  for (;;) {
+    if (z.avail_in == 0 && kalan_girdi > 0) {
+      auto al = static_cast<uInt>(std::min<std::size_t>(kalan_girdi, 1u << 30));
+      z.avail_in = al;
+      kalan_girdi -= al;
+    }
+    if (cikti.size() >= sinir) return true;
+    std::size_t eski = cikti.size();
+    std::size_t yer = std::min(PARCA, sinir - eski);
+    cikti.resize(eski + yer);
+    z.next_out = reinterpret_cast<unsigned char*>(cikti.data() + eski);
+    z.avail_out = static_cast<uInt>(yer);
+    int r = inflate(&z, Z_NO_FLUSH);
+    cikti.resize(eski + (yer - z.avail_out));
+    if (r == Z_STREAM_END) return true;
+    if (r == Z_BUF_ERROR) {
+      // No progress possible: input exhausted before the end of the stream.
+      if (z.avail_in == 0 && kalan_girdi == 0) return false;
+      continue;
+    }
+    if (r != Z_OK) return false;
+    if (z.avail_in == 0 && kalan_girdi == 0 && z.avail_out != 0) return false;  // truncated stream
+  }
+}
+
+}  // namespace
+
+std::string yedek_sifre_hatasi() { return std::string(YEDEK_SIFRE_HATASI); }
+
+Metin sifreli_yedek_coz(std::string_view veri, std::string_view sifre, std::size_t sinir) {
+  auto cozulen = base64_coz(veri);
+  if (!cozulen) return hata(YEDEK_SIFRE_HATASI);
+  std::string& dosya = *cozulen;
+  const auto* b = reinterpret_cast<const unsigned char*>(dosya.data());
+
+  if (dosya.size() < SIFRELI_BASLIK_BOYUTU + 1 || dosya.compare(0, 4, "ZRYK") != 0) return hata(YEDEK_DEGIL_HATASI);
+  if (b[4] != 1 || b[5] != 1) return hata(YENI_SURUM_HATASI);
+  if (b[6] != 15 || b[7] != 8 || b[8] != 1) return hata(YEDEK_SIFRE_HATASI);
+
+  const unsigned char* tuz = b + 10;
+  const unsigned char* nonce = b + 26;
+  const unsigned char* etiket = b + 38;
+
+  // Password: NFC, as UTF-8. Nothing is trimmed or folded.
+  Silinen parola;
+  {
+    std::string s(sifre);
+    if (!g_utf8_validate(s.data(), static_cast<gssize>(s.size()), nullptr)) {
+      OPENSSL_cleanse(s.data(), s.size());
+      return hata(YEDEK_SIFRE_HATASI);
+    }
+    gchar* nfc = g_utf8_normalize(s.data(), static_cast<gssize>(s.size()), G_NORMALIZE_NFC);
+    OPENSSL_cleanse(s.data(), s.size());
+    if (!nfc) return hata(YEDEK_SIFRE_HATASI);
+    parola.veri.assign(nfc);
+    OPENSSL_cleanse(nfc, parola.veri.size());
+    g_free(nfc);
+  }
+
+  Silinen anahtar;
+  anahtar.veri.assign(32, '\0');
+  if (EVP_PBE_scrypt(parola.veri.data(), parola.veri.size(), tuz, 16, SCRYPT_N, SCRYPT_R, SCRYPT_P, SCRYPT_BELLEK,
+                     reinterpret_cast<unsigned char*>(anahtar.veri.data()), anahtar.veri.size()) != 1)
+    return hata(YEDEK_SIFRE_HATASI);
+
+  // AES-256-GCM, decrypted in place; nothing leaves this block unless the tag matched.
+  unsigned char* sifreli = reinterpret_cast<unsigned char*>(dosya.data()) + SIFRELI_BASLIK_BOYUTU;
+  const std::size_t sifreli_boyut = dosya.size() - SIFRELI_BASLIK_BOYUTU;
+  std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+  if (!ctx) return hata(YEDEK_SIFRE_HATASI);
+  int n = 0;
+  bool tamam = EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+               EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, 12, nullptr) == 1 &&
+               EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr,
+                                  reinterpret_cast<const unsigned char*>(anahtar.veri.data()), nonce) == 1 &&
+               EVP_DecryptUpdate(ctx.get(), nullptr, &n, b, static_cast<int>(SIFRELI_EK_VERI_BOYUTU)) == 1;
+  std::size_t islenen = 0;
+  while (tamam && islenen < sifreli_boyut) {
+    int parca = static_cast<int>(std::min<std::size_t>(sifreli_boyut - islenen, 1u << 30));
+    tamam = EVP_DecryptUpdate(ctx.get(), sifreli + islenen, &n, sifreli + islenen, parca) == 1 && n == parca;
+    islenen += static_cast<std::size_t>(parca);
+  }
+  tamam = tamam &&
+          EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, 16, const_cast<unsigned char*>(etiket)) == 1 &&
+          EVP_DecryptFinal_ex(ctx.get(), sifreli + islenen, &n) == 1;
+  if (!tamam) {
+    OPENSSL_cleanse(sifreli, sifreli_boyut);
+    return hata(YEDEK_SIFRE_HATASI);
+  }
+
+  std::string metin;
+  bool acildi = gzip_ac(sifreli, sifreli_boyut, sinir, metin);
+  OPENSSL_cleanse(sifreli, sifreli_boyut);
+  if (!acildi) return hata(YEDEK_SIFRE_HATASI);
+  if (!utf8_gecerli_mi(metin)) return hata(YEDEK_SIFRE_HATASI);
+  return metin;
+}
+
+Metin sifreli_yedegi_ac(kabuk::Uygulama& uygulama, std::string veri, std::string sifre) {
+  return bloklayan_havuzda_bekle<std::string>(
+      uygulama, [veri = std::move(veri), sifre = std::move(sifre)] { return sifreli_yedek_coz(veri, sifre); });
+}
+
+}  // namespace zr

@@ -1,0 +1,34 @@
+#pragma once
+// Opening an encrypted backup (".zryedek"): header "ZRYK", scrypt key, AES-256-GCM, gzip.
+#include <cstddef>
+#include <expected>
+#include <string>
+#include <string_view>
+
+namespace kabuk {
+class Uygulama;
+}
+
+namespace zr {
+
+inline constexpr std::string_view YEDEK_SIFRE_HATASI = "Yedek şifresi hatalı ya da dosya bozuk.";
+inline constexpr std::string_view YEDEK_DEGIL_HATASI = "Bu dosya bir D Ezadez yedeği değil.";
+inline constexpr std::string_view YENI_SURUM_HATASI =
+    "Bu yedek daha yeni bir sürümle alınmış; uygulamayı güncelleyin.";
+
+inline constexpr std::size_t SIFRELI_BASLIK_BOYUTU = 54;
+inline constexpr std::size_t SIFRELI_EK_VERI_BOYUTU = 38;  // magic .. nonce, authenticated
+inline constexpr std::size_t SIFRELI_METIN_SINIRI = 536'870'912;  // 512 MiB of backup text
+
+std::string yedek_sifre_hatasi();
+
+// The whole decoding: base64 `veri` + password -> the backup's text. Blocking (scrypt takes
+// 32 MiB and a noticeable moment); `sinir` exists so tests can reach the cut cheaply.
+std::expected<std::string, std::string> sifreli_yedek_coz(std::string_view veri, std::string_view sifre,
+                                                         std::size_t sinir = SIFRELI_METIN_SINIRI);
+
+// The command: runs the decoding on the blocking pool and waits for it. Called on a task.
+std::expected<std::string, std::string> sifreli_yedegi_ac(kabuk::Uygulama& uygulama, std::string veri,
+                                                        std::string sifre);
+
+}  // namespace zr

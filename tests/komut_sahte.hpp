@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kabuk/arayuz.hpp"
+#include "platform/varsayilan_ac.hpp"
 
 namespace zr_test {
 
@@ -17,6 +18,29 @@ struct KayitliCevap : kabuk::Cevaplayici {
   kabuk::Json deger;
   void coz(kabuk::Json d) override { ++sayi; basarili = true; deger = std::move(d); }
   void reddet(kabuk::Json d) override { ++sayi; basarili = false; deger = std::move(d); }
+};
+
+// Records what would have been opened; can be told to fail.
+struct KayitliAcici : platform::Acici {
+  std::vector<std::string> acilanlar;  // "yol:" or "adres:" + the text
+  std::optional<std::string> hata;
+  std::expected<void, std::string> yol_ac(const std::filesystem::path& yol) override {
+    acilanlar.push_back("yol:" + yol.string());
+    if (hata) return std::unexpected(*hata);
+    return {};
+  }
+  std::expected<void, std::string> adres_ac(const std::string& adres) override {
+    acilanlar.push_back("adres:" + adres);
+    if (hata) return std::unexpected(*hata);
+    return {};
+  }
+};
+
+// Puts a recording opener in place of the desktop's for one scope.
+struct AciciYerine {
+  KayitliAcici acici;
+  AciciYerine() { platform::acici_degistir(&acici); }
+  ~AciciYerine() { platform::acici_degistir(nullptr); }
 };
 
 // Tasks are queued and run when the test says so, which shows they do not run inline.

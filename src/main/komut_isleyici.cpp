@@ -13,7 +13,9 @@
 #include <string_view>
 #include <utility>
 
+#include "main/klasor_komutlari.hpp"
 #include "main/veri_komutlari.hpp"
+#include "platform/varsayilan_ac.hpp"
 
 namespace zr {
 
@@ -111,6 +113,11 @@ const Komut KOMUTLAR[] = {
     {"veri_koku", Tur::Esz, [](Baglam&) { return yanit(veri_koku()); }},
     {"yedek_yaz", Tur::Esz, [](Baglam& b) { auto klasor = b.metin("klasor"); auto ad = b.metin("ad"); auto icerik = b.metin("icerik"); return yanit(yedek_yaz(klasor, ad, icerik)); }},
     {"eski_yedekleri_temizle", Tur::Esz, [](Baglam& b) { auto klasor = b.metin("klasor"); auto tut = b.isaretsiz("tut"); return yanit(eski_yedekleri_temizle(klasor, tut)); }},
+    {"klasor_ac", Tur::Esz, [](Baglam& b) { auto klasor = b.metin("klasor"); return yanit(klasor_ac(klasor, platform::varsayilan_acici())); }},
+    {"kilavuz_ac", Tur::Esz, [](Baglam& b) { return yanit(kilavuz_ac(b.uygulama.kaynak_klasoru(), platform::varsayilan_acici())); }},
+    {"yazdirma_ac", Tur::Esz, [](Baglam& b) { auto html = b.metin("html"); return yanit(yazdirma_ac(html, platform::varsayilan_acici())); }},
+    {"tanilama_yaz", Tur::Esz, [](Baglam& b) { auto satir = b.metin("satir"); return yanit(tanilama_yaz(satir)); }},
+    {"uygulama_surumu", Tur::Esz, [](Baglam& b) { return yanit(uygulama_surumu(b.uygulama)); }},
 };
 
 const Komut* bul(std::string_view ad) {

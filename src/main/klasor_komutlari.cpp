@@ -1,0 +1,114 @@
+#include "main/klasor_komutlari.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+
+#include "main/veri_komutlari.hpp"
+
+namespace zr {
+
+namespace {
+
+constexpr std::uintmax_t GUNLUK_SINIRI = 524288;
+constexpr std::size_t SATIR_SINIRI = 2000;
+constexpr std::size_t TUTULAN_RAPOR = 20;
+
+// Writes all bytes to a file, created or truncated; errors are the system's text alone.
+Sonuc dogrudan_yaz(const fs::path& yol, std::string_view icerik, int bayraklar) {
+  int fd = ::open(yol.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | bayraklar, 0666);
+  if (fd < 0) return std::unexpected(sistem_hatasi(errno));
+  const char* p = icerik.data();
+  std::size_t kalan = icerik.size();
+  while (kalan > 0) {
+    ssize_t n = ::write(fd, p, kalan);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int e = errno;
+      ::close(fd);
+      return std::unexpected(sistem_hatasi(e));
+    }
+    p += n;
+    kalan -= static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0) return std::unexpected(sistem_hatasi(errno));
+  return {};
+}
+
+}  // namespace
+
+std::string yerel_zaman(Zaman an, const char* bicim) {
+  std::time_t t = std::chrono::system_clock::to_time_t(an);
+  std::tm yerel{};
+  ::localtime_r(&t, &yerel);
+  char tampon[64];
+  std::size_t n = std::strftime(tampon, sizeof tampon, bicim, &yerel);
+  return std::string(tampon, n);
+}
+
+Sonuc kabukta_ac(const fs::path& yol, platform::Acici& acici) { return acici.yol_ac(yol); }
+
+Sonuc klasor_ac(std::string_view klasor, platform::Acici& acici) {
+  auto ad = dosya_adi_denetle(klasor);
+  if (!ad) return std::unexpected(ad.error());
+  auto yol = veri_alt_klasoru(*ad);
+  if (!yol) return std::unexpected(yol.error());
+  return kabukta_ac(*yol, acici);
+}
+
+SonucT<std::string> kilavuz_ac(const fs::path& kaynak_klasoru, platform::Acici& acici) {
+  fs::path sayfa = kaynak_klasoru / "kilavuz" / "index.html";
+  struct stat bilgi;
+  if (::stat(sayfa.c_str(), &bilgi) != 0 || !S_ISREG(bilgi.st_mode))
+    return std::unexpected("Kılavuz dosyası bulunamadı: " + yol_metni(sayfa));
+  if (auto s = kabukta_ac(sayfa, acici); !s) return std::unexpected(s.error());
+  return yol_metni(sayfa);
+}
+
+SonucT<std::string> yazdirma_ac(std::string_view html, platform::Acici& acici, Zaman an) {
+  auto klasor = veri_alt_klasoru("raporlar");
+  if (!klasor) return std::unexpected(klasor.error());
+  fs::path rapor = *klasor / ("rapor-" + yerel_zaman(an, "%Y%m%d-%H%M%S") + ".html");
+  if (auto s = dogrudan_yaz(rapor, html, O_TRUNC); !s) return std::unexpected(s.error());
+  auto raporlar = rapor_dosyalari(*klasor);
+  if (!raporlar) return std::unexpected(raporlar.error());
+  eskileri_buda(std::move(*raporlar), TUTULAN_RAPOR);
+  if (auto s = kabukta_ac(rapor, acici); !s) return std::unexpected(s.error());
+  return yol_metni(rapor);
+}
+
+std::string tanilama_satirini_temizle(std::string_view satir) {
+  std::string temiz = utf8_onar(satir);
+  std::string sonuc;
+  std::size_t tutulan = 0;
+  for (std::size_t i = 0; i < temiz.size() && tutulan < SATIR_SINIRI;) {
+    unsigned char c = static_cast<unsigned char>(temiz[i]);
+    std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    bool denetim = c < 0x20 || c == 0x7F ||
+                   (c == 0xC2 && static_cast<unsigned char>(temiz[i + 1]) <= 0x9F);  // U+0080..U+009F
+    if (!denetim) {
+      sonuc.append(temiz, i, n);
+      ++tutulan;
+    }
+    i += n;
+  }
+  return sonuc;
+}
+
+Sonuc tanilama_yaz(std::string_view satir, Zaman an) {
+  auto klasor = veri_alt_klasoru("gunluk");
+  if (!klasor) return std::unexpected(klasor.error());
+  fs::path gunluk = *klasor / "tanilama.log";
+  struct stat bilgi;
+  if (::stat(gunluk.c_str(), &bilgi) == 0 && static_cast<std::uintmax_t>(bilgi.st_size) > GUNLUK_SINIRI)
+    ::rename(gunluk.c_str(), (*klasor / "tanilama.log.1").c_str());  // on failure the line goes to the old file
+  std::string metin = yerel_zaman(an, "%Y-%m-%d %H:%M:%S") + " " + tanilama_satirini_temizle(satir) + "\n";
+  return dogrudan_yaz(gunluk, metin, O_APPEND);
+}
+
+std::string uygulama_surumu(const kabuk::Uygulama& uygulama) { return uygulama.surum(); }
+
+}  // namespace zr

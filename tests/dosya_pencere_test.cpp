@@ -1,0 +1,214 @@
+// The pick and save commands against a scripted dialog: the dialogs' settings, cancel, the
+// backup classification and the direct write.
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <optional>
+#include <vector>
+
+#include "main/dosya_pencereleri.hpp"
+#include "main/kodlama.hpp"
+#include "platform/dosya_secici.hpp"
+#include "veri_gecici_kok.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using zr_test::GeciciKok;
+
+class SenaryoPenceresi : public zr::DosyaPenceresi {
+ public:
+  std::optional<fs::path> ac(const zr::AcmaAyarlari& a) override {
+    acilan.push_back(a);
+    return secim;
+  }
+  std::optional<fs::path> kaydet(const zr::KaydetmeAyarlari& a) override {
+    kaydedilen.push_back(a);
+    return secim;
+  }
+  std::optional<fs::path> secim;
+  std::vector<zr::AcmaAyarlari> acilan;
+  std::vector<zr::KaydetmeAyarlari> kaydedilen;
+};
+
+class DosyaPencere : public GeciciKok {
+ protected:
+  void SetUp() override {
+    GeciciKok::SetUp();
+    disari = taban / "masaustu";
+    fs::create_directories(disari);
+  }
+  fs::path disari;
+  SenaryoPenceresi pencere;
+};
+
+const std::vector<std::string> YEDEK_UZANTILARI = {"vzr", "zryedek", "kvl", "tvl", "json"};
+
+TEST_F(DosyaPencere, YedekPenceresininAyarlariVeVazgecme) {
+  auto s = zr::yedek_dosyasi_sec(pencere);
+  ASSERT_TRUE(s);
+  EXPECT_TRUE(s->is_null());
+  ASSERT_EQ(pencere.acilan.size(), 1u);
+  const auto& a = pencere.acilan[0];
+  EXPECT_EQ(a.baslik, "Yedek dosyasını seçin");
+  EXPECT_EQ(a.suzgec.ad, "Yedek dosyası (Drovalis .vzr, şifreli .zryedek, Munelka .kvl, Akaryakıt .tvl)");
+  EXPECT_EQ(a.suzgec.uzantilar, YEDEK_UZANTILARI);
+  EXPECT_EQ(a.baslangic_klasoru, std::optional<fs::path>(kok));
+}
+
+TEST_F(DosyaPencere, YedekDosyasiSiniflandirma) {
+  const std::string buyulu54 = "ZRYK" + std::string(50, 'a');
+  const std::string buyulu55 = "ZRYK" + std::string(51, 'a');
+  const std::string ikili55 = "ZRYK\x01\x01\x0f\x08\x01\xff" + std::string(45, '\x80');
+  const std::string bom = "\xEF\xBB\xBF{\"tur\":\"tam\"}";
+  struct Durum {
+    std::string ad, icerik;
+    std::optional<std::string> metin, sifreli, hata;
+  };
+  const std::vector<Durum> durumlar = {
+      {"kisa.zryedek", buyulu54, buyulu54, {}, {}},  // 54 bytes: not long enough to be encrypted
+      {"tam.zryedek", buyulu55, {}, zr::base64_kodla(buyulu55), {}},
+      {"ikili.json", ikili55, {}, zr::base64_kodla(ikili55), {}},  // the extension plays no part
+      {"duz.zryedek", "{\"tur\":\"tam\"}", "{\"tur\":\"tam\"}", {}, {}},
+      {"bom.vzr", bom, bom, {}, {}},  // the byte-order mark stays
+      {"bos.vzr", "", "", {}, {}},
+      {"utf16.vzr", std::string("\xFF\xFE{\x00}\x00", 6), {}, {}, "Dosya okunamadı (UTF-8 değil)"},
+      {"latin1.kvl", "\xE7ok", {}, {}, "Dosya okunamadı (UTF-8 değil)"},
+      {"ZRY.tvl", "ZRY", "ZRY", {}, {}},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    yaz(disari / d.ad, d.icerik);
+    pencere.secim = disari / d.ad;
+    auto s = zr::yedek_dosyasi_sec(pencere);
+    if (d.hata) {
+      ASSERT_FALSE(s);
+      EXPECT_EQ(s.error(), *d.hata);
+      continue;
+    }
+    ASSERT_TRUE(s) << s.error();
+    nlohmann::json beklenen = {{"ad", d.ad}};
+    if (d.metin) beklenen["metin"] = *d.metin;
+    if (d.sifreli) beklenen["sifreli"] = *d.sifreli;
+    EXPECT_EQ(*s, beklenen);
+  }
+}
+
+TEST_F(DosyaPencere, YedekAdiUnicodeDegilseBos) {
+  const fs::path yol = disari / "yedek-\xff.vzr";
+  yaz(yol, "{}");
+  pencere.secim = yol;
+  auto s = zr::yedek_dosyasi_sec(pencere);
+  ASSERT_TRUE(s) << s.error();
+  EXPECT_EQ(*s, (nlohmann::json{{"ad", ""}, {"metin", "{}"}}));
+}
+
+TEST_F(DosyaPencere, SecilenDosyaOkunamazsaHataMetni) {
+  pencere.secim = disari / "yok.vzr";
+  auto s = zr::yedek_dosyasi_sec(pencere);
+  ASSERT_FALSE(s);
+  EXPECT_NE(s.error().find("(os error 2)"), std::string::npos) << s.error();
+  pencere.secim = disari;  // a folder
+  auto e = zr::excel_dosyasi_sec(pencere);
+  ASSERT_FALSE(e);
+  EXPECT_NE(e.error().find("os error"), std::string::npos) << e.error();
+}
+
+TEST_F(DosyaPencere, ExcelSecimi) {
+  auto iptal = zr::excel_dosyasi_sec(pencere);
+  ASSERT_TRUE(iptal);
+  EXPECT_TRUE(iptal->is_null());
+  const auto& a = pencere.acilan.at(0);
+  EXPECT_EQ(a.baslik, "Aktarılacak Excel ya da CSV dosyasını seçin");
+  EXPECT_EQ(a.suzgec.ad, "Excel ya da CSV");
+  EXPECT_EQ(a.suzgec.uzantilar, (std::vector<std::string>{"xlsx", "xlsm", "xls", "csv"}));
+  EXPECT_FALSE(a.baslangic_klasoru);
+
+  yaz(disari / "bos.csv", "");
+  pencere.secim = disari / "bos.csv";
+  EXPECT_EQ(zr::excel_dosyasi_sec(pencere).value(), nlohmann::json(""));  // empty text, not null
+  const std::string ikili("PK\x03\x04\x00\xff\x80", 7);
+  yaz(disari / "a.xlsx", ikili);
+  pencere.secim = disari / "a.xlsx";
+  EXPECT_EQ(zr::excel_dosyasi_sec(pencere).value(), nlohmann::json(zr::base64_kodla(ikili)));
+}
+
+TEST_F(DosyaPencere, KaydetSuzgecSecimi) {
+  const std::string ESKI = "Excel 97-2003 (Orka transfer)", KITAP = "Excel Çalışma Kitabı";
+  const std::vector<std::pair<std::string, std::string>> durumlar = {
+      {"Orka-2026.xls", ESKI},  {"ORKA-2026.XLS", ESKI}, {"Rapor.XlS", ESKI},       {".xls", ESKI},
+      {"İŞLEM.XLS", ESKI},      {"rapor.xlsx", KITAP},   {"rapor.xls.xlsx", KITAP}, {"rapor.xls ", KITAP},
+      {"rapor.XLSX", KITAP},    {"xls", KITAP},          {"", KITAP},               {"rapor.xls.csv", KITAP},
+  };
+  for (const auto& [ad, suzgec] : durumlar) {
+    pencere.kaydedilen.clear();
+    auto s = zr::dosya_kaydet(pencere, ad, "");
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->is_null());
+    ASSERT_EQ(pencere.kaydedilen.size(), 1u);
+    const auto& k = pencere.kaydedilen[0];
+    EXPECT_EQ(k.suzgec.ad, suzgec) << "'" << ad << "'";
+    EXPECT_EQ(k.suzgec.uzantilar, std::vector<std::string>{suzgec == ESKI ? "xls" : "xlsx"}) << ad;
+    EXPECT_EQ(k.baslik, "Excel dosyasını kaydet");
+    EXPECT_EQ(k.onerilen_ad, ad);  // proposed unchanged, capitals included
+  }
+}
+
+TEST_F(DosyaPencere, KaydetVazgecilinceHicbirSeyYazilmaz) {
+  auto s = zr::dosya_kaydet(pencere, "a.xlsx", "bu base64 değil!");
+  ASSERT_TRUE(s);
+  EXPECT_TRUE(s->is_null());
+  EXPECT_TRUE(fs::is_empty(disari));
+}
+
+TEST_F(DosyaPencere, KaydetYazarVeYoluVerir) {
+  const std::string baytlar("\xD0\xCF\x11\xE0\x00\x01", 6);
+  yaz(disari / "eski.xls", std::string(100, 'x'));  // an existing file is truncated
+  for (std::string ad : {"eski.xls", "yeni.xls", "uzantisiz"}) {
+    pencere.secim = disari / ad;
+    auto s = zr::dosya_kaydet(pencere, "Orka.xls", zr::base64_kodla(baytlar));
+    ASSERT_TRUE(s) << s.error();
+    EXPECT_EQ(*s, nlohmann::json((disari / ad).string()));
+    EXPECT_EQ(oku(disari / ad), baytlar);
+  }
+}
+
+TEST_F(DosyaPencere, KaydetHatalari) {
+  pencere.secim = disari / "a.xlsx";
+  auto b64 = zr::dosya_kaydet(pencere, "a.xlsx", "QR==");
+  ASSERT_FALSE(b64);
+  EXPECT_EQ(b64.error(), zr::base64_coz("QR==").error());  // the decoder's text, no prefix
+  EXPECT_FALSE(fs::exists(disari / "a.xlsx"));
+
+  pencere.secim = disari / "yok" / "a.xlsx";
+  auto yazma = zr::dosya_kaydet(pencere, "a.xlsx", "QQ==");
+  ASSERT_FALSE(yazma);
+  EXPECT_EQ(yazma.error(), zr::sistem_hatasi(ENOENT));  // the system's text alone
+
+  pencere.secim = disari / "\xff-rapor.xls";
+  auto garip = zr::dosya_kaydet(pencere, "a.xls", "QQ==");
+  ASSERT_TRUE(garip) << garip.error();
+  EXPECT_EQ(*garip, nlohmann::json((disari / "\xEF\xBF\xBD-rapor.xls").string()));
+}
+
+TEST(DosyaSecici, SuzgecDeseniHarfDuyarsiz) {
+  EXPECT_EQ(platform::harf_duyarsiz_desen("xls"), "*.[xX][lL][sS]");
+  EXPECT_EQ(platform::harf_duyarsiz_desen("7z"), "*.7[zZ]");
+  GtkFileFilter* suzgec = gtk_file_filter_new();
+  g_object_ref_sink(suzgec);
+  gtk_file_filter_add_pattern(suzgec, platform::harf_duyarsiz_desen("xls").c_str());
+  auto uyar = [&](const char* ad) {
+    GtkFileFilterInfo bilgi{};
+    bilgi.contains = GTK_FILE_FILTER_DISPLAY_NAME;
+    bilgi.display_name = ad;
+    return gtk_file_filter_filter(suzgec, &bilgi) != FALSE;
+  };
+  EXPECT_TRUE(uyar("Orka.xls"));
+  EXPECT_TRUE(uyar("ORKA.XLS"));
+  EXPECT_TRUE(uyar("orka.XlS"));
+  EXPECT_FALSE(uyar("orka.xlsx"));
+  EXPECT_FALSE(uyar("orka.xl"));
+  g_object_unref(suzgec);
+}
+
+}  // namespace

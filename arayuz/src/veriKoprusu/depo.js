@@ -1,0 +1,157 @@
+// The document store `depo`: the front end's single door to the host. Inside the desktop
+// shell every operation is one host command; in a plain browser (development preview only)
+// a store in browser storage stands in.
+import { anahtarDosyaAdi } from './anahtarlar.js';
+import { baytlariBase64, base64Baytlar, baytlaraCevir } from './base64.js';
+import { baglantiIzinliMi, BAGLANTI_ACILAMAZ } from './baglantiDenetimi.js';
+
+// The web edition's sign-in, users, server interface, photo recognition and server-side
+// updates are not part of this program.
+export const WEB_SURUMU = false;
+
+export const DERLEME_SURUMU = '2.12.2';
+
+function baglantiHatasi() {
+  return new Error(BAGLANTI_ACILAMAZ);
+}
+
+function metin(v) {
+  return v === null || v === undefined ? '' : String(v);
+}
+
+async function b64Metni(veri) {
+  if (typeof veri === 'string') return veri;
+  return baytlariBase64(await baytlaraCevir(veri));
+}
+
+export function kabukDeposu(cagir, { destek } = {}) {
+  const c = (komut, argumanlar) => Promise.resolve().then(() => cagir(komut, argumanlar ?? {}));
+  return {
+    oku: async (anahtar) => {
+      const cevap = await c('veri_oku', { ad: anahtarDosyaAdi(anahtar) });
+      return cevap === undefined ? null : cevap;
+    },
+    yaz: async (anahtar, yazi) => {
+      await c('veri_yaz', { ad: anahtarDosyaAdi(anahtar), icerik: metin(yazi) });
+    },
+    hepsiniOku: async () => (await c('veri_hepsini_oku')) || {},
+    yedekYaz: (klasor, ad, yazi) => c('yedek_yaz', { klasor, ad, icerik: metin(yazi) }),
+    eskiYedekleriTemizle: async (klasor, tut) => {
+      await c('eski_yedekleri_temizle', { klasor, tut });
+    },
+    klasorAc: async (klasor) => {
+      await c('klasor_ac', { klasor });
+    },
+    yedekDosyasiSec: async () => (await c('yedek_dosyasi_sec')) ?? null,
+    sifreliYedegiAc: async (veri, sifre) => c('sifreli_yedegi_ac', { veri: await b64Metni(veri), sifre: metin(sifre) }),
+    excelDosyasiSec: async () => {
+      const b64 = await c('excel_dosyasi_sec');
+      // An empty file is reported like a cancelled dialog.
+      if (b64 === null || b64 === undefined || b64 === '') return null;
+      return base64Baytlar(b64);
+    },
+    dosyaKaydet: async (varsayilanAd, blob) => {
+      const icerikB64 = await b64Metni(blob);
+      return (await c('dosya_kaydet', { varsayilanAd: metin(varsayilanAd), icerikB64 })) ?? null;
+    },
+    yazdirmaAc: (html) => c('yazdirma_ac', { html: metin(html) }),
+    veriKoku: () => c('veri_koku'),
+    surum: () => c('uygulama_surumu'),
+    kilavuzAc: async () => {
+      await c('kilavuz_ac');
+    },
+    baglantiAc: async (baglanti) => {
+      if (!baglantiIzinliMi(baglanti, destek)) throw baglantiHatasi();
+      await c('baglanti_ac', { adres: baglanti });
+    },
+    ekranGoruntusu: () => c('ekran_goruntusu'),
+    tanilamaYaz: async (satir) => {
+      try {
+        await c('tanilama_yaz', { satir: metin(satir) });
+      } catch {
+        // A failed diagnostics write is of no concern to the caller.
+      }
+    },
+    eskiKokleriTara: async () => (await c('eski_kokleri_tara')) || [],
+    eskiKokDosyalari: async (yol) => (await c('eski_kok_dosyalari', { yol })) || {},
+    eskiKlasoruKopyala: (yol, alt) => c('eski_klasoru_kopyala', { yol, alt }),
+    eskiKokuGeriDonusumeTasi: async (yol) => {
+      await c('eski_koku_geri_donusume_tasi', { yol });
+    },
+  };
+}
+
+const ONIZLEME_ONEKI = 'vzr-onizleme:';
+
+function bellekDepolamasi() {
+  const m = new Map();
+  return {
+    getItem: (k) => (m.has(k) ? m.get(k) : null),
+    setItem: (k, v) => m.set(k, String(v)),
+    removeItem: (k) => m.delete(k),
+    key: (i) => Array.from(m.keys())[i] ?? null,
+    get length() {
+      return m.size;
+    },
+  };
+}
+
+// Development preview in a plain browser: documents in browser storage, no host features.
+export function onizlemeDeposu(depolama = bellekDepolamasi(), { destek } = {}) {
+  const yok = (ne) => Promise.reject(new Error(ne + ' önizlemede kullanılamaz'));
+  const anahtar = (ad) => ONIZLEME_ONEKI + ad;
+  return {
+    oku: async (k) => depolama.getItem(anahtar(anahtarDosyaAdi(k))),
+    yaz: async (k, yazi) => {
+      depolama.setItem(anahtar(anahtarDosyaAdi(k)), metin(yazi));
+    },
+    hepsiniOku: async () => {
+      const sonuc = {};
+      const adlar = [];
+      for (let i = 0; i < depolama.length; i++) {
+        const k = depolama.key(i);
+        if (k && k.startsWith(ONIZLEME_ONEKI) && k.endsWith('.json')) adlar.push(k.slice(ONIZLEME_ONEKI.length));
+      }
+      for (const ad of adlar.sort()) sonuc[ad] = depolama.getItem(anahtar(ad));
+      return sonuc;
+    },
+    yedekYaz: async (klasor, ad, yazi) => {
+      depolama.setItem(ONIZLEME_ONEKI + klasor + '/' + ad, metin(yazi));
+      return klasor + '/' + ad;
+    },
+    eskiYedekleriTemizle: async () => {},
+    klasorAc: async () => {},
+    yedekDosyasiSec: async () => null,
+    sifreliYedegiAc: () => yok('Şifreli yedek'),
+    excelDosyasiSec: async () => null,
+    dosyaKaydet: async () => null,
+    yazdirmaAc: () => yok('Yazdırma'),
+    veriKoku: async () => '(önizleme)',
+    surum: async () => DERLEME_SURUMU,
+    kilavuzAc: () => yok('Kullanım kılavuzu'),
+    baglantiAc: async (baglanti) => {
+      if (!baglantiIzinliMi(baglanti, destek)) throw baglantiHatasi();
+    },
+    ekranGoruntusu: () => yok('Ekran görüntüsü'),
+    tanilamaYaz: async () => {},
+    eskiKokleriTara: async () => [],
+    eskiKokDosyalari: async () => ({}),
+    eskiKlasoruKopyala: async () => 0,
+    eskiKokuGeriDonusumeTasi: async () => {},
+  };
+}
+
+// The shell's page interface decides once, when the module loads.
+export function depoSec(pencere, secenekler) {
+  const kabuk = pencere && pencere.kabuk;
+  if (kabuk && typeof kabuk.cagir === 'function') {
+    return kabukDeposu((komut, argumanlar) => pencere.kabuk.cagir(komut, argumanlar), secenekler);
+  }
+  let depolama;
+  try {
+    depolama = pencere && pencere.localStorage ? pencere.localStorage : undefined;
+  } catch {
+    depolama = undefined;
+  }
+  return onizlemeDeposu(depolama, secenekler);
+}

@@ -16,10 +16,7 @@
 #include "main/baglantilar.hpp"
 #include "main/dosya_pencereleri.hpp"
 #include "main/ekran_goruntusu.hpp"
-#include "main/dosya_pencereleri.hpp"
-#include "main/ekran_goruntusu.hpp"
 #include "main/klasor_komutlari.hpp"
-#include "main/sifreli_yedek.hpp"
 #include "main/sifreli_yedek.hpp"
 #include "main/veri_komutlari.hpp"
 #include "platform/varsayilan_ac.hpp"
@@ -125,11 +122,6 @@ const Komut KOMUTLAR[] = {
     {"yazdirma_ac", Tur::Esz, [](Baglam& b) { auto html = b.metin("html"); return yanit(yazdirma_ac(html, platform::varsayilan_acici())); }},
     {"tanilama_yaz", Tur::Esz, [](Baglam& b) { auto satir = b.metin("satir"); return yanit(tanilama_yaz(satir)); }},
     {"uygulama_surumu", Tur::Esz, [](Baglam& b) { return yanit(uygulama_surumu(b.uygulama)); }},
-    {"yedek_dosyasi_sec", Tur::Asenkron, [](Baglam& b) { return yanit(yedek_dosyasi_sec(b.uygulama)); }},
-    {"excel_dosyasi_sec", Tur::Asenkron, [](Baglam& b) { return yanit(excel_dosyasi_sec(b.uygulama)); }},
-    {"dosya_kaydet", Tur::Asenkron, [](Baglam& b) { auto ad = b.metin("varsayilanAd"); auto b64 = b.metin("icerikB64"); return yanit(dosya_kaydet(b.uygulama, ad, b64)); }},
-    {"sifreli_yedegi_ac", Tur::Asenkron, [](Baglam& b) { auto veri = b.metin("veri"); auto sifre = b.metin("sifre"); return yanit(sifreli_yedegi_ac(b.uygulama, std::move(veri), std::move(sifre))); }},
-    {"ekran_goruntusu", Tur::Asenkron, [](Baglam& b) { return yanit(ekran_goruntusu(b.uygulama)); }},
     {"baglanti_ac", Tur::Esz, [](Baglam& b) { auto adres = b.metin("adres"); return yanit(baglanti_ac(adres, b.uygulama.surum(), platform::varsayilan_acici())); }},
     {"yedek_dosyasi_sec", Tur::Asenkron, [](Baglam& b) { return yanit(yedek_dosyasi_sec(b.uygulama)); }},
     {"excel_dosyasi_sec", Tur::Asenkron, [](Baglam& b) { return yanit(excel_dosyasi_sec(b.uygulama)); }},

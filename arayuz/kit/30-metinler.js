@@ -64,6 +64,10 @@
 
     var AYLAR = ['Ocak', 'Şubat', 'Mart', 'Nisan', 'Mayıs', 'Haziran', 'Temmuz', 'Ağustos', 'Eylül', 'Ekim', 'Kasım', 'Aralık'];
 
+    function tarihMi(d) {
+      return Object.prototype.toString.call(d) === '[object Date]';
+    }
+
     function iki(n) {
       return (n < 10 ? '0' : '') + n;
     }
@@ -72,7 +76,7 @@
     function tarihOku(d) {
       if (d === null || d === undefined || d === '') return null;
       var t;
-      if (d instanceof Date) t = new Date(d.getTime());
+      if (tarihMi(d)) t = new Date(d.getTime());
       else if (typeof d === 'number') t = new Date(d);
       else {
         var s = String(d);
@@ -181,7 +185,7 @@
 
     function anOku(z) {
       var ms;
-      if (z instanceof Date) ms = z.getTime();
+      if (tarihMi(z)) ms = z.getTime();
       else if (typeof z === 'number') ms = z;
       else if (typeof z === 'string') ms = isoAnOku(z);
       else ms = null;

@@ -70,7 +70,7 @@
     }
 
     function sorunKodu(an) {
-      var t = an === undefined || an === null ? new Date() : new Date(an instanceof Date ? an.getTime() : an);
+      var t = an === undefined || an === null ? new Date() : new Date(Object.prototype.toString.call(an) === '[object Date]' ? an.getTime() : an);
       if (isNaN(t.getTime())) t = new Date();
       var yil = String(t.getUTCFullYear());
       while (yil.length < 4) yil = '0' + yil;

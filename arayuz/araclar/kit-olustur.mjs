@@ -161,7 +161,7 @@ export function kitMetni() {
     veri.logolar[tur] = fs.existsSync(yol) ? fs.readFileSync(yol, 'utf8').trim() : null;
   }
   const bolumler = fs.existsSync(bolumKlasoru)
-    ? fs.readdirSync(bolumKlasoru).filter((a) => /^\d\d-.*\.js$/.test(a)).sort()
+    ? fs.readdirSync(bolumKlasoru).filter((a) => /^\d\d-.*\.js$/.test(a) && !/\.test\.js$/.test(a)).sort()
     : [];
   let metin =
     '/* Drovalis arayüz takımı, sürüm 27. Bu dosya kit/ bölümlerinden derlenir; elle düzenlemeyin. */\n' +

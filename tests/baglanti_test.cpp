@@ -203,7 +203,7 @@ TEST(SorunKodu, Bicim) {
 
 TEST(Baglanti, KomutKabulEdileniAciciyaAynenVerir) {
   zr_test::AciciYerine yerine;
-  zr_test::SahteUygulama u;
+  zr_test::KomutUygulamasi u;
   auto gonder = [&](kabuk::Json a) {
     auto c = std::make_shared<zr_test::KayitliCevap>();
     EXPECT_TRUE(zr::komut_isleyici(u, {"baglanti_ac", std::move(a), "main", c}));

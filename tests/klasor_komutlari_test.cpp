@@ -148,7 +148,7 @@ TEST_F(KlasorKomutlari, TanilamaAcilamazsaSistemHatasi) {
 
 TEST_F(KlasorKomutlari, KomutTablosundanAcmaSahteyeGider) {
   zr_test::AciciYerine yerine;
-  zr_test::SahteUygulama u;
+  zr_test::KomutUygulamasi u;
   auto gonder = [&](const char* komut, Json a) {
     auto c = std::make_shared<zr_test::KayitliCevap>();
     EXPECT_TRUE(zr::komut_isleyici(u, {komut, std::move(a), "main", c})) << komut;

@@ -9,7 +9,7 @@ namespace {
 namespace fs = std::filesystem;
 using kabuk::Json;
 using zr_test::KayitliCevap;
-using zr_test::SahteUygulama;
+using zr_test::KomutUygulamasi;
 
 class KomutIsleyici : public zr_test::GeciciKok {
  protected:
@@ -23,7 +23,7 @@ class KomutIsleyici : public zr_test::GeciciKok {
     }
     return c;
   }
-  SahteUygulama u;
+  KomutUygulamasi u;
 };
 
 TEST_F(KomutIsleyici, BilinmeyenAdlarGeriCevrilir) {

@@ -44,7 +44,7 @@ struct AciciYerine {
 };
 
 // Tasks are queued and run when the test says so, which shows they do not run inline.
-struct SahteUygulama : kabuk::Uygulama {
+struct KomutUygulamasi : kabuk::Uygulama {
   std::filesystem::path kaynak = ZR_KAYNAK_KOKU;
   std::vector<std::function<void()>> gorevler;
   std::string surum() const override { return "2.12.2"; }

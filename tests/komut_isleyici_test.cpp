@@ -99,6 +99,29 @@ TEST_F(KomutIsleyici, ArgumanHatalari) {
   EXPECT_FALSE(fs::exists(kok)) << "a refused request creates nothing";
 }
 
+TEST_F(KomutIsleyici, AsenkronKomutArgumanlariGorevdeAlir) {
+  const std::pair<Json, const char*> durumlar[] = {
+      {Json::object(),
+       "invalid args `varsayilanAd` for command `dosya_kaydet`: command dosya_kaydet missing required key varsayilanAd"},
+      {{{"varsayilan_ad", "a.xls"}, {"icerikB64", ""}},
+       "invalid args `varsayilanAd` for command `dosya_kaydet`: command dosya_kaydet missing required key varsayilanAd"},
+      {{{"varsayilanAd", "a.xls"}, {"icerik", ""}},
+       "invalid args `icerikB64` for command `dosya_kaydet`: command dosya_kaydet missing required key icerikB64"},
+      {{{"varsayilanAd", "a.xls"}, {"icerikB64", 0}},
+       "invalid args `icerikB64` for command `dosya_kaydet`: invalid type: integer `0`, expected a string"},
+  };
+  for (const auto& [argumanlar, metin] : durumlar) {
+    auto c = gonder("dosya_kaydet", argumanlar);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->sayi, 0) << "answered inside the handler";
+    ASSERT_EQ(u.gorevler.size(), 1u);
+    u.gorevleri_calistir();
+    EXPECT_EQ(c->sayi, 1);
+    EXPECT_FALSE(c->basarili);
+    EXPECT_EQ(c->deger, Json(metin));
+  }
+}
+
 TEST_F(KomutIsleyici, TutSifirVeOtuz) {
   for (int i = 0; i < 3; ++i) yaz(kok / "yedekler" / (std::to_string(i) + ".vzr"), "x");
   auto c = gonder("eski_yedekleri_temizle", {{"klasor", "yedekler"}, {"tut", 30}});

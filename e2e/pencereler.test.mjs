@@ -1,0 +1,141 @@
+// The screenshot and the desktop's file dialogs through the real window: the page calls the
+// command, the GTK dialog is answered with xdotool as a user would.
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import crypto from 'node:crypto';
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { after, before, test } from 'node:test';
+
+import { kosulBekle, oturumAc } from './yardimci/ortam.mjs';
+
+let o;
+before(async () => {
+  o = await oturumAc();
+});
+after(async () => {
+  await o?.kapat();
+});
+
+function xdotool(...argumanlar) {
+  return new Promise((coz, reddet) => {
+    const p = spawn('xdotool', argumanlar, { env: o.ortam, stdio: ['ignore', 'pipe', 'pipe'] });
+    let cikti = '';
+    let hata = '';
+    p.stdout.on('data', (b) => (cikti += b));
+    p.stderr.on('data', (b) => (hata += b));
+    p.on('exit', (kod) => (kod === 0 ? coz(cikti.trim()) : reddet(new Error(`xdotool ${argumanlar.join(' ')}: ${kod} ${hata}`))));
+  });
+}
+
+// Waits for the dialog with this title to be mapped and gives it the keyboard focus.
+async function pencereyiOdakla(baslik) {
+  const kimlik = await kosulBekle(
+    async () => (await xdotool('search', '--onlyvisible', '--name', `^${baslik}$`)).split('\n')[0],
+    { aciklama: `"${baslik}" penceresi` },
+  );
+  await xdotool('windowfocus', '--sync', kimlik);
+  return kimlik;
+}
+
+async function pencereKapandi(baslik) {
+  await kosulBekle(
+    async () => {
+      try {
+        await xdotool('search', '--onlyvisible', '--name', `^${baslik}$`);
+        return false;
+      } catch {
+        return true; // nothing found
+      }
+    },
+    { aciklama: `"${baslik}" penceresinin kapanması` },
+  );
+}
+
+function pngBoyutu(b) {
+  assert.ok(b.length > 33, 'PNG çok kısa');
+  assert.deepEqual([...b.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a], 'PNG imzası');
+  assert.equal(b.readUInt32BE(8), 13, 'IHDR uzunluğu');
+  assert.equal(b.subarray(12, 16).toString('latin1'), 'IHDR');
+  return { en: b.readUInt32BE(16), boy: b.readUInt32BE(20) };
+}
+
+test('ekran görüntüsü sorun-bildirimleri klasörüne geçerli bir PNG olarak yazılır', async () => {
+  const r = await o.cagir('ekran_goruntusu');
+  assert.equal(r.ok, true, JSON.stringify(r));
+  assert.equal(path.dirname(r.value), o.yol('sorun-bildirimleri'));
+  assert.match(path.basename(r.value), /^ZRaporu-sorun-\d{8}-\d{6}\.png$/);
+  const { en, boy } = pngBoyutu(fs.readFileSync(r.value));
+  const [genislik, yukseklik, oran] = await o.betik('return [innerWidth, innerHeight, devicePixelRatio];');
+  assert.equal(en, Math.round(genislik * oran));
+  assert.equal(boy, Math.round(yukseklik * oran));
+  assert.deepEqual(o.klasorListesi('sorun-bildirimleri'), [path.basename(r.value)]);
+});
+
+test('kaydetme penceresine yazılan yola dosya baytlarıyla yazılır', async () => {
+  const hedef = path.join(o.ev, 'Orka aktarımı.XLS');
+  const baytlar = Buffer.from([0xd0, 0xcf, 0x11, 0xe0, 0xa1, 0xb1, 0x1a, 0xe1, 0x00, 0xff, 0x80]);
+  const cevap = o.cagir('dosya_kaydet', { varsayilanAd: 'Orka-2026.XLS', icerikB64: baytlar.toString('base64') });
+  await pencereyiOdakla('Excel dosyasını kaydet');
+  // The name field has the focus and holds the proposed name; a full path replaces it.
+  await xdotool('key', '--clearmodifiers', 'ctrl+a');
+  await xdotool('type', '--delay', '20', hedef);
+  await xdotool('key', 'Return');
+  const r = await cevap;
+  assert.deepEqual(r, { ok: true, value: hedef });
+  assert.deepEqual(fs.readFileSync(hedef), baytlar);
+  await pencereKapandi('Excel dosyasını kaydet');
+});
+
+test('vazgeçilen kaydetme penceresi null döner ve hiçbir şey yazmaz', async () => {
+  const klasor = path.join(o.ev, 'vazgecme');
+  fs.mkdirSync(klasor);
+  const hedef = path.join(klasor, 'kitap.xlsx');
+  // Not base64 at all: a cancelled dialog never looks at it.
+  const cevap = o.cagir('dosya_kaydet', { varsayilanAd: 'kitap.xlsx', icerikB64: 'bu base64 değil!' });
+  await pencereyiOdakla('Excel dosyasını kaydet');
+  await xdotool('key', '--clearmodifiers', 'ctrl+a');
+  await xdotool('type', '--delay', '20', hedef);
+  await xdotool('key', 'Escape');
+  const r = await cevap;
+  assert.deepEqual(r, { ok: true, value: null });
+  assert.deepEqual(fs.readdirSync(klasor), []);
+  await pencereKapandi('Excel dosyasını kaydet');
+});
+
+// An encrypted backup written by an independent writer (Node's own scrypt, AES-GCM and gzip).
+function sifreliYedek(metin, parola) {
+  const tuz = crypto.randomBytes(16);
+  const nonce = crypto.randomBytes(12);
+  const bas = Buffer.concat([Buffer.from('ZRYK'), Buffer.from([1, 1, 15, 8, 1, 0]), tuz, nonce]);
+  const anahtar = crypto.scryptSync(Buffer.from(parola.normalize('NFC'), 'utf8'), tuz, 32, {
+    N: 32768, r: 8, p: 1, maxmem: 64 * 1024 * 1024,
+  });
+  const s = crypto.createCipheriv('aes-256-gcm', anahtar, nonce);
+  s.setAAD(bas);
+  const sifreli = Buffer.concat([s.update(zlib.gzipSync(Buffer.from(metin, 'utf8'))), s.final()]);
+  return Buffer.concat([bas, s.getAuthTag(), sifreli]);
+}
+
+test('yedek penceresi veri kökünde açılır; seçilen şifreli yedek parolayla açılır', async () => {
+  const metin = JSON.stringify({ tur: 'tam', uygulama: 'D Ezadez', surum: 3, not: 'ğüşıöç ₺' });
+  const dosya = sifreliYedek(metin, 'Pa\u015fa 42');
+  fs.mkdirSync(o.veriKoku, { recursive: true });
+  fs.writeFileSync(o.yol('Mart yedeği.zryedek'), dosya);
+  const cevap = o.cagir('yedek_dosyasi_sec');
+  await pencereyiOdakla('Yedek dosyasını seçin');
+  // A bare name in the location field is taken relative to the folder the dialog opened in.
+  await xdotool('key', '--clearmodifiers', 'ctrl+l');
+  await xdotool('type', '--delay', '20', 'Mart yedeği.zryedek');
+  await xdotool('key', 'Return');
+  const r = await cevap;
+  assert.deepEqual(r, { ok: true, value: { ad: 'Mart yedeği.zryedek', sifreli: dosya.toString('base64') } });
+  await pencereKapandi('Yedek dosyasını seçin');
+
+  // The password typed in decomposed form still opens it.
+  const acilan = await o.cagir('sifreli_yedegi_ac', { veri: r.value.sifreli, sifre: 'Pas\u0327a 42' });
+  assert.deepEqual(acilan, { ok: true, value: metin });
+  const yanlis = await o.cagir('sifreli_yedegi_ac', { veri: r.value.sifreli, sifre: 'pa\u015fa 42' });
+  assert.deepEqual(yanlis, { ok: false, error: 'Yedek şifresi hatalı ya da dosya bozuk.' });
+});

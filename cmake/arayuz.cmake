@@ -42,3 +42,16 @@ enable_language(ASM)
 add_library(zr_gomulu_varliklar STATIC
   ${ZR_VARLIK_DIZINI}/gomulu_varliklar.cpp ${ZR_VARLIK_DIZINI}/gomulu_varliklar.S)
 target_include_directories(zr_gomulu_varliklar PUBLIC src)
+
+# Build settings of the updater: the endpoint and the public key of its signature scheme.
+set(ZR_GUNCELLEME_ADRESI "https://indir.drovalis.example/indir/d-ezadez/latest.json"
+  CACHE STRING "Update endpoint (HTTPS)")
+set(ZR_GUNCELLEME_ANAHTARI
+  "dW50cnVzdGVkIGNvbW1lbnQ6IGQgZXphZGV6IHVwZGF0ZSBrZXkgMDhCNDlBNzc0QUJFMEU4NwpSV1NIRHI1S2Q1cTBDRmpwUXZNazF1dUU4Z3NlRWNjc094UmVMUTIvalp4ZUdIdkdLVUpzaXBreAo="
+  CACHE STRING "Updater public key (base64 of the two-line key file)")
+file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/uretilen/yapi_ayarlari.hpp CONTENT
+"#pragma once
+// Generated from the build settings; do not edit.
+#define ZR_GUNCELLEME_ADRESI \"@ZR_GUNCELLEME_ADRESI@\"
+#define ZR_GUNCELLEME_ANAHTARI \"@ZR_GUNCELLEME_ANAHTARI@\"
+" @ONLY)

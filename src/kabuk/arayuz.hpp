@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 
 #include <nlohmann/json.hpp>
 
@@ -58,6 +59,13 @@ class Uygulama {
   // The asynchronous commands' task pool and the pool for blocking work.
   virtual void gorev_baslat(std::function<void()> is) = 0;
   virtual void bloklayan_is_baslat(std::function<void()> is) = 0;
+  // Managed state registered when the shell was built (for example GuncellemeDurumu); null
+  // when none of that type exists.
+  template <class T>
+  std::shared_ptr<T> durum() {
+    return std::static_pointer_cast<T>(durum_bul(typeid(T)));
+  }
+  virtual std::shared_ptr<void> durum_bul(std::type_index) { return nullptr; }
 };
 
 // The program's invoke handler: returns false when it does not know the command, and the

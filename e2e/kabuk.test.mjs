@@ -1,0 +1,157 @@
+// The shell through the real window: title, command channel, refusals, security policy,
+// close request, browser storage, second launch.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import { bekle, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
+
+const SURE = { timeout: 120000 };
+
+async function oturumla(fn, secenekler) {
+  const o = await oturumAc(secenekler);
+  try {
+    await fn(o);
+  } finally {
+    await o.kapat();
+  }
+}
+
+test('pencere başlığı sürümü taşır', SURE, () =>
+  oturumla(async (o) => {
+    await kosulBekle(async () => (await o.pencereBasligi()) === 'Drovalis D Ezadez 2.12.2', {
+      aciklama: 'pencere başlığı',
+    });
+    assert.equal(await o.belgeBasligi(), 'D Ezadez');
+  }));
+
+test('veri komutları ve reddedilen istekler', SURE, () =>
+  oturumla(async (o) => {
+    const liste = '{"aktif":"ana","liste":[{"id":"ana","ad":"Firma","tur":"genel"}]}';
+    assert.deepEqual(await o.cagir('veri_yaz', { ad: 'firmalar.json', icerik: liste }), { ok: true, value: null });
+    assert.equal(o.veriDosyasi('veri/firmalar.json'), liste);
+    assert.equal(o.dosyaVarMi('veri/firmalar.tmp'), false);
+    assert.deepEqual(await o.cagir('veri_oku', { ad: 'firmalar.json' }), { ok: true, value: liste });
+    assert.deepEqual(await o.cagir('veri_oku', { ad: 'yok.json' }), { ok: true, value: null });
+
+    const ret = [
+      ['veri_yaz', { ad: 'x.json' }, 'invalid args `icerik` for command `veri_yaz`: command veri_yaz missing required key icerik'],
+      ['veri_okx', { ad: 'x.json' }, 'Command veri_okx not found'],
+      ['veri_okuma', { ad: 'x.json' }, 'Command veri_okuma not found'],
+      ['veri_yaz', { ad: '../disari.json', icerik: 'x' }, 'Geçersiz dosya adı'],
+      ['veri_oku', { ad: '..' }, 'Geçersiz dosya adı'],
+      [
+        'plugin:updater|check',
+        {},
+        'plugin:updater|check not allowed. Permissions associated with this command: updater:allow-check, updater:default',
+      ],
+      [
+        'plugin:shell|open',
+        { path: 'https://example.com' },
+        'plugin:shell|open not allowed. Permissions associated with this command: none',
+      ],
+    ];
+    for (const [komut, argumanlar, hata] of ret)
+      assert.deepEqual(await o.cagir(komut, argumanlar), { ok: false, error: hata }, komut);
+    // Nothing of the refused requests reached the disk.
+    assert.deepEqual(o.klasorListesi('veri'), ['firmalar.json']);
+    assert.equal(o.dosyaVarMi('x.json') || o.dosyaVarMi('veri/x.json'), false);
+  }));
+
+test('yanlış çağrı anahtarı ve yabancı çerçeve reddedilir', SURE, () =>
+  oturumla(async (o) => {
+    const dogrudan = (govde) =>
+      o.asenkronBetik(
+        `const [govde, bitti] = arguments;
+         window.webkit.messageHandlers.kabuk.postMessage(govde).then((y) => bitti(JSON.parse(y)), (e) => bitti({ istisna: String(e) }));`,
+        govde,
+      );
+    const istek = { anahtar: 'yanlis', ust: true, komut: 'veri_yaz', argumanlar: { ad: 'a.json', icerik: '1' } };
+    assert.deepEqual(await dogrudan(JSON.stringify(istek)), {
+      tamam: false,
+      hata: 'IPC request refused: invalid invoke key',
+    });
+    assert.deepEqual(await dogrudan('bozuk'), { tamam: false, hata: 'IPC request refused: malformed request' });
+    assert.equal(o.dosyaVarMi('veri/a.json'), false);
+    // The page cannot replace the channel.
+    assert.equal(await o.betik(`try { window.kabuk = null; } catch (e) {} return typeof window.kabuk.cagir;`), 'function');
+  }));
+
+test('içerik güvenliği ilkesi, varlıklar ve gezinme', SURE, () =>
+  oturumla(async (o) => {
+    const yanit = await o.asenkronBetik(`const bitti = arguments[0];
+      Promise.all(['/index.html?v=27', '/manifest.webmanifest', '/olmayan.js'].map((y) => fetch(y).then(async (r) =>
+        ({ durum: r.status, tur: r.headers.get('content-type'), csp: r.headers.get('content-security-policy'), uzunluk: (await r.text()).length }))))
+        .then(bitti, (e) => bitti(String(e)));`);
+    const [sayfa, manifest, yok] = yanit;
+    assert.equal(sayfa.durum, 200);
+    assert.match(sayfa.tur, /^text\/html/);
+    assert.match(
+      sayfa.csp,
+      /^default-src 'self' ipc: http:\/\/ipc\.localhost; script-src 'self' 'sha256-[A-Za-z0-9+/]{43}='; style-src 'self' 'unsafe-inline'; img-src 'self' data: blob: asset: http:\/\/zr\.localhost; font-src 'self' data:; connect-src 'self' ipc: http:\/\/ipc\.localhost; object-src 'none'; base-uri 'self'; form-action 'self'; frame-ancestors 'none'$/,
+    );
+    assert.equal(manifest.tur, 'application/manifest+json');
+    assert.equal(yok.durum, 404);
+    assert.equal(yok.csp, sayfa.csp);
+
+    // An inline script without an allowed hash does not run; a foreign script does not load.
+    const engellendi = await o.asenkronBetik(`const bitti = arguments[0];
+      const s = document.createElement('script'); s.textContent = 'window.__satirIci = 1;'; document.head.appendChild(s);
+      const d = document.createElement('script'); d.src = 'https://example.com/x.js';
+      d.onerror = () => bitti({ satirIci: window.__satirIci === 1, dis: 'hata' });
+      d.onload = () => bitti({ satirIci: window.__satirIci === 1, dis: 'yuklendi' });
+      document.head.appendChild(d);
+      setTimeout(() => bitti({ satirIci: window.__satirIci === 1, dis: 'zaman' }), 3000);`);
+    assert.equal(engellendi.satirIci, false);
+    assert.notEqual(engellendi.dis, 'yuklendi');
+
+    // Navigation away from the application is refused; new windows are never opened.
+    await o.betik(`window.open('zr://localhost/index.html'); location.href = 'https://example.com/';`);
+    await bekle(1000);
+    assert.equal(await o.betik('return location.origin + location.pathname;'), 'zr://localhost/index.html');
+    assert.equal(await o.pencereSayisi(), 1);
+  }));
+
+test('kapatma isteği: dinleyen sayfa karar verir, dinlemeyen pencere kapanır', SURE, () =>
+  oturumla(async (o) => {
+    await o.asenkronBetik(`const bitti = arguments[0];
+      window.__kapatma = 0;
+      window.kabuk.pencere.kapatmaIsteginiDinle((olay) => { window.__kapatma++; if (window.__kapatma === 1) olay.engelle(); })
+        .then(() => bitti(true), (e) => bitti(String(e)));`);
+    await o.pencereKapat();
+    await kosulBekle(() => o.betik('return window.__kapatma === 1;'), { aciklama: 'kapatma dinleyicisi' });
+    await bekle(500);
+    assert.equal(await o.pencereSayisi(), 1, 'dinleyen sayfa engelleyince pencere açık kalır');
+
+    // The second request is not prevented: the bootstrap destroys the window.
+    await o.pencereKapat();
+    await kosulBekle(async () => (await o.pencereSayisi()) === 0, { aciklama: 'pencerenin kapanması' });
+  }));
+
+test('dinleyicisiz kapatma ve yeniden açılışta tarayıcı deposu korunur', SURE, async () => {
+  const k = await kullaniciOlustur();
+  try {
+    const ilk = await oturumAc({ kullanici: k });
+    await ilk.betik(`localStorage.setItem('vzr-deneme', 'kalici');`);
+    await ilk.pencereKapat();
+    await kosulBekle(async () => (await k.pencereSayisi()) === 0, { aciklama: 'pencerenin kapanması' });
+    await ilk.oturumuKapat();
+    await kosulBekle(() => k.programSurecleri().length === 0, { aciklama: 'programın bitmesi' });
+
+    const ikinci = await oturumAc({ kullanici: k });
+    assert.equal(await ikinci.betik(`return localStorage.getItem('vzr-deneme');`), 'kalici');
+    await ikinci.oturumuKapat();
+  } finally {
+    await k.kapat();
+  }
+});
+
+test('ikinci açılış devreder, 0 ile çıkar; ilk pencere yanıt vermeye devam eder', SURE, () =>
+  oturumla(async (o) => {
+    const ikinci = o.programCalistir([]);
+    const sonuc = await Promise.race([ikinci.bitis, bekle(20000).then(() => null)]);
+    assert.ok(sonuc, 'ikinci açılış bitmedi');
+    assert.equal(sonuc.kod, 0);
+    assert.match(sonuc.stderr, /\[veri konumu\] programın başka bir penceresi açık; taşımaya dokunulmadı\n/);
+    assert.equal(await o.pencereSayisi(), 1);
+    assert.deepEqual(await o.cagir('veri_oku', { ad: 'yok.json' }), { ok: true, value: null });
+  }));

@@ -1,0 +1,659 @@
+// The desktop shell over GTK 3 and WebKitGTK: window "main", the asset scheme, the IPC channel
+// and the plugins.
+#include <gtk/gtk.h>
+#include <libsoup/soup.h>
+#include <unistd.h>
+#include <webkit2/webkit2.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cerrno>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "kabuk/guvenlik.hpp"
+#include "kabuk/havuz.hpp"
+#include "kabuk/kabuk.hpp"
+#include "kabuk/varlik_sunucu.hpp"
+#include "platform/klasorler.hpp"
+#include "platform/tek_ornek.hpp"
+
+namespace kabuk {
+
+namespace {
+
+constexpr const char* KAPATMA_OLAYI = "pencere-kapatma-istegi";
+
+void ana_is_parcaciginda_calistir(std::function<void()> is) {
+  auto* kutu = new std::function<void()>(std::move(is));
+  g_idle_add_full(
+      G_PRIORITY_DEFAULT,
+      [](gpointer p) -> gboolean {
+        (*static_cast<std::function<void()>*>(p))();
+        return G_SOURCE_REMOVE;
+      },
+      kutu, [](gpointer p) { delete static_cast<std::function<void()>*>(p); });
+}
+
+std::string json_metni(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+// The answer to one page request, carried back on the main thread through the reply object.
+class YanitVerici final : public Cevaplayici {
+ public:
+  YanitVerici(WebKitScriptMessageReply* yanit, JSCContext* baglam)
+      : yanit_(webkit_script_message_reply_ref(yanit)), baglam_(JSC_CONTEXT(g_object_ref(baglam))) {}
+  ~YanitVerici() override {
+    if (!verildi_.exchange(true)) gonder(false, Json("The command ended without an answer"));
+    else birak();
+  }
+  void coz(Json deger) override {
+    if (!verildi_.exchange(true)) gonder(true, std::move(deger));
+  }
+  void reddet(Json deger) override {
+    if (!verildi_.exchange(true)) gonder(false, std::move(deger));
+  }
+
+ private:
+  void gonder(bool tamam, Json deger) {
+    Json zarf = tamam ? Json{{"tamam", true}, {"deger", std::move(deger)}} : Json{{"tamam", false}, {"hata", std::move(deger)}};
+    auto metin = json_metni(zarf);
+    WebKitScriptMessageReply* y = std::exchange(yanit_, nullptr);
+    JSCContext* b = std::exchange(baglam_, nullptr);
+    ana_is_parcaciginda_calistir([y, b, metin = std::move(metin)] {
+      JSCValue* v = jsc_value_new_string(b, metin.c_str());
+      webkit_script_message_reply_return_value(y, v);
+      g_object_unref(v);
+      webkit_script_message_reply_unref(y);
+      g_object_unref(b);
+    });
+  }
+  void birak() {
+    if (!yanit_ && !baglam_) return;
+    WebKitScriptMessageReply* y = std::exchange(yanit_, nullptr);
+    JSCContext* b = std::exchange(baglam_, nullptr);
+    ana_is_parcaciginda_calistir([y, b] {
+      if (y) webkit_script_message_reply_unref(y);
+      if (b) g_object_unref(b);
+    });
+  }
+  WebKitScriptMessageReply* yanit_;
+  JSCContext* baglam_;
+  std::atomic<bool> verildi_{false};
+};
+
+// A page request refused by the shell before any handler saw it.
+void hemen_reddet(WebKitScriptMessageReply* yanit, JSCContext* baglam, const std::string& metin) {
+  auto zarf = json_metni(Json{{"tamam", false}, {"hata", metin}});
+  JSCValue* v = jsc_value_new_string(baglam, zarf.c_str());
+  webkit_script_message_reply_return_value(yanit, v);
+  g_object_unref(v);
+}
+
+class GtkKabuk;
+
+class AnaPencere final : public Pencere {
+ public:
+  AnaPencere(std::string etiket, GtkWindow* w, WebKitWebView* v) : etiket_(std::move(etiket)), w_(w), v_(v) {}
+  std::string etiket() const override { return etiket_; }
+  void baslik_ayarla(const std::string& baslik) override { gtk_window_set_title(w_, baslik.c_str()); }
+  void simge_durumundan_cikar() override { gtk_window_deiconify(w_); }
+  void goster() override { gtk_widget_show(GTK_WIDGET(w_)); }
+  void odakla() override {
+    gtk_window_present(w_);
+    gtk_widget_grab_focus(GTK_WIDGET(v_));
+  }
+  void* yerel_tutamac() override { return w_; }
+  void gorunur_bolge_png(std::function<void(std::expected<std::string, std::string>)> bitti) override {
+    auto* kutu = new std::function<void(std::expected<std::string, std::string>)>(std::move(bitti));
+    webkit_web_view_get_snapshot(
+        v_, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
+        [](GObject* kaynak, GAsyncResult* sonuc, gpointer p) {
+          std::unique_ptr<std::function<void(std::expected<std::string, std::string>)>> f(
+              static_cast<std::function<void(std::expected<std::string, std::string>)>*>(p));
+          GError* hata = nullptr;
+          cairo_surface_t* yuzey = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(kaynak), sonuc, &hata);
+          if (!yuzey) {
+            std::string m = hata ? hata->message : "snapshot failed";
+            if (hata) g_error_free(hata);
+            (*f)(std::unexpected(m));
+            return;
+          }
+          std::string png;
+          auto yaz = [](void* hedef, const unsigned char* veri, unsigned int n) -> cairo_status_t {
+            static_cast<std::string*>(hedef)->append(reinterpret_cast<const char*>(veri), n);
+            return CAIRO_STATUS_SUCCESS;
+          };
+          auto durum = cairo_surface_write_to_png_stream(yuzey, yaz, &png);
+          cairo_surface_destroy(yuzey);
+          if (durum != CAIRO_STATUS_SUCCESS) (*f)(std::unexpected(std::string(cairo_status_to_string(durum))));
+          else (*f)(std::move(png));
+        },
+        kutu);
+  }
+  GtkWindow* w() const { return w_; }
+  WebKitWebView* v() const { return v_; }
+
+ private:
+  std::string etiket_;
+  GtkWindow* w_;
+  WebKitWebView* v_;
+};
+
+struct Eklentiler {
+  bool tek_ornek = false;
+  IkinciAcilis ikinci_acilis;
+  std::optional<GuncelleyiciAyari> guncelleyici;
+  bool surec = false;
+};
+
+class GtkKabuk final : public Kabuk, public Uygulama {
+ public:
+  GtkKabuk(Yapilandirma y, CalistirmaSecenekleri s)
+      : y_(std::move(y)),
+        s_(std::move(s)),
+        anahtar_(cagri_anahtari_uret()),
+        gorevler_(std::max(4u, std::thread::hardware_concurrency())),
+        bloklayan_(64) {
+    onyukleme_ = onyukleme_betigi(anahtar_);
+    std::vector<std::string> ozetler = {sha256_kaynagi(onyukleme_)};
+    if (s_.olcum) ozetler.push_back(sha256_kaynagi(olcum_betigi()));
+    csp_ = csp_metni(y_.csp, ozetler);
+  }
+
+  // --- Uygulama ---
+  std::string surum() const override { return y_.surum; }
+  std::filesystem::path kaynak_klasoru() const override {
+    std::error_code h;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", h);
+    if (!h) {
+      auto paylasim = exe.parent_path().parent_path() / "share" / "drovalis-zraporu";
+      if (std::filesystem::is_directory(paylasim, h)) return paylasim;
+    }
+#ifdef ZR_KAYNAK_KOKU_YOLU
+    return ZR_KAYNAK_KOKU_YOLU;
+#else
+    return exe.parent_path();
+#endif
+  }
+  Pencere* pencere(std::string_view etiket) override {
+    if (ana_ && etiket == ana_->etiket()) return ana_.get();
+    return nullptr;
+  }
+  void ana_is_parcaciginda(std::function<void()> is) override { ana_is_parcaciginda_calistir(std::move(is)); }
+  void gorev_baslat(std::function<void()> is) override { gorevler_.ekle(std::move(is)); }
+  void bloklayan_is_baslat(std::function<void()> is) override { bloklayan_.ekle(std::move(is)); }
+  std::shared_ptr<void> durum_bul(std::type_index tur) override {
+    auto it = durumlar_.find(tur);
+    return it == durumlar_.end() ? nullptr : it->second;
+  }
+
+  // --- assembly ---
+  const std::string& tanimlayici() const { return y_.tanimlayici; }
+  const std::vector<std::string>& argv() const { return s_.argv; }
+  Eklentiler eklentiler;
+  std::map<std::type_index, std::shared_ptr<void>> durumlar_;
+  KurulumKancasi kurulum;
+  KomutIsleyici isleyici;
+  std::unique_ptr<platform::TekOrnek> tek_ornek;
+
+  void tek_ornegi_dinle() {
+    if (!tek_ornek) return;
+    tek_ornek->dinlemeye_basla([this](platform::Devir d) {
+      ana_is_parcaciginda_calistir([this, d = std::move(d)]() mutable {
+        if (eklentiler.ikinci_acilis) eklentiler.ikinci_acilis(*this, std::move(d.argumanlar), std::move(d.klasor));
+      });
+    });
+  }
+
+  // --- Kabuk ---
+  int calistir() override {
+    baglami_kur();
+    dongu_ = g_main_loop_new(nullptr, FALSE);
+    ana_is_parcaciginda_calistir([this] {
+      pencereyi_olustur();
+      if (kurulum) kurulum(*this);
+    });
+    g_main_loop_run(dongu_);
+    g_main_loop_unref(dongu_);
+    dongu_ = nullptr;
+    ana_.reset();
+    tek_ornek.reset();
+    if (baglam_) g_object_unref(baglam_);
+    baglam_ = nullptr;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    return cikis_kodu_;
+  }
+
+ private:
+  void baglami_kur() {
+    auto veri = platform::kullanici_veri_klasoru() / y_.tanimlayici;
+    std::filesystem::path onbellek;
+    if (const char* k = std::getenv("XDG_CACHE_HOME"); k && *k) onbellek = std::filesystem::path(k) / y_.tanimlayici;
+    else onbellek = std::filesystem::path(g_get_home_dir()) / ".cache" / y_.tanimlayici;
+    WebKitWebsiteDataManager* yonetici = webkit_website_data_manager_new(
+        "base-data-directory", veri.c_str(), "base-cache-directory", onbellek.c_str(), nullptr);
+    baglam_ = webkit_web_context_new_with_website_data_manager(yonetici);
+    g_object_unref(yonetici);
+    webkit_web_context_set_cache_model(baglam_, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+
+    webkit_web_context_register_uri_scheme(
+        baglam_, VARLIK_SEMASI,
+        [](WebKitURISchemeRequest* istek, gpointer p) { static_cast<GtkKabuk*>(p)->varlik_sun(istek); }, this,
+        nullptr);
+    auto* guvenlik = webkit_web_context_get_security_manager(baglam_);
+    webkit_security_manager_register_uri_scheme_as_secure(guvenlik, VARLIK_SEMASI);
+    webkit_security_manager_register_uri_scheme_as_cors_enabled(guvenlik, VARLIK_SEMASI);
+
+    if (s_.otomasyon) {
+      // Only with --automation: lets WebKitWebDriver drive this window.
+      webkit_web_context_set_automation_allowed(baglam_, TRUE);
+      g_signal_connect(baglam_, "automation-started",
+                       G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* oturum, gpointer p) {
+                         static_cast<GtkKabuk*>(p)->otomasyon_basladi(oturum);
+                       }),
+                       this);
+    }
+  }
+
+  void otomasyon_basladi(WebKitAutomationSession* oturum) {
+    WebKitApplicationInfo* bilgi = webkit_application_info_new();
+    webkit_application_info_set_name(bilgi, y_.urun_adi.c_str());
+    unsigned a = 0, b = 0, c = 0;
+    std::sscanf(y_.surum.c_str(), "%u.%u.%u", &a, &b, &c);
+    webkit_application_info_set_version(bilgi, static_cast<guint64>(a), static_cast<guint64>(b), static_cast<guint64>(c));
+    webkit_automation_session_set_application_info(oturum, bilgi);
+    webkit_application_info_unref(bilgi);
+    g_signal_connect(oturum, "create-web-view",
+                     G_CALLBACK(+[](WebKitAutomationSession*, gpointer p) -> WebKitWebView* {
+                       auto* k = static_cast<GtkKabuk*>(p);
+                       k->pencereyi_olustur();
+                       return k->ana_ ? k->ana_->v() : nullptr;
+                     }),
+                     this);
+  }
+
+  void varlik_sun(WebKitURISchemeRequest* istek) {
+    VarlikYaniti yanit{404, "text/plain; charset=utf-8", "Not Found"};
+    if (GUri* uri = g_uri_parse(webkit_uri_scheme_request_get_uri(istek), G_URI_FLAGS_ENCODED, nullptr)) {
+      const char* ana_makine = g_uri_get_host(uri);
+      if (ana_makine && std::string_view(ana_makine) == "localhost") {
+        if (char* yol = g_uri_unescape_string(g_uri_get_path(uri), nullptr)) {
+          yanit = varlik_yaniti(y_.varliklar, yol);
+          g_free(yol);
+        }
+      }
+      g_uri_unref(uri);
+    }
+    auto boyut = static_cast<gint64>(yanit.govde.size());
+    auto* govde = new std::string(std::move(yanit.govde));
+    GBytes* bayt = g_bytes_new_with_free_func(govde->data(), govde->size(),
+                                              [](gpointer p) { delete static_cast<std::string*>(p); }, govde);
+    GInputStream* akis = g_memory_input_stream_new_from_bytes(bayt);
+    g_bytes_unref(bayt);
+    WebKitURISchemeResponse* cevap = webkit_uri_scheme_response_new(akis, boyut);
+    g_object_unref(akis);
+    webkit_uri_scheme_response_set_status(cevap, static_cast<guint>(yanit.durum), nullptr);
+    webkit_uri_scheme_response_set_content_type(cevap, yanit.mime.c_str());
+    SoupMessageHeaders* basliklar = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    soup_message_headers_append(basliklar, "Content-Security-Policy", csp_.c_str());
+    soup_message_headers_append(basliklar, "Content-Type", yanit.mime.c_str());
+    webkit_uri_scheme_response_set_http_headers(cevap, basliklar);  // takes the headers
+    webkit_uri_scheme_request_finish_with_response(istek, cevap);
+    g_object_unref(cevap);
+  }
+
+  static bool uygulama_adresi_mi(const char* adres) {
+    if (!adres) return false;
+    std::string_view a = adres;
+    std::string kok = std::string(UYGULAMA_KOKENI) + "/";
+    return a == UYGULAMA_KOKENI || a.starts_with(kok);
+  }
+
+  void pencereyi_olustur() {
+    if (ana_ || pencere_bitti_) return;
+    const auto& p = y_.pencere;
+
+    WebKitUserContentManager* icerik = webkit_user_content_manager_new();
+    WebKitUserScript* betik = webkit_user_script_new(onyukleme_.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                     WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(icerik, betik);
+    webkit_user_script_unref(betik);
+    webkit_user_content_manager_register_script_message_handler_with_reply(icerik, "kabuk", nullptr);
+    g_signal_connect(icerik, "script-message-with-reply-received::kabuk",
+                     G_CALLBACK(+[](WebKitUserContentManager*, JSCValue* ileti, WebKitScriptMessageReply* yanit,
+                                    gpointer k) -> gboolean {
+                       static_cast<GtkKabuk*>(k)->istek_geldi(ileti, yanit);
+                       return TRUE;
+                     }),
+                     this);
+    if (s_.olcum) {
+      WebKitUserScript* o = webkit_user_script_new(olcum_betigi().c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+      webkit_user_content_manager_add_script(icerik, o);
+      webkit_user_script_unref(o);
+      webkit_user_content_manager_register_script_message_handler(icerik, "olcum");
+      g_signal_connect(icerik, "script-message-received::olcum",
+                       G_CALLBACK(+[](WebKitUserContentManager*, WebKitJavascriptResult* ileti, gpointer k) {
+                         static_cast<GtkKabuk*>(k)->olcum_iletisi(webkit_javascript_result_get_js_value(ileti));
+                       }),
+                       this);
+    }
+
+    WebKitSettings* ayar = webkit_settings_new();
+    webkit_settings_set_javascript_can_open_windows_automatically(ayar, FALSE);
+    webkit_settings_set_enable_developer_extras(ayar, FALSE);
+    webkit_settings_set_enable_html5_local_storage(ayar, TRUE);
+
+    auto* gorunum = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", baglam_, "user-content-manager",
+                                                 icerik, "settings", ayar, "is-controlled-by-automation",
+                                                 s_.otomasyon ? TRUE : FALSE, nullptr));
+    g_object_unref(icerik);
+    g_object_unref(ayar);
+
+    g_signal_connect(gorunum, "decide-policy",
+                     G_CALLBACK(+[](WebKitWebView*, WebKitPolicyDecision* karar, WebKitPolicyDecisionType tur,
+                                    gpointer) -> gboolean {
+                       if (tur != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
+                           tur != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
+                         return FALSE;
+                       auto* eylem = webkit_navigation_policy_decision_get_navigation_action(
+                           WEBKIT_NAVIGATION_POLICY_DECISION(karar));
+                       const char* adres = webkit_uri_request_get_uri(webkit_navigation_action_get_request(eylem));
+                       // New windows never; navigation only inside the application's origin.
+                       if (tur == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION || !uygulama_adresi_mi(adres)) {
+                         webkit_policy_decision_ignore(karar);
+                         return TRUE;
+                       }
+                       return FALSE;
+                     }),
+                     nullptr);
+    g_signal_connect(gorunum, "create",
+                     G_CALLBACK(+[](WebKitWebView*, WebKitNavigationAction*, gpointer) -> GtkWidget* { return nullptr; }),
+                     nullptr);
+    g_signal_connect(gorunum, "load-changed",
+                     G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent olay, gpointer k) {
+                       // A new document has not asked to hear close requests yet.
+                       if (olay == WEBKIT_LOAD_COMMITTED) static_cast<GtkKabuk*>(k)->kapatma_dinleniyor_ = false;
+                     }),
+                     this);
+    g_signal_connect(gorunum, "web-process-terminated",
+                     G_CALLBACK(+[](WebKitWebView* v, WebKitWebProcessTerminationReason, gpointer k) {
+                       std::fprintf(stderr, "[kabuk] web süreci sona erdi; sayfa yeniden yükleniyor\n");
+                       static_cast<GtkKabuk*>(k)->kapatma_dinleniyor_ = false;
+                       webkit_web_view_reload(v);
+                     }),
+                     this);
+
+    GtkWidget* pencere = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_title(GTK_WINDOW(pencere), p.baslik.c_str());
+    gtk_window_set_default_size(GTK_WINDOW(pencere), p.genislik, p.yukseklik);
+    GdkGeometry sinir{};
+    sinir.min_width = p.en_az_genislik;
+    sinir.min_height = p.en_az_yukseklik;
+    gtk_window_set_geometry_hints(GTK_WINDOW(pencere), nullptr, &sinir, GDK_HINT_MIN_SIZE);
+    if (p.ortala) gtk_window_set_position(GTK_WINDOW(pencere), GTK_WIN_POS_CENTER);
+    gtk_window_set_wmclass(GTK_WINDOW(pencere), y_.tanimlayici.c_str(), y_.urun_adi.c_str());
+    gtk_container_add(GTK_CONTAINER(pencere), GTK_WIDGET(gorunum));
+    g_signal_connect(pencere, "delete-event",
+                     G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer k) -> gboolean {
+                       return static_cast<GtkKabuk*>(k)->kapatma_istegi() ? TRUE : FALSE;
+                     }),
+                     this);
+    g_signal_connect(pencere, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer k) {
+                       auto* kabuk = static_cast<GtkKabuk*>(k);
+                       kabuk->ana_.reset();
+                       kabuk->pencere_bitti_ = true;
+                       if (kabuk->dongu_) g_main_loop_quit(kabuk->dongu_);
+                     }),
+                     this);
+
+    ana_ = std::make_unique<AnaPencere>(p.etiket, GTK_WINDOW(pencere), gorunum);
+    gtk_widget_show_all(pencere);
+    gtk_widget_grab_focus(GTK_WIDGET(gorunum));
+    std::string sayfa = std::string(UYGULAMA_KOKENI) + "/" + p.sayfa;
+    webkit_web_view_load_uri(gorunum, sayfa.c_str());
+  }
+
+  // True: the close is held back and the page decides.
+  bool kapatma_istegi() {
+    if (!kapatma_dinleniyor_ || !ana_) return false;
+    std::string betik = std::string("window.kabuk && window.kabuk._olay('") + KAPATMA_OLAYI + "');";
+    webkit_web_view_evaluate_javascript(ana_->v(), betik.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
+    return true;
+  }
+
+  void pencereyi_yok_et() {
+    if (ana_) gtk_widget_destroy(GTK_WIDGET(ana_->w()));
+  }
+
+  void olcum_iletisi(JSCValue* ileti) {
+    char* metin = jsc_value_to_string(ileti);
+    std::string m = metin ? metin : "";
+    g_free(metin);
+    if (m == "ilk-cizim") {
+      std::fprintf(stderr, "[ölçüm] ilk-cizim %.6f\n", static_cast<double>(g_get_real_time()) / 1e6);
+    } else {
+      std::fprintf(stderr, "[ölçüm] %s\n", m.c_str());
+      std::fflush(stderr);
+      pencereyi_yok_et();
+    }
+  }
+
+  void istek_geldi(JSCValue* ileti, WebKitScriptMessageReply* yanit) {
+    JSCContext* baglam = jsc_value_get_context(ileti);
+    if (!ana_ || !uygulama_adresi_mi(webkit_web_view_get_uri(ana_->v())) || !jsc_value_is_string(ileti)) {
+      hemen_reddet(yanit, baglam, "IPC request refused: not from the application's main frame");
+      return;
+    }
+    char* ham = jsc_value_to_string(ileti);
+    Json govde = Json::parse(ham ? ham : "", nullptr, false);
+    g_free(ham);
+    if (!govde.is_object()) {
+      hemen_reddet(yanit, baglam, "IPC request refused: malformed request");
+      return;
+    }
+    auto anahtar = govde.find("anahtar");
+    if (anahtar == govde.end() || !anahtar->is_string() || !anahtar_esit_mi(anahtar->get<std::string>(), anahtar_)) {
+      hemen_reddet(yanit, baglam, "IPC request refused: invalid invoke key");
+      return;
+    }
+    auto ust = govde.find("ust");
+    if (ust == govde.end() || *ust != true) {
+      hemen_reddet(yanit, baglam, "IPC request refused: not from the application's main frame");
+      return;
+    }
+    auto komut = govde.find("komut");
+    if (komut == govde.end() || !komut->is_string()) {
+      hemen_reddet(yanit, baglam, "IPC request refused: malformed request");
+      return;
+    }
+    Istek istek;
+    istek.komut = komut->get<std::string>();
+    if (auto a = govde.find("argumanlar"); a != govde.end()) istek.argumanlar = std::move(*a);
+    else istek.argumanlar = Json::object();
+    istek.pencere = ana_->etiket();
+    istek.cevap = std::make_shared<YanitVerici>(yanit, baglam);
+
+    if (eklenti_komutu(istek.komut)) {
+      eklenti_komutunu_calistir(std::move(istek));
+      return;
+    }
+    std::string ad = istek.komut;
+    auto cevap = istek.cevap;
+    bool bilindi = false;
+    try {
+      bilindi = isleyici && isleyici(*this, std::move(istek));
+    } catch (const std::exception& e) {
+      cevap->reddet(std::string(e.what()));
+      return;
+    }
+    if (!bilindi) cevap->reddet("Command " + ad + " not found");
+  }
+
+  void eklenti_komutunu_calistir(Istek istek) {
+    if (auto hata = eklenti_izin_hatasi(istek.komut, y_.izinler)) {
+      istek.cevap->reddet(*hata);
+      return;
+    }
+    const std::string& k = istek.komut;
+    const Json& a = istek.argumanlar;
+    if (k == "plugin:event|listen" || k == "plugin:event|unlisten") {
+      auto olay = a.is_object() ? a.find("olay") : a.end();
+      if (!a.is_object() || olay == a.end() || !olay->is_string()) {
+        istek.cevap->reddet(std::string("invalid args `olay` for command `") + (k.ends_with("unlisten") ? "unlisten" : "listen") +
+                            "`: command " + (k.ends_with("unlisten") ? "unlisten" : "listen") + " missing required key olay");
+        return;
+      }
+      if (*olay == KAPATMA_OLAYI) kapatma_dinleniyor_ = k == "plugin:event|listen";
+      istek.cevap->coz(nullptr);
+    } else if (k == "plugin:window|close") {
+      istek.cevap->coz(nullptr);
+      ana_is_parcaciginda_calistir([this] {
+        if (!kapatma_istegi()) pencereyi_yok_et();
+      });
+    } else if (k == "plugin:window|destroy") {
+      istek.cevap->coz(nullptr);
+      ana_is_parcaciginda_calistir([this] { pencereyi_yok_et(); });
+    } else if (k == "plugin:window|set_title") {
+      auto t = a.is_object() ? a.find("title") : a.end();
+      if (!a.is_object() || t == a.end() || !t->is_string()) {
+        istek.cevap->reddet("invalid args `title` for command `set_title`: command set_title missing required key title");
+        return;
+      }
+      if (ana_) ana_->baslik_ayarla(t->get<std::string>());
+      istek.cevap->coz(nullptr);
+    } else if (k == "plugin:process|exit" && eklentiler.surec) {
+      int kod = 0;
+      if (a.is_object())
+        if (auto c = a.find("code"); c != a.end() && c->is_number_integer()) kod = c->get<int>();
+      istek.cevap->coz(nullptr);
+      cikis_kodu_ = kod;
+      ana_is_parcaciginda_calistir([this] {
+        pencereyi_yok_et();
+        if (dongu_) g_main_loop_quit(dongu_);
+      });
+    } else if (k == "plugin:process|restart" && eklentiler.surec) {
+      istek.cevap->coz(nullptr);
+      ana_is_parcaciginda_calistir([this] { yeniden_baslat(); });
+    } else {
+      istek.cevap->reddet(k + " not allowed. Permissions associated with this command: none");
+    }
+  }
+
+  void yeniden_baslat() {
+    // The new process takes the single-instance socket afresh.
+    tek_ornek.reset();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::vector<char*> argv;
+    for (auto& a : s_.argv) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execv("/proc/self/exe", argv.data());
+    std::fprintf(stderr, "[kabuk] yeniden başlatılamadı: %s\n", std::strerror(errno));
+  }
+
+  Yapilandirma y_;
+  CalistirmaSecenekleri s_;
+  std::string anahtar_;
+  std::string onyukleme_;
+  std::string csp_;
+  IsHavuzu gorevler_;
+  IsHavuzu bloklayan_;
+  WebKitWebContext* baglam_ = nullptr;
+  GMainLoop* dongu_ = nullptr;
+  std::unique_ptr<AnaPencere> ana_;
+  bool pencere_bitti_ = false;
+  bool kapatma_dinleniyor_ = false;
+  int cikis_kodu_ = 0;
+};
+
+}  // namespace
+
+// --- KabukKurucu ---------------------------------------------------------------------------
+
+struct KabukKurucu::Ic {
+  // Registered plugins and state, in order; each initialises the shell in `kur`.
+  std::vector<std::function<std::expected<void, std::string>(GtkKabuk&)>> sira;
+  KurulumKancasi kurulum;
+  KomutIsleyici isleyici;
+};
+
+KabukKurucu::KabukKurucu() : ic_(std::make_unique<Ic>()) {}
+KabukKurucu::~KabukKurucu() = default;
+KabukKurucu::KabukKurucu(KabukKurucu&&) noexcept = default;
+
+KabukKurucu& KabukKurucu::tek_ornek(IkinciAcilis geri_cagri) {
+  ic_->sira.push_back([g = std::move(geri_cagri)](GtkKabuk& k) -> std::expected<void, std::string> {
+    k.eklentiler.tek_ornek = true;
+    k.eklentiler.ikinci_acilis = g;
+    std::error_code h;
+    platform::Devir devir{k.argv(), std::filesystem::current_path(h).string()};
+    auto sonuc = platform::tek_ornek_al(k.tanimlayici() + "-sim", devir);
+    if (sonuc.devredildi) {
+      // The running instance has the window; this one ends before creating any.
+      std::fflush(stdout);
+      std::fflush(stderr);
+      std::exit(0);
+    }
+    if (sonuc.sahip) k.tek_ornek = std::move(sonuc.sahip);
+    else std::fprintf(stderr, "[kabuk] tek örnek koruması kurulamadı: %s\n", sonuc.hata.c_str());
+    return {};
+  });
+  return *this;
+}
+
+KabukKurucu& KabukKurucu::guncelleyici(GuncelleyiciAyari ayar) {
+  ic_->sira.push_back([ayar = std::move(ayar)](GtkKabuk& k) -> std::expected<void, std::string> {
+    if (ayar.adresler.empty()) return std::unexpected(std::string("updater: no endpoint"));
+    for (const auto& a : ayar.adresler)
+      if (!a.starts_with("https://")) return std::unexpected("updater: endpoint is not HTTPS: " + a);
+    k.eklentiler.guncelleyici = ayar;
+    return {};
+  });
+  return *this;
+}
+
+KabukKurucu& KabukKurucu::surec_eklentisi() {
+  ic_->sira.push_back([](GtkKabuk& k) -> std::expected<void, std::string> {
+    k.eklentiler.surec = true;
+    return {};
+  });
+  return *this;
+}
+
+KabukKurucu& KabukKurucu::durum_ekle(std::type_index tur, std::shared_ptr<void> deger) {
+  ic_->sira.push_back([tur, deger = std::move(deger)](GtkKabuk& k) -> std::expected<void, std::string> {
+    k.durumlar_[tur] = deger;
+    return {};
+  });
+  return *this;
+}
+
+KabukKurucu& KabukKurucu::kurulum(KurulumKancasi kanca) {
+  ic_->kurulum = std::move(kanca);
+  return *this;
+}
+
+KabukKurucu& KabukKurucu::komut_isleyici(KomutIsleyici isleyici) {
+  ic_->isleyici = std::move(isleyici);
+  return *this;
+}
+
+std::expected<std::unique_ptr<Kabuk>, std::string> KabukKurucu::kur(Yapilandirma yapilandirma,
+                                                                      CalistirmaSecenekleri secenekler) {
+  auto kabuk = std::make_unique<GtkKabuk>(std::move(yapilandirma), std::move(secenekler));
+  for (auto& adim : ic_->sira)
+    if (auto s = adim(*kabuk); !s) return std::unexpected(s.error());
+  kabuk->kurulum = std::move(ic_->kurulum);
+  kabuk->isleyici = std::move(ic_->isleyici);
+  if (!gtk_init_check(nullptr, nullptr)) return std::unexpected(std::string("cannot open display"));
+  kabuk->tek_ornegi_dinle();
+  return std::unique_ptr<Kabuk>(std::move(kabuk));
+}
+
+}  // namespace kabuk

@@ -1,0 +1,130 @@
+#include "main/baslangic.hpp"
+
+#include <pthread.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "guncelleme/bekleyen_durum.hpp"
+#include "guncelleme/guncelleme_durumu.hpp"
+#include "kabuk/kabuk.hpp"
+#include "main/komut_isleyici.hpp"
+#include "main/veri_koku.hpp"
+#include "main/yapilandirma.hpp"
+#include "platform/klasorler.hpp"
+#include "platform/mesaj_kutusu.hpp"
+
+namespace zr {
+
+namespace {
+
+platform::KutuSimgesi simge(MesajSeviyesi s) {
+  switch (s) {
+    case MesajSeviyesi::bilgi: return platform::KutuSimgesi::bilgi;
+    case MesajSeviyesi::uyari: return platform::KutuSimgesi::uyari;
+    case MesajSeviyesi::hata: return platform::KutuSimgesi::hata;
+  }
+  return platform::KutuSimgesi::bilgi;
+}
+
+struct YapilandirmaIsi {
+  std::expected<kabuk::Yapilandirma, std::string> sonuc = std::unexpected(std::string("yapılandırma kurulmadı"));
+};
+
+void* yapilandirma_kur(void* p) {
+  auto* is = static_cast<YapilandirmaIsi*>(p);
+  try {
+    is->sonuc = yapilandirma_olustur(kabuk::gomulu_varliklar());
+  } catch (const std::exception& e) {
+    is->sonuc = std::unexpected(std::string(e.what()));
+  }
+  return nullptr;
+}
+
+// Building the configuration and the asset table needs a deep stack: 8 MiB.
+kabuk::Yapilandirma yapilandirmayi_8mib_yiginda_kur() {
+  YapilandirmaIsi is;
+  pthread_attr_t oz;
+  pthread_t t;
+  if (pthread_attr_init(&oz) != 0 || pthread_attr_setstacksize(&oz, 8388608) != 0 ||
+      pthread_create(&t, &oz, yapilandirma_kur, &is) != 0) {
+    std::fprintf(stderr, "unable to create thread with 8MiB stack\n");
+    std::abort();
+  }
+  pthread_attr_destroy(&oz);
+  pthread_join(t, nullptr);
+  if (!is.sonuc) {
+    std::fprintf(stderr, "uygulama yapılandırması kurulamadı: %s\n", is.sonuc.error().c_str());
+    std::fflush(stderr);
+    std::exit(101);
+  }
+  return std::move(*is.sonuc);
+}
+
+}  // namespace
+
+void kurulum_kancasi(kabuk::Uygulama& uygulama, std::optional<KonumMesaji> mesaj) {
+  if (auto* p = uygulama.pencere("main")) p->baslik_ayarla("Drovalis D Ezadez " + uygulama.surum());
+  if (!mesaj) return;
+  auto kutu = platform::mesaj_penceresi(mesaj->metin, simge(mesaj->seviye));
+  if (auto* p = uygulama.pencere("main")) kutu.sahip = p->yerel_tutamac();
+  platform::mesaji_ayri_gosterilir(kutu);
+}
+
+void ikinci_acilis(kabuk::Uygulama& uygulama, std::vector<std::string>, std::string) {
+  auto* p = uygulama.pencere("main");
+  if (!p) return;
+  p->simge_durumundan_cikar();
+  p->goster();
+  p->odakla();
+}
+
+int uygulamayi_baslat(int argc, char** argv) {
+  kabuk::CalistirmaSecenekleri secenekler;
+  for (int i = 0; i < argc; ++i) {
+    std::string_view a = argv[i];
+    secenekler.argv.emplace_back(a);
+    if (i == 0) continue;
+    if (a == "--automation") secenekler.otomasyon = true;
+    if (a == "--olcum") secenekler.olcum = true;
+  }
+
+  kabuk::Yapilandirma yapilandirma = yapilandirmayi_8mib_yiginda_kur();
+  const std::string tanimlayici = yapilandirma.tanimlayici;
+
+  Kokler kokler = kokleri_olustur(platform::belgeler_klasoru(), PROGRAM_SURUMU);
+  KararVeGunluk karar = veri_konumunu_belirle(kokler, ornek_yoklamasi(tanimlayici));
+  for (const auto& satir : karar.olay_satirlari) std::fprintf(stderr, "[veri konumu] %s\n", satir.c_str());
+  std::fflush(stderr);
+
+  if (karar.karar.sonuc == KonumSonucu::kilitli) {
+    if (karar.karar.mesaj)
+      platform::mesaji_bekleyerek_goster(platform::mesaj_penceresi(karar.karar.mesaj->metin, simge(karar.karar.mesaj->seviye)));
+    return 0;
+  }
+
+  veri_kokunu_sakla(karar.karar.kok);
+  bekleyen_durumu_benimse(karar.karar.kok, PROGRAM_SURUMU);
+
+  kabuk::KabukKurucu kurucu;
+  kurucu.tek_ornek(ikinci_acilis)
+      .guncelleyici(yapilandirma.guncelleyici)
+      .durum(std::make_shared<GuncellemeDurumu>())
+      .surec_eklentisi()
+      .kurulum([mesaj = std::move(karar.karar.mesaj)](kabuk::Uygulama& u) mutable {
+        kurulum_kancasi(u, std::exchange(mesaj, std::nullopt));
+      })
+      .komut_isleyici(komut_isleyici);
+
+  auto kabuk = kurucu.kur(std::move(yapilandirma), std::move(secenekler));
+  if (!kabuk) {
+    std::fprintf(stderr, "uygulama başlatılamadı: %s\n", kabuk.error().c_str());
+    std::abort();
+  }
+  return (*kabuk)->calistir();
+}
+
+}  // namespace zr

@@ -1,0 +1,21 @@
+#pragma once
+// The program's start: configuration, data root, shell assembly, event loop.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kabuk/arayuz.hpp"
+#include "konum/konum.hpp"
+
+namespace zr {
+
+// Runs the whole program on the main thread; returns the process's exit code.
+int uygulamayi_baslat(int argc, char** argv);
+
+// Called by the shell once window "main" exists: title, then the start-up message if any.
+void kurulum_kancasi(kabuk::Uygulama& uygulama, std::optional<KonumMesaji> mesaj);
+
+// A second launch handed over: bring window "main" to the front. Arguments are not used.
+void ikinci_acilis(kabuk::Uygulama& uygulama, std::vector<std::string> argumanlar, std::string klasor);
+
+}  // namespace zr

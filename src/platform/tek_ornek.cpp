@@ -1,0 +1,234 @@
+#include "platform/tek_ornek.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <glib.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+fs::path tek_ornek_yolu(const std::string& ad) {
+  if (const char* k = std::getenv("XDG_RUNTIME_DIR"); k && *k) return fs::path(k) / ad;
+  return fs::path(g_get_tmp_dir()) / (ad + "-" + std::to_string(::getuid()));
+}
+
+namespace {
+
+constexpr std::size_t EN_BUYUK_ILETI = 1 << 20;
+
+bool adres_kur(const fs::path& yol, sockaddr_un& adres) {
+  std::memset(&adres, 0, sizeof adres);
+  adres.sun_family = AF_UNIX;
+  auto metin = yol.string();
+  if (metin.size() >= sizeof adres.sun_path) return false;
+  std::memcpy(adres.sun_path, metin.c_str(), metin.size() + 1);
+  return true;
+}
+
+struct Fd {
+  int fd = -1;
+  Fd() = default;
+  explicit Fd(int f) : fd(f) {}
+  Fd(Fd&& o) noexcept : fd(std::exchange(o.fd, -1)) {}
+  Fd& operator=(Fd&& o) noexcept {
+    if (this != &o) {
+      kapat();
+      fd = std::exchange(o.fd, -1);
+    }
+    return *this;
+  }
+  ~Fd() { kapat(); }
+  void kapat() {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
+};
+
+// Waits up to `ms` for the fd to become readable/writable.
+bool bekle(int fd, short olay, int ms) {
+  pollfd p{fd, olay, 0};
+  for (;;) {
+    int r = ::poll(&p, 1, ms);
+    if (r < 0 && errno == EINTR) continue;
+    return r > 0;
+  }
+}
+
+bool hepsini_yaz(int fd, std::string_view veri) {
+  while (!veri.empty()) {
+    if (!bekle(fd, POLLOUT, 5000)) return false;
+    auto n = ::send(fd, veri.data(), veri.size(), MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    veri.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Reads one line (without the line feed); nullopt on timeout, error or oversize.
+std::optional<std::string> satir_oku(int fd, int ms) {
+  std::string s;
+  char tampon[4096];
+  while (s.size() <= EN_BUYUK_ILETI) {
+    if (!bekle(fd, POLLIN, ms)) return std::nullopt;
+    auto n = ::recv(fd, tampon, sizeof tampon, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return s.empty() ? std::nullopt : std::optional(s);
+    s.append(tampon, static_cast<std::size_t>(n));
+    if (auto lf = s.find('\n'); lf != std::string::npos) return s.substr(0, lf);
+  }
+  return std::nullopt;
+}
+
+enum class Baglanti { Acik, Yok, Reddedildi };
+
+Baglanti baglan(const fs::path& yol, Fd& cikti) {
+  sockaddr_un adres;
+  if (!adres_kur(yol, adres)) return Baglanti::Yok;
+  Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  if (fd.fd < 0) return Baglanti::Yok;
+  if (::connect(fd.fd, reinterpret_cast<sockaddr*>(&adres), sizeof adres) == 0) {
+    cikti = std::move(fd);
+    return Baglanti::Acik;
+  }
+  if (errno == EACCES || errno == EPERM) return Baglanti::Reddedildi;
+  return Baglanti::Yok;
+}
+
+}  // namespace
+
+struct TekOrnek::Ic {
+  fs::path yol;
+  Fd dinleyen;
+  ino_t inode = 0;
+  int dur_boru[2] = {-1, -1};
+  std::thread is_parcacigi;
+
+  ~Ic() {
+    if (is_parcacigi.joinable()) {
+      char c = 0;
+      [[maybe_unused]] auto n = ::write(dur_boru[1], &c, 1);
+      is_parcacigi.join();
+    }
+    for (int f : dur_boru)
+      if (f >= 0) ::close(f);
+    // Remove the socket file only if it is still ours.
+    struct stat st {};
+    if (dinleyen.fd >= 0 && ::lstat(yol.c_str(), &st) == 0 && st.st_ino == inode) ::unlink(yol.c_str());
+  }
+
+  void dongu(DevirAlici alici) {
+    for (;;) {
+      pollfd p[2] = {{dinleyen.fd, POLLIN, 0}, {dur_boru[0], POLLIN, 0}};
+      int r = ::poll(p, 2, -1);
+      if (r < 0 && errno == EINTR) continue;
+      if (r < 0 || (p[1].revents & POLLIN)) return;
+      if (!(p[0].revents & POLLIN)) continue;
+      Fd istemci(::accept4(dinleyen.fd, nullptr, nullptr, SOCK_CLOEXEC));
+      if (istemci.fd < 0) continue;
+      // Only the same user may hand over.
+      ucred kim{};
+      socklen_t uzunluk = sizeof kim;
+      if (::getsockopt(istemci.fd, SOL_SOCKET, SO_PEERCRED, &kim, &uzunluk) != 0 || kim.uid != ::getuid()) continue;
+      auto satir = satir_oku(istemci.fd, 2000);
+      if (!satir) continue;  // a probe connects and closes
+      auto ileti = nlohmann::json::parse(*satir, nullptr, false);
+      if (!ileti.is_object() || ileti.value("tur", "") != "ac") continue;
+      Devir devir;
+      if (auto a = ileti.find("argumanlar"); a != ileti.end() && a->is_array())
+        for (auto& x : *a)
+          if (x.is_string()) devir.argumanlar.push_back(x.get<std::string>());
+      if (auto k = ileti.find("klasor"); k != ileti.end() && k->is_string()) devir.klasor = k->get<std::string>();
+      alici(std::move(devir));
+      hepsini_yaz(istemci.fd, "tamam\n");
+    }
+  }
+};
+
+TekOrnek::TekOrnek(std::unique_ptr<Ic> ic) : ic_(std::move(ic)) {}
+TekOrnek::~TekOrnek() = default;
+
+void TekOrnek::dinlemeye_basla(DevirAlici alici) {
+  if (ic_->is_parcacigi.joinable()) return;
+  if (::pipe2(ic_->dur_boru, O_CLOEXEC) != 0) return;
+  ic_->is_parcacigi = std::thread([ic = ic_.get(), alici = std::move(alici)] { ic->dongu(alici); });
+}
+
+TekOrnekSonucu tek_ornek_al(const std::string& ad, const Devir& devir) {
+  auto yol = tek_ornek_yolu(ad);
+  sockaddr_un adres;
+  if (!adres_kur(yol, adres)) return {nullptr, false, "soket yolu çok uzun: " + yol.string()};
+
+  // Two starts at the same moment must not both clear a stale socket and both listen.
+  std::string kilit_yolu = yol.string() + ".kilit";
+  Fd kilit(::open(kilit_yolu.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+  if (kilit.fd >= 0) {
+    while (::flock(kilit.fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+
+  for (int deneme = 0; deneme < 2; ++deneme) {
+    auto ic = std::make_unique<TekOrnek::Ic>();
+    ic->yol = yol;
+    ic->dinleyen = Fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (ic->dinleyen.fd < 0) return {nullptr, false, std::strerror(errno)};
+    if (::bind(ic->dinleyen.fd, reinterpret_cast<sockaddr*>(&adres), sizeof adres) == 0) {
+      ::listen(ic->dinleyen.fd, 8);
+      struct stat st {};
+      if (::lstat(yol.c_str(), &st) == 0) ic->inode = st.st_ino;
+      return {std::make_unique<TekOrnek>(std::move(ic)), false, ""};
+    }
+    if (errno != EADDRINUSE) return {nullptr, false, std::strerror(errno)};
+    ic->dinleyen.kapat();
+
+    Fd baglanti;
+    switch (baglan(yol, baglanti)) {
+      case Baglanti::Acik: {
+        nlohmann::json ileti = {{"tur", "ac"}, {"argumanlar", devir.argumanlar}, {"klasor", devir.klasor}};
+        auto metin = ileti.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+        if (!hepsini_yaz(baglanti.fd, metin)) return {nullptr, false, "çalışan örneğe yazılamadı"};
+        satir_oku(baglanti.fd, 5000);
+        return {nullptr, true, ""};
+      }
+      case Baglanti::Reddedildi:
+        return {nullptr, false, "çalışan örneğin soketine erişilemiyor"};
+      case Baglanti::Yok: {
+        // Left by a process that ended without cleaning up; ours only if it is a socket we own.
+        struct stat st {};
+        if (::lstat(yol.c_str(), &st) != 0 || !S_ISSOCK(st.st_mode) || st.st_uid != ::getuid())
+          return {nullptr, false, "soket yolu başka bir şey tutuyor: " + yol.string()};
+        ::unlink(yol.c_str());
+        break;
+      }
+    }
+  }
+  return {nullptr, false, "soket alınamadı"};
+}
+
+bool tek_ornek_calisiyor_mu(const std::string& ad) {
+  Fd baglanti;
+  switch (baglan(tek_ornek_yolu(ad), baglanti)) {
+    case Baglanti::Acik:
+    case Baglanti::Reddedildi:
+      return true;
+    case Baglanti::Yok:
+      return false;
+  }
+  return false;
+}
+
+}  // namespace platform

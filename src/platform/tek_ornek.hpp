@@ -1,0 +1,48 @@
+#pragma once
+// The single-instance guard: a Unix socket in the user's runtime folder. The first process
+// listens on it; a later one connects, hands over its arguments and working folder and ends.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct Devir {
+  std::vector<std::string> argumanlar;
+  std::string klasor;
+};
+
+// The socket's path for a name ("tr.drovalis.zraporu-sim"): in XDG_RUNTIME_DIR, else in the
+// temporary folder with the user id appended (that folder is shared between users).
+std::filesystem::path tek_ornek_yolu(const std::string& ad);
+
+class TekOrnek {
+ public:
+  ~TekOrnek();
+  // Called on the guard's own thread for each handover.
+  using DevirAlici = std::function<void(Devir)>;
+  void dinlemeye_basla(DevirAlici alici);
+
+  struct Ic;
+  explicit TekOrnek(std::unique_ptr<Ic> ic);
+
+ private:
+  std::unique_ptr<Ic> ic_;
+};
+
+struct TekOrnekSonucu {
+  std::unique_ptr<TekOrnek> sahip;  // set when this process is the first
+  bool devredildi = false;          // another instance took the handover
+  std::string hata;                 // neither: why
+};
+
+// Takes the guard, or hands `devir` to the running instance.
+TekOrnekSonucu tek_ornek_al(const std::string& ad, const Devir& devir);
+
+// Whether a live instance holds the guard (a socket file nobody listens on does not count;
+// one we may not connect to does).
+bool tek_ornek_calisiyor_mu(const std::string& ad);
+
+}  // namespace platform

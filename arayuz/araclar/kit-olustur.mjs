@@ -40,6 +40,39 @@ export const yaziTipiKlasoru = path.join(kitKlasoru, 'yazi-tipleri');
 
 export const KAREKOD_PAKETI = 'qrcode-generator';
 
+// Each subset's unicode range, as the package itself declares it.
+function altkumeAraligi(paket, altkume) {
+  const yol = path.join(paketKlasoru, '@fontsource', paket, 'unicode.json');
+  const aralik = JSON.parse(fs.readFileSync(yol, 'utf8'))[altkume];
+  if (!aralik) throw new Error('Altküme bulunamadı: ' + paket + ' ' + altkume);
+  return aralik.split(',').join(', ');
+}
+// JetBrains Mono and DM Serif Display have no lira sign; they borrow it from Plus Jakarta Sans
+// through one more face declared after theirs (the last declared face is tried first).
+const LIRA_ODUNC = { 'jetbrains-mono': null, 'dm-serif-display': 600 };
+
+function yuzKurali(aile, agirlik, url, aralik) {
+  return '@font-face {\n  font-family: "' + aile + '";\n  font-style: normal;\n  font-weight: ' + agirlik +
+    ';\n  font-display: swap;\n  src: url("' + url + '") format("woff2");\n  unicode-range: ' + aralik + ';\n}\n';
+}
+
+// The @font-face rules for the copied files; onek is the path from the style sheet to them.
+export function yaziTipiKurallari(onek = '') {
+  let css = '';
+  for (const { aile, paket, agirliklar } of YAZI_TIPLERI) {
+    for (const agirlik of agirliklar) {
+      for (const altkume of YAZI_ALTKUMELERI) {
+        css += yuzKurali(aile, agirlik, onek + paket + '-' + altkume + '-' + agirlik + '-normal.woff2', altkumeAraligi(paket, altkume));
+      }
+      if (paket in LIRA_ODUNC) {
+        const w = LIRA_ODUNC[paket] || agirlik;
+        css += yuzKurali(aile, agirlik, onek + 'plus-jakarta-sans-latin-ext-' + w + '-normal.woff2', 'U+20BA');
+      }
+    }
+  }
+  return css;
+}
+
 export function yaziTipiDosyalari() {
   const liste = [];
   for (const { paket, agirliklar } of YAZI_TIPLERI) {
@@ -90,6 +123,9 @@ export function yaziTipleriniKopyala() {
   }
   degisirseYaz(path.join(yaziTipiKlasoru, 'LISANS.txt'), lisansMetni());
   yazilan.push('LISANS.txt');
+  degisirseYaz(path.join(yaziTipiKlasoru, 'yazi-tipleri.css'),
+    '/* Derlemede üretilir; elle düzenlemeyin. */\n' + yaziTipiKurallari());
+  yazilan.push('yazi-tipleri.css');
   return yazilan;
 }
 

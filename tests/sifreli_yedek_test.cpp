@@ -176,7 +176,7 @@ TEST(SifreliYedek, IsSonuclanmazsaCalismaOrtamininAciklamasi) {
   auto s = zr::sifreli_yedegi_ac(u, zr::base64_kodla("x"), "p");
   ASSERT_FALSE(s);
   EXPECT_FALSE(s.error().empty());
-  EXPECT_NE(s.error(), A);
+  EXPECT_EQ(s.error(), "İş sonuç vermeden sona erdi");
 }
 
 }  // namespace

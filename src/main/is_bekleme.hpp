@@ -13,7 +13,8 @@ namespace zr {
 
 // Sends `is` (returning std::expected<T, std::string>) to `gonder` (one of the shell's queues)
 // and blocks until it answers. If the work throws, or its queue drops it without running it,
-// the answer is the description of that failure.
+// the answer is the description of that failure. Never wait for the main thread on the main
+// thread itself.
 template <class T, class Gonder, class Is>
 std::expected<T, std::string> baska_yerde_bekle(Gonder&& gonder, Is is) {
   auto soz = std::make_shared<std::promise<std::expected<T, std::string>>>();
@@ -32,6 +33,10 @@ std::expected<T, std::string> baska_yerde_bekle(Gonder&& gonder, Is is) {
   soz.reset();  // only the queued work holds the promise now
   try {
     return gelecek.get();
+  } catch (const std::future_error& e) {
+    if (e.code() == std::future_errc::broken_promise)
+      return std::unexpected(std::string("İş sonuç vermeden sona erdi"));
+    return std::unexpected(std::string(e.what()));
   } catch (const std::exception& e) {
     return std::unexpected(std::string(e.what()));
   } catch (...) {

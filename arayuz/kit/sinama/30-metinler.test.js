@@ -1,8 +1,13 @@
-import { describe, it, expect, beforeAll } from 'vitest';
+import { describe, it, expect, beforeAll, afterAll } from 'vitest';
 import { kitYukle } from './kitYukle.mjs';
 
 // Local-time functions are checked in a zone with daylight saving; Turkey time must not move.
+const eskiTz = process.env.TZ;
 process.env.TZ = 'Europe/Berlin';
+afterAll(() => {
+  if (eskiTz === undefined) delete process.env.TZ;
+  else process.env.TZ = eskiTz;
+});
 
 let D;
 beforeAll(() => {

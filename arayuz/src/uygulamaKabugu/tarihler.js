@@ -1,0 +1,150 @@
+// Calendar arithmetic on day texts "YYYY-MM-DD" and periods "YYYY-MM". Days are calendar days
+// without a zone: arithmetic runs on local noon so a daylight-saving change never moves a day.
+
+export const AYLAR = ['Ocak', 'Şubat', 'Mart', 'Nisan', 'Mayıs', 'Haziran', 'Temmuz', 'Ağustos', 'Eylül', 'Ekim', 'Kasım', 'Aralık'];
+export const AYLAR_KISA = ['Oca', 'Şub', 'Mar', 'Nis', 'May', 'Haz', 'Tem', 'Ağu', 'Eyl', 'Eki', 'Kas', 'Ara'];
+export const GUNLER = ['Pazar', 'Pazartesi', 'Salı', 'Çarşamba', 'Perşembe', 'Cuma', 'Cumartesi'];
+
+export const EN_COK_GUN = 400;
+
+const GUN_DESENI = /^(\d{4})-(\d{2})-(\d{2})$/;
+const DONEM_DESENI = /^(\d{4})-(\d{2})$/;
+
+const iki = (n) => String(n).padStart(2, '0');
+const dort = (n) => String(n).padStart(4, '0');
+
+function ayinGunSayisi(yil, ay) {
+  return new Date(yil, ay, 0, 12).getDate();
+}
+
+// {yil, ay, gun} of a valid day text, else null.
+export function gunCoz(gun) {
+  const m = GUN_DESENI.exec(typeof gun === 'string' ? gun : '');
+  if (!m) return null;
+  const yil = Number(m[1]);
+  const ay = Number(m[2]);
+  const g = Number(m[3]);
+  if (ay < 1 || ay > 12 || g < 1 || g > ayinGunSayisi(yil, ay)) return null;
+  return { yil, ay, gun: g };
+}
+
+function donemCoz(p) {
+  const m = DONEM_DESENI.exec(typeof p === 'string' ? p : '');
+  if (!m) return null;
+  const ay = Number(m[2]);
+  if (ay < 1 || ay > 12) return null;
+  return { yil: Number(m[1]), ay };
+}
+
+function yerelGunMetni(t) {
+  return dort(t.getFullYear()) + '-' + iki(t.getMonth() + 1) + '-' + iki(t.getDate());
+}
+
+function oglen(c) {
+  const t = new Date(c.yil, c.ay - 1, c.gun, 12);
+  t.setFullYear(c.yil); // years below 100 are not shifted to 19xx
+  return t;
+}
+
+export function buYil(simdi = new Date()) {
+  return simdi.getFullYear();
+}
+
+export function bugun(simdi = new Date()) {
+  return yerelGunMetni(simdi);
+}
+
+function anOku(d) {
+  if (d === null || d === undefined || d === '') return null;
+  let t;
+  if (d instanceof Date) t = new Date(d.getTime());
+  else if (typeof d === 'number') t = new Date(d);
+  else {
+    const c = gunCoz(String(d));
+    t = c ? new Date(c.yil, c.ay - 1, c.gun) : new Date(String(d));
+  }
+  return isNaN(t.getTime()) ? null : t;
+}
+
+export function dosyaDamgasi(an = new Date()) {
+  const t = anOku(an) || new Date();
+  return (
+    dort(t.getFullYear()) + iki(t.getMonth() + 1) + iki(t.getDate()) + '-' +
+    iki(t.getHours()) + iki(t.getMinutes()) + iki(t.getSeconds())
+  );
+}
+
+export function gunMetni(d) {
+  if (d === null || d === undefined) return '';
+  const c = gunCoz(d);
+  if (!c) return String(d);
+  return iki(c.gun) + '.' + iki(c.ay) + '.' + dort(c.yil);
+}
+
+export function anMetni(d) {
+  const t = anOku(d);
+  if (!t) return '';
+  return iki(t.getDate()) + '.' + iki(t.getMonth() + 1) + '.' + dort(t.getFullYear()) + ' ' + iki(t.getHours()) + ':' + iki(t.getMinutes());
+}
+
+export function saatMetni(d) {
+  const t = anOku(d);
+  if (!t) return '';
+  return iki(t.getHours()) + ':' + iki(t.getMinutes());
+}
+
+// Spreadsheet day number: days since 1899-12-30, counted on UTC midnights.
+export function tabloSeriNo(gun) {
+  let c = typeof gun === 'string' ? gunCoz(gun) : null;
+  if (!c && gun instanceof Date && !isNaN(gun.getTime())) c = { yil: gun.getFullYear(), ay: gun.getMonth() + 1, gun: gun.getDate() };
+  if (!c) return null;
+  const an = new Date(Date.UTC(2000, c.ay - 1, c.gun));
+  an.setUTCFullYear(c.yil);
+  return Math.round((an.getTime() - Date.UTC(1899, 11, 30)) / 86400000);
+}
+
+export function donemAdi(p) {
+  const c = donemCoz(p);
+  return c ? AYLAR[c.ay - 1] + ' ' + c.yil : p;
+}
+
+export function sonGun(p) {
+  const c = donemCoz(p);
+  return c ? p + '-' + iki(ayinGunSayisi(c.yil, c.ay)) : p;
+}
+
+export function gunEkle(gun, n) {
+  const c = gunCoz(gun);
+  if (!c) return gun;
+  const t = oglen(c);
+  t.setDate(t.getDate() + Math.trunc(Number(n) || 0));
+  return yerelGunMetni(t);
+}
+
+export function gunAraligi(a, b) {
+  const bas = gunCoz(a);
+  const son = gunCoz(b);
+  if (!bas || !son) return [];
+  const sonuc = [];
+  const t = oglen(bas);
+  const bitis = yerelGunMetni(oglen(son));
+  while (sonuc.length < EN_COK_GUN) {
+    const g = yerelGunMetni(t);
+    if (g > bitis) break;
+    sonuc.push(g);
+    t.setDate(t.getDate() + 1);
+  }
+  return sonuc;
+}
+
+export function ayEkle(p, n) {
+  const c = donemCoz(p);
+  if (!c) return p;
+  const toplam = c.yil * 12 + (c.ay - 1) + Math.trunc(Number(n) || 0);
+  return dort(Math.floor(toplam / 12)) + '-' + iki((((toplam % 12) + 12) % 12) + 1);
+}
+
+export function gunAdi(gun) {
+  const c = gunCoz(gun);
+  return c ? GUNLER[oglen(c).getDay()] : '';
+}

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { bekle, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
+import { bekle, kosulBekle, kullaniciOlustur, oturumAc, zamanAsimi } from './yardimci/ortam.mjs';
 
 const SURE = { timeout: 120000 };
 
@@ -148,7 +148,7 @@ test('dinleyicisiz kapatma ve yeniden açılışta tarayıcı deposu korunur', S
 test('ikinci açılış devreder, 0 ile çıkar; ilk pencere yanıt vermeye devam eder', SURE, () =>
   oturumla(async (o) => {
     const ikinci = o.programCalistir([]);
-    const sonuc = await Promise.race([ikinci.bitis, bekle(20000).then(() => null)]);
+    const sonuc = await Promise.race([ikinci.bitis, zamanAsimi(20000)]);
     assert.ok(sonuc, 'ikinci açılış bitmedi');
     assert.equal(sonuc.kod, 0);
     assert.match(sonuc.stderr, /\[veri konumu\] programın başka bir penceresi açık; taşımaya dokunulmadı\n/);

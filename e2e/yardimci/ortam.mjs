@@ -17,6 +17,8 @@ export const PENCERE_SINIFI = 'tr.drovalis.zraporu';
 const OGE = 'element-6066-11e4-a52e-4f735466cecf';
 
 export const bekle = (ms) => new Promise((r) => setTimeout(r, ms));
+// For Promise.race: resolves with `deger` after `ms` without keeping the process alive.
+export const zamanAsimi = (ms, deger = null) => new Promise((r) => setTimeout(r, ms, deger).unref());
 
 // Polls `kosul` until it returns a truthy value (which is returned) or the time runs out.
 export async function kosulBekle(kosul, { sure = 20000, aralik = 100, aciklama = 'koşul' } = {}) {
@@ -77,7 +79,7 @@ function surecBitir(p, sinyal = 'SIGTERM') {
       try {
         p.kill('SIGKILL');
       } catch {}
-    }, 3000);
+    }, 3000).unref();
     p.once('exit', () => {
       clearTimeout(zaman);
       coz();
@@ -309,7 +311,7 @@ export async function oturumAc({ argumanlar = [], hazir = true, kullanici } = {}
   const kullaniciKapat = k.kapat;
   o.oturumuKapat = async () => {
     try {
-      await Promise.race([wd(taban, 'DELETE', s), bekle(5000)]);
+      await Promise.race([wd(taban, 'DELETE', s), zamanAsimi(5000)]);
     } catch {}
     await surecBitir(surucu);
   };

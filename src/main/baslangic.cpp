@@ -31,13 +31,14 @@ platform::KutuSimgesi simge(MesajSeviyesi s) {
 }
 
 struct YapilandirmaIsi {
+  VarlikTablosu varliklar;
   std::expected<kabuk::Yapilandirma, std::string> sonuc = std::unexpected(std::string("yapılandırma kurulmadı"));
 };
 
 void* yapilandirma_kur(void* p) {
   auto* is = static_cast<YapilandirmaIsi*>(p);
   try {
-    is->sonuc = yapilandirma_olustur(kabuk::gomulu_varliklar());
+    is->sonuc = yapilandirma_olustur(is->varliklar());
   } catch (const std::exception& e) {
     is->sonuc = std::unexpected(std::string(e.what()));
   }
@@ -45,8 +46,9 @@ void* yapilandirma_kur(void* p) {
 }
 
 // Building the configuration and the asset table needs a deep stack: 8 MiB.
-kabuk::Yapilandirma yapilandirmayi_8mib_yiginda_kur() {
+kabuk::Yapilandirma yapilandirmayi_8mib_yiginda_kur(VarlikTablosu varliklar) {
   YapilandirmaIsi is;
+  is.varliklar = varliklar;
   pthread_attr_t oz;
   pthread_t t;
   if (pthread_attr_init(&oz) != 0 || pthread_attr_setstacksize(&oz, 8388608) != 0 ||
@@ -82,7 +84,7 @@ void ikinci_acilis(kabuk::Uygulama& uygulama, std::vector<std::string>, std::str
   p->odakla();
 }
 
-int uygulamayi_baslat(int argc, char** argv) {
+int uygulamayi_baslat(int argc, char** argv, VarlikTablosu varliklar) {
   kabuk::CalistirmaSecenekleri secenekler;
   for (int i = 0; i < argc; ++i) {
     std::string_view a = argv[i];
@@ -92,7 +94,7 @@ int uygulamayi_baslat(int argc, char** argv) {
     if (a == "--olcum") secenekler.olcum = true;
   }
 
-  kabuk::Yapilandirma yapilandirma = yapilandirmayi_8mib_yiginda_kur();
+  kabuk::Yapilandirma yapilandirma = yapilandirmayi_8mib_yiginda_kur(varliklar);
   const std::string tanimlayici = yapilandirma.tanimlayici;
 
   Kokler kokler = kokleri_olustur(platform::belgeler_klasoru(), PROGRAM_SURUMU);

@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "kabuk/arayuz.hpp"
+#include "kabuk/varliklar.hpp"
 #include "konum/konum.hpp"
 
 namespace zr {
 
-// Runs the whole program on the main thread; returns the process's exit code.
-int uygulamayi_baslat(int argc, char** argv);
+// Runs the whole program on the main thread; returns the process's exit code. `varliklar`
+// gives the embedded asset table (the generated one in the program).
+using VarlikTablosu = std::vector<kabuk::GomuluVarlik> (*)();
+int uygulamayi_baslat(int argc, char** argv, VarlikTablosu varliklar);
 
 // Called by the shell once window "main" exists: title, then the start-up message if any.
 void kurulum_kancasi(kabuk::Uygulama& uygulama, std::optional<KonumMesaji> mesaj);

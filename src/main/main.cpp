@@ -1,3 +1,4 @@
+#include "kabuk/varliklar.hpp"
 #include "main/baslangic.hpp"
 
-int main(int argc, char** argv) { return zr::uygulamayi_baslat(argc, argv); }
+int main(int argc, char** argv) { return zr::uygulamayi_baslat(argc, argv, kabuk::gomulu_varliklar); }

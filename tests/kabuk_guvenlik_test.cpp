@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <brotli/encode.h>
+
+#include <string>
+#include <vector>
+
+#include "kabuk/guvenlik.hpp"
+#include "kabuk/havuz.hpp"
+#include "kabuk/varlik_sunucu.hpp"
+#include "main/yapilandirma.hpp"
+
+#include <condition_variable>
+#include <mutex>
+
+namespace {
+
+std::string sikistir(const std::string& ham) {
+  size_t boyut = BrotliEncoderMaxCompressedSize(ham.size()) + 16;
+  std::string c(boyut, '\0');
+  EXPECT_TRUE(BrotliEncoderCompress(5, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, ham.size(),
+                                    reinterpret_cast<const uint8_t*>(ham.data()), &boyut,
+                                    reinterpret_cast<uint8_t*>(c.data())));
+  c.resize(boyut);
+  return c;
+}
+
+struct Tablo {
+  std::vector<std::string> yollar, sikisik;
+  std::vector<kabuk::GomuluVarlik> satirlar;
+  Tablo(const Tablo&) = delete;
+  Tablo(std::initializer_list<std::pair<std::string, std::string>> liste) {
+    std::vector<std::pair<std::string, std::string>> dosyalar(liste);
+    // Views point into these: no reallocation after the first push.
+    yollar.reserve(dosyalar.size());
+    sikisik.reserve(dosyalar.size());
+    for (auto& [yol, ham] : dosyalar) {
+      yollar.push_back(yol);
+      sikisik.push_back(sikistir(ham));
+    }
+    for (size_t i = 0; i < dosyalar.size(); ++i)
+      satirlar.push_back({yollar[i], sikisik[i], dosyalar[i].second.size()});
+  }
+};
+
+TEST(KabukYapilandirma, IcerikGuvenligiIlkesiSiraliVeOzetlerBetikKaynaginda) {
+  Tablo t{{"/index.html", "<!doctype html>"}};
+  auto y = zr::yapilandirma_olustur(t.satirlar);
+  ASSERT_TRUE(y) << y.error();
+  auto ozet = kabuk::sha256_kaynagi("abc");
+  // SHA-256("abc"), base64.
+  EXPECT_EQ(ozet, "'sha256-ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0='");
+  EXPECT_EQ(kabuk::csp_metni(y->csp, {ozet}),
+            "default-src 'self' ipc: http://ipc.localhost; "
+            "script-src 'self' 'sha256-ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0='; "
+            "style-src 'self' 'unsafe-inline'; img-src 'self' data: blob: asset: http://zr.localhost; "
+            "font-src 'self' data:; connect-src 'self' ipc: http://ipc.localhost; object-src 'none'; "
+            "base-uri 'self'; form-action 'self'; frame-ancestors 'none'");
+  EXPECT_EQ(y->pencere.etiket, "main");
+  EXPECT_EQ(y->pencere.baslik, "Drovalis D Ezadez");
+  EXPECT_EQ(y->pencere.genislik, 1280);
+  EXPECT_EQ(y->pencere.yukseklik, 820);
+  EXPECT_EQ(y->pencere.en_az_genislik, 980);
+  EXPECT_EQ(y->pencere.en_az_yukseklik, 640);
+  EXPECT_EQ(y->surum, "2.12.2");
+  EXPECT_EQ(y->tanimlayici, "tr.drovalis.zraporu");
+  EXPECT_EQ(y->guncelleyici.kurulum_kipi, "passive");
+  ASSERT_EQ(y->guncelleyici.adresler.size(), 1u);
+  EXPECT_TRUE(y->guncelleyici.adresler[0].starts_with("https://"));
+  EXPECT_TRUE(y->guncelleyici.adresler[0].ends_with("/indir/d-ezadez/latest.json"));
+  EXPECT_EQ(y->guncelleyici.genel_anahtar.size(), 152u);
+}
+
+TEST(KabukYapilandirma, SayfasizVeyaSirasizTabloReddedilir) {
+  Tablo sayfasiz{{"/a.js", "x"}};
+  EXPECT_FALSE(zr::yapilandirma_olustur(sayfasiz.satirlar));
+  Tablo sirasiz{{"/index.html", "x"}, {"/a.js", "y"}};
+  EXPECT_FALSE(zr::yapilandirma_olustur(sirasiz.satirlar));
+}
+
+TEST(KabukIzinler, YalnizVerilenEklentiKomutlariGecer) {
+  Tablo t{{"/index.html", "x"}};
+  auto izinler = zr::yapilandirma_olustur(t.satirlar)->izinler;
+  for (const char* izinli : {"plugin:window|close", "plugin:window|destroy", "plugin:window|set_title",
+                             "plugin:process|exit", "plugin:process|restart", "plugin:event|listen",
+                             "plugin:event|unlisten"})
+    EXPECT_EQ(kabuk::eklenti_izin_hatasi(izinli, izinler), std::nullopt) << izinli;
+
+  struct Durum {
+    const char* komut;
+    const char* metin;
+  } durumlar[] = {
+      {"plugin:updater|check",
+       "plugin:updater|check not allowed. Permissions associated with this command: updater:allow-check, updater:default"},
+      {"plugin:updater|download_and_install",
+       "plugin:updater|download_and_install not allowed. Permissions associated with this command: "
+       "updater:allow-download-and-install, updater:default"},
+      {"plugin:window|set_size", "plugin:window|set_size not allowed. Permissions associated with this command: none"},
+      {"plugin:window|close|x", "plugin:window|close|x not allowed. Permissions associated with this command: none"},
+      {"plugin:shell|open", "plugin:shell|open not allowed. Permissions associated with this command: none"},
+  };
+  for (auto& d : durumlar) EXPECT_EQ(kabuk::eklenti_izin_hatasi(d.komut, izinler), d.metin);
+  // Nothing is granted without permissions.
+  EXPECT_TRUE(kabuk::eklenti_izin_hatasi("plugin:window|destroy", {}));
+
+  EXPECT_FALSE(kabuk::eklenti_komutu("veri_oku"));
+  EXPECT_FALSE(kabuk::eklenti_komutu("Plugin:window|close"));
+  auto e = kabuk::eklenti_komutu("plugin:process|restart");
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->eklenti, "process");
+  EXPECT_EQ(e->komut, "restart");
+}
+
+TEST(KabukIzinler, CagriAnahtariHerSureceYeniVeKarsilastirmaTamEslesir) {
+  auto a = kabuk::cagri_anahtari_uret(), b = kabuk::cagri_anahtari_uret();
+  EXPECT_EQ(a.size(), 64u);
+  EXPECT_NE(a, b);
+  EXPECT_TRUE(kabuk::anahtar_esit_mi(a, a));
+  EXPECT_FALSE(kabuk::anahtar_esit_mi(a, b));
+  EXPECT_FALSE(kabuk::anahtar_esit_mi(a, a.substr(0, 63)));
+  EXPECT_FALSE(kabuk::anahtar_esit_mi(a, ""));
+  auto betik = kabuk::onyukleme_betigi(a);
+  EXPECT_NE(betik.find("'" + a + "'"), std::string::npos);
+  EXPECT_EQ(betik.find("@ANAHTAR@"), std::string::npos);
+}
+
+TEST(KabukVarliklar, YolSorguyuYokSayarTurDogruBilinmeyen404) {
+  Tablo t{{"/assets/index-abc.js", "console.log(1)"},
+           {"/drovalis-kit/bilesenler.css", "a{}"},
+           {"/drovalis-kit/yazi-tipleri/x.woff2", std::string("wOF2\0\1", 6)},
+           {"/index.html", "<!doctype html><p>ÖKC</p>"},
+           {"/manifest.webmanifest", "{}"}};
+  auto sayfa = kabuk::varlik_yaniti(t.satirlar, "/index.html");
+  EXPECT_EQ(sayfa.durum, 200);
+  EXPECT_EQ(sayfa.govde, "<!doctype html><p>ÖKC</p>");
+  EXPECT_EQ(sayfa.mime, "text/html; charset=utf-8");
+  EXPECT_EQ(kabuk::varlik_yaniti(t.satirlar, "/").govde, sayfa.govde);
+
+  auto css = kabuk::varlik_yaniti(t.satirlar, "/drovalis-kit/bilesenler.css?v=27");
+  EXPECT_EQ(css.durum, 200);
+  EXPECT_EQ(css.govde, "a{}");
+  EXPECT_EQ(css.mime, "text/css; charset=utf-8");
+  auto yazi = kabuk::varlik_yaniti(t.satirlar, "/drovalis-kit/yazi-tipleri/x.woff2");
+  EXPECT_EQ(yazi.govde.size(), 6u);
+  EXPECT_EQ(yazi.mime, "font/woff2");
+
+  for (const char* yok : {"/index.htm", "/INDEX.HTML", "/drovalis-kit/../index.html", "index.html", "/assets/"})
+    EXPECT_EQ(kabuk::varlik_yaniti(t.satirlar, yok).durum, 404) << yok;
+
+  struct {
+    const char* yol;
+    const char* mime;
+  } turler[] = {{"/a.js", "text/javascript; charset=utf-8"},
+                {"/a.svg", "image/svg+xml"},
+                {"/a.png", "image/png"},
+                {"/a.ico", "image/x-icon"},
+                {"/a.json", "application/json"},
+                {"/manifest.webmanifest", "application/manifest+json"},
+                {"/LISANS.txt", "text/plain; charset=utf-8"},
+                {"/uzantisiz", "application/octet-stream"},
+                {"/klasor.js/dosya", "application/octet-stream"}};
+  for (auto& d : turler) EXPECT_EQ(kabuk::mime_turu(d.yol), d.mime) << d.yol;
+}
+
+TEST(KabukVarliklar, BozukSikistirmaSunulmaz) {
+  Tablo t{{"/index.html", "merhaba dünya"}};
+  t.satirlar[0].ham_boyut += 1;  // the table lies about the size
+  EXPECT_EQ(kabuk::varlik_yaniti(t.satirlar, "/index.html").durum, 500);
+  EXPECT_FALSE(kabuk::brotli_ac("bozuk veri", 10));
+}
+
+TEST(KabukHavuz, IslerKuyruktanSinirliIsParcacigiylaBiter) {
+  kabuk::IsHavuzu havuz(3);
+  std::mutex m;
+  std::condition_variable cv;
+  int biten = 0;
+  for (int i = 0; i < 50; ++i)
+    havuz.ekle([&] {
+      std::lock_guard k(m);
+      ++biten;
+      cv.notify_all();
+    });
+  // A throwing task does not take a worker down.
+  havuz.ekle([] { throw std::runtime_error("x"); });
+  havuz.ekle([&] {
+    std::lock_guard k(m);
+    ++biten;
+    cv.notify_all();
+  });
+  std::unique_lock k(m);
+  ASSERT_TRUE(cv.wait_for(k, std::chrono::seconds(10), [&] { return biten == 51; }));
+}
+
+}  // namespace

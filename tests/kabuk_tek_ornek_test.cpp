@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <thread>
+#include <filesystem>
+#include <mutex>
+
+#include "platform/tek_ornek.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each test gets its own runtime folder.
+struct CalismaKlasoru {
+  fs::path yol;
+  std::string eski;
+  CalismaKlasoru() {
+    yol = fs::temp_directory_path() / ("zr-tek-" + std::to_string(::getpid()));
+    fs::remove_all(yol);
+    fs::create_directories(yol);
+    if (const char* e = std::getenv("XDG_RUNTIME_DIR")) eski = e;
+    ::setenv("XDG_RUNTIME_DIR", yol.c_str(), 1);
+  }
+  ~CalismaKlasoru() {
+    if (eski.empty()) ::unsetenv("XDG_RUNTIME_DIR");
+    else ::setenv("XDG_RUNTIME_DIR", eski.c_str(), 1);
+    fs::remove_all(yol);
+  }
+};
+
+TEST(TekOrnek, IkinciOrnekArgumanlariniDevrederIlkiAlir) {
+  CalismaKlasoru c;
+  const std::string ad = "tr.drovalis.zraporu-sim";
+  EXPECT_EQ(platform::tek_ornek_yolu(ad), c.yol / ad);
+  EXPECT_FALSE(platform::tek_ornek_calisiyor_mu(ad));
+
+  auto ilk = platform::tek_ornek_al(ad, {});
+  ASSERT_TRUE(ilk.sahip) << ilk.hata;
+  std::mutex m;
+  std::condition_variable cv;
+  std::vector<platform::Devir> gelen;
+  ilk.sahip->dinlemeye_basla([&](platform::Devir d) {
+    std::lock_guard k(m);
+    gelen.push_back(std::move(d));
+    cv.notify_all();
+  });
+  EXPECT_TRUE(platform::tek_ornek_calisiyor_mu(ad));
+
+  auto ikinci = platform::tek_ornek_al(ad, {{"drovalis-zraporu", "--x", "ç ş"}, "/çalışma"});
+  EXPECT_TRUE(ikinci.devredildi);
+  EXPECT_FALSE(ikinci.sahip);
+  {
+    std::unique_lock k(m);
+    ASSERT_TRUE(cv.wait_for(k, std::chrono::seconds(5), [&] { return gelen.size() == 1; }));
+    EXPECT_EQ(gelen[0].argumanlar, (std::vector<std::string>{"drovalis-zraporu", "--x", "ç ş"}));
+    EXPECT_EQ(gelen[0].klasor, "/çalışma");
+  }
+  // A probe is not a handover.
+  EXPECT_TRUE(platform::tek_ornek_calisiyor_mu(ad));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  {
+    std::lock_guard k(m);
+    EXPECT_EQ(gelen.size(), 1u);
+  }
+
+  ilk.sahip.reset();
+  EXPECT_FALSE(fs::exists(c.yol / ad));
+  EXPECT_FALSE(platform::tek_ornek_calisiyor_mu(ad));
+}
+
+TEST(TekOrnek, CokmusOrnegimSoketiTemizlenirYabanciDosyaSilinmez) {
+  CalismaKlasoru c;
+  const std::string ad = "deneme-sim";
+  auto yol = c.yol / ad;
+  // A socket file nobody listens on, as a crashed process leaves it.
+  {
+    int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    std::strcpy(a.sun_path, yol.c_str());
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ::close(fd);
+  }
+  EXPECT_FALSE(platform::tek_ornek_calisiyor_mu(ad));
+  auto r = platform::tek_ornek_al(ad, {});
+  EXPECT_TRUE(r.sahip) << r.hata;
+  r.sahip.reset();
+
+  // A regular file in its place is not ours to delete.
+  std::ofstream(yol) << "x";
+  auto yabanci = platform::tek_ornek_al(ad, {});
+  EXPECT_FALSE(yabanci.sahip);
+  EXPECT_FALSE(yabanci.devredildi);
+  EXPECT_TRUE(fs::is_regular_file(yol));
+}
+
+}  // namespace

@@ -5,10 +5,10 @@ JOBS ?= $(shell nproc)
 
 DEBIAN_PAKETLERI := g++ cmake make pkg-config nodejs npm \
   libwebkit2gtk-4.1-dev libgtk-3-dev libglib2.0-dev libsodium-dev libssl-dev zlib1g-dev \
-  libbrotli-dev libcurl4-openssl-dev nlohmann-json3-dev libgtest-dev libx11-dev \
+  libbrotli-dev libcurl4-openssl-dev nlohmann-json3-dev libgtest-dev libgmock-dev libx11-dev \
   webkit2gtk-driver xvfb xauth xdotool dpkg-dev file
 
-.PHONY: all hazirla paketler npm derle run test test-cpp test-arayuz test-e2e bench paket temizle
+.PHONY: all hazirla paketler node-surumu npm derle run test test-cpp test-arayuz test-e2e bench paket temizle
 
 all: derle
 
@@ -26,7 +26,12 @@ arayuz/node_modules/.kuruldu: arayuz/package.json arayuz/package-lock.json
 	cd arayuz && npm ci --no-audit --no-fund
 	touch $@
 
-hazirla: paketler npm
+# The bundler needs Node 20.19 or newer; Debian 12's own nodejs is older.
+node-surumu: paketler
+	@node -e 'const [a,b]=process.versions.node.split(".").map(Number); process.exit(a>20||(a===20&&b>=19)?0:1)' || \
+	  { echo "Node $$(node --version) bulundu; ön yüz derlemesi Node 20.19 veya daha yenisini ister."; exit 1; }
+
+hazirla: paketler node-surumu npm
 
 derle: hazirla
 	cmake -S . -B $(YAPI) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -35,9 +40,20 @@ derle: hazirla
 run: derle
 	./$(YAPI)/drovalis-zraporu
 
+# Every suite: C++ (GoogleTest), front end (Vitest), end to end (the real window under Xvfb,
+# which the harness starts itself; no display needed).
 test: derle
 	cd arayuz && npx vitest run
 	cd $(YAPI) && ctest --output-on-failure -j $(JOBS)
+
+test-cpp: derle
+	cd $(YAPI) && ctest --output-on-failure -j $(JOBS) -LE e2e
+
+test-arayuz: hazirla
+	cd arayuz && npx vitest run
+
+test-e2e: derle
+	cd $(YAPI) && ctest --output-on-failure -j $(JOBS) -L e2e
 
 bench: derle
 	bench/calistir.sh $(YAPI)

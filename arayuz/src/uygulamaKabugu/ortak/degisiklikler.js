@@ -1,0 +1,107 @@
+// Unsaved-change tracking: the registry of dirty checkers, the leave question, and the form
+// tracker whose baseline is taken at the user's first touch, so values set by code before it
+// never count as changes.
+import { kit, kitMetni, onayIste } from './kitKoprusu.js';
+
+const denetciler = new Set();
+
+export function denetciKaydet(denetci) {
+  denetciler.add(denetci);
+  return () => {
+    denetciler.delete(denetci);
+  };
+}
+
+export function herhangiKirli() {
+  for (const d of denetciler) {
+    try {
+      if (d()) return true;
+    } catch {
+      // a broken checker counts as clean
+    }
+  }
+  return false;
+}
+
+// Before changing page, switching firm and closing the window.
+export async function ayrilmaSorusu() {
+  const d = kit();
+  if (!herhangiKirli()) {
+    if (!d || typeof d.ayrilmadanSor !== 'function') return true;
+    try {
+      return (await d.ayrilmadanSor()) !== false;
+    } catch {
+      return true;
+    }
+  }
+  if (!d) return true;
+  return onayIste({
+    baslik: kitMetni('kaydetme', 'ayrilma_baslik', 'Kaydetmeden çıkılsın mı?'),
+    aciklama: kitMetni('kaydetme', 'ayrilma_aciklama', 'Yazdıklarınız kaybolacak.'),
+    onayMetni: kitMetni('kaydetme', 'ayrilma_onay', 'Kaydetmeden çık'),
+    tehlikeli: true,
+  });
+}
+
+function ayrilirken(olay) {
+  if (!herhangiKirli()) return undefined;
+  olay.preventDefault();
+  olay.returnValue = '';
+  return '';
+}
+
+if (typeof window !== 'undefined' && typeof window.addEventListener === 'function') {
+  window.addEventListener('beforeunload', ayrilirken);
+}
+
+const DUGME_TURLERI = new Set(['button', 'submit', 'reset', 'image']);
+
+export function formDegerleri(form) {
+  if (!form || typeof form.querySelectorAll !== 'function') return [];
+  const sonuc = [];
+  for (const o of form.querySelectorAll('input, select, textarea, button')) {
+    const disi = o.closest('[data-kayit-disi]');
+    if (disi && disi !== form && form.contains(disi)) continue;
+    const tur = (o.type || '').toLowerCase();
+    if (o.tagName === 'BUTTON' || (o.tagName === 'INPUT' && DUGME_TURLERI.has(tur))) sonuc.push('');
+    else if (o.tagName === 'INPUT' && (tur === 'checkbox' || tur === 'radio')) sonuc.push(o.checked ? '1' : '0');
+    else if (o.tagName === 'SELECT' && o.multiple) sonuc.push(Array.from(o.options, (s) => (s.selected ? '1' : '0')).join(''));
+    else sonuc.push(String(o.value ?? ''));
+  }
+  return sonuc;
+}
+
+function ayniMi(a, b) {
+  return a.length === b.length && a.every((v, i) => v === b[i]);
+}
+
+export function formIzleyici(formGetir) {
+  let taban = null;
+  const tabanAl = () => {
+    if (taban === null) taban = formDegerleri(formGetir());
+  };
+  const izleyici = {
+    props: {
+      onKeyDownCapture: tabanAl,
+      onPointerDownCapture: tabanAl,
+      onMouseDownCapture: tabanAl,
+      onBeforeInputCapture: tabanAl,
+    },
+    bagla(form = formGetir()) {
+      if (!form || typeof form.addEventListener !== 'function') return () => {};
+      const olaylar = ['keydown', 'pointerdown', 'mousedown', 'beforeinput'];
+      for (const o of olaylar) form.addEventListener(o, tabanAl, true);
+      return () => {
+        for (const o of olaylar) form.removeEventListener(o, tabanAl, true);
+      };
+    },
+    kirliMi() {
+      if (taban === null) return false;
+      return !ayniMi(formDegerleri(formGetir()), taban);
+    },
+    temiz() {
+      taban = null;
+    },
+  };
+  return izleyici;
+}

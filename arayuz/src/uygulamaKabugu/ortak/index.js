@@ -1,0 +1,12 @@
+export { URUN, URUN_ADI, DESTEK, DERLEME_SURUMU, ZORUNLU_NOT } from './urun.js';
+export { kit, kitMetni, bildir, onayIste } from './kitKoprusu.js';
+export { KIMLIK_ALANLARI, BOS_KIMLIK, FIRMA_ALANLARI, kimlikOzeti, kimlikDenetle } from './firmaKimligi.js';
+export { denetciKaydet, herhangiKirli, ayrilmaSorusu, formDegerleri, formIzleyici } from './degisiklikler.js';
+export { S } from './stiller.js';
+export { Simge, UrunSimgesi, LogoYeri } from './Simge.jsx';
+export { Katman, Pencere, Cekmece } from './Katman.jsx';
+export { Serit, SERIT_SIMGELERI } from './Serit.jsx';
+export { FormAlani } from './FormAlani.jsx';
+export { FirmaKimlikAlanlari } from './FirmaKimlikAlanlari.jsx';
+export { AramaKutusu, Sayfalama, SiralamaBasligi, TemizleDugmesi, BosListe } from './Liste.jsx';
+export { useListeDurumu, useSayfalama, useGecikmeliCagri, useDegisiklikDenetcisi, useFormIzleyici } from './kancalar.js';

@@ -1,0 +1,76 @@
+// Hooks that wire the plain list and change-tracking rules into components.
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { listeDurumuOku, listeDurumuYaz, durumAyarla, doluMu, sayfala, gecikmeliCagri, ARAMA_GECIKMESI } from '../listeler.js';
+import { denetciKaydet, formIzleyici } from './degisiklikler.js';
+
+export function useListeDurumu(firmaId, listeAdi, varsayilan) {
+  const varsayilanRef = useRef(varsayilan);
+  varsayilanRef.current = varsayilan;
+  const [durum, setDurum] = useState(() => listeDurumuOku(firmaId, listeAdi, varsayilan));
+
+  useEffect(() => {
+    setDurum(listeDurumuOku(firmaId, listeAdi, varsayilanRef.current));
+  }, [firmaId, listeAdi]);
+
+  const sakla = useCallback(
+    (yeni) => {
+      listeDurumuYaz(firmaId, listeAdi, yeni);
+      return yeni;
+    },
+    [firmaId, listeAdi]
+  );
+
+  const ayarla = useCallback((yama) => setDurum((d) => sakla(durumAyarla(d, yama, varsayilanRef.current))), [sakla]);
+  const temizle = useCallback(() => setDurum(sakla({ ...varsayilanRef.current })), [sakla]);
+  const dolu = doluMu(durum, varsayilan);
+  const sayfaDis = useMemo(
+    () => [Math.max(0, (Number(durum.sayfa) || 1) - 1), (s) => ayarla({ sayfa: Math.max(0, Number(s) || 0) + 1 })],
+    [durum.sayfa, ayarla]
+  );
+  return { durum, ayarla, temizle, dolu, sayfaDis };
+}
+
+// Paging; without outside page state the page returns to the first when a trigger changes.
+export function useSayfalama(satirlar, sifirlayicilar = [], disSayfa) {
+  const [icSayfa, setIcSayfa] = useState(0);
+  const [sayfa, setSayfa] = disSayfa || [icSayfa, setIcSayfa];
+  const anahtar = JSON.stringify(sifirlayicilar);
+  const ilkRef = useRef(true);
+  useEffect(() => {
+    if (ilkRef.current) {
+      ilkRef.current = false;
+      return;
+    }
+    if (!disSayfa) setIcSayfa(0);
+  }, [anahtar]); // eslint-disable-line react-hooks/exhaustive-deps
+  const s = sayfala(satirlar, sayfa);
+  return { ...s, setSayfa };
+}
+
+export function useGecikmeliCagri(islev, gecikme = ARAMA_GECIKMESI) {
+  const islevRef = useRef(islev);
+  islevRef.current = islev;
+  const cagri = useMemo(() => gecikmeliCagri((v) => islevRef.current(v), gecikme), [gecikme]);
+  useEffect(() => () => cagri.iptal(), [cagri]);
+  return cagri;
+}
+
+export function useDegisiklikDenetcisi(denetci) {
+  const ref = useRef(denetci);
+  ref.current = denetci;
+  useEffect(() => denetciKaydet(() => ref.current()), []);
+}
+
+// The tracker of one form, registered with the change registry while mounted.
+export function useFormIzleyici(formRef) {
+  const izleyici = useMemo(() => formIzleyici(() => formRef.current), [formRef]);
+  useEffect(() => {
+    const coz = izleyici.bagla(formRef.current);
+    const kayit = denetciKaydet(() => izleyici.kirliMi());
+    return () => {
+      coz();
+      kayit();
+    };
+  }, [izleyici, formRef]);
+  return izleyici;
+}

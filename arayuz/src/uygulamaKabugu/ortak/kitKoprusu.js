@@ -1,0 +1,28 @@
+// Thin wrappers over the kit; each degrades quietly when the kit is not on the page.
+
+export function kit() {
+  return typeof window !== 'undefined' && window.Drovalis ? window.Drovalis : null;
+}
+
+export function kitMetni(grup, anahtar, yedek) {
+  const d = kit();
+  const g = d && d.metinler ? d.metinler[grup] : null;
+  const m = g ? g[anahtar] : null;
+  return typeof m === 'string' && m ? m : yedek;
+}
+
+export function bildir(metin, tur = 'bilgi') {
+  const d = kit();
+  if (!metin || !d || typeof d.bildir !== 'function') return null;
+  return d.bildir({ tur, metin: String(metin) });
+}
+
+export async function onayIste({ baslik, aciklama, onayMetni, tehlikeli = false } = {}) {
+  const d = kit();
+  if (!d || typeof d.onay !== 'function') return false;
+  try {
+    return (await d.onay({ baslik, aciklama, onayMetni, tehlikeli })) === true;
+  } catch {
+    return false;
+  }
+}

@@ -1,0 +1,4 @@
+// Product identity shared by every screen, from the registry copy.
+export { URUN, URUN_ADI, DESTEK, DERLEME_SURUMU } from '../../veriKoprusu/index.js';
+
+export const ZORUNLU_NOT = '* işaretli alanlar zorunludur.';

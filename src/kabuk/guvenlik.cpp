@@ -197,13 +197,14 @@ std::string olcum_betigi() {
     if (document.documentElement.dataset.zrHazir !== '1') return false;
     ikiKare(function () {
       olcum.postMessage('ilk-cizim');
-      var sureler = [];
-      var n = 0;
+      // The page clock is coarse (about 1 ms): time batches of 20 sequential calls.
+      var PARTI = 20, PARTI_SAYISI = 25, sureler = [], n = 0, t = 0;
       function bir() {
-        var t = performance.now();
+        if (n % PARTI === 0) t = performance.now();
         window.kabuk.cagir('veri_oku', { ad: 'olcum.json' }).then(function () {
-          sureler.push(performance.now() - t);
-          if (++n < 300) return bir();
+          n++;
+          if (n % PARTI === 0) sureler.push((performance.now() - t) / PARTI);
+          if (n < PARTI * PARTI_SAYISI) return bir();
           sureler.sort(function (a, b) { return a - b; });
           olcum.postMessage('gidis-donus ' + sureler[sureler.length >> 1]);
         }, function (e) { olcum.postMessage('hata ' + e); });

@@ -1,0 +1,84 @@
+// The bare baseline for the benchmark: a GTK window with a web view that loads a one-line page
+// from a custom scheme, marks its first render and times a bare message round trip, in the same
+// way the program does under --olcum. Prints the same "[ölçüm]" lines and exits.
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <cstdio>
+#include <string>
+
+static const char* SAYFA = "<!doctype html><html><body><p>taban</p></body></html>";
+
+static const char* BETIK = R"JS((function () {
+  if (window.top !== window) return;
+  var olcum = window.webkit.messageHandlers.olcum, yanki = window.webkit.messageHandlers.yanki;
+  window.addEventListener('load', function () {
+    requestAnimationFrame(function () { requestAnimationFrame(function () {
+      olcum.postMessage('ilk-cizim');
+      var PARTI = 20, PARTI_SAYISI = 25, sureler = [], n = 0, t = 0;
+      function bir() {
+        if (n % PARTI === 0) t = performance.now();
+        yanki.postMessage(JSON.stringify({ komut: 'veri_oku', argumanlar: { ad: 'olcum.json' } })).then(function () {
+          n++;
+          if (n % PARTI === 0) sureler.push((performance.now() - t) / PARTI);
+          if (n < PARTI * PARTI_SAYISI) return bir();
+          sureler.sort(function (a, b) { return a - b; });
+          olcum.postMessage('gidis-donus ' + sureler[sureler.length >> 1]);
+        });
+      }
+      bir();
+    }); });
+  });
+})();)JS";
+
+int main(int argc, char** argv) {
+  gtk_init(&argc, &argv);
+  WebKitWebContext* baglam = webkit_web_context_new_ephemeral();
+  webkit_web_context_register_uri_scheme(
+      baglam, "taban",
+      [](WebKitURISchemeRequest* istek, gpointer) {
+        GInputStream* akis = g_memory_input_stream_new_from_data(SAYFA, -1, nullptr);
+        webkit_uri_scheme_request_finish(istek, akis, static_cast<gint64>(std::char_traits<char>::length(SAYFA)), "text/html");
+        g_object_unref(akis);
+      },
+      nullptr, nullptr);
+  webkit_security_manager_register_uri_scheme_as_secure(webkit_web_context_get_security_manager(baglam), "taban");
+
+  WebKitUserContentManager* icerik = webkit_user_content_manager_new();
+  WebKitUserScript* betik = webkit_user_script_new(BETIK, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  webkit_user_content_manager_add_script(icerik, betik);
+  webkit_user_script_unref(betik);
+  webkit_user_content_manager_register_script_message_handler(icerik, "olcum");
+  webkit_user_content_manager_register_script_message_handler_with_reply(icerik, "yanki", nullptr);
+  g_signal_connect(icerik, "script-message-with-reply-received::yanki",
+                   G_CALLBACK(+[](WebKitUserContentManager*, JSCValue* ileti, WebKitScriptMessageReply* yanit, gpointer) -> gboolean {
+                     // Echo: the bare cost of a round trip with a reply.
+                     webkit_script_message_reply_return_value(yanit, ileti);
+                     return TRUE;
+                   }),
+                   nullptr);
+
+  GtkWidget* pencere = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_default_size(GTK_WINDOW(pencere), 1280, 820);
+  g_signal_connect(icerik, "script-message-received::olcum",
+                   G_CALLBACK(+[](WebKitUserContentManager*, WebKitJavascriptResult* s, gpointer p) {
+                     char* m = jsc_value_to_string(webkit_javascript_result_get_js_value(s));
+                     std::string metin = m ? m : "";
+                     g_free(m);
+                     if (metin == "ilk-cizim") {
+                       std::fprintf(stderr, "[ölçüm] ilk-cizim %.6f\n", static_cast<double>(g_get_real_time()) / 1e6);
+                     } else {
+                       std::fprintf(stderr, "[ölçüm] %s\n", metin.c_str());
+                       gtk_widget_destroy(GTK_WIDGET(p));
+                     }
+                   }),
+                   pencere);
+  auto* gorunum = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", baglam, "user-content-manager", icerik, nullptr));
+  gtk_container_add(GTK_CONTAINER(pencere), GTK_WIDGET(gorunum));
+  g_signal_connect(pencere, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  gtk_widget_show_all(pencere);
+  webkit_web_view_load_uri(gorunum, "taban://localhost/");
+  gtk_main();
+  return 0;
+}

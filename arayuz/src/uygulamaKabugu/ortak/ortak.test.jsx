@@ -15,8 +15,7 @@ globalThis.IS_REACT_ACT_ENVIRONMENT = true;
 
 let kitD;
 beforeAll(() => {
-  // Test files beside the kit sections are not part of it.
-  const metin = kitMetni().replace(/\n {2}\/\* ==== [^\n]*\.test ==== \*\/\n[\s\S]*?(?=\n {2}\/\* ==== |\n {2}window\.Drovalis = Drovalis;)/g, '');
+  const metin = kitMetni();
   // window and document bound here, so observers that fire during teardown still find them
   new Function('window', 'document', metin)(window, document);
   kitD = window.Drovalis;

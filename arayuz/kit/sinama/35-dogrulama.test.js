@@ -129,6 +129,21 @@ describe('dogrula.eposta', () => {
   });
 });
 
+describe('dogrula.iban ve cepTelefonu', () => {
+  it('checks the IBAN digits and a mobile number beginning with 5', () => {
+    expect(D.dogrula.iban('tr33 0006 1005 1978 6457 8413 26')).toEqual({
+      durum: 'gecerli',
+      deger: 'TR330006100519786457841326',
+      gosterim: 'TR33 0006 1005 1978 6457 8413 26',
+      ileti: '',
+    });
+    expect(D.dogrula.iban('TR340006100519786457841326').durum).toBe('kontrol');
+    expect(D.dogrula.iban('DE89370400440532013000').durum).toBe('bicim');
+    expect(D.dogrula.cepTelefonu('0532 123 45 67').gosterim).toBe('0 (532) 123 45 67');
+    expect(D.dogrula.cepTelefonu('0216 123 45 67').durum).toBe('bicim');
+  });
+});
+
 describe('yineDeKaydet', () => {
   it('asks only for a check-digit doubt, with the sentence and not the question as text', async () => {
     expect(await D.yineDeKaydet(null)).toBe(true);

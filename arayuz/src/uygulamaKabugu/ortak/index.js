@@ -1,4 +1,4 @@
-export { URUN, URUN_ADI, DESTEK, DERLEME_SURUMU, ZORUNLU_NOT } from './urun.js';
+export { URUN, URUN_ADI, DESTEK, DERLEME_SURUMU, ZORUNLU_NOT, LOGO_METNI } from './urun.js';
 export { kit, kitMetni, bildir, onayIste } from './kitKoprusu.js';
 export { KIMLIK_ALANLARI, BOS_KIMLIK, FIRMA_ALANLARI, kimlikOzeti, kimlikDenetle } from './firmaKimligi.js';
 export { denetciKaydet, herhangiKirli, ayrilmaSorusu, formDegerleri, formIzleyici } from './degisiklikler.js';

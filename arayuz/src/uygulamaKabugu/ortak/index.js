@@ -3,6 +3,7 @@ export { kit, kitMetni, bildir, onayIste } from './kitKoprusu.js';
 export { KIMLIK_ALANLARI, BOS_KIMLIK, FIRMA_ALANLARI, kimlikOzeti, kimlikDenetle } from './firmaKimligi.js';
 export { denetciKaydet, herhangiKirli, ayrilmaSorusu, formDegerleri, formIzleyici } from './degisiklikler.js';
 export { S } from './stiller.js';
+export { ISLEM_ADLARI, ISLEM_TURLERI, METINLER } from './kitVerisi.js';
 export { Simge, UrunSimgesi, LogoYeri } from './Simge.jsx';
 export { Katman, Pencere, Cekmece } from './Katman.jsx';
 export { Serit, SERIT_SIMGELERI } from './Serit.jsx';

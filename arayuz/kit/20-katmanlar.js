@@ -449,7 +449,11 @@
 
   document.addEventListener('keydown', tus);
   document.addEventListener('focusin', odakGeldi);
-  ic().hazirOlunca(function () { if (document.body) kapsayici(); });
+  ic().hazirOlunca(function () {
+    if (document.body) kapsayici();
+    var kalici = bildirimKalici();
+    Array.prototype.forEach.call(document.querySelectorAll('input[data-vt-bildirim-kalici]'), function (k) { k.checked = kalici; });
+  });
 
   Drovalis.ac = ac;
   Drovalis.kapat = kapat;

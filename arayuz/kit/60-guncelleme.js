@@ -462,7 +462,7 @@
   }
 
   Drovalis.guncelleme = {
-    sunucu: 'indir.drovalis.com.tr',
+    sunucu: 'indir.drovalis.example', // the build's update host (ZR_GUNCELLEME_ADRESI); the application may set it
     panel: panel,
     serit: serit,
     kurulumOnayi: kurulumOnayi,

@@ -10,6 +10,15 @@
 
   function ust() { return yigin.length ? yigin[yigin.length - 1] : null; }
 
+  // A layer taken off the page without being closed must not leave the rest of the page inert.
+  function ayikla() {
+    var kalan = yigin.filter(function (k) { return k.kok.isConnected; });
+    if (kalan.length === yigin.length) return;
+    yigin = kalan;
+    if (menu && !menu.kok.isConnected) menu = null;
+    inertYenile();
+  }
+
   function kayitBul(kok) {
     for (var i = 0; i < yigin.length; i++) if (yigin[i].kok === kok) return yigin[i];
     return null;
@@ -52,6 +61,7 @@
   }
 
   function ac(hedef, secenekler) {
+    ayikla();
     var kok = katmanBul(hedef);
     if (!kok) return null;
     var acikKayit = kayitBul(kok);
@@ -407,6 +417,7 @@
 
   function tus(e) {
     if (e.defaultPrevented || e.isComposing) return;
+    ayikla();
     var u = ust();
     if (e.key === 'Escape') {
       if (u) {
@@ -440,6 +451,7 @@
 
   // Focus that lands outside the top window is brought back into it.
   function odakGeldi(e) {
+    ayikla();
     var u = ust();
     if (!u || !e.target || e.target === document || e.target === window) return;
     if (u.pencere.contains(e.target)) return;
@@ -466,5 +478,5 @@
   Drovalis.menuAc = menuAc;
   Drovalis.menuKapat = menuKapat;
   Drovalis._ic.duyur = duyur;
-  Drovalis._ic.acikKatmanlar = function () { return yigin.slice(); };
+  Drovalis._ic.acikKatmanlar = function () { ayikla(); return yigin.slice(); };
 })();

@@ -147,6 +147,17 @@ describe('layers', () => {
     expect(kapaninca).toHaveBeenCalledWith('esc');
   });
 
+  it('a layer removed from the page while open frees the rest of the page', () => {
+    sayfa('<main id="ana"><button id="b">b</button></main>');
+    const k = katman('k8');
+    D.ac(k);
+    expect(document.getElementById('ana').hasAttribute('inert')).toBe(true);
+    k.remove();
+    tus('Tab', {}, document.body);
+    expect(document.getElementById('ana').hasAttribute('inert')).toBe(false);
+    expect(D._ic.acikKatmanlar()).toEqual([]);
+  });
+
   it('the kit binds data-vt-ac and data-vt-kapat', () => {
     sayfa('<button id="ac" data-vt-ac="k7">Aç</button>');
     const k = katman('k7', '<button id="kapa" data-vt-kapat>Kapat</button>');

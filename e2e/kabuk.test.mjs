@@ -24,6 +24,15 @@ test('pencere başlığı sürümü taşır', SURE, () =>
     assert.equal(await o.belgeBasligi(), 'D Ezadez');
   }));
 
+test('pencere ekranın ortasında 1280×820 açılır, 980×640 altına küçülmez', SURE, () =>
+  oturumla(async (o) => {
+    // The harness's screen is 1600×1000.
+    assert.deepEqual(await o.wd('GET', '/window/rect'), { x: 160, y: 90, width: 1280, height: 820 });
+    await o.wd('POST', '/window/rect', { width: 500, height: 400 });
+    const r = await o.wd('GET', '/window/rect');
+    assert.deepEqual([r.width, r.height], [980, 640]);
+  }));
+
 test('veri komutları ve reddedilen istekler', SURE, () =>
   oturumla(async (o) => {
     const liste = '{"aktif":"ana","liste":[{"id":"ana","ad":"Firma","tur":"genel"}]}';
@@ -154,4 +163,31 @@ test('ikinci açılış devreder, 0 ile çıkar; ilk pencere yanıt vermeye deva
     assert.match(sonuc.stderr, /\[veri konumu\] programın başka bir penceresi açık; taşımaya dokunulmadı\n/);
     assert.equal(await o.pencereSayisi(), 1);
     assert.deepEqual(await o.cagir('veri_oku', { ad: 'yok.json' }), { ok: true, value: null });
+  }));
+
+test('süreç eklentisi: yeniden başlatma programı aynı süreçte baştan açar', SURE, () =>
+  oturumla(async (o) => {
+    const [pid] = o.programSurecleri();
+    const eski = o.webSurecleri();
+    assert.ok(eski.length > 0);
+    // The automation connection ends with the old process image, so no answer is awaited.
+    await o.betik('setTimeout(() => window.kabuk.surec.yenidenBaslat(), 50); return null;');
+    await kosulBekle(
+      async () => {
+        const yeni = o.webSurecleri();
+        return (
+          yeni.length > 0 &&
+          yeni.every((p) => !eski.includes(p)) &&
+          (await o.pencereBasligi()) === 'Drovalis D Ezadez 2.12.2'
+        );
+      },
+      { aciklama: 'yeniden açılan pencere' },
+    );
+    assert.deepEqual(o.programSurecleri(), [pid]);
+  }));
+
+test('süreç eklentisi: çıkış programı bitirir', SURE, () =>
+  oturumla(async (o) => {
+    await o.betik('setTimeout(() => window.kabuk.surec.cik(0), 50); return null;');
+    await kosulBekle(() => o.programSurecleri().length === 0, { aciklama: 'programın bitmesi' });
   }));

@@ -159,7 +159,7 @@ export async function kullaniciOlustur() {
       return { surec: p, bitis, stderr: () => stderr };
     },
 
-    // Runs the X helper: 'kapat' (WM_DELETE_WINDOW), 'baslik', 'say'.
+    // Runs the X helper: 'kapat' (WM_DELETE_WINDOW), 'baslik', 'say', 'kimlik'.
     x(islem) {
       return new Promise((coz) => {
         const p = spawn(X_YARDIMCI, [islem, PENCERE_SINIFI], { env: ortam, stdio: ['ignore', 'pipe', 'pipe'] });
@@ -170,6 +170,10 @@ export async function kullaniciOlustur() {
     },
     async pencereBasligi() {
       const r = await k.x('baslik');
+      return r.kod === 0 ? r.cikti : null;
+    },
+    async pencereKimligi() {
+      const r = await k.x('kimlik');
       return r.kod === 0 ? r.cikti : null;
     },
     async pencereSayisi() {
@@ -185,6 +189,16 @@ export async function kullaniciOlustur() {
       evdekiSurecler(ev).filter((pid) => {
         try {
           return fs.readlinkSync(`/proc/${pid}/exe`) === fs.realpathSync(PROGRAM);
+        } catch {
+          return false;
+        }
+      }),
+
+    // WebKit's web processes of this user (a restarted program gets new ones).
+    webSurecleri: () =>
+      evdekiSurecler(ev).filter((pid) => {
+        try {
+          return fs.readFileSync(`/proc/${pid}/comm`, 'utf8').startsWith('WebKitWebProces');
         } catch {
           return false;
         }

@@ -2,6 +2,7 @@
 //   zr_x_yardimci kapat  CLASS   send WM_DELETE_WINDOW, as a window manager's close button does
 //   zr_x_yardimci baslik CLASS   print the window's title (_NET_WM_NAME, else WM_NAME)
 //   zr_x_yardimci say    CLASS   print how many mapped top-level windows have that class
+//   zr_x_yardimci kimlik CLASS   print the window's X id
 // CLASS is the instance part of WM_CLASS. Exit code 2 when no such window exists.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -54,7 +55,7 @@ static std::string baslik(Display* d, Window w) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "kullanım: zr_x_yardimci kapat|baslik|say SINIF\n");
+    std::fprintf(stderr, "kullanım: zr_x_yardimci kapat|baslik|say|kimlik SINIF\n");
     return 64;
   }
   Display* d = XOpenDisplay(nullptr);
@@ -74,7 +75,9 @@ int main(int argc, char** argv) {
     XCloseDisplay(d);
     return 2;
   }
-  if (islem == "baslik") {
+  if (islem == "kimlik") {
+    std::printf("%lu\n", static_cast<unsigned long>(pencereler.front()));
+  } else if (islem == "baslik") {
     std::printf("%s\n", baslik(d, pencereler.front()).c_str());
   } else if (islem == "kapat") {
     XEvent e;

@@ -126,7 +126,9 @@ int uygulamayi_baslat(int argc, char** argv, VarlikTablosu varliklar) {
     std::fprintf(stderr, "uygulama başlatılamadı: %s\n", kabuk.error().c_str());
     std::abort();
   }
-  return (*kabuk)->calistir();
+  // Detached pool threads may still hold the application when the loop ends; it lives on until
+  // the process exits.
+  return kabuk->release()->calistir();
 }
 
 }  // namespace zr

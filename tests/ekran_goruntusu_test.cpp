@@ -7,6 +7,7 @@
 
 #include "ekran_sahte_kabuk.hpp"
 #include "main/ekran_goruntusu.hpp"
+#include "main/komut_isleyici.hpp"
 #include "veri_gecici_kok.hpp"
 
 namespace {
@@ -14,8 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using zr_test::GeciciKok;
-using zr_test::SahtePencere;
-using zr_test::SahteUygulama;
+using zr_pencereler_test::SahtePencere;
+using zr_pencereler_test::SahteUygulama;
 
 std::string hata(const std::expected<std::string, std::string>& s) { return s ? "<başarı>" : s.error(); }
 
@@ -115,6 +116,19 @@ TEST_F(EkranGoruntusu, KlasorOlusturulamazsaOnunMetni) {
   auto s = zr::ekran_goruntusu(u);
   ASSERT_FALSE(s);
   EXPECT_TRUE(s.error().starts_with("Klasör oluşturulamadı (")) << s.error();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EkranGoruntusu, KomutTablosundanYolDoner) {
+  SahteUygulama u;
+  auto cevap = std::make_shared<zr_pencereler_test::KayitliCevap>();
+  ASSERT_TRUE(zr::komut_isleyici(u, kabuk::Istek{"ekran_goruntusu", kabuk::Json::object(), "main", cevap}));
+  auto [basarili, deger] = cevap->bekle();
+  ASSERT_TRUE(basarili) << deger;
+  EXPECT_EQ(oku(deger.get<std::string>()), u.ana_pencere.png);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 
 #include "kabuk/arayuz.hpp"
 
-namespace zr_test {
+namespace zr_pencereler_test {
 
 class SahteUygulama;
 
@@ -125,4 +125,35 @@ void SahtePencere::gorunur_bolge_png(std::function<void(std::expected<std::strin
   }
 }
 
-}  // namespace zr_test
+}  // namespace zr_pencereler_test
+
+namespace zr_pencereler_test {
+
+// Records the one answer of a request; `bekle()` blocks until it has come.
+class KayitliCevap : public kabuk::Cevaplayici {
+ public:
+  void coz(kabuk::Json d) override { birak(true, std::move(d)); }
+  void reddet(kabuk::Json d) override { birak(false, std::move(d)); }
+  std::pair<bool, kabuk::Json> bekle() {
+    std::unique_lock k(kilit_);
+    uyar_.wait(k, [&] { return sayi_ > 0; });
+    return cevap_;
+  }
+  int sayi() {
+    std::lock_guard k(kilit_);
+    return sayi_;
+  }
+
+ private:
+  void birak(bool basarili, kabuk::Json d) {
+    std::lock_guard k(kilit_);
+    if (sayi_++ == 0) cevap_ = {basarili, std::move(d)};
+    uyar_.notify_all();
+  }
+  std::mutex kilit_;
+  std::condition_variable uyar_;
+  int sayi_ = 0;
+  std::pair<bool, kabuk::Json> cevap_;
+};
+
+}  // namespace zr_pencereler_test

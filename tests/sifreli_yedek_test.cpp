@@ -7,12 +7,13 @@
 
 #include "ekran_sahte_kabuk.hpp"
 #include "main/kodlama.hpp"
+#include "main/komut_isleyici.hpp"
 #include "main/sifreli_yedek.hpp"
 #include "sifreli_yedek_yapici.hpp"
 
 namespace {
 
-using namespace zr_test;
+using namespace zr_pencereler_test;
 
 const std::string A = "Yedek şifresi hatalı ya da dosya bozuk.";
 const std::string B = "Bu dosya bir D Ezadez yedeği değil.";
@@ -177,6 +178,25 @@ TEST(SifreliYedek, IsSonuclanmazsaCalismaOrtamininAciklamasi) {
   ASSERT_FALSE(s);
   EXPECT_FALSE(s.error().empty());
   EXPECT_EQ(s.error(), "İş sonuç vermeden sona erdi");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SifreliYedek, KomutTablosundanGorevOlarakCalisir) {
+  SahteUygulama u;
+  auto ac = [&](kabuk::Json argumanlar) {
+    auto cevap = std::make_shared<KayitliCevap>();
+    EXPECT_TRUE(zr::komut_isleyici(u, kabuk::Istek{"sifreli_yedegi_ac", std::move(argumanlar), "main", cevap}));
+    return cevap->bekle();
+  };
+  const std::string veri = zr::base64_kodla(yedek_yap(METIN, "p"));
+  EXPECT_EQ(ac({{"veri", veri}, {"sifre", "p"}}), std::make_pair(true, kabuk::Json(METIN)));
+  EXPECT_EQ(ac({{"veri", veri}, {"sifre", "q"}}), std::make_pair(false, kabuk::Json(A)));
+  auto eksik = ac({{"veri", veri}});
+  EXPECT_FALSE(eksik.first);
+  EXPECT_EQ(eksik.second, "invalid args `sifre` for command `sifreli_yedegi_ac`: command sifreli_yedegi_ac missing required key sifre");
 }
 
 }  // namespace

@@ -8,14 +8,22 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import { after, before, test } from 'node:test';
 
-import { kosulBekle, oturumAc } from './yardimci/ortam.mjs';
+import { bekle, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
 
+let k;
 let o;
 before(async () => {
-  o = await oturumAc();
+  k = await kullaniciOlustur();
+  // GTK's open dialog starts in "Recent" when no folder is set, and there a typed path is not
+  // taken; without recent files it starts in the working folder like a fresh desktop.
+  const gtkAyari = path.join(k.ortam.XDG_CONFIG_HOME, 'gtk-3.0');
+  fs.mkdirSync(gtkAyari, { recursive: true });
+  fs.writeFileSync(path.join(gtkAyari, 'settings.ini'), '[Settings]\ngtk-recent-files-enabled=false\n');
+  o = await oturumAc({ kullanici: k });
 });
 after(async () => {
   await o?.kapat();
+  await k?.kapat();
 });
 
 function xdotool(...argumanlar) {
@@ -27,6 +35,12 @@ function xdotool(...argumanlar) {
     p.stderr.on('data', (b) => (hata += b));
     p.on('exit', (kod) => (kod === 0 ? coz(cikti.trim()) : reddet(new Error(`xdotool ${argumanlar.join(' ')}: ${kod} ${hata}`))));
   });
+}
+
+// Opens the dialog's location field; its first keys would otherwise go to the list's search.
+async function konumAlaniniAc() {
+  await xdotool('key', '--clearmodifiers', 'ctrl+l');
+  await bekle(300);
 }
 
 // Waits for the dialog with this title to be mapped and gives it the keyboard focus.
@@ -126,7 +140,7 @@ test('yedek penceresi veri kökünde açılır; seçilen şifreli yedek parolayl
   const cevap = o.cagir('yedek_dosyasi_sec');
   await pencereyiOdakla('Yedek dosyasını seçin');
   // A bare name in the location field is taken relative to the folder the dialog opened in.
-  await xdotool('key', '--clearmodifiers', 'ctrl+l');
+  await konumAlaniniAc();
   await xdotool('type', '--delay', '20', 'Mart yedeği.zryedek');
   await xdotool('key', 'Return');
   const r = await cevap;
@@ -138,4 +152,23 @@ test('yedek penceresi veri kökünde açılır; seçilen şifreli yedek parolayl
   assert.deepEqual(acilan, { ok: true, value: metin });
   const yanlis = await o.cagir('sifreli_yedegi_ac', { veri: r.value.sifreli, sifre: 'pa\u015fa 42' });
   assert.deepEqual(yanlis, { ok: false, error: 'Yedek şifresi hatalı ya da dosya bozuk.' });
+});
+
+test('Excel penceresinde seçilen boş dosya boş metin döner; yanlış anahtarla kaydetme pencere açmaz', async () => {
+  const dosya = path.join(o.ev, 'FİŞLER.CSV');
+  fs.writeFileSync(dosya, '');
+  const cevap = o.cagir('excel_dosyasi_sec');
+  await pencereyiOdakla('Aktarılacak Excel ya da CSV dosyasını seçin');
+  await konumAlaniniAc();
+  await xdotool('type', '--delay', '20', dosya);
+  await xdotool('key', 'Return');
+  assert.deepEqual(await cevap, { ok: true, value: '' });
+  await pencereKapandi('Aktarılacak Excel ya da CSV dosyasını seçin');
+
+  const yanlis = await o.cagir('dosya_kaydet', { varsayilanAdi: 'a.xls', icerikB64: '' });
+  assert.deepEqual(yanlis, {
+    ok: false,
+    error: 'invalid args `varsayilanAd` for command `dosya_kaydet`: command dosya_kaydet missing required key varsayilanAd',
+  });
+  await assert.rejects(xdotool('search', '--onlyvisible', '--name', '^Excel dosyasını kaydet$'));
 });

@@ -21,12 +21,15 @@ set(ZR_SIMGE_KLASORU "${CMAKE_CURRENT_SOURCE_DIR}/arayuz/public/drovalis-kit/sim
 set(ZR_HICOLOR_BOYUTLARI 16 22 24 32 36 48 64 72 96 128 192 256 512)
 set(ZR_KURULAN_SIMGE_BOYUTLARI "")
 if(IS_DIRECTORY "${ZR_SIMGE_KLASORU}")
-  # Plain icons before the web-app ones; maskable pictures carry padding, so never as menu icons.
+  # The per-size set first, then the plain icons, then the web-app ones; maskable pictures carry
+  # padding, so never as menu icons.
+  file(GLOB ZR_SIMGE_ADAYLARI_0 "${ZR_SIMGE_KLASORU}/boyutlar/*.png")
   file(GLOB ZR_SIMGE_ADAYLARI_1 "${ZR_SIMGE_KLASORU}/simge*.png")
   file(GLOB ZR_SIMGE_ADAYLARI_2 "${ZR_SIMGE_KLASORU}/*.png")
+  list(SORT ZR_SIMGE_ADAYLARI_0)
   list(SORT ZR_SIMGE_ADAYLARI_1)
   list(SORT ZR_SIMGE_ADAYLARI_2)
-  set(ZR_SIMGE_ADAYLARI ${ZR_SIMGE_ADAYLARI_1} ${ZR_SIMGE_ADAYLARI_2})
+  set(ZR_SIMGE_ADAYLARI ${ZR_SIMGE_ADAYLARI_0} ${ZR_SIMGE_ADAYLARI_1} ${ZR_SIMGE_ADAYLARI_2})
   list(REMOVE_DUPLICATES ZR_SIMGE_ADAYLARI)
   list(FILTER ZR_SIMGE_ADAYLARI EXCLUDE REGEX "maskable")
   foreach(zr_png IN LISTS ZR_SIMGE_ADAYLARI)
@@ -47,8 +50,15 @@ if(IS_DIRECTORY "${ZR_SIMGE_KLASORU}")
     install(FILES "${zr_png}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${zr_en}x${zr_en}/apps"
       RENAME "${ZR_UYGULAMA_KIMLIGI}.png")
   endforeach()
-  if(EXISTS "${ZR_SIMGE_KLASORU}/simge.svg")
-    install(FILES "${ZR_SIMGE_KLASORU}/simge.svg" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
+  # The tiled drawing is the menu icon; the bare slip only when the tile is missing.
+  set(ZR_OLCEKLI_SIMGE "")
+  foreach(zr_svg simge-dolu.svg simge.svg)
+    if(NOT ZR_OLCEKLI_SIMGE AND EXISTS "${ZR_SIMGE_KLASORU}/${zr_svg}")
+      set(ZR_OLCEKLI_SIMGE "${ZR_SIMGE_KLASORU}/${zr_svg}")
+    endif()
+  endforeach()
+  if(ZR_OLCEKLI_SIMGE)
+    install(FILES "${ZR_OLCEKLI_SIMGE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
       RENAME "${ZR_UYGULAMA_KIMLIGI}.svg")
     list(APPEND ZR_KURULAN_SIMGE_BOYUTLARI scalable)
   endif()
@@ -75,3 +85,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.com/d-ezadez")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 include(CPack)
+
+add_test(NAME paket_kurulum_duzeni
+  COMMAND "${CMAKE_COMMAND}" -DYAPI=${CMAKE_BINARY_DIR} -DHEDEF=${CMAKE_BINARY_DIR}/paket-denetimi
+    -P "${CMAKE_CURRENT_SOURCE_DIR}/paket/kurulum-denetimi.cmake")

@@ -102,6 +102,18 @@ test('kaydetme penceresine yazılan yola dosya baytlarıyla yazılır', async ()
   await pencereKapandi('Excel dosyasını kaydet');
 });
 
+test('önerilen ad büyük harfleriyle önerilir; Enter o adla kaydeder', async () => {
+  const baytlar = Buffer.from('PK\u0003\u0004 kitap', 'latin1');
+  const cevap = o.cagir('dosya_kaydet', { varsayilanAd: 'Özet-2026.XLSX', icerikB64: baytlar.toString('base64') });
+  await pencereyiOdakla('Excel dosyasını kaydet');
+  await xdotool('key', 'Return');
+  const r = await cevap;
+  assert.equal(r.ok, true, JSON.stringify(r));
+  assert.equal(path.basename(r.value), 'Özet-2026.XLSX');
+  assert.deepEqual(fs.readFileSync(r.value), baytlar);
+  await pencereKapandi('Excel dosyasını kaydet');
+});
+
 test('vazgeçilen kaydetme penceresi null döner ve hiçbir şey yazmaz', async () => {
   const klasor = path.join(o.ev, 'vazgecme');
   fs.mkdirSync(klasor);

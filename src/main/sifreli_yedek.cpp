@@ -142,8 +142,11 @@ Metin sifreli_yedek_coz(std::string_view veri, std::string_view sifre, std::size
 }
 
 Metin sifreli_yedegi_ac(kabuk::Uygulama& uygulama, std::string veri, std::string sifre) {
+  // The job keeps the only copy of the password; it is wiped when the job lets go of it.
+  auto parola = std::make_shared<Silinen>();
+  parola->veri = std::move(sifre);
   return bloklayan_havuzda_bekle<std::string>(
-      uygulama, [veri = std::move(veri), sifre = std::move(sifre)] { return sifreli_yedek_coz(veri, sifre); });
+      uygulama, [veri = std::move(veri), parola] { return sifreli_yedek_coz(veri, parola->veri); });
 }
 
 }  // namespace zr

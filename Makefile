@@ -3,7 +3,7 @@ SHELL := /bin/bash
 YAPI ?= build
 JOBS ?= $(shell nproc)
 
-DEBIAN_PAKETLERI := g++ cmake make pkg-config nodejs npm \
+DEBIAN_PAKETLERI := g++ cmake make pkg-config \
   libwebkit2gtk-4.1-dev libgtk-3-dev libglib2.0-dev libsodium-dev libssl-dev zlib1g-dev \
   libbrotli-dev libcurl4-openssl-dev nlohmann-json3-dev libgtest-dev libgmock-dev libx11-dev \
   webkit2gtk-driver xvfb xauth xdotool dpkg-dev file
@@ -18,6 +18,11 @@ paketler:
 	  echo "Eksik paketler kuruluyor: $$eksik"; \
 	  SUDO=$$( [ "$$(id -u)" = 0 ] || echo sudo ); \
 	  $$SUDO apt-get update && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y $$eksik; \
+	fi
+	@# Node may come from outside Debian (its own npm then conflicts with Debian's npm package).
+	@if ! command -v node >/dev/null || ! command -v npm >/dev/null; then \
+	  SUDO=$$( [ "$$(id -u)" = 0 ] || echo sudo ); \
+	  $$SUDO apt-get update && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y nodejs npm; \
 	fi
 
 npm: arayuz/node_modules/.kuruldu

@@ -1,6 +1,8 @@
 // The shell through the real window: title, command channel, refusals, security policy,
 // close request, browser storage, second launch.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
 import { test } from 'node:test';
 
 import { bekle, kosulBekle, kullaniciOlustur, oturumAc, zamanAsimi } from './yardimci/ortam.mjs';
@@ -81,6 +83,20 @@ test('yanlış çağrı anahtarı ve yabancı çerçeve reddedilir', SURE, () =>
     });
     assert.deepEqual(await dogrudan('bozuk'), { tamam: false, hata: 'IPC request refused: malformed request' });
     assert.equal(o.dosyaVarMi('veri/a.json'), false);
+
+    // A subframe gets no bootstrap, so no key: its direct request is refused.
+    const cerceve = await o.asenkronBetik(`const bitti = arguments[0];
+      const f = document.createElement('iframe');
+      f.src = '/manifest.webmanifest';
+      f.onload = () => {
+        const w = f.contentWindow;
+        const istek = { anahtar: '', ust: true, komut: 'veri_yaz', argumanlar: { ad: 'c.json', icerik: '1' } };
+        w.webkit.messageHandlers.kabuk.postMessage(JSON.stringify(istek))
+          .then((y) => bitti({ kabuk: typeof w.kabuk, yanit: JSON.parse(y) }), (e) => bitti({ istisna: String(e) }));
+      };
+      document.body.appendChild(f);`);
+    assert.deepEqual(cerceve, { kabuk: 'undefined', yanit: { tamam: false, hata: 'IPC request refused: invalid invoke key' } });
+    assert.equal(o.dosyaVarMi('veri/c.json'), false);
     // The page cannot replace the channel.
     assert.equal(await o.betik(`try { window.kabuk = null; } catch (e) {} return typeof window.kabuk.cagir;`), 'function');
   }));
@@ -145,6 +161,9 @@ test('dinleyicisiz kapatma ve yeniden açılışta tarayıcı deposu korunur', S
     await kosulBekle(async () => (await k.pencereSayisi()) === 0, { aciklama: 'pencerenin kapanması' });
     await ilk.oturumuKapat();
     await kosulBekle(() => k.programSurecleri().length === 0, { aciklama: 'programın bitmesi' });
+
+    // Kept under the user's data folder, in the application's own folder.
+    assert.ok(fs.readdirSync(path.join(k.veriEvi, 'tr.drovalis.zraporu')).length > 0);
 
     const ikinci = await oturumAc({ kullanici: k });
     assert.equal(await ikinci.betik(`return localStorage.getItem('vzr-deneme');`), 'kalici');

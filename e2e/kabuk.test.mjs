@@ -50,6 +50,8 @@ test('veri komutları ve reddedilen istekler', SURE, () =>
       ['veri_okuma', { ad: 'x.json' }, 'Command veri_okuma not found'],
       ['veri_yaz', { ad: '../disari.json', icerik: 'x' }, 'Geçersiz dosya adı'],
       ['veri_oku', { ad: '..' }, 'Geçersiz dosya adı'],
+      ['veri_oku', ['firmalar.json'], 'invalid args `ad` for command `veri_oku`: command veri_oku missing required key ad'],
+      ['plugin:window|set_title', {}, 'invalid args `title` for command `set_title`: command set_title missing required key title'],
       [
         'plugin:updater|check',
         {},

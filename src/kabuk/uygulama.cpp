@@ -651,7 +651,10 @@ std::expected<std::unique_ptr<Kabuk>, std::string> KabukKurucu::kur(Yapilandirma
     if (auto s = adim(*kabuk); !s) return std::unexpected(s.error());
   kabuk->kurulum = std::move(ic_->kurulum);
   kabuk->isleyici = std::move(ic_->isleyici);
+  // The desktop matches the window to its menu entry and icon by this name.
+  g_set_prgname(kabuk->tanimlayici().c_str());
   if (!gtk_init_check(nullptr, nullptr)) return std::unexpected(std::string("cannot open display"));
+  gtk_window_set_default_icon_name(kabuk->tanimlayici().c_str());
   kabuk->tek_ornegi_dinle();
   return std::unique_ptr<Kabuk>(std::move(kabuk));
 }

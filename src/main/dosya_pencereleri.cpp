@@ -108,52 +108,6 @@ KaydetmeAyarlari kaydetme_ayarlari(std::string_view varsayilan_ad) {
   return {"Excel dosyasını kaydet", {"Excel Çalışma Kitabı", {"xlsx"}}, std::string(varsayilan_ad)};
 }
 
-std::expected<std::string, std::string> dosyayi_oku(const fs::path& yol) {
-  int fd = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::unexpected(sistem_hatasi(errno));
-  std::string icerik;
-  struct stat bilgi {};
-  if (::fstat(fd, &bilgi) == 0 && S_ISDIR(bilgi.st_mode)) {
-    ::close(fd);
-    return std::unexpected(sistem_hatasi(EISDIR));
-  }
-  if (bilgi.st_size > 0) icerik.reserve(static_cast<std::size_t>(bilgi.st_size));
-  char tampon[1 << 16];
-  for (;;) {
-    ssize_t n = ::read(fd, tampon, sizeof tampon);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int e = errno;
-      ::close(fd);
-      return std::unexpected(sistem_hatasi(e));
-    }
-    if (n == 0) break;
-    icerik.append(tampon, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return icerik;
-}
-
-std::expected<void, std::string> dosyaya_yaz(const fs::path& yol, std::string_view baytlar) {
-  int fd = ::open(yol.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return std::unexpected(sistem_hatasi(errno));
-  const char* p = baytlar.data();
-  std::size_t kalan = baytlar.size();
-  while (kalan > 0) {
-    ssize_t n = ::write(fd, p, kalan);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int e = errno;
-      ::close(fd);
-      return std::unexpected(sistem_hatasi(e));
-    }
-    p += n;
-    kalan -= static_cast<std::size_t>(n);
-  }
-  if (::close(fd) != 0) return std::unexpected(sistem_hatasi(errno));
-  return {};
-}
-
 JsonSonuc yedek_dosyasi_sec(DosyaPenceresi& pencere) {
   auto yol = pencere.ac(yedek_acma_ayarlari(veri_koku_yolu()));
   if (!yol) return nlohmann::json(nullptr);

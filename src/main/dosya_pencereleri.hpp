@@ -53,9 +53,6 @@ AcmaAyarlari yedek_acma_ayarlari(const fs::path& veri_koku);
 AcmaAyarlari excel_acma_ayarlari();
 KaydetmeAyarlari kaydetme_ayarlari(std::string_view varsayilan_ad);
 
-// Whole-file read and direct (non-atomic) write; errors are the system's text alone.
-std::expected<std::string, std::string> dosyayi_oku(const fs::path& yol);
-std::expected<void, std::string> dosyaya_yaz(const fs::path& yol, std::string_view baytlar);
 
 // The commands. Each answers JSON (null on cancel) or an error text.
 std::expected<nlohmann::json, std::string> yedek_dosyasi_sec(DosyaPenceresi& pencere);

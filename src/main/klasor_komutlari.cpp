@@ -17,26 +17,6 @@ constexpr std::uintmax_t GUNLUK_SINIRI = 524288;
 constexpr std::size_t SATIR_SINIRI = 2000;
 constexpr std::size_t TUTULAN_RAPOR = 20;
 
-// Writes all bytes to a file, created or truncated; errors are the system's text alone.
-Sonuc dogrudan_yaz(const fs::path& yol, std::string_view icerik, int bayraklar) {
-  int fd = ::open(yol.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | bayraklar, 0666);
-  if (fd < 0) return std::unexpected(sistem_hatasi(errno));
-  const char* p = icerik.data();
-  std::size_t kalan = icerik.size();
-  while (kalan > 0) {
-    ssize_t n = ::write(fd, p, kalan);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int e = errno;
-      ::close(fd);
-      return std::unexpected(sistem_hatasi(e));
-    }
-    p += n;
-    kalan -= static_cast<std::size_t>(n);
-  }
-  if (::close(fd) != 0) return std::unexpected(sistem_hatasi(errno));
-  return {};
-}
 
 }  // namespace
 
@@ -72,7 +52,7 @@ SonucT<std::string> yazdirma_ac(std::string_view html, platform::Acici& acici, Z
   auto klasor = veri_alt_klasoru("raporlar");
   if (!klasor) return std::unexpected(klasor.error());
   fs::path rapor = *klasor / ("rapor-" + yerel_zaman(an, "%Y%m%d-%H%M%S") + ".html");
-  if (auto s = dogrudan_yaz(rapor, html, O_TRUNC); !s) return std::unexpected(s.error());
+  if (auto s = dosyaya_yaz(rapor, html); !s) return std::unexpected(s.error());
   auto raporlar = rapor_dosyalari(*klasor);
   if (!raporlar) return std::unexpected(raporlar.error());
   eskileri_buda(std::move(*raporlar), TUTULAN_RAPOR);
@@ -106,7 +86,7 @@ Sonuc tanilama_yaz(std::string_view satir, Zaman an) {
   if (::stat(gunluk.c_str(), &bilgi) == 0 && static_cast<std::uintmax_t>(bilgi.st_size) > GUNLUK_SINIRI)
     ::rename(gunluk.c_str(), (*klasor / "tanilama.log.1").c_str());  // on failure the line goes to the old file
   std::string metin = yerel_zaman(an, "%Y-%m-%d %H:%M:%S") + " " + tanilama_satirini_temizle(satir) + "\n";
-  return dogrudan_yaz(gunluk, metin, O_APPEND);
+  return dosyaya_yaz(gunluk, metin, YazmaBicimi::Sona);
 }
 
 std::string uygulama_surumu(const kabuk::Uygulama& uygulama) { return uygulama.surum(); }

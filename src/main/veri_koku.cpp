@@ -83,33 +83,6 @@ fs::path gecici_yol(const fs::path& hedef) {
 
 namespace {
 
-// Writes every byte and makes it durable: a power cut after the rename must not leave an
-// empty or partial document behind.
-Sonuc dosyaya_yaz_ve_esitle(const fs::path& yol, std::string_view icerik) {
-  int fd = ::open(yol.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return std::unexpected("Yazılamadı: " + sistem_hatasi(errno));
-  const char* p = icerik.data();
-  std::size_t kalan = icerik.size();
-  while (kalan > 0) {
-    ssize_t n = ::write(fd, p, kalan);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int e = errno;
-      ::close(fd);
-      return std::unexpected("Yazılamadı: " + sistem_hatasi(e));
-    }
-    p += n;
-    kalan -= static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) {
-    int e = errno;
-    ::close(fd);
-    return std::unexpected("Yazılamadı: " + sistem_hatasi(e));
-  }
-  if (::close(fd) != 0) return std::unexpected("Yazılamadı: " + sistem_hatasi(errno));
-  return {};
-}
-
 void klasoru_esitle(const fs::path& klasor) {
   int fd = ::open(klasor.empty() ? "." : klasor.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -119,9 +92,63 @@ void klasoru_esitle(const fs::path& klasor) {
 
 }  // namespace
 
+SonucT<std::string> dosyayi_oku(const fs::path& yol) {
+  int fd = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::unexpected(sistem_hatasi(errno));
+  struct stat bilgi {};
+  if (::fstat(fd, &bilgi) == 0 && S_ISDIR(bilgi.st_mode)) {
+    ::close(fd);
+    return std::unexpected(sistem_hatasi(EISDIR));
+  }
+  std::string icerik;
+  if (bilgi.st_size > 0) icerik.reserve(static_cast<std::size_t>(bilgi.st_size));
+  char tampon[1 << 16];
+  for (;;) {
+    ssize_t n = ::read(fd, tampon, sizeof tampon);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int e = errno;
+      ::close(fd);
+      return std::unexpected(sistem_hatasi(e));
+    }
+    if (n == 0) break;
+    icerik.append(tampon, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return icerik;
+}
+
+Sonuc dosyaya_yaz(const fs::path& yol, std::string_view icerik, YazmaBicimi bicim, bool esitle) {
+  int bayraklar = O_WRONLY | O_CREAT | O_CLOEXEC | (bicim == YazmaBicimi::Sona ? O_APPEND : O_TRUNC);
+  int fd = ::open(yol.c_str(), bayraklar, 0666);
+  if (fd < 0) return std::unexpected(sistem_hatasi(errno));
+  const char* p = icerik.data();
+  std::size_t kalan = icerik.size();
+  while (kalan > 0) {
+    ssize_t n = ::write(fd, p, kalan);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int e = errno;
+      ::close(fd);
+      return std::unexpected(sistem_hatasi(e));
+    }
+    p += n;
+    kalan -= static_cast<std::size_t>(n);
+  }
+  if (esitle && ::fsync(fd) != 0) {
+    int e = errno;
+    ::close(fd);
+    return std::unexpected(sistem_hatasi(e));
+  }
+  if (::close(fd) != 0) return std::unexpected(sistem_hatasi(errno));
+  return {};
+}
+
 Sonuc atomik_yaz(const fs::path& yol, std::string_view icerik) {
   fs::path gecici = gecici_yol(yol);
-  if (auto s = dosyaya_yaz_ve_esitle(gecici, icerik); !s) return s;
+  // Flushed before the rename: a power cut must not leave an empty or partial document behind.
+  if (auto s = dosyaya_yaz(gecici, icerik, YazmaBicimi::Bastan, true); !s)
+    return std::unexpected("Yazılamadı: " + s.error());
   if (::rename(gecici.c_str(), yol.c_str()) != 0)
     return std::unexpected("Dosya değiştirilemedi: " + sistem_hatasi(errno));
   klasoru_esitle(yol.parent_path());

@@ -31,6 +31,13 @@ std::string yol_metni(const fs::path& yol);
 SonucT<fs::path> veri_alt_klasoru(std::string_view ad);
 SonucT<std::string> dosya_adi_denetle(std::string_view ad);
 
+// Whole-file read and write; errors are the system's text alone. The read refuses a folder.
+SonucT<std::string> dosyayi_oku(const fs::path& yol);
+enum class YazmaBicimi { Bastan, Sona };  // truncate, or append
+// With `esitle` the bytes reach the disk before it returns.
+Sonuc dosyaya_yaz(const fs::path& yol, std::string_view icerik, YazmaBicimi bicim = YazmaBicimi::Bastan,
+                  bool esitle = false);
+
 fs::path gecici_yol(const fs::path& hedef);
 Sonuc atomik_yaz(const fs::path& yol, std::string_view icerik);
 Sonuc klasorle_atomik_yaz(const fs::path& yol, std::string_view icerik);

@@ -62,23 +62,8 @@ std::string utf8_onar(std::string_view s) {
 }
 
 SonucT<std::string> utf8_dosya_oku(const fs::path& yol) {
-  int fd = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::unexpected(sistem_hatasi(errno));
-  std::string metin;
-  char tampon[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, tampon, sizeof tampon);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int e = errno;
-      ::close(fd);
-      return std::unexpected(sistem_hatasi(e));
-    }
-    if (n == 0) break;
-    metin.append(tampon, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  if (!utf8_gecerli_mi(metin)) return std::unexpected(sistem_hatasi(EILSEQ));
+  auto metin = dosyayi_oku(yol);
+  if (metin && !utf8_gecerli_mi(*metin)) return std::unexpected(sistem_hatasi(EILSEQ));
   return metin;
 }
 

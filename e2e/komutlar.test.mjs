@@ -8,39 +8,16 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { KAYNAK_KOKU, bekle, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
+import { kaydediciKur } from './yardimci/kaydedici.mjs';
 
 const TURLER = ['x-scheme-handler/mailto', 'x-scheme-handler/https', 'x-scheme-handler/tel', 'inode/directory', 'text/html'];
 
 let o;
-let kayitDosyasi;
-
-function kaydediciKur(k) {
-  kayitDosyasi = path.join(k.kok, 'acilanlar.txt');
-  const betik = path.join(k.kok, 'kaydedici.sh');
-  fs.writeFileSync(betik, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${kayitDosyasi}'\n`, { mode: 0o755 });
-  const uygulamalar = path.join(k.veriEvi, 'applications');
-  fs.mkdirSync(uygulamalar, { recursive: true });
-  fs.writeFileSync(
-    path.join(uygulamalar, 'zr-kaydedici.desktop'),
-    `[Desktop Entry]\nType=Application\nName=Kaydedici\nExec=${betik} %u\nMimeType=${TURLER.join(';')};\nNoDisplay=true\n`,
-  );
-  fs.writeFileSync(
-    path.join(k.ortam.XDG_CONFIG_HOME, 'mimeapps.list'),
-    '[Default Applications]\n' + TURLER.map((t) => `${t}=zr-kaydedici.desktop`).join('\n') + '\n',
-  );
-}
-
-const acilanlar = () => {
-  try {
-    return fs.readFileSync(kayitDosyasi, 'utf8').split('\n').filter(Boolean);
-  } catch {
-    return [];
-  }
-};
+let acilanlar;
 
 before(async () => {
   const k = await kullaniciOlustur();
-  kaydediciKur(k);
+  acilanlar = kaydediciKur(k, TURLER);
   o = await oturumAc({ kullanici: k });
 });
 after(async () => {

@@ -2,6 +2,7 @@
 // and the plugins.
 #include <gtk/gtk.h>
 #include <libsoup/soup.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <webkit2/webkit2.h>
 
@@ -646,6 +647,10 @@ KabukKurucu& KabukKurucu::komut_isleyici(KomutIsleyici isleyici) {
 
 std::expected<std::unique_ptr<Kabuk>, std::string> KabukKurucu::kur(Yapilandirma yapilandirma,
                                                                       CalistirmaSecenekleri secenekler) {
+  // After a restart (exec) the previous image's WebKit helpers are still our children; reap the
+  // ones that have ended before WebKit starts new ones.
+  while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+  }
   auto kabuk = std::make_unique<GtkKabuk>(std::move(yapilandirma), std::move(secenekler));
   for (auto& adim : ic_->sira)
     if (auto s = adim(*kabuk); !s) return std::unexpected(s.error());

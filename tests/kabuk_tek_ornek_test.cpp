@@ -55,7 +55,7 @@ TEST(TekOrnek, IkinciOrnekArgumanlariniDevrederIlkiAlir) {
   });
   EXPECT_TRUE(platform::tek_ornek_calisiyor_mu(ad));
 
-  auto ikinci = platform::tek_ornek_al(ad, {{"drovalis-zraporu", "--x", "ç ş"}, "/çalışma"});
+  auto ikinci = platform::tek_ornek_al(ad, {{"drovalis-zraporu", "--x", "ç ş"}, "/çalışma", "_TIME123"});
   EXPECT_TRUE(ikinci.devredildi);
   EXPECT_FALSE(ikinci.sahip);
   {
@@ -63,6 +63,7 @@ TEST(TekOrnek, IkinciOrnekArgumanlariniDevrederIlkiAlir) {
     ASSERT_TRUE(cv.wait_for(k, std::chrono::seconds(5), [&] { return gelen.size() == 1; }));
     EXPECT_EQ(gelen[0].argumanlar, (std::vector<std::string>{"drovalis-zraporu", "--x", "ç ş"}));
     EXPECT_EQ(gelen[0].klasor, "/çalışma");
+    EXPECT_EQ(gelen[0].etkinlestirme, "_TIME123");
   }
   // A probe is not a handover.
   EXPECT_TRUE(platform::tek_ornek_calisiyor_mu(ad));

@@ -205,6 +205,7 @@ class GtkKabuk final : public Kabuk, public Uygulama {
     if (!tek_ornek) return;
     tek_ornek->dinlemeye_basla([this](platform::Devir d) {
       ana_is_parcaciginda_calistir([this, d = std::move(d)]() mutable {
+        if (ana_ && !d.etkinlestirme.empty()) gtk_window_set_startup_id(ana_->w(), d.etkinlestirme.c_str());
         if (eklentiler.ikinci_acilis) eklentiler.ikinci_acilis(*this, std::move(d.argumanlar), std::move(d.klasor));
       });
     });
@@ -593,7 +594,9 @@ KabukKurucu& KabukKurucu::tek_ornek(IkinciAcilis geri_cagri) {
     k.eklentiler.tek_ornek = true;
     k.eklentiler.ikinci_acilis = g;
     std::error_code h;
-    platform::Devir devir{k.argv(), std::filesystem::current_path(h).string()};
+    platform::Devir devir{k.argv(), std::filesystem::current_path(h).string(), ""};
+    for (const char* ad : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"})
+      if (const char* d = std::getenv(ad); d && *d && devir.etkinlestirme.empty()) devir.etkinlestirme = d;
     auto sonuc = platform::tek_ornek_al(k.tanimlayici() + "-sim", devir);
     if (sonuc.devredildi) {
       // The running instance has the window; this one ends before creating any.

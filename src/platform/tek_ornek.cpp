@@ -153,6 +153,8 @@ struct TekOrnek::Ic {
         for (auto& x : *a)
           if (x.is_string()) devir.argumanlar.push_back(x.get<std::string>());
       if (auto k = ileti.find("klasor"); k != ileti.end() && k->is_string()) devir.klasor = k->get<std::string>();
+      if (auto e = ileti.find("etkinlestirme"); e != ileti.end() && e->is_string())
+        devir.etkinlestirme = e->get<std::string>();
       alici(std::move(devir));
       hepsini_yaz(istemci.fd, "tamam\n");
     }
@@ -198,7 +200,10 @@ TekOrnekSonucu tek_ornek_al(const std::string& ad, const Devir& devir) {
     Fd baglanti;
     switch (baglan(yol, baglanti)) {
       case Baglanti::Acik: {
-        nlohmann::json ileti = {{"tur", "ac"}, {"argumanlar", devir.argumanlar}, {"klasor", devir.klasor}};
+        nlohmann::json ileti = {{"tur", "ac"},
+                                {"argumanlar", devir.argumanlar},
+                                {"klasor", devir.klasor},
+                                {"etkinlestirme", devir.etkinlestirme}};
         auto metin = ileti.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
         if (!hepsini_yaz(baglanti.fd, metin)) return {nullptr, false, "çalışan örneğe yazılamadı"};
         satir_oku(baglanti.fd, 5000);

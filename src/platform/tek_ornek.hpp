@@ -12,6 +12,9 @@ namespace platform {
 struct Devir {
   std::vector<std::string> argumanlar;
   std::string klasor;
+  // The launcher's startup id / activation token of the second launch: with it the desktop
+  // lets the running instance take the foreground.
+  std::string etkinlestirme;
 };
 
 // The socket's path for a name ("tr.drovalis.zraporu-sim"): in XDG_RUNTIME_DIR, else in the

@@ -320,9 +320,10 @@
       eposta: eposta,
       iban: iban,
       cepTelefonu: cepTelefonu,
-      tcknGecerliMi: function (r) {
-        return /^[1-9]\d{10}$/.test(String(r)) && tcknTutar(String(r));
-      },
+    };
+    // The masking of support texts needs the bare check-digit test.
+    Drovalis._ic.tcknGecerliMi = function (r) {
+      return /^[1-9]\d{10}$/.test(String(r)) && tcknTutar(String(r));
     };
     Drovalis.yineDeKaydet = yineDeKaydet;
     Drovalis.degisiklikKorumasi = degisiklikKorumasi;

@@ -266,7 +266,7 @@
         if (r.length !== 11 || r.charAt(0) === '0') return r;
         var harfDegiyor = harfMi(s.charAt(yer - 1)) || harfMi(s.charAt(yer + r.length));
         if (!harfDegiyor) return GIZLI;
-        var gecerli = Drovalis.dogrula && Drovalis.dogrula.tcknGecerliMi ? Drovalis.dogrula.tcknGecerliMi(r) : false;
+        var gecerli = Drovalis._ic && Drovalis._ic.tcknGecerliMi ? Drovalis._ic.tcknGecerliMi(r) : false;
         return gecerli ? GIZLI : r;
       });
     }

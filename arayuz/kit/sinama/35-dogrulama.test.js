@@ -144,6 +144,12 @@ describe('dogrula.iban ve cepTelefonu', () => {
   });
 });
 
+describe('dogrula', () => {
+  it('holds the field rules and nothing else', () => {
+    expect(Object.keys(D.dogrula).sort()).toEqual(['cepTelefonu', 'eposta', 'iban', 'tckn', 'telefon', 'vkn']);
+  });
+});
+
 describe('yineDeKaydet', () => {
   it('asks only for a check-digit doubt, with the sentence and not the question as text', async () => {
     expect(await D.yineDeKaydet(null)).toBe(true);

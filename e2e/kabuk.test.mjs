@@ -205,6 +205,17 @@ test('süreç eklentisi: yeniden başlatma programı aynı süreçte baştan aç
       { aciklama: 'yeniden açılan pencere' },
     );
     assert.deepEqual(o.programSurecleri(), [pid]);
+    // The previous image's helpers are reaped, not left as zombies.
+    const zombiler = () =>
+      fs.readdirSync('/proc').filter((p) => {
+        try {
+          const alanlar = fs.readFileSync(`/proc/${p}/stat`, 'utf8').split(') ')[1].split(' ');
+          return alanlar[0] === 'Z' && Number(alanlar[1]) === pid;
+        } catch {
+          return false;
+        }
+      });
+    await kosulBekle(() => zombiler().length === 0, { aciklama: 'ölü yardımcı süreçlerin toplanması', sure: 12000 });
   }));
 
 test('süreç eklentisi: çıkış programı bitirir', SURE, () =>

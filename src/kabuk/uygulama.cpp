@@ -399,7 +399,6 @@ class GtkKabuk final : public Kabuk, public Uygulama {
     sinir.min_height = p.en_az_yukseklik;
     gtk_window_set_geometry_hints(GTK_WINDOW(pencere), nullptr, &sinir, GDK_HINT_MIN_SIZE);
     if (p.ortala) gtk_window_set_position(GTK_WINDOW(pencere), GTK_WIN_POS_CENTER);
-    gtk_window_set_wmclass(GTK_WINDOW(pencere), y_.tanimlayici.c_str(), y_.urun_adi.c_str());
     gtk_container_add(GTK_CONTAINER(pencere), GTK_WIDGET(gorunum));
     g_signal_connect(pencere, "delete-event",
                      G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer k) -> gboolean {

@@ -142,6 +142,13 @@ TEST(Baglanti, KatalogBicimleri) {
   EXPECT_TRUE(zr::baglanti_kabul_edilir_mi(destek_epostasi(), SURUM, bos_site));
   const std::string bos_eposta = R"({"destek":{"eposta":""},"urunler":[{"id":"d-ezadez","ad":"D Ezadez"}]})";
   EXPECT_FALSE(zr::baglanti_kabul_edilir_mi("mailto:?subject=" + kodla("D Ezadez 2.12.2 destek talebi"), SURUM, bos_eposta));
+
+  // The first form whose prefix matches decides alone: a failed WhatsApp shape under the site's
+  // address is not then taken as a site page.
+  const std::string ic_ice = R"({"destek":{"whatsapp":"https://destek.example.org/wa","site":"https://destek.example.org"},"urunler":[{"id":"d-ezadez","ad":"D Ezadez"}]})";
+  EXPECT_FALSE(zr::baglanti_kabul_edilir_mi(SITE + "/wa?x=1", SURUM, ic_ice));
+  EXPECT_TRUE(zr::baglanti_kabul_edilir_mi(SITE + "/wa", SURUM, ic_ice));
+  EXPECT_TRUE(zr::baglanti_kabul_edilir_mi(SITE + "/wa?text=" + kodla("Merhaba, D Ezadez 2.12.2 için destek istiyorum."), SURUM, ic_ice));
 }
 
 TEST(Baglanti, TurkceUrunAdi) {

@@ -7,6 +7,7 @@
 
 #include "ekran_sahte_kabuk.hpp"
 #include "main/ekran_goruntusu.hpp"
+#include "main/klasor_komutlari.hpp"
 #include "main/komut_isleyici.hpp"
 #include "veri_gecici_kok.hpp"
 
@@ -108,6 +109,15 @@ TEST_F(EkranGoruntusu, YakalamaHatasiAynenDoner) {
   u.ana_pencere.tavir = SahtePencere::Tavir::HataVer;
   EXPECT_EQ(hata(zr::ekran_goruntusu(u)), u.ana_pencere.hata);
   EXPECT_FALSE(fs::exists(kok));
+}
+
+TEST_F(EkranGoruntusu, YazilamazsaOnekliSistemHatasi) {
+  // A folder under each name the next minute can give: the direct write fails whatever the second.
+  const auto simdi = std::chrono::system_clock::now();
+  for (int s = -1; s < 60; ++s)
+    fs::create_directories(klasor() / ("ZRaporu-sorun-" + zr::yerel_zaman(simdi + std::chrono::seconds(s), "%Y%m%d-%H%M%S") + ".png"));
+  SahteUygulama u;
+  EXPECT_EQ(hata(zr::ekran_goruntusu(u)), "Ekran görüntüsü kaydedilemedi: Is a directory (os error 21)");
 }
 
 TEST_F(EkranGoruntusu, KlasorOlusturulamazsaOnunMetni) {

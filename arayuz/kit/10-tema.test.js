@@ -2,30 +2,17 @@
 import { describe, it, expect, beforeAll, afterEach, vi } from 'vitest';
 import fs from 'node:fs';
 import path from 'node:path';
-import { kitMetni } from '../araclar/kit-olustur.mjs';
+import { kitiYukle, sayfayiTemizle, medya, medyaDegisti, tus } from './sinama-yardimcisi.mjs';
 
 let D;
-const medya = { koyu: false, dinleyiciler: [] };
 const kitKlasoru = path.resolve(__dirname, '..', 'public', 'drovalis-kit');
 
 beforeAll(() => {
-  window.matchMedia = (q) => ({
-    media: q,
-    get matches() { return /dark/.test(q) ? medya.koyu : false; },
-    addEventListener: (t, f) => medya.dinleyiciler.push({ q, f }),
-    removeEventListener() {},
-  });
   // a theme stored earlier is applied while the script runs, before the page is drawn
-  localStorage.setItem('vt-tema', 'koyu');
-  window.eval(kitMetni());
-  D = window.Drovalis;
+  D = kitiYukle({ once: () => localStorage.setItem('vt-tema', 'koyu') });
 });
 
-afterEach(() => {
-  document.body.innerHTML = '';
-  localStorage.clear();
-  medya.koyu = false;
-});
+afterEach(() => sayfayiTemizle(D));
 
 describe('theme', () => {
   it('the stored theme is on the root as soon as the script has run', () => {
@@ -87,7 +74,7 @@ describe('theme', () => {
     expect(D.etkinTema()).toBe('koyu');
     const olay = vi.fn();
     document.documentElement.addEventListener('vt-tema', (e) => olay(e.detail));
-    medya.dinleyiciler.filter((d) => /dark/.test(d.q)).forEach((d) => d.f({ matches: true }));
+    medyaDegisti(/dark/, true);
     expect(olay).toHaveBeenCalledWith({ tema: 'sistem', etkin: 'koyu' });
     D.temaAyarla('acik');
     expect(D.etkinTema()).toBe('acik');
@@ -126,7 +113,6 @@ describe('bindings by attribute', () => {
     expect(document.getElementById('p1').hidden).toBe(true);
     expect(document.getElementById('p2').hidden).toBe(false);
     expect(document.getElementById('s2').getAttribute('tabindex')).toBe('0');
-    const tus = (key) => document.activeElement.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
     document.getElementById('s2').focus();
     tus('ArrowRight'); // skips the hidden tab
     expect(document.activeElement.id).toBe('s4');

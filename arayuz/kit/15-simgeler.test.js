@@ -3,6 +3,7 @@ import { describe, it, expect } from 'vitest';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { bolumuYukle } from './sinama-yardimcisi.mjs';
 
 const kok = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const kit = path.join(kok, 'public', 'drovalis-kit');
@@ -13,11 +14,7 @@ const logolar = {
 };
 
 // The section alone, with the data the build carries in.
-function yukle(veri = { simgeler: dosya, logolar }) {
-  const Drovalis = {};
-  new Function('VERI', 'Drovalis', fs.readFileSync(path.join(kok, 'kit', '15-simgeler.js'), 'utf8'))(veri, Drovalis);
-  return Drovalis;
-}
+const yukle = (veri = { simgeler: dosya, logolar }) => bolumuYukle('15-simgeler.js', veri);
 
 // Every name the program's screens and the kit's own panels draw.
 const KULLANILAN = [

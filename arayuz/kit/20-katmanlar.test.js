@@ -1,37 +1,18 @@
 // @vitest-environment jsdom
 import { describe, it, expect, beforeAll, afterEach, vi } from 'vitest';
-import { kitMetni } from '../araclar/kit-olustur.mjs';
+import { kitiYukle, sayfayiTemizle, medya, medyaDegisti, bekle, tus } from './sinama-yardimcisi.mjs';
 
 let D;
-const medya = { dar: false, dinleyiciler: [] };
 
 beforeAll(() => {
-  window.matchMedia = (q) => ({
-    media: q,
-    get matches() { return /max-width/.test(q) ? medya.dar : false; },
-    addEventListener: (t, f) => medya.dinleyiciler.push({ q, f }),
-    removeEventListener() {},
-  });
-  window.eval(kitMetni());
-  D = window.Drovalis;
-  document.dispatchEvent(new Event('DOMContentLoaded'));
+  D = kitiYukle();
 });
 
 afterEach(() => {
   vi.useRealTimers();
-  D._ic.acikKatmanlar().forEach((k) => D.kapat(k.kok, 'zorla'));
-  D.menuKapat();
-  document.body.innerHTML = '';
-  localStorage.clear();
-  medya.dar = false;
+  sayfayiTemizle(D);
 });
 
-const bekle = (ms = 0) => new Promise((r) => setTimeout(r, ms));
-const tus = (key, o = {}, hedef = document.activeElement || document.body) => {
-  const e = new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true, ...o });
-  hedef.dispatchEvent(e);
-  return e;
-};
 
 function sayfa(html) {
   document.body.insertAdjacentHTML('beforeend', html);
@@ -413,7 +394,7 @@ describe('phone menu', () => {
     kabuk();
     D.menuAc();
     medya.dar = false;
-    medya.dinleyiciler.filter((d) => /max-width/.test(d.q)).forEach((d) => d.f({ matches: false }));
+    medyaDegisti(/max-width/, false);
     expect(document.querySelector('.vt-kabuk--menu-acik')).toBeNull();
     medya.dar = true;
     D.menuAc();

@@ -1,24 +1,15 @@
 // @vitest-environment jsdom
 import { describe, it, expect, beforeAll, afterEach, vi } from 'vitest';
-import { kitMetni } from '../araclar/kit-olustur.mjs';
+import { kitiYukle, sayfayiTemizle, bekle, tus } from './sinama-yardimcisi.mjs';
 
 let D;
 
 beforeAll(() => {
-  window.eval(kitMetni());
-  D = window.Drovalis;
-  document.dispatchEvent(new Event('DOMContentLoaded'));
+  D = kitiYukle();
 });
 
-afterEach(() => {
-  D._ic.acikKatmanlar().forEach((k) => D.kapat(k.kok, 'zorla'));
-  document.body.innerHTML = '';
-  localStorage.clear();
-});
+afterEach(() => sayfayiTemizle(D));
 
-const bekle = () => new Promise((r) => setTimeout(r, 0));
-const tus = (key, hedef = document.activeElement) =>
-  hedef.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
 // the newest match: a closed window stays on the page for 200 ms
 const son = (secici) => [...document.querySelectorAll(secici)].pop() || null;
 const yaz = (kutu, deger) => {

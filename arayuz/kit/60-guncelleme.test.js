@@ -1,24 +1,17 @@
 // @vitest-environment jsdom
 import { describe, it, expect, beforeAll, afterEach, vi } from 'vitest';
-import { kitMetni } from '../araclar/kit-olustur.mjs';
+import { kitiYukle, sayfayiTemizle, bekle } from './sinama-yardimcisi.mjs';
 
 let D;
 let SUNUCU;
 
 beforeAll(() => {
-  window.eval(kitMetni());
-  D = window.Drovalis;
+  D = kitiYukle();
   SUNUCU = D.guncelleme.sunucu;
-  document.dispatchEvent(new Event('DOMContentLoaded'));
 });
 
-afterEach(() => {
-  D._ic.acikKatmanlar().forEach((k) => D.kapat(k.kok, 'zorla'));
-  document.body.innerHTML = '';
-  localStorage.clear();
-});
+afterEach(() => sayfayiTemizle(D));
 
-const bekle = () => new Promise((r) => setTimeout(r, 0));
 const HEPSI = ['denetle', 'guncelle', 'kapanistaKur', 'sonra', 'vazgec', 'yenidenBaslat', 'tekrar', 'sorunBildir', 'izinEvet', 'izinHayir', 'aydinlatma'];
 const islemler = (adlar = HEPSI) => Object.fromEntries(adlar.map((a) => [a, vi.fn()]));
 const YENI = { surum: '2.13.0', tarih: '2026-04-02' };

@@ -1,13 +1,16 @@
-import { describe, it, expect, beforeAll } from 'vitest';
+// @vitest-environment jsdom
+import { describe, it, expect, beforeAll, afterAll } from 'vitest';
 import { readFileSync } from 'node:fs';
-import { kitYukle } from './kitYukle.mjs';
+import path from 'node:path';
+import { kitiYukle, sayfayiTemizle } from './sinama-yardimcisi.mjs';
 
 let D;
 beforeAll(() => {
-  D = kitYukle().Drovalis;
+  D = kitiYukle();
 });
+afterAll(() => sayfayiTemizle(D));
 
-const katalog = JSON.parse(readFileSync(new URL('../../public/drovalis-kit/urunler.json', import.meta.url), 'utf8'));
+const katalog = JSON.parse(readFileSync(path.resolve(__dirname, '..', 'public', 'drovalis-kit', 'urunler.json'), 'utf8'));
 
 // The host's rules for support links, written out again here so that every address the kit
 // builds is checked against them independently of the kit's own code.

@@ -1,14 +1,16 @@
-import { describe, it, expect, beforeEach } from 'vitest';
-import { kitYukle } from './kitYukle.mjs';
+// @vitest-environment jsdom
+import { describe, it, expect, beforeAll, beforeEach, afterEach } from 'vitest';
+import { kitiYukle, sayfayiTemizle } from './sinama-yardimcisi.mjs';
 
-let pencere;
 let D;
 let sorular;
 let cevap;
 
-function kur() {
-  pencere = kitYukle();
-  D = pencere.Drovalis;
+beforeAll(() => {
+  D = kitiYukle();
+});
+
+beforeEach(() => {
   sorular = [];
   cevap = true;
   // the confirmation dialog itself belongs to the layer section; here only its answer matters
@@ -16,9 +18,9 @@ function kur() {
     sorular.push(s);
     return Promise.resolve(cevap);
   };
-}
+});
 
-beforeEach(kur);
+afterEach(() => sayfayiTemizle(D));
 
 describe('dogrula.vkn', () => {
   it.each([
@@ -177,9 +179,9 @@ describe('yineDeKaydet', () => {
 });
 
 function form(html) {
-  const f = pencere.document.createElement('form');
+  const f = document.createElement('form');
   f.innerHTML = html;
-  pencere.document.body.appendChild(f);
+  document.body.appendChild(f);
   return f;
 }
 
@@ -207,7 +209,7 @@ describe('degisiklikKorumasi', () => {
     expect(await h.sor()).toBe(true);
     expect(sorular[0]).toEqual({ baslik: 'Kaydetmeden çıkılsın mı?', aciklama: 'Yazdıklarınız kaybolacak.', onayMetni: 'Kaydetmeden çık', tehlikeli: true });
     h.sifirla();
-    f.appendChild(pencere.document.createElement('input'));
+    f.appendChild(document.createElement('input'));
     expect(h.degisti()).toBe(true);
   });
 
@@ -229,10 +231,10 @@ describe('degisiklikKorumasi', () => {
   });
 
   it('ties a protected form inside a layer to that layer until released', () => {
-    const k = pencere.document.createElement('div');
+    const k = document.createElement('div');
     k.className = 'vt-katman';
     k.innerHTML = '<div class="vt-pencere"><form><input></form></div>';
-    pencere.document.body.appendChild(k);
+    document.body.appendChild(k);
     const h = D.degisiklikKorumasi(k.querySelector('.vt-pencere'));
     expect(D.katmanKorumasi(k)).toBe(h);
     h.birak();
@@ -262,10 +264,10 @@ describe('degisiklikKorumasi', () => {
   });
 
   it('holds back a menu link while a page form has changed and follows it on yes', async () => {
-    const kenar = pencere.document.createElement('nav');
+    const kenar = document.createElement('nav');
     kenar.className = 'vt-kenar';
     kenar.innerHTML = '<a href="#raporlar">Raporlar</a>';
-    pencere.document.body.appendChild(kenar);
+    document.body.appendChild(kenar);
     const a = kenar.querySelector('a');
     const izlenen = [];
     a.addEventListener('click', (e) => izlenen.push(e.defaultPrevented));
@@ -288,12 +290,12 @@ describe('degisiklikKorumasi', () => {
   it('the browser asks on leaving while a protected form has changed', () => {
     const f = form('<input>');
     D.degisiklikKorumasi(f);
-    const olay1 = new pencere.Event('beforeunload', { cancelable: true });
-    pencere.dispatchEvent(olay1);
+    const olay1 = new Event('beforeunload', { cancelable: true });
+    window.dispatchEvent(olay1);
     expect(olay1.defaultPrevented).toBe(false);
     f.querySelector('input').value = 'x';
-    const olay2 = new pencere.Event('beforeunload', { cancelable: true });
-    pencere.dispatchEvent(olay2);
+    const olay2 = new Event('beforeunload', { cancelable: true });
+    window.dispatchEvent(olay2);
     expect(olay2.defaultPrevented).toBe(true);
   });
 });

@@ -1,5 +1,6 @@
+// @vitest-environment jsdom
 import { describe, it, expect, beforeAll, afterAll } from 'vitest';
-import { kitYukle } from './kitYukle.mjs';
+import { kitiYukle, sayfayiTemizle } from './sinama-yardimcisi.mjs';
 
 // Local-time functions are checked in a zone with daylight saving; Turkey time must not move.
 const eskiTz = process.env.TZ;
@@ -11,8 +12,9 @@ afterAll(() => {
 
 let D;
 beforeAll(() => {
-  D = kitYukle().Drovalis;
+  D = kitiYukle();
 });
+afterAll(() => sayfayiTemizle(D));
 
 describe('aramaMetni', () => {
   it.each([

@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
 import { describe, it, expect, beforeAll, afterAll } from 'vitest';
-import { kitiYukle, sayfayiTemizle } from './sinama-yardimcisi.mjs';
+import { kitiYukle } from './sinama-yardimcisi.mjs';
 
 // Local-time functions are checked in a zone with daylight saving; Turkey time must not move.
 const eskiTz = process.env.TZ;
@@ -14,7 +14,6 @@ let D;
 beforeAll(() => {
   D = kitiYukle();
 });
-afterAll(() => sayfayiTemizle(D));
 
 describe('aramaMetni', () => {
   it.each([

@@ -1,14 +1,13 @@
 // @vitest-environment jsdom
-import { describe, it, expect, beforeAll, afterAll } from 'vitest';
+import { describe, it, expect, beforeAll } from 'vitest';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { kitiYukle, sayfayiTemizle } from './sinama-yardimcisi.mjs';
+import { kitiYukle } from './sinama-yardimcisi.mjs';
 
 let D;
 beforeAll(() => {
   D = kitiYukle();
 });
-afterAll(() => sayfayiTemizle(D));
 
 const katalog = JSON.parse(readFileSync(path.resolve(__dirname, '..', 'public', 'drovalis-kit', 'urunler.json'), 'utf8'));
 

@@ -16,7 +16,9 @@ export function medyaDegisti(desen, matches) {
 }
 
 // Runs the kit script as the page's own script would, then the document's ready step.
-// `once` runs before the script (for example to store a theme chosen earlier).
+// `once` runs before the script (for example to store a theme chosen earlier). The window and
+// document are bound to the script, so the kit's observers that fire while the test page is
+// taken down still find them.
 export function kitiYukle({ once } = {}) {
   window.matchMedia = (q) => ({
     media: q,
@@ -29,7 +31,7 @@ export function kitiYukle({ once } = {}) {
     removeEventListener() {},
   });
   if (typeof once === 'function') once();
-  window.eval(kitMetni());
+  new Function('window', 'document', kitMetni())(window, document);
   document.dispatchEvent(new Event('DOMContentLoaded'));
   return window.Drovalis;
 }

@@ -1,23 +1,13 @@
 // @vitest-environment jsdom
-import { describe, it, expect, beforeEach, afterEach, vi } from 'vitest';
+import { describe, it, expect, afterEach, vi } from 'vitest';
 import React, { act, useState } from 'react';
-import { createRoot } from 'react-dom/client';
+import { sahne } from './sinamaSahnesi.js';
 import { AramaKutusu, Sayfalama, SiralamaBasligi, TemizleDugmesi, BosListe } from './Liste.jsx';
 import { useListeDurumu, useSayfalama } from './kancalar.js';
 import { ZRAPORU_LISTESI_VARSAYILAN, listeBelleginiBosalt } from '../listeler.js';
 
-globalThis.IS_REACT_ACT_ENVIRONMENT = true;
-
-let kap;
-let kok;
-beforeEach(() => {
-  kap = document.createElement('div');
-  document.body.appendChild(kap);
-  kok = createRoot(kap);
-});
-afterEach(async () => {
-  await act(async () => kok.unmount());
-  kap.remove();
+const ekran = sahne();
+afterEach(() => {
   vi.useRealTimers();
   listeBelleginiBosalt();
 });
@@ -39,12 +29,12 @@ describe('arama kutusu', () => {
       disaridan = setD;
       return <AramaKutusu deger={d} uygula={uygula} etiket="Z raporlarında ara" yerTutucu="ÖKC, tarih, tutar" />;
     }
-    await act(async () => kok.render(<A />));
-    const g = kap.querySelector('input');
+    await act(async () => ekran.kok.render(<A />));
+    const g = ekran.kap.querySelector('input');
     expect(g.type).toBe('search');
     expect(g.hasAttribute('data-vt-ara')).toBe(true);
-    expect(kap.querySelector('label').textContent).toBe('Z raporlarında ara');
-    expect(kap.querySelector('.vt-arama').style.width).toBe('260px');
+    expect(ekran.kap.querySelector('label').textContent).toBe('Z raporlarında ara');
+    expect(ekran.kap.querySelector('.vt-arama').style.width).toBe('260px');
     await act(async () => yaz(g, 'çı'));
     await act(async () => vi.advanceTimersByTime(299));
     expect(uygula).not.toHaveBeenCalled();
@@ -67,9 +57,9 @@ describe('arama kutusu', () => {
   it('leaving the page cancels a pending search', async () => {
     vi.useFakeTimers();
     const uygula = vi.fn();
-    await act(async () => kok.render(<AramaKutusu uygula={uygula} etiket="Ara" />));
-    await act(async () => yaz(kap.querySelector('input'), 'x'));
-    await act(async () => kok.render(<div />));
+    await act(async () => ekran.kok.render(<AramaKutusu uygula={uygula} etiket="Ara" />));
+    await act(async () => yaz(ekran.kap.querySelector('input'), 'x'));
+    await act(async () => ekran.kok.render(<div />));
     await act(async () => vi.advanceTimersByTime(1000));
     expect(uygula).not.toHaveBeenCalled();
   });
@@ -99,10 +89,10 @@ describe('sayfalama ve liste durumu', () => {
   }
 
   it('no pager up to 50 rows; with 51 it reads 1–50 / 51 and pages', async () => {
-    await act(async () => kok.render(<Liste n={50} />));
-    expect(kap.querySelector('.vt-sayfalama')).toBeNull();
-    await act(async () => kok.render(<Liste n={51} />));
-    const nav = kap.querySelector('.vt-sayfalama');
+    await act(async () => ekran.kok.render(<Liste n={50} />));
+    expect(ekran.kap.querySelector('.vt-sayfalama')).toBeNull();
+    await act(async () => ekran.kok.render(<Liste n={51} />));
+    const nav = ekran.kap.querySelector('.vt-sayfalama');
     expect(nav.querySelector('[aria-live="polite"]').textContent).toBe('1–50 / 51');
     const [onceki, sonraki] = nav.querySelectorAll('button');
     expect(onceki.disabled).toBe(true);
@@ -110,18 +100,18 @@ describe('sayfalama ve liste durumu', () => {
     expect(nav.querySelector('[aria-live]').textContent).toBe('51–51 / 51');
     expect(sonraki.disabled).toBe(true);
     // a new filter returns to the first page; "Temizle" shows while anything differs
-    expect(kap.textContent).toContain('Temizle');
-    await act(async () => kap.querySelector('#suz').click());
+    expect(ekran.kap.textContent).toContain('Temizle');
+    await act(async () => ekran.kap.querySelector('#suz').click());
     expect(nav.querySelector('[aria-live]').textContent).toBe('1–50 / 51');
-    const temizle = Array.from(kap.querySelectorAll('button')).find((b) => b.textContent === 'Temizle');
+    const temizle = Array.from(ekran.kap.querySelectorAll('button')).find((b) => b.textContent === 'Temizle');
     expect(temizle.title).toBe('Arama, süzgeç, sıralama ve sayfa varsayılana döner');
     await act(async () => temizle.click());
-    expect(Array.from(kap.querySelectorAll('button')).some((b) => b.textContent === 'Temizle')).toBe(false);
+    expect(Array.from(ekran.kap.querySelectorAll('button')).some((b) => b.textContent === 'Temizle')).toBe(false);
   });
 
   it('sortable heading: a button with aria-sort that flips direction', async () => {
-    await act(async () => kok.render(<Liste n={1} />));
-    const th = kap.querySelector('th');
+    await act(async () => ekran.kok.render(<Liste n={1} />));
+    const th = ekran.kap.querySelector('th');
     expect(th.getAttribute('aria-sort')).toBe('none');
     await act(async () => th.querySelector('button.vt-tablo__sirala').click());
     expect(th.getAttribute('aria-sort')).toBe('ascending');
@@ -130,23 +120,23 @@ describe('sayfalama ve liste durumu', () => {
   });
 
   it('the list state survives remounting (another page and back)', async () => {
-    await act(async () => kok.render(<Liste n={51} />));
-    await act(async () => kap.querySelectorAll('.vt-sayfalama button')[1].click());
-    await act(async () => kok.render(<div />));
-    await act(async () => kok.render(<Liste n={51} />));
-    expect(kap.querySelector('.vt-sayfalama [aria-live]').textContent).toBe('51–51 / 51');
+    await act(async () => ekran.kok.render(<Liste n={51} />));
+    await act(async () => ekran.kap.querySelectorAll('.vt-sayfalama button')[1].click());
+    await act(async () => ekran.kok.render(<div />));
+    await act(async () => ekran.kok.render(<Liste n={51} />));
+    expect(ekran.kap.querySelector('.vt-sayfalama [aria-live]').textContent).toBe('51–51 / 51');
   });
 });
 
 describe('boş liste', () => {
   it('offers to clear the search or the filters', async () => {
     const temizle = vi.fn();
-    await act(async () => kok.render(<BosListe kayitVar aramaVar kayit="Z raporu" aramayiTemizle={temizle} />));
-    expect(kap.querySelector('.vt-bos-durum__metin').textContent).toBe('Bu aramayla Z raporu bulunamadı.');
-    await act(async () => kap.querySelector('button').click());
+    await act(async () => ekran.kok.render(<BosListe kayitVar aramaVar kayit="Z raporu" aramayiTemizle={temizle} />));
+    expect(ekran.kap.querySelector('.vt-bos-durum__metin').textContent).toBe('Bu aramayla Z raporu bulunamadı.');
+    await act(async () => ekran.kap.querySelector('button').click());
     expect(temizle).toHaveBeenCalled();
-    await act(async () => kok.render(<BosListe kayitVar={false} kayit="Z raporu" bosMetni="Henüz Z raporu girilmedi." />));
-    expect(kap.textContent).toBe('Henüz Z raporu girilmedi.');
-    expect(kap.querySelector('button')).toBeNull();
+    await act(async () => ekran.kok.render(<BosListe kayitVar={false} kayit="Z raporu" bosMetni="Henüz Z raporu girilmedi." />));
+    expect(ekran.kap.textContent).toBe('Henüz Z raporu girilmedi.');
+    expect(ekran.kap.querySelector('button')).toBeNull();
   });
 });

@@ -1,8 +1,8 @@
 // @vitest-environment jsdom
-import { describe, it, expect, beforeAll, afterAll, beforeEach, afterEach, vi } from 'vitest';
+import { describe, it, expect, beforeAll, beforeEach, vi } from 'vitest';
 import React, { act, useRef, useState } from 'react';
-import { createRoot } from 'react-dom/client';
-import { kitMetni } from '../../../araclar/kit-olustur.mjs';
+import { kitiYukle } from '../../../kit/sinama-yardimcisi.mjs';
+import { sahne } from './sinamaSahnesi.js';
 import { kimlikDenetle, kimlikOzeti, FIRMA_ALANLARI } from './firmaKimligi.js';
 import { denetciKaydet, herhangiKirli, ayrilmaSorusu, formIzleyici } from './degisiklikler.js';
 import { Pencere, Cekmece } from './Katman.jsx';
@@ -11,18 +11,10 @@ import { FormAlani } from './FormAlani.jsx';
 import { Simge } from './Simge.jsx';
 import { bildir, onayIste } from './kitKoprusu.js';
 
-globalThis.IS_REACT_ACT_ENVIRONMENT = true;
-
 let kitD;
 beforeAll(() => {
-  const metin = kitMetni();
-  // window and document bound here, so observers that fire during teardown still find them
-  new Function('window', 'document', metin)(window, document);
-  kitD = window.Drovalis;
+  kitD = kitiYukle();
 });
-
-// Let the kit's pending observers run while the window still exists.
-afterAll(() => new Promise((r) => setTimeout(r, 50)));
 
 let sorular;
 let cevap;
@@ -165,24 +157,14 @@ function Sahne({ korumali = true, baslangic = true, kapaninca, tutRef }) {
 }
 
 describe('katman köprüsü', () => {
-  let kap;
-  let kok;
-  beforeEach(() => {
-    kap = document.createElement('div');
-    document.body.appendChild(kap);
-    kok = createRoot(kap);
-  });
-  afterEach(async () => {
-    await act(async () => kok.unmount());
-    kap.remove();
-  });
+  const ekran = sahne();
 
-  const katman = () => kap.querySelector('.vt-katman');
+  const katman = () => ekran.kap.querySelector('.vt-katman');
 
   async function kur(props = {}) {
     const tut = { current: null };
     const kapanislar = [];
-    await act(async () => kok.render(<Sahne {...props} tutRef={tut} kapaninca={(n) => kapanislar.push(n)} />));
+    await act(async () => ekran.kok.render(<Sahne {...props} tutRef={tut} kapaninca={(n) => kapanislar.push(n)} />));
     await bekle(30);
     return { tut, kapanislar };
   }
@@ -193,12 +175,12 @@ describe('katman köprüsü', () => {
 
   it('opens as a labelled modal dialog in the kit', async () => {
     await kur();
-    const p = kap.querySelector('.vt-pencere');
+    const p = ekran.kap.querySelector('.vt-pencere');
     expect(katman().hidden).toBe(false);
     expect(p.getAttribute('role')).toBe('dialog');
     expect(p.getAttribute('aria-modal')).toBe('true');
     expect(document.getElementById(p.getAttribute('aria-labelledby')).textContent).toBe('Deneme');
-    expect(kap.querySelector('[aria-label="Kapat"]')).not.toBeNull();
+    expect(ekran.kap.querySelector('[aria-label="Kapat"]')).not.toBeNull();
     expect(katman().getAttribute('lang')).toBe('tr');
   });
 
@@ -275,7 +257,7 @@ describe('katman köprüsü', () => {
     await kur();
     const k = katman();
     const acilis = vi.spyOn(window.Drovalis, 'kapat');
-    await act(async () => kok.render(<div />));
+    await act(async () => ekran.kok.render(<div />));
     expect(acilis.mock.calls[0][1]).toBe('react');
     acilis.mockRestore();
     expect(k.classList.contains('vt-katman--acik')).toBe(false);
@@ -285,7 +267,7 @@ describe('katman köprüsü', () => {
     window.Drovalis = undefined;
     const { kapanislar } = await kur({ korumali: false });
     expect(katman().hidden).toBe(false);
-    await act(async () => kap.querySelector('[aria-label="Kapat"]').click());
+    await act(async () => ekran.kap.querySelector('[aria-label="Kapat"]').click());
     expect(kapanislar).toEqual(['dugme']);
     expect(katman().hidden).toBe(true);
   });
@@ -301,7 +283,7 @@ describe('katman köprüsü', () => {
         </Cekmece>
       );
     }
-    await act(async () => kok.render(<C />));
+    await act(async () => ekran.kok.render(<C />));
     await bekle(30);
     expect(katman().classList.contains('vt-katman--cekmece')).toBe(true);
     expect(window.Drovalis.katmanKorumasi(katman())).not.toBeNull();
@@ -309,51 +291,41 @@ describe('katman köprüsü', () => {
 });
 
 describe('şerit, form alanı ve simge', () => {
-  let kap;
-  let kok;
-  beforeEach(() => {
-    kap = document.createElement('div');
-    document.body.appendChild(kap);
-    kok = createRoot(kap);
-  });
-  afterEach(async () => {
-    await act(async () => kok.unmount());
-    kap.remove();
-  });
+  const ekran = sahne();
 
   it('a banner of its kind with at most three items', async () => {
-    await act(async () => kok.render(<Serit tur="hata" baslik="B" metin="M" maddeler={['1', '2', '3', '4']} />));
-    const s = kap.querySelector('.vt-serit');
+    await act(async () => ekran.kok.render(<Serit tur="hata" baslik="B" metin="M" maddeler={['1', '2', '3', '4']} />));
+    const s = ekran.kap.querySelector('.vt-serit');
     expect(s.className).toBe('vt-serit vt-serit--hata');
     expect(s.getAttribute('role')).toBe('alert');
     expect(s.querySelectorAll('li').length).toBe(3);
     expect(s.querySelector('[data-simge]').getAttribute('data-simge')).toBe('uyari');
-    await act(async () => kok.render(<Serit tur="basari" />));
-    expect(kap.querySelector('.vt-serit').getAttribute('role')).toBe('status');
-    expect(kap.querySelector('[data-simge]').getAttribute('data-simge')).toBe('onay-daire');
+    await act(async () => ekran.kok.render(<Serit tur="basari" />));
+    expect(ekran.kap.querySelector('.vt-serit').getAttribute('role')).toBe('status');
+    expect(ekran.kap.querySelector('[data-simge]').getAttribute('data-simge')).toBe('onay-daire');
   });
 
   it('a field ties its label, help and error to the control', async () => {
     await act(async () =>
-      kok.render(
+      ekran.kok.render(
         <FormAlani etiket="Firma adı" zorunlu yardim="Yardım" hata="Firma adını yazın." kontrolId="fa">
           <input className="vt-girdi" />
         </FormAlani>
       )
     );
-    const g = kap.querySelector('input');
+    const g = ekran.kap.querySelector('input');
     expect(g.id).toBe('fa');
-    expect(kap.querySelector('label').htmlFor).toBe('fa');
+    expect(ekran.kap.querySelector('label').htmlFor).toBe('fa');
     expect(g.getAttribute('aria-describedby')).toBe('fa-yardim fa-hata');
     expect(g.getAttribute('aria-invalid')).toBe('true');
-    expect(kap.querySelector('.vt-alan').className).toBe('vt-alan vt-alan--hatali');
-    expect(kap.querySelector('.vt-alan__hata').getAttribute('role')).toBe('alert');
-    expect(kap.querySelector('.vt-alan__zorunlu').getAttribute('aria-hidden')).toBe('true');
+    expect(ekran.kap.querySelector('.vt-alan').className).toBe('vt-alan vt-alan--hatali');
+    expect(ekran.kap.querySelector('.vt-alan__hata').getAttribute('role')).toBe('alert');
+    expect(ekran.kap.querySelector('.vt-alan__zorunlu').getAttribute('aria-hidden')).toBe('true');
   });
 
   it('an icon is decorative; an unknown name draws an empty icon', async () => {
-    await act(async () => kok.render(<><Simge ad="ara" boyut="kucuk" /><Simge ad="yok-boyle" /></>));
-    const [a, b] = kap.querySelectorAll('svg');
+    await act(async () => ekran.kok.render(<><Simge ad="ara" boyut="kucuk" /><Simge ad="yok-boyle" /></>));
+    const [a, b] = ekran.kap.querySelectorAll('svg');
     expect(a.getAttribute('class')).toBe('vt-simge vt-simge--kucuk');
     expect(a.getAttribute('aria-hidden')).toBe('true');
     expect(a.getAttribute('focusable')).toBe('false');

@@ -241,7 +241,6 @@ class GtkKabuk final : public Kabuk, public Uygulama {
         "base-data-directory", veri.c_str(), "base-cache-directory", onbellek.c_str(), nullptr);
     baglam_ = webkit_web_context_new_with_website_data_manager(yonetici);
     g_object_unref(yonetici);
-    webkit_web_context_set_cache_model(baglam_, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
 
     webkit_web_context_register_uri_scheme(
         baglam_, VARLIK_SEMASI,

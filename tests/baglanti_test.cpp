@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "komut_sahte.hpp"
 #include "main/baglantilar.hpp"
 #include "main/komut_isleyici.hpp"
+#include "sahte_kabuk.hpp"
 
 namespace {
 
@@ -210,7 +210,7 @@ TEST(SorunKodu, Bicim) {
 
 TEST(Baglanti, KomutKabulEdileniAciciyaAynenVerir) {
   zr_test::AciciYerine yerine;
-  zr_test::KomutUygulamasi u;
+  zr_test::SahteUygulama u;
   auto gonder = [&](kabuk::Json a) {
     auto c = std::make_shared<zr_test::KayitliCevap>();
     EXPECT_TRUE(zr::komut_isleyici(u, {"baglanti_ac", std::move(a), "main", c}));

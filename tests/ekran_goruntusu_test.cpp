@@ -5,10 +5,10 @@
 #include <regex>
 #include <set>
 
-#include "ekran_sahte_kabuk.hpp"
 #include "main/ekran_goruntusu.hpp"
 #include "main/klasor_komutlari.hpp"
 #include "main/komut_isleyici.hpp"
+#include "sahte_kabuk.hpp"
 #include "veri_gecici_kok.hpp"
 
 namespace {
@@ -16,8 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using zr_test::GeciciKok;
-using zr_pencereler_test::SahtePencere;
-using zr_pencereler_test::SahteUygulama;
+using zr_test::SahtePencere;
+using zr_test::SahteUygulama;
 
 std::string hata(const std::expected<std::string, std::string>& s) { return s ? "<başarı>" : s.error(); }
 
@@ -134,7 +134,7 @@ namespace {
 
 TEST_F(EkranGoruntusu, KomutTablosundanYolDoner) {
   SahteUygulama u;
-  auto cevap = std::make_shared<zr_pencereler_test::KayitliCevap>();
+  auto cevap = std::make_shared<zr_test::KayitliCevap>();
   ASSERT_TRUE(zr::komut_isleyici(u, kabuk::Istek{"ekran_goruntusu", kabuk::Json::object(), "main", cevap}));
   auto [basarili, deger] = cevap->bekle();
   ASSERT_TRUE(basarili) << deger;

@@ -3,9 +3,9 @@
 
 #include <chrono>
 
-#include "komut_sahte.hpp"
 #include "main/klasor_komutlari.hpp"
 #include "main/komut_isleyici.hpp"
+#include "sahte_kabuk.hpp"
 #include "veri_gecici_kok.hpp"
 
 namespace {
@@ -148,7 +148,7 @@ TEST_F(KlasorKomutlari, TanilamaAcilamazsaSistemHatasi) {
 
 TEST_F(KlasorKomutlari, KomutTablosundanAcmaSahteyeGider) {
   zr_test::AciciYerine yerine;
-  zr_test::KomutUygulamasi u;
+  zr_test::SahteUygulama u;
   auto gonder = [&](const char* komut, Json a) {
     auto c = std::make_shared<zr_test::KayitliCevap>();
     EXPECT_TRUE(zr::komut_isleyici(u, {komut, std::move(a), "main", c})) << komut;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "komut_sahte.hpp"
 #include "main/komut_isleyici.hpp"
+#include "sahte_kabuk.hpp"
 #include "veri_gecici_kok.hpp"
 
 namespace {
@@ -9,10 +9,11 @@ namespace {
 namespace fs = std::filesystem;
 using kabuk::Json;
 using zr_test::KayitliCevap;
-using zr_test::KomutUygulamasi;
+using zr_test::SahteUygulama;
 
 class KomutIsleyici : public zr_test::GeciciKok {
  protected:
+  KomutIsleyici() { u.gorevleri_tut = true; }
   // Sends one request; returns the recorded answer (nullptr when the handler declined).
   std::shared_ptr<KayitliCevap> gonder(const std::string& komut, Json argumanlar) {
     auto c = std::make_shared<KayitliCevap>();
@@ -23,7 +24,7 @@ class KomutIsleyici : public zr_test::GeciciKok {
     }
     return c;
   }
-  KomutUygulamasi u;
+  SahteUygulama u;
 };
 
 TEST_F(KomutIsleyici, BilinmeyenAdlarGeriCevrilir) {

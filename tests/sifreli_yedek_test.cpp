@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "ekran_sahte_kabuk.hpp"
 #include "main/kodlama.hpp"
 #include "main/komut_isleyici.hpp"
 #include "main/sifreli_yedek.hpp"
+#include "sahte_kabuk.hpp"
 #include "sifreli_yedek_yapici.hpp"
 
 namespace {
 
-using namespace zr_pencereler_test;
+using namespace zr_test;
 
 const std::string A = "Yedek şifresi hatalı ya da dosya bozuk.";
 const std::string B = "Bu dosya bir D Ezadez yedeği değil.";

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace zr_pencereler_test {
+namespace zr_test {
 
 inline std::string gzip_sikistir(std::string_view metin) {
   z_stream z{};
@@ -65,4 +65,4 @@ inline std::string yedek_yap(std::string_view metin, std::string_view parola, Ye
   return sifrele(gzip_sikistir(metin), parola, a);
 }
 
-}  // namespace zr_pencereler_test
+}  // namespace zr_test

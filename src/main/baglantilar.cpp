@@ -43,6 +43,19 @@ bool yasak_karakter_mi(char32_t k) {
   return k >= 0x2000 && k <= 0x200A;
 }
 
+// Turkish letters and the plain letter each becomes in a mail subject.
+constexpr std::pair<char32_t, char> TURKCE_HARFLER[] = {
+    {U'Â', 'A'}, {U'Ç', 'C'}, {U'Î', 'I'}, {U'İ', 'I'}, {U'Ö', 'O'}, {U'Û', 'U'}, {U'Ü', 'U'}, {U'Ğ', 'G'}, {U'Ş', 'S'},
+    {U'â', 'a'}, {U'ç', 'c'}, {U'î', 'i'}, {U'ı', 'i'}, {U'ö', 'o'}, {U'û', 'u'}, {U'ü', 'u'}, {U'ğ', 'g'}, {U'ş', 's'},
+};
+
+// The plain letter for `k`, the character itself when it is printable ASCII, else 0 (dropped).
+char duz_karakter(char32_t k) {
+  for (auto [harf, duz] : TURKCE_HARFLER)
+    if (k == harf) return duz;
+  return k >= 0x20 && k <= 0x7E ? static_cast<char>(k) : 0;
+}
+
 bool surum_bicimi_dogru_mu(std::string_view surum) {
   int parca = 0;
   std::size_t i = 0;
@@ -128,28 +141,8 @@ std::optional<SorguCiftleri> sorgu_ayristir(std::string_view sorgu) {
 std::string ascii_harflere_cevir(std::string_view metin) {
   std::string duz;
   std::string onarilmis = utf8_onar(metin);
-  for (char32_t k : kod_noktalari(onarilmis)) {
-    char c = 0;
-    switch (k) {
-      case U'Â': c = 'A'; break;
-      case U'Ç': c = 'C'; break;
-      case U'Î': case U'İ': c = 'I'; break;
-      case U'Ö': c = 'O'; break;
-      case U'Û': case U'Ü': c = 'U'; break;
-      case U'Ğ': c = 'G'; break;
-      case U'Ş': c = 'S'; break;
-      case U'â': c = 'a'; break;
-      case U'ç': c = 'c'; break;
-      case U'î': case U'ı': c = 'i'; break;
-      case U'ö': c = 'o'; break;
-      case U'û': case U'ü': c = 'u'; break;
-      case U'ğ': c = 'g'; break;
-      case U'ş': c = 's'; break;
-      default:
-        if (k >= 0x20 && k <= 0x7E) c = static_cast<char>(k);
-    }
-    if (c) duz += c;
-  }
+  for (char32_t k : kod_noktalari(onarilmis))
+    if (char c = duz_karakter(k)) duz += c;
   std::string sonuc;
   std::size_t i = 0;
   while (i < duz.size()) {

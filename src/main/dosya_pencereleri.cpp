@@ -1,11 +1,7 @@
 #include "main/dosya_pencereleri.hpp"
 
-#include <fcntl.h>
 #include <glib.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <future>
 
 #include "kabuk/arayuz.hpp"

@@ -1,14 +1,13 @@
 #include "main/ekran_goruntusu.hpp"
 
 #include <condition_variable>
-#include <ctime>
 #include <memory>
 #include <mutex>
 #include <optional>
 
 #include "kabuk/arayuz.hpp"
-#include "main/dosya_pencereleri.hpp"
 #include "main/is_bekleme.hpp"
+#include "main/klasor_komutlari.hpp"
 #include "main/veri_koku.hpp"
 
 namespace zr {
@@ -48,15 +47,6 @@ class Gonderen {
  private:
   std::shared_ptr<Kanal> kanal_;
 };
-
-std::string yerel_zaman_adi() {
-  std::time_t simdi = std::time(nullptr);
-  std::tm yerel{};
-  localtime_r(&simdi, &yerel);
-  char tampon[32];
-  std::strftime(tampon, sizeof tampon, "%Y%m%d-%H%M%S", &yerel);
-  return "ZRaporu-sorun-" + std::string(tampon) + ".png";
-}
 
 }  // namespace
 
@@ -98,7 +88,8 @@ Cevap ekran_goruntusu(kabuk::Uygulama& uygulama, std::chrono::milliseconds bekle
 
   auto klasor = veri_alt_klasoru("sorun-bildirimleri");
   if (!klasor) return std::unexpected(klasor.error());
-  const fs::path yol = *klasor / yerel_zaman_adi();
+  const std::string zaman = yerel_zaman(std::chrono::system_clock::now(), "%Y%m%d-%H%M%S");
+  const fs::path yol = *klasor / ("ZRaporu-sorun-" + zaman + ".png");
   if (auto yazildi = dosyaya_yaz(yol, *resim); !yazildi)
     return std::unexpected("Ekran görüntüsü kaydedilemedi: " + yazildi.error());
 

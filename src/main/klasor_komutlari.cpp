@@ -1,10 +1,9 @@
 #include "main/klasor_komutlari.hpp"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <ctime>
 
 #include "main/veri_komutlari.hpp"
@@ -16,7 +15,6 @@ namespace {
 constexpr std::uintmax_t GUNLUK_SINIRI = 524288;
 constexpr std::size_t SATIR_SINIRI = 2000;
 constexpr std::size_t TUTULAN_RAPOR = 20;
-
 
 }  // namespace
 

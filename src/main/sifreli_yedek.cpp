@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "main/is_bekleme.hpp"
 #include "main/kodlama.hpp"

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
+#include <cstdio>
 #include <mutex>
 #include <optional>
 
@@ -27,13 +27,6 @@ namespace {
 
 std::mutex kok_kilidi;
 std::optional<fs::path> kok;
-
-// The name's extension: after the last dot, unless that dot opens the name.
-std::optional<std::string_view> uzanti(std::string_view ad) {
-  auto nokta = ad.rfind('.');
-  if (nokta == std::string_view::npos || nokta == 0) return std::nullopt;
-  return ad.substr(nokta + 1);
-}
 
 }  // namespace
 
@@ -73,9 +66,15 @@ SonucT<std::string> dosya_adi_denetle(std::string_view ad) {
   return std::string(ad);
 }
 
+std::optional<std::string_view> dosya_uzantisi(std::string_view ad) {
+  auto nokta = ad.rfind('.');
+  if (nokta == std::string_view::npos || nokta == 0) return std::nullopt;
+  return ad.substr(nokta + 1);
+}
+
 fs::path gecici_yol(const fs::path& hedef) {
   std::string ad = hedef.filename().native();
-  if (auto u = uzanti(ad)) ad.resize(ad.size() - u->size());
+  if (auto u = dosya_uzantisi(ad)) ad.resize(ad.size() - u->size());
   else ad += '.';
   ad += "tmp";
   return hedef.parent_path() / ad;
@@ -173,7 +172,7 @@ SonucT<std::vector<fs::path>> uzantili_girdiler(const fs::path& klasor, std::str
     if (hata) break;
     const fs::path& yol = it->path();
     const std::string ad = yol.filename().native();
-    auto u = uzanti(ad);
+    auto u = dosya_uzantisi(ad);
     if (u && *u == istenen && utf8_gecerli_mi(*u)) sonuc.push_back(yol);
   }
   return sonuc;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <expected>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -38,6 +39,8 @@ enum class YazmaBicimi { Bastan, Sona };  // truncate, or append
 Sonuc dosyaya_yaz(const fs::path& yol, std::string_view icerik, YazmaBicimi bicim = YazmaBicimi::Bastan,
                   bool esitle = false);
 
+// A file name's extension: the part after its last dot, unless that dot opens the name.
+std::optional<std::string_view> dosya_uzantisi(std::string_view ad);
 fs::path gecici_yol(const fs::path& hedef);
 Sonuc atomik_yaz(const fs::path& yol, std::string_view icerik);
 Sonuc klasorle_atomik_yaz(const fs::path& yol, std::string_view icerik);

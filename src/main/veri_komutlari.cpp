@@ -1,8 +1,6 @@
 #include "main/veri_komutlari.hpp"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <map>
@@ -98,8 +96,7 @@ SonucT<Json> veri_hepsini_oku() {
   for (; it != fs::directory_iterator(); it.increment(hata)) {
     if (hata) return std::unexpected(sistem_hatasi(hata));
     const std::string ad = it->path().filename().native();
-    auto nokta = ad.rfind('.');
-    if (nokta == std::string::npos || nokta == 0 || ad.compare(nokta + 1, std::string::npos, "json") != 0) continue;
+    if (dosya_uzantisi(ad) != "json") continue;
     if (!utf8_gecerli_mi(ad)) continue;
     auto metin = utf8_dosya_oku(it->path());
     if (!metin) continue;

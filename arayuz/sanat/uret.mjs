@@ -101,11 +101,23 @@ function fisCizimi(ayrinti, kimlik, kenarli) {
     <path d="M190 150h132L190 306h132" fill="none" stroke="${R.urun}" stroke-width="56" stroke-linecap="round" stroke-linejoin="round"/>`;
   }
   const kenar = kenarli ? ` stroke="${R.cizgi}" stroke-width="3"` : '';
-  return `<g filter="url(#${kimlik}-golge)"><path d="${fisYolu(140, 84, 232, 340, 8, 20)}" fill="#FFFFFF"${kenar}/></g>
-    <path d="M140 104a20 20 0 0 1 20-20h192a20 20 0 0 1 20 20v18H140z" fill="${R.urun}"/>
+  return fisKatmanlari(kimlik, '#FFFFFF', R.urun, kenar);
+}
+
+// The full slip: the paper with its shadow, the coloured head band, the Z and two lines.
+function fisKatmanlari(kimlik, kagit, serit, kenar = '') {
+  return `<g filter="url(#${kimlik}-golge)"><path d="${fisYolu(140, 84, 232, 340, 8, 20)}" fill="${kagit}"${kenar}/></g>
+    <path d="M140 104a20 20 0 0 1 20-20h192a20 20 0 0 1 20 20v18H140z" fill="${serit}"/>
     <path d="M200 164h112L200 268h112" fill="none" stroke="${R.lacivert}" stroke-width="34" stroke-linecap="round" stroke-linejoin="round"/>
     <path d="M196 318h120M196 354h72" fill="none" stroke="${R.cizgi}" stroke-width="18" stroke-linecap="round"/>
     <circle cx="306" cy="354" r="11" fill="${R.urun}"/>`;
+}
+
+// A drop shadow of the drawing's outline, blurred and offset, under the drawing itself.
+function golgeFiltresi(id, [x, y, genislik, yukseklik], sapma, dx, dy, renk, opaklik) {
+  return `<filter id="${id}" x="${x}" y="${y}" width="${genislik}" height="${yukseklik}">
+      <feGaussianBlur in="SourceAlpha" stdDeviation="${sapma}"/><feOffset dx="${dx}" dy="${dy}" result="k"/><feFlood flood-color="${renk}" flood-opacity="${opaklik}"/><feComposite in2="k" operator="in"/><feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge>
+    </filter>`;
 }
 
 function tanimlar(kimlik) {
@@ -113,9 +125,7 @@ function tanimlar(kimlik) {
     <linearGradient id="${kimlik}-zemin" x1="0" y1="0" x2="1" y2="1">
       <stop offset="0" stop-color="${R.lacivert3}"/><stop offset="1" stop-color="${R.lacivert}"/>
     </linearGradient>
-    <filter id="${kimlik}-golge" x="-20%" y="-20%" width="140%" height="140%">
-      <feGaussianBlur in="SourceAlpha" stdDeviation="12"/><feOffset dx="0" dy="10" result="k"/><feFlood flood-color="#000814" flood-opacity="0.35"/><feComposite in2="k" operator="in"/><feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge>
-    </filter>
+    ${golgeFiltresi(`${kimlik}-golge`, ['-20%', '-20%', '140%', '140%'], 12, 0, 10, '#000814', 0.35)}
   </defs>`;
 }
 
@@ -159,12 +169,8 @@ function ucBoyutluSimge() {
     <linearGradient id="${k}-serit" x1="0" y1="0" x2="1" y2="0">
       <stop offset="0" stop-color="#D9332A"/><stop offset="1" stop-color="${R.urunKoyu}"/>
     </linearGradient>
-    <filter id="${k}-golge" x="-30%" y="-30%" width="160%" height="160%">
-      <feGaussianBlur in="SourceAlpha" stdDeviation="14"/><feOffset dx="6" dy="18" result="k"/><feFlood flood-color="#000510" flood-opacity="0.5"/><feComposite in2="k" operator="in"/><feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge>
-    </filter>
-    <filter id="${k}-taban" x="-10%" y="-10%" width="120%" height="130%">
-      <feGaussianBlur in="SourceAlpha" stdDeviation="10"/><feOffset dx="0" dy="12" result="k"/><feFlood flood-color="#000510" flood-opacity="0.35"/><feComposite in2="k" operator="in"/><feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge>
-    </filter>
+    ${golgeFiltresi(`${k}-golge`, ['-30%', '-30%', '160%', '160%'], 14, 6, 18, '#000510', 0.5)}
+    ${golgeFiltresi(`${k}-taban`, ['-10%', '-10%', '120%', '130%'], 10, 0, 12, '#000510', 0.35)}
   </defs>
   <g filter="url(#${k}-taban)">
     <rect x="24" y="40" width="464" height="448" rx="104" fill="#071326"/>
@@ -172,11 +178,7 @@ function ucBoyutluSimge() {
     <rect x="25.5" y="25.5" width="461" height="445" rx="102.5" fill="none" stroke="url(#${k}-kenar)" stroke-width="3"/>
   </g>
   <g transform="rotate(-6 256 256) translate(256 250) scale(0.86) translate(-256 -256)">
-    <g filter="url(#${k}-golge)"><path d="${fisYolu(140, 84, 232, 340, 8, 20)}" fill="url(#${k}-kagit)"/></g>
-    <path d="M140 104a20 20 0 0 1 20-20h192a20 20 0 0 1 20 20v18H140z" fill="url(#${k}-serit)"/>
-    <path d="M200 164h112L200 268h112" fill="none" stroke="${R.lacivert}" stroke-width="34" stroke-linecap="round" stroke-linejoin="round"/>
-    <path d="M196 318h120M196 354h72" fill="none" stroke="${R.cizgi}" stroke-width="18" stroke-linecap="round"/>
-    <circle cx="306" cy="354" r="11" fill="${R.urun}"/>
+    ${fisKatmanlari(k, `url(#${k}-kagit)`, `url(#${k}-serit)`)}
   </g>
 </svg>
 `;

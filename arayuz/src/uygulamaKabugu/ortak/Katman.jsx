@@ -128,6 +128,22 @@ function Govde({ gonder, children }) {
   );
 }
 
+// The window's or drawer's header with the title and the close button, its body and footer.
+function Parcalar({ onek, baslikId, baslik, baslikSinif, kapaninca, alt, children }) {
+  return (
+    <>
+      <header className={onek + '__baslik'}>
+        <h2 id={baslikId} className={baslikSinif}>
+          {baslik}
+        </h2>
+        <KapatDugmesi kapaninca={kapaninca} />
+      </header>
+      <div className={onek + '__govde'}>{children}</div>
+      {alt ? <footer className={onek + '__alt'}>{alt}</footer> : null}
+    </>
+  );
+}
+
 export function Pencere({ acik, kapaninca, baslik, genislik, sinif, alt, gonder, korumali = false, korumaAnahtari, ust, children }) {
   const baslikId = useId();
   const siniflar = ['vt-pencere', genislik ? 'vt-pencere--' + genislik : '', sinif || ''].filter(Boolean).join(' ');
@@ -135,14 +151,9 @@ export function Pencere({ acik, kapaninca, baslik, genislik, sinif, alt, gonder,
     <Katman acik={acik} kapaninca={kapaninca} korumali={korumali} korumaAnahtari={korumaAnahtari} ust={ust}>
       <div className={siniflar} role="dialog" aria-modal="true" aria-labelledby={baslikId} tabIndex={-1}>
         <Govde gonder={gonder}>
-          <header className="vt-pencere__baslik">
-            <h2 id={baslikId} className="vt-pencere__baslik-metni">
-              {baslik}
-            </h2>
-            <KapatDugmesi kapaninca={kapaninca} />
-          </header>
-          <div className="vt-pencere__govde">{children}</div>
-          {alt ? <footer className="vt-pencere__alt">{alt}</footer> : null}
+          <Parcalar onek="vt-pencere" baslikId={baslikId} baslik={baslik} baslikSinif="vt-pencere__baslik-metni" kapaninca={kapaninca} alt={alt}>
+            {children}
+          </Parcalar>
         </Govde>
       </div>
     </Katman>
@@ -151,21 +162,15 @@ export function Pencere({ acik, kapaninca, baslik, genislik, sinif, alt, gonder,
 
 export function Cekmece({ acik, kapaninca, baslik, alt, gonder, korumaAnahtari, children }) {
   const baslikId = useId();
-  const gonderildi = (e) => {
-    e.preventDefault();
-    gonder?.(e);
-  };
+  // A drawer is always a form, with or without a submit action.
   return (
     <Katman acik={acik} kapaninca={kapaninca} cekmece korumali korumaAnahtari={korumaAnahtari}>
       <section className="vt-cekmece" role="dialog" aria-modal="true" aria-labelledby={baslikId} tabIndex={-1}>
-        <form noValidate onSubmit={gonderildi}>
-          <header className="vt-cekmece__baslik">
-            <h2 id={baslikId}>{baslik}</h2>
-            <KapatDugmesi kapaninca={kapaninca} />
-          </header>
-          <div className="vt-cekmece__govde">{children}</div>
-          {alt ? <footer className="vt-cekmece__alt">{alt}</footer> : null}
-        </form>
+        <Govde gonder={(e) => gonder?.(e)}>
+          <Parcalar onek="vt-cekmece" baslikId={baslikId} baslik={baslik} kapaninca={kapaninca} alt={alt}>
+            {children}
+          </Parcalar>
+        </Govde>
       </section>
     </Katman>
   );

@@ -53,7 +53,6 @@ AcmaAyarlari yedek_acma_ayarlari(const fs::path& veri_koku);
 AcmaAyarlari excel_acma_ayarlari();
 KaydetmeAyarlari kaydetme_ayarlari(std::string_view varsayilan_ad);
 
-
 // The commands. Each answers JSON (null on cancel) or an error text.
 std::expected<nlohmann::json, std::string> yedek_dosyasi_sec(DosyaPenceresi& pencere);
 std::expected<nlohmann::json, std::string> excel_dosyasi_sec(DosyaPenceresi& pencere);

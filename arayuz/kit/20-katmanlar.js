@@ -197,7 +197,13 @@
 
   // ---- Toasts ----
 
-  var TURLER = { basari: 'onay-daire', bilgi: 'bilgi', uyari: 'uyari', hata: 'uyari' };
+  // Kinds, durations and limits of toasts (kit-bildirim.json, carried in by the build); banners
+  // share the kinds and their icons.
+  function B() { return VERI.kitBildirim; }
+  function turu(t) { return Object.prototype.hasOwnProperty.call(B().turler, t) ? t : B().varsayilanTur; }
+  function turSimgesi(t) { return B().turler[turu(t)].simge; }
+  function hepKalir(t) { return B().turler[turu(t)].kalici === true; }
+  function acilDuyuru(t) { return B().turler[turu(t)].canli === 'assertive'; }
   var kap = null;
 
   function kapsayici() {
@@ -218,13 +224,14 @@
     if (!document.body || !metin) return;
     var bolge = kapsayici().querySelector('[data-vt-duyuru="' + (acil ? 'acil' : 'nazik') + '"]');
     bolge.textContent = '';
-    setTimeout(function () { bolge.textContent = metin; }, 60);
+    setTimeout(function () { bolge.textContent = metin; }, B().duyuruGecikmesi);
   }
 
   function bildirimKalici(acik) {
-    if (acik === true) ic().depo.yaz('vt-bildirim-kalici', '1');
-    else if (acik === false) ic().depo.sil('vt-bildirim-kalici');
-    var durum = ic().depo.oku('vt-bildirim-kalici') === '1';
+    var anahtar = B().kaliciAnahtari;
+    if (acik === true) ic().depo.yaz(anahtar, '1');
+    else if (acik === false) ic().depo.sil(anahtar);
+    var durum = ic().depo.oku(anahtar) === '1';
     if (acik === true || acik === false) {
       Array.prototype.forEach.call(document.querySelectorAll('input[data-vt-bildirim-kalici]'), function (k) { k.checked = durum; });
     }
@@ -232,17 +239,18 @@
   }
 
   function bildirimSuresi(metin, tur) {
-    if (tur === 'hata' || bildirimKalici()) return null;
+    if (hepKalir(tur) || bildirimKalici()) return null;
     var n = String(metin === undefined || metin === null ? '' : metin).length;
-    return Math.min(10000, Math.max(8000, 5000 + 50 * n));
+    var d = B().sure;
+    return Math.min(d.enCok, Math.max(d.enAz, d.taban + d.karakterBasina * n));
   }
 
   function bildir(s) {
     if (typeof s === 'string') s = { metin: s };
     s = s || {};
-    var tur = TURLER[s.tur] ? s.tur : 'bilgi';
+    var tur = turu(s.tur);
     var metin = String(s.metin === undefined || s.metin === null ? '' : s.metin);
-    var kalici = tur === 'hata' || s.kalici === true || bildirimKalici();
+    var kalici = hepKalir(tur) || s.kalici === true || bildirimKalici();
     var liste = kapsayici();
     var zamanlayici = null;
     var oge;
@@ -251,23 +259,23 @@
       if (oge.parentNode) oge.parentNode.removeChild(oge);
     };
     oge = el('div', { class: 'vt-bildirim vt-bildirim--' + tur, 'data-kalici': kalici ? '1' : null }, [
-      el('span', { class: 'vt-bildirim__simge' }, ic().simge(TURLER[tur])),
+      el('span', { class: 'vt-bildirim__simge' }, ic().simge(turSimgesi(tur))),
       el('div', { class: 'vt-bildirim__metin', text: metin }),
-      el('button', { type: 'button', class: 'vt-bildirim__kapat', 'aria-label': 'Bildirimi kapat', onclick: kapatFn }, ic().simge('carpi')),
+      el('button', { type: 'button', class: 'vt-bildirim__kapat', 'aria-label': B().kapatEtiketi, onclick: kapatFn }, ic().simge('carpi')),
     ]);
     liste.appendChild(oge);
 
     var gecici = Array.prototype.filter.call(liste.querySelectorAll('.vt-bildirim'), function (b) {
       return b.getAttribute('data-kalici') !== '1';
     });
-    while (gecici.length > 3) {
+    while (gecici.length > B().enFazlaGecici) {
       var eski = gecici.shift();
       eski.parentNode.removeChild(eski);
     }
-    duyur(metin, tur === 'hata');
+    duyur(metin, acilDuyuru(tur));
 
     if (!kalici) {
-      var sure = Math.max(bildirimSuresi(metin, tur) || 8000, typeof s.sure === 'number' && isFinite(s.sure) ? s.sure : 0);
+      var sure = Math.max(bildirimSuresi(metin, tur) || B().sure.enAz, typeof s.sure === 'number' && isFinite(s.sure) ? s.sure : 0);
       var uzerinde = false;
       var odakta = false;
       var baslat = function () {
@@ -291,14 +299,14 @@
 
   function seritGoster(s) {
     s = s || {};
-    var tur = TURLER[s.tur] ? s.tur : 'bilgi';
+    var tur = turu(s.tur);
     var kimlik = s.kimlik || 'vt-serit';
     seritGizle(kimlik);
     var serit;
     var maddeler = Array.isArray(s.maddeler) ? s.maddeler.slice(0, 3) : [];
     var islemler = Array.isArray(s.islemler) ? s.islemler : [];
     serit = el('section', { id: kimlik, class: 'vt-serit vt-serit--' + tur, lang: 'tr', 'aria-label': s.baslik || null }, [
-      el('span', { class: 'vt-serit__simge' }, ic().simge(TURLER[tur])),
+      el('span', { class: 'vt-serit__simge' }, ic().simge(turSimgesi(tur))),
       el('div', { class: 'vt-serit__govde' }, [
         s.baslik ? el('p', { class: 'vt-serit__baslik', text: s.baslik }) : null,
         s.metin ? el('p', { class: 'vt-serit__metin', text: s.metin }) : null,

@@ -3,6 +3,9 @@
   function ic() { return Drovalis._ic; }
   function el(a, b, c) { return Drovalis._ic.el(a, b, c); }
 
+  // The kit's fixed texts (davranis-metinleri.json, carried in by the build).
+  function M() { return VERI.davranisMetinleri; }
+
   function aramaMetni(s) {
     if (typeof Drovalis.aramaMetni === 'function') return Drovalis.aramaMetni(s);
     return String(s === undefined || s === null ? '' : s).toLocaleLowerCase('tr').replace(/\s+/g, ' ').trim();
@@ -289,7 +292,7 @@
     var maddeler;
     var baslikKimlik = ic().kimlik('vt-ilk-adimlar-baslik');
     var liste = el('ol', { class: 'vt-ilk-adimlar__liste' });
-    var durum = el('p', { class: 'vt-ilk-adimlar__durum', hidden: true, text: 'Hazırsınız.' });
+    var durum = el('p', { class: 'vt-ilk-adimlar__durum', hidden: true, text: M().ilk_adimlar.hazir });
     var kart;
 
     function sayiDenetle(m) {
@@ -304,7 +307,7 @@
       liste.textContent = '';
       maddeler.forEach(function (m, i) {
         var icerik = [el('span', { class: 'vt-ilk-adimlar__metin', text: m.metin }),
-          m.tamam ? el('span', { class: 'vt-gizli', text: ' (Tamamlandı)' }) : null,
+          m.tamam ? el('span', { class: 'vt-gizli', text: ' (' + M().ilk_adimlar.tamamlandi + ')' }) : null,
           ic().simge('sag', null, 'vt-ilk-adimlar__ok')];
         var eylem = m.adres
           ? el('a', { class: 'vt-ilk-adimlar__eylem', href: m.adres }, icerik)
@@ -322,7 +325,7 @@
       kart.hidden = bitti;
       durum.hidden = !bitti;
       liste.hidden = bitti;
-      if (bitti && !onceBitmisti) ic().duyur('Hazırsınız.');
+      if (bitti && !onceBitmisti) ic().duyur(M().ilk_adimlar.hazir);
     }
 
     sayiDenetle(s.maddeler);
@@ -331,9 +334,9 @@
     if (eski && eski.parentNode) eski.parentNode.removeChild(eski);
     kart = el('section', { id: kimlik, class: 'vt-ilk-adimlar vt-kart', 'aria-labelledby': baslikKimlik, lang: 'tr' }, [
       el('header', { class: 'vt-ilk-adimlar__ust' }, [
-        el('h2', { id: baslikKimlik, class: 'vt-ilk-adimlar__baslik', text: 'İlk adımlar' }),
+        el('h2', { id: baslikKimlik, class: 'vt-ilk-adimlar__baslik', text: M().ilk_adimlar.baslik }),
         el('button', {
-          type: 'button', class: 'vt-dugme vt-dugme--metin vt-dugme--kucuk', text: 'Bu kartı gizle',
+          type: 'button', class: 'vt-dugme vt-dugme--metin vt-dugme--kucuk', text: M().ilk_adimlar.gizle,
           onclick: function () {
             if (kart.parentNode) kart.parentNode.removeChild(kart);
             if (typeof s.gizle === 'function') s.gizle();
@@ -357,16 +360,9 @@
 
   // ---- Shortcuts window ----
 
-  var KISAYOLLAR = [
-    ['F1', 'Kullanım kılavuzu'],
-    ['Ctrl+F ya da “/”', 'Listenin arama kutusu (“/” yazı alanında değilken; listesi olmayan sayfada tarayıcının araması)'],
-    ['Ctrl+S, Ctrl+Enter', 'Formu kaydeder'],
-    ['Esc', 'Pencereyi ya da çekmeceyi kapatır (değişiklik varsa önce sorar)'],
-    ['↑ ↓ Enter Esc', 'Seçim pencerelerinde gezinir, seçer, kapatır'],
-  ];
-
   function kisayollariGoster(ek) {
-    var satirlar = KISAYOLLAR.map(function (k) { return { tus: k[0], is: k[1] }; })
+    var K = M().kisayollar;
+    var satirlar = K.satirlar.slice()
       .concat(Array.isArray(ek) ? ek.filter(function (r) { return r && r.tus; }) : []);
     var yardimKimlik = ic().kimlik('vt-tek-tus-yardim');
     var kutu = el('input', { type: 'checkbox', class: 'vt-onay-kutusu', 'aria-describedby': yardimKimlik });
@@ -376,27 +372,27 @@
       else ic().depo.yaz('vt-tek-tus', 'kapali');
     });
     var tablo = el('table', { class: 'vt-tablo vt-kisayollar__tablo' }, [
-      el('caption', { class: 'vt-gizli', text: 'Klavye kısayolları' }),
-      el('thead', {}, el('tr', {}, [el('th', { scope: 'col', text: 'Tuş' }), el('th', { scope: 'col', text: 'İş' })])),
+      el('caption', { class: 'vt-gizli', text: K.baslik }),
+      el('thead', {}, el('tr', {}, [el('th', { scope: 'col', text: K.tus }), el('th', { scope: 'col', text: K.is })])),
       el('tbody', {}, satirlar.map(function (r) {
         return el('tr', {}, [el('td', {}, el('kbd', { class: 'vt-tus', text: r.tus })), el('td', { text: r.is || '' })]);
       })),
     ]);
     var katman;
     var tamam = el('button', {
-      type: 'button', class: 'vt-dugme vt-dugme--birincil', text: 'Tamam',
+      type: 'button', class: 'vt-dugme vt-dugme--birincil', text: K.tamam,
       onclick: function () { Drovalis.kapat(katman.kok, 'tamam'); },
     });
     katman = pencereKur({
-      baslik: 'Klavye kısayolları',
+      baslik: K.baslik,
       sinif: 'vt-pencere--kisayollar',
       govde: [
         el('div', { class: 'vt-tablo-kaydirma' }, tablo),
         el('div', { class: 'vt-kisayollar__tercih' }, [
-          el('label', { class: 'vt-secim' }, [kutu, el('span', { text: '“/” kısayolu açık' })]),
+          el('label', { class: 'vt-secim' }, [kutu, el('span', { text: K.tek_tus })]),
           el('p', {
             id: yardimKimlik, class: 'vt-alan__yardim',
-            text: 'Kapatırsanız “/” tuşuna basınca arama kutusuna gidilmez; Ctrl+F çalışmaya devam eder. Tercih yalnız bu tarayıcıda saklanır.',
+            text: K.tek_tus_yardim,
           }),
         ]),
       ],
@@ -415,13 +411,14 @@
     if (eski) eski.parentNode.removeChild(eski);
     var baslikKimlik = ic().kimlik('vt-yardim-baslik');
     var kisayolHedefi = s.kisayollar === undefined ? true : s.kisayollar;
+    var Y = M().ortak_ekranlar.yardim_alani;
     var ogeler = [
-      ['kilavuz', 'Kullanım kılavuzu', 'kilavuz', s.kilavuz],
-      ['ilk-adimlar', 'İlk adımlar', 'sihirbaz', s.ilkAdimlar],
-      ['kisayollar', 'Klavye kısayolları', 'kod', kisayolHedefi],
-      ['video', 'Tanıtım videosu', 'video', s.video],
-      ['sorun', 'Sorun bildir', 'uyari', s.sorunBildir],
-      ['destek', 'Drovalis destek', 'destek', s.destek],
+      ['kilavuz', Y.kilavuz, 'kilavuz', s.kilavuz],
+      ['ilk-adimlar', Y.ilk_adimlar, 'sihirbaz', s.ilkAdimlar],
+      ['kisayollar', Y.kisayollar, 'kod', kisayolHedefi],
+      ['video', Y.video, 'video', s.video],
+      ['sorun', Y.sorun, 'uyari', s.sorunBildir],
+      ['destek', Y.destek, 'destek', s.destek],
     ];
     var ilkAdimlarOgesi = null;
     var liste = el('ul', { class: 'vt-menu__liste' });
@@ -446,7 +443,7 @@
       liste.appendChild(li);
     });
     var oge = el('div', { class: 'vt-yardim vt-menu__grup', role: 'group', 'aria-labelledby': baslikKimlik }, [
-      el('p', { id: baslikKimlik, class: 'vt-menu__baslik', text: 'Yardım' }),
+      el('p', { id: baslikKimlik, class: 'vt-menu__baslik', text: Y.baslik }),
       liste,
     ]);
     kap.appendChild(oge);

@@ -9,27 +9,22 @@
 
   function sunucu() { return Drovalis.guncelleme.sunucu; }
 
+  // The kit's fixed texts (davranis-metinleri.json, carried in by the build).
+  function metinler() { return VERI.davranisMetinleri; }
+  function G() { return metinler().ortak_ekranlar.guncelleme; }
+  function H() { return metinler().ortak_ekranlar.hakkinda; }
+
   function veriCumlesi() {
-    return 'Güncelleme denetimi: ' + sunucu() + "'ye uygulama adı, sürümü ve bilgisayarınızın IP adresi.";
+    return doldur(metinler().disari_giden_veri.guncelleme, { sunucu: sunucu() });
   }
 
-  var HATALAR = {
-    denetim: function () {
-      return ['Güncellemeler denetlenemedi', sunucu() + "'ye ulaşılamadı. İnternet bağlantınızı denetleyip tekrar deneyin."];
-    },
-    indirme: function () { return ['Güncelleme indirilemedi', 'Bağlantı kesildi ya da dosya eksik indi. Tekrar deneyin.']; },
-    dogrulama: function () {
-      return ['Güncelleme doğrulanamadı', 'İndirilen paketin imzası ya da özeti tutmadı; paket kurulmadı. Tekrar deneyin; sürerse sorun bildirin.'];
-    },
-    yedek: function () {
-      return ['Kurulum öncesi yedek alınamadı', 'Verileriniz korunsun diye güncelleme kurulmadı. Yedek klasörünün yazılabilir olduğunu denetleyip tekrar deneyin.'];
-    },
-    kurulum: function () {
-      return ['Güncelleme kurulamadı', 'Program önceki sürümle çalışmaya devam ediyor. Tekrar deneyin; sürerse sorun bildirin.'];
-    },
-  };
+  // Error kinds; an unknown kind counts as "denetim".
+  function hataMetni(tur) {
+    var h = G().hatalar[tur];
+    return [h.baslik, doldur(h.metin, { sunucu: sunucu() })];
+  }
 
-  function hataTuru(h) { return h && HATALAR[h.tur] ? h.tur : 'denetim'; }
+  function hataTuru(h) { return h && Object.prototype.hasOwnProperty.call(G().hatalar, h.tur) ? h.tur : 'denetim'; }
 
   function sayi(n, ondalik) {
     if (typeof Drovalis.sayiMetni === 'function') return Drovalis.sayiMetni(n, ondalik, false);
@@ -50,6 +45,12 @@
     return sablon.replace(/\{([a-z_]+)\}/g, function (t, ad) { return Object.prototype.hasOwnProperty.call(degerler, ad) ? String(degerler[ad]) : t; });
   }
 
+  // The banner kind of each state this program uses.
+  var DURUM_TURLERI = {
+    izin: 'bilgi', kapali: 'uyari', denetleniyor: 'bilgi', guncel: 'basari', yeni: 'bilgi',
+    indiriliyor: 'bilgi', hazir: 'bilgi', kapanista: 'bilgi', kuruluyor: 'bilgi',
+  };
+
   // Title, text and kind of a state; null for a state the kit does not know.
   function durumMetni(d, urun) {
     var yeni = d.yeni || {};
@@ -65,36 +66,27 @@
       toplam: toplam > 0 ? bayt(toplam) : '—',
       veri: veriCumlesi(),
     };
-    var t = {
-      izin: ['bilgi', 'Güncellemeler kendiliğinden denetlensin mi?', '{veri} Kurulum yalnız siz isterseniz olur.'],
-      kapali: ['uyari', 'Güncelleme denetimi kapalı', 'Yeni sürümleri görmek için aşağıdan açın ya da “Güncellemeleri denetle”ye basın.'],
-      denetleniyor: ['bilgi', 'Güncellemeler denetleniyor…', ''],
-      guncel: ['basari', 'En güncel sürümü kullanıyorsunuz.', ''],
-      yeni: ['bilgi', 'Yeni sürüm hazır: {urun} {surum}', 'Yayın tarihi {tarih}. Güncelleme yalnız siz isterseniz kurulur; önce yedek alınır, verileriniz korunur.'],
-      indiriliyor: ['bilgi', '{urun} {surum} indiriliyor', '{yuzde} · {inen} / {toplam}'],
-      hazir: ['bilgi', '{urun} {surum} kurulmaya hazır', 'Program kapanıp yeniden açılacak; kurulumdan önce yedek alınır.'],
-      kapanista: ['bilgi', '{urun} {surum} program kapanınca kurulacak', ''],
-      kuruluyor: ['bilgi', 'Güncelleme kuruluyor…', 'Program birazdan yeniden açılacak.'],
-    }[d.ad];
     if (d.ad === 'hata') {
       var h = d.hata || {};
-      var varsayilan = HATALAR[hataTuru(h)]();
+      var varsayilan = hataMetni(hataTuru(h));
       return { tur: 'hata', baslik: h.baslik || varsayilan[0], metin: h.metin || varsayilan[1] };
     }
-    if (!t) return null;
-    return { tur: t[0], baslik: doldur(t[1], degerler).replace(/\s+$/, ''), metin: doldur(t[2], degerler) };
+    var tur = DURUM_TURLERI[d.ad];
+    var t = G().durumlar[d.ad];
+    if (!tur || !t) return null;
+    return { tur: tur, baslik: doldur(t.baslik, degerler).replace(/\s+$/, ''), metin: doldur(t.metin, degerler) };
   }
 
-  // Buttons of a state: [text, style, action names (first given wins), icon].
+  // Buttons of a state: [text key, style, action names (first given wins), icon].
   function durumDugmeleri(ad, yer) {
     switch (ad) {
-      case 'izin': return [['Evet, denetle', 'birincil', ['izinEvet']], ['Hayır', 'cizgi', ['izinHayir']], ['Aydınlatma metni', 'metin', ['aydinlatma']]];
-      case 'yeni': return [['Şimdi güncelle', 'birincil', ['guncelle'], 'indir'], ['Kapanışta kur', 'cizgi', ['kapanistaKur']]]
-        .concat(yer === 'serit' ? [['Daha sonra', 'metin', ['sonra']]] : []);
-      case 'indiriliyor': return [['Vazgeç', 'cizgi', ['vazgec']]];
-      case 'hazir': return [['Yeniden başlat ve kur', 'birincil', ['yenidenBaslat', 'guncelle']], ['Kapanışta kur', 'cizgi', ['kapanistaKur']]];
-      case 'kapanista': return [['Şimdi kur', 'cizgi', ['yenidenBaslat', 'guncelle']], ['Vazgeç', 'metin', ['vazgec']]];
-      case 'hata': return [['Tekrar dene', 'cizgi', yer === 'panel' ? ['tekrar', 'denetle'] : ['tekrar']], ['Sorun bildir', 'metin', ['sorunBildir']]];
+      case 'izin': return [['izinEvet', 'birincil', ['izinEvet']], ['izinHayir', 'cizgi', ['izinHayir']], ['aydinlatma', 'metin', ['aydinlatma']]];
+      case 'yeni': return [['guncelle', 'birincil', ['guncelle'], 'indir'], ['kapanistaKur', 'cizgi', ['kapanistaKur']]]
+        .concat(yer === 'serit' ? [['sonra', 'metin', ['sonra']]] : []);
+      case 'indiriliyor': return [['vazgec', 'cizgi', ['vazgec']]];
+      case 'hazir': return [['yenidenBaslat', 'birincil', ['yenidenBaslat', 'guncelle']], ['kapanistaKur', 'cizgi', ['kapanistaKur']]];
+      case 'kapanista': return [['simdiKur', 'cizgi', ['yenidenBaslat', 'guncelle']], ['vazgec', 'metin', ['vazgec']]];
+      case 'hata': return [['tekrar', 'cizgi', yer === 'panel' ? ['tekrar', 'denetle'] : ['tekrar']], ['sorunBildir', 'metin', ['sorunBildir']]];
       default: return [];
     }
   }
@@ -128,7 +120,7 @@
         class: 'vt-dugme vt-dugme--kucuk vt-dugme--' + b[1],
         'data-islem': ad,
         onclick: function () { calistir(ad); },
-      }, [b[3] ? ic().simge(b[3]) : null, b[0]]);
+      }, [b[3] ? ic().simge(b[3]) : null, G().dugmeler[b[0]]]);
     }).filter(Boolean);
     return el('div', {
       class: 'vt-serit vt-serit--' + m.tur + ' vt-guncelleme-durumu',
@@ -162,7 +154,7 @@
 
   function hataDurumu(e, varsayilanTur) {
     var h = e && typeof e === 'object' ? e : {};
-    return { ad: 'hata', hata: { tur: HATALAR[h.tur] ? h.tur : varsayilanTur, baslik: h.baslik, metin: h.metin } };
+    return { ad: 'hata', hata: { tur: Object.prototype.hasOwnProperty.call(G().hatalar, h.tur) ? h.tur : varsayilanTur, baslik: h.baslik, metin: h.metin } };
   }
 
   function seridiKaldir() {
@@ -191,14 +183,14 @@
       seridiKaldir(); // "Şimdi güncelle" never appears twice
       var mesgul = durum.ad === 'denetleniyor' || durum.ad === 'indiriliyor' || durum.ad === 'kuruluyor';
       denetleDugmesi.textContent = '';
-      ic().ekle(denetleDugmesi, [ic().simge('yenile'), durum.ad === 'denetleniyor' ? 'Denetleniyor…' : 'Güncellemeleri denetle']);
+      ic().ekle(denetleDugmesi, [ic().simge('yenile'), durum.ad === 'denetleniyor' ? G().denetleniyor_dugme : G().denetle]);
       denetleDugmesi.disabled = mesgul || typeof islemler.denetle !== 'function';
 
       var kurulu = durum.kurulu || {};
       var kt = kurulu.tarih ? ic().tarihGoster(kurulu.tarih) : '';
-      kuruluDeger.textContent = 'Sürüm ' + (kurulu.surum || '') + (kt ? ' · ' + kt : '');
+      kuruluDeger.textContent = H().surum + ' ' + (kurulu.surum || '') + (kt ? ' · ' + kt : '');
       var sd = durum.sonDenetim && typeof Drovalis.tarihSaat === 'function' ? Drovalis.tarihSaat(durum.sonDenetim) : '';
-      sonDeger.textContent = sd || 'Henüz denetlenmedi';
+      sonDeger.textContent = sd || G().henuz_denetlenmedi;
 
       durumYeri.textContent = '';
       var kutu = durumKutusu(durum, s.urun, islemler, 'panel', calistir);
@@ -209,12 +201,12 @@
         var maddeler = yeniMaddeler(durum, platform);
         if (maddeler.length) {
           var gorunen = tumunuGoster ? maddeler : maddeler.slice(0, 6);
-          yenilikYeri.appendChild(el('h4', { class: 'vt-kart__alt-baslik', text: 'Yenilikler' }));
+          yenilikYeri.appendChild(el('h4', { class: 'vt-kart__alt-baslik', text: G().yenilikler }));
           yenilikYeri.appendChild(el('ul', { class: 'vt-yenilikler__maddeler' }, gorunen.map(ic().maddeOgesi)));
           if (gorunen.length < maddeler.length) {
             yenilikYeri.appendChild(el('button', {
               type: 'button', class: 'vt-dugme vt-dugme--metin vt-dugme--kucuk',
-              text: 'Tümünü göster (' + maddeler.length + ')',
+              text: G().tumunu_goster + ' (' + maddeler.length + ')',
               onclick: function () { tumunuGoster = true; ciz(); },
             }));
           }
@@ -258,8 +250,8 @@
 
     var kartlar = [
       el('section', { class: 'vt-kart vt-ayar-karti' }, [
-        el('header', { class: 'vt-kart__ust' }, [el('h3', { class: 'vt-kart__baslik', text: 'Sürüm' }), denetleDugmesi]),
-        el('dl', { class: 'vt-tanimlar' }, [el('dt', { text: 'Kurulu sürüm' }), kuruluDeger, el('dt', { text: 'Son denetim' }), sonDeger]),
+        el('header', { class: 'vt-kart__ust' }, [el('h3', { class: 'vt-kart__baslik', text: G().kart_surum }), denetleDugmesi]),
+        el('dl', { class: 'vt-tanimlar' }, [el('dt', { text: G().kurulu_surum }), kuruluDeger, el('dt', { text: G().son_denetim }), sonDeger]),
         durumYeri,
         yenilikYeri,
       ]),
@@ -278,19 +270,19 @@
         kaydedildi.textContent = '';
         var yaz = typeof tercihler.yaz === 'function' ? tercihler.yaz : function () {};
         Promise.resolve().then(function () { return yaz('otomatik', yeni); }).then(function () {
-          kaydedildi.textContent = 'Kaydedildi.';
+          kaydedildi.textContent = metinler().ortak_ekranlar.ayarlar.kaydedildi;
         }, function () {
           kutu.checked = !yeni;
-          Drovalis.bildir({ tur: 'hata', metin: 'Kaydedilemedi. Tekrar deneyin.' });
+          Drovalis.bildir({ tur: 'hata', metin: metinler().ortak_ekranlar.ayarlar.kaydedilemedi });
         }).then(function () { kutu.disabled = false; });
       });
       ekYeri = el('div', { class: 'vt-guncelleme-paneli__ek' });
       kartlar.push(el('section', { class: 'vt-kart vt-ayar-karti' }, [
-        el('header', { class: 'vt-kart__ust' }, el('h3', { class: 'vt-kart__baslik', text: 'Güncelleme tercihleri' })),
-        el('label', { class: 'vt-secim' }, [kutu, el('span', { text: 'Güncellemeleri kendiliğinden denetle' }), kaydedildi]),
+        el('header', { class: 'vt-kart__ust' }, el('h3', { class: 'vt-kart__baslik', text: G().tercihler })),
+        el('label', { class: 'vt-secim' }, [kutu, el('span', { text: G().otomatik }), kaydedildi]),
         el('p', {
           id: yardimKimlik, class: 'vt-alan__yardim',
-          text: 'Açılışta ve program açık kaldıkça 6 saatte bir denetler. Yeni sürüm yalnız siz istediğinizde indirilir ve kurulur. ' + veriCumlesi(),
+          text: G().otomatik_yardim + ' ' + veriCumlesi(),
         }),
         ekYeri,
       ]));
@@ -303,7 +295,7 @@
     }
     if (s.ayrintilar) {
       kartlar.push(el('details', { class: 'vt-ayrintilar vt-kart' }, [
-        el('summary', { text: 'Ayrıntılar' }),
+        el('summary', { text: G().ayrintilar }),
         typeof s.ayrintilar === 'string' ? el('p', { text: s.ayrintilar }) : s.ayrintilar,
       ]));
     }
@@ -352,10 +344,11 @@
 
   function kurulumOnayi(s) {
     s = s || {};
+    var m = G().kurulum_onayi;
     return Drovalis.onay({
-      baslik: doldur('{urun} {surum} kurulsun mu?', { urun: s.urun || '', surum: s.surum || '' }),
-      aciklama: 'Önce verilerinizin yedeği alınır, sonra program kapanıp yeni sürümle açılır. Açık formlarınızı kaydedin.',
-      onayMetni: 'Şimdi güncelle',
+      baslik: doldur(m.baslik, { urun: s.urun || '', surum: s.surum || '' }),
+      aciklama: m.metin,
+      onayMetni: m.onay,
     });
   }
 
@@ -379,12 +372,12 @@
     if (!kap) return null;
     s = s || {};
     var urun = s.urun || {};
-    var platformAdi = s.platform === 'web' ? 'Web' : 'Masaüstü';
+    var platformAdi = s.platform === 'web' ? H().web : H().masaustu;
     var tarih = s.tarih ? ic().tarihGoster(s.tarih) : '';
 
     function tanilama() {
       var ua = (window.navigator && window.navigator.userAgent) || '';
-      return [urun.ad, s.surum ? 'Sürüm ' + s.surum : '', platformAdi, ua].filter(Boolean).join(' · ');
+      return [urun.ad, s.surum ? H().surum + ' ' + s.surum : '', platformAdi, ua].filter(Boolean).join(' · ');
     }
 
     var simgeKutusu = el('span', { class: 'vt-urun-simge vt-urun-simge--buyuk vt-urun-simge--dolu', 'aria-hidden': 'true' },
@@ -394,7 +387,7 @@
         simgeKutusu,
         el('div', {}, [
           el('h3', { class: 'vt-hakkinda__ad', text: urun.ad || '' }),
-          el('p', { class: 'vt-hakkinda__surum', text: 'Sürüm ' + (s.surum || '') + (tarih ? ' · ' + tarih : '') + ' · ' + platformAdi }),
+          el('p', { class: 'vt-hakkinda__surum', text: H().surum + ' ' + (s.surum || '') + (tarih ? ' · ' + tarih : '') + ' · ' + platformAdi }),
           urun.kisaTanim ? el('p', { class: 'vt-hakkinda__tanim', text: urun.kisaTanim }) : null,
         ]),
       ]),
@@ -402,9 +395,9 @@
 
     var yenilik = ic().notlariSuz([{ maddeler: Array.isArray(s.yenilikler) ? s.yenilikler : [] }], s.platform || 'masaustu');
     var yenilikMaddeleri = yenilik.length ? yenilik[0].maddeler : [];
-    parcalar.push(bolum('Yenilikler', [
+    parcalar.push(bolum(H().yenilikler, [
       yenilikMaddeleri.length ? el('ul', { class: 'vt-yenilikler__maddeler' }, yenilikMaddeleri.map(ic().maddeOgesi)) : el('p', { text: '—' }),
-      s.tumNotlarUrl ? el('p', {}, baglanti('Bütün sürüm notları', s.tumNotlarUrl, true)) : null,
+      s.tumNotlarUrl ? el('p', {}, baglanti(H().tum_notlar, s.tumNotlarUrl, true)) : null,
     ]));
 
     var d = s.destek || {};
@@ -414,12 +407,12 @@
         ic().simge(simgeAdi), el('span', { class: 'vt-hakkinda__etiket', text: etiket }), el('span', { class: 'vt-hakkinda__deger' }, deger),
       ]));
     }
-    if (d.eposta) destekSatiri('eposta', 'E-posta', baglanti(d.eposta, 'mailto:' + d.eposta));
-    if (d.telefon) destekSatiri('tel', 'Telefon', baglanti(d.telefon, 'tel:' + String(d.telefon).replace(/[^\d+]/g, '')));
-    if (d.whatsapp && d.whatsappUrl) destekSatiri('wa', 'WhatsApp', baglanti(d.whatsapp, d.whatsappUrl, true));
-    else if (d.whatsapp) destekSatiri('wa', 'WhatsApp', d.whatsapp);
-    if (d.saat) destekSatiri('saat', 'Çalışma saatleri', d.saat);
-    if (satirlar.length) parcalar.push(bolum('Drovalis destek', el('ul', { class: 'vt-hakkinda__destek' }, satirlar)));
+    if (d.eposta) destekSatiri('eposta', H().eposta, baglanti(d.eposta, 'mailto:' + d.eposta));
+    if (d.telefon) destekSatiri('tel', H().telefon, baglanti(d.telefon, 'tel:' + String(d.telefon).replace(/[^\d+]/g, '')));
+    if (d.whatsapp && d.whatsappUrl) destekSatiri('wa', H().whatsapp, baglanti(d.whatsapp, d.whatsappUrl, true));
+    else if (d.whatsapp) destekSatiri('wa', H().whatsapp, d.whatsapp);
+    if (d.saat) destekSatiri('saat', H().saatler, d.saat);
+    if (satirlar.length) parcalar.push(bolum(H().destek_baslik, el('ul', { class: 'vt-hakkinda__destek' }, satirlar)));
 
     var giden = Array.isArray(s.disariGiden) ? s.disariGiden.filter(Boolean) : [];
     if (giden.length || s.aydinlatma) {
@@ -428,28 +421,28 @@
         if (typeof g === 'object') return el('li', {}, [el('strong', { text: String(g.etiket || '') }), g.metin ? ' ' + g.metin : '']);
         return el('li', { text: String(g) });
       })) : null;
-      parcalar.push(bolum('Gizlilik', [
-        el('p', { text: 'Bu uygulama kullanım bilgisi ya da çökme raporu göndermez. Dışarı yalnız şunlar gider:' }),
+      parcalar.push(bolum(H().gizlilik, [
+        el('p', { text: metinler().disari_giden_veri.giris }),
         gidenListe,
-        s.aydinlatma ? el('p', {}, eylem('Aydınlatma metni', s.aydinlatma, 'vt-baglanti vt-dugme--metin')) : null,
+        s.aydinlatma ? el('p', {}, eylem(H().aydinlatma, s.aydinlatma, 'vt-baglanti vt-dugme--metin')) : null,
       ]));
     }
     if (s.lisanslar) {
-      parcalar.push(bolum('Lisanslar', typeof s.lisanslar === 'string' ? el('p', { class: 'vt-hakkinda__lisans', text: s.lisanslar }) : s.lisanslar));
+      parcalar.push(bolum(H().lisanslar, typeof s.lisanslar === 'string' ? el('p', { class: 'vt-hakkinda__lisans', text: s.lisanslar }) : s.lisanslar));
     }
 
     var dugmeler = [];
-    if (s.kilavuz) dugmeler.push(eylem('Kullanım kılavuzu', s.kilavuz, 'vt-dugme vt-dugme--cizgi vt-dugme--kucuk'));
-    if (typeof s.sorunBildir === 'function') dugmeler.push(eylem('Sorun bildir', s.sorunBildir, 'vt-dugme vt-dugme--cizgi vt-dugme--kucuk'));
+    if (s.kilavuz) dugmeler.push(eylem(H().kilavuz, s.kilavuz, 'vt-dugme vt-dugme--cizgi vt-dugme--kucuk'));
+    if (typeof s.sorunBildir === 'function') dugmeler.push(eylem(H().sorun_bildir, s.sorunBildir, 'vt-dugme vt-dugme--cizgi vt-dugme--kucuk'));
     dugmeler.push(el('button', {
-      type: 'button', class: 'vt-dugme vt-dugme--metin vt-dugme--kucuk', text: 'Bilgileri kopyala',
+      type: 'button', class: 'vt-dugme vt-dugme--metin vt-dugme--kucuk', text: H().bilgileri_kopyala,
       onclick: function () {
         var satir = tanilama();
         var pano = window.navigator && window.navigator.clipboard;
         var yedek = function () { Drovalis.bildir({ tur: 'bilgi', metin: satir }); };
         if (!pano || typeof pano.writeText !== 'function') { yedek(); return; }
         Promise.resolve().then(function () { return pano.writeText(satir); }).then(function () {
-          Drovalis.bildir({ tur: 'basari', metin: 'Bilgiler panoya kopyalandı.' });
+          Drovalis.bildir({ tur: 'basari', metin: H().kopyalandi });
         }, yedek);
       },
     }));

@@ -41,6 +41,26 @@ TEST_F(VeriKomutlari, GecersizAdlarHicbirSeyYazmaz) {
   EXPECT_FALSE(fs::exists(kok));
 }
 
+TEST_F(VeriKomutlari, NulBaytliAdBaskaDosyayaDokunmaz) {
+  // The system calls see a name only up to its NUL byte; such a name names no file at all.
+  yaz(kok / "veri" / "firmalar.json", "eski");
+  const std::string kuyruklu("firmalar.json\0x", 15);
+  EXPECT_EQ(zr::veri_yaz(kuyruklu, "yeni"),
+            std::unexpected(std::string("Dosya değiştirilemedi: Invalid argument (os error 22)")));
+  EXPECT_EQ(zr::veri_yaz(std::string("a\0b.json", 8), "yeni"),
+            std::unexpected(std::string("Yazılamadı: Invalid argument (os error 22)")));
+  EXPECT_EQ(zr::veri_oku(kuyruklu), Json(nullptr));
+  EXPECT_EQ(oku(kok / "veri" / "firmalar.json"), "eski");
+
+  auto y = zr::yedek_yaz(std::string("yedekler\0x", 10), "a.vzr", "{}");
+  ASSERT_FALSE(y);
+  EXPECT_TRUE(y.error().starts_with("Klasör oluşturulamadı (")) << y.error();
+  EXPECT_TRUE(y.error().ends_with("): Invalid argument (os error 22)")) << y.error();
+  EXPECT_FALSE(fs::exists(kok / "yedekler"));
+  EXPECT_FALSE(zr::eski_yedekleri_temizle(std::string("veri\0x", 6), 0));
+  EXPECT_TRUE(fs::exists(kok / "veri" / "firmalar.json"));
+}
+
 TEST_F(VeriKomutlari, HepsiniOkuYalnizJsonlarSiraliGelir) {
   yaz(kok / "veri" / "firmalar.json", "{\"liste\":[]}");
   yaz(kok / "veri" / "surum.txt", "2.12.2");

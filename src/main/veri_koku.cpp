@@ -50,10 +50,13 @@ fs::path veri_koku_yolu() {
 
 std::string yol_metni(const fs::path& yol) { return utf8_onar(yol.native()); }
 
+bool nul_bayti_var(const fs::path& yol) { return yol.native().find('\0') != std::string::npos; }
+
 SonucT<fs::path> veri_alt_klasoru(std::string_view ad) {
   fs::path klasor = veri_koku_yolu() / fs::path(std::string(ad));
   std::error_code hata;
-  fs::create_directories(klasor, hata);
+  if (nul_bayti_var(klasor)) hata = std::make_error_code(std::errc::invalid_argument);
+  else fs::create_directories(klasor, hata);
   if (!hata && !fs::is_directory(klasor, hata) && !hata) hata = std::make_error_code(std::errc::file_exists);
   if (hata) return std::unexpected("Klasör oluşturulamadı (" + yol_metni(klasor) + "): " + sistem_hatasi(hata));
   return klasor;
@@ -92,6 +95,7 @@ void klasoru_esitle(const fs::path& klasor) {
 }  // namespace
 
 SonucT<std::string> dosyayi_oku(const fs::path& yol) {
+  if (nul_bayti_var(yol)) return std::unexpected(sistem_hatasi(EINVAL));
   int fd = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::unexpected(sistem_hatasi(errno));
   struct stat bilgi {};
@@ -118,6 +122,7 @@ SonucT<std::string> dosyayi_oku(const fs::path& yol) {
 }
 
 Sonuc dosyaya_yaz(const fs::path& yol, std::string_view icerik, YazmaBicimi bicim, bool esitle) {
+  if (nul_bayti_var(yol)) return std::unexpected(sistem_hatasi(EINVAL));
   int bayraklar = O_WRONLY | O_CREAT | O_CLOEXEC | (bicim == YazmaBicimi::Sona ? O_APPEND : O_TRUNC);
   int fd = ::open(yol.c_str(), bayraklar, 0666);
   if (fd < 0) return std::unexpected(sistem_hatasi(errno));
@@ -148,6 +153,7 @@ Sonuc atomik_yaz(const fs::path& yol, std::string_view icerik) {
   // Flushed before the rename: a power cut must not leave an empty or partial document behind.
   if (auto s = dosyaya_yaz(gecici, icerik, YazmaBicimi::Bastan, true); !s)
     return std::unexpected("Yazılamadı: " + s.error());
+  if (nul_bayti_var(yol)) return std::unexpected("Dosya değiştirilemedi: " + sistem_hatasi(EINVAL));
   if (::rename(gecici.c_str(), yol.c_str()) != 0)
     return std::unexpected("Dosya değiştirilemedi: " + sistem_hatasi(errno));
   klasoru_esitle(yol.parent_path());

@@ -29,6 +29,10 @@ void veri_kokunu_sinamada_degistir(fs::path kok);
 // The root as text, characters that cannot be shown replaced by U+FFFD.
 std::string yol_metni(const fs::path& yol);
 
+// A name from the page may hold a NUL byte; the system would see only the part before it, another
+// file. Such a path names no file: every use fails (or, for a metadata read, finds nothing).
+bool nul_bayti_var(const fs::path& yol);
+
 SonucT<fs::path> veri_alt_klasoru(std::string_view ad);
 SonucT<std::string> dosya_adi_denetle(std::string_view ad);
 

@@ -72,7 +72,7 @@ SonucT<Json> veri_oku(std::string_view ad) {
   if (!klasor) return std::unexpected(klasor.error());
   fs::path yol = *klasor / *denetlenen;
   struct stat bilgi;
-  if (::stat(yol.c_str(), &bilgi) != 0) return Json(nullptr);
+  if (nul_bayti_var(yol) || ::stat(yol.c_str(), &bilgi) != 0) return Json(nullptr);
   auto metin = utf8_dosya_oku(yol);
   if (!metin) return std::unexpected("Okunamadı: " + metin.error());
   return Json(std::move(*metin));

@@ -1,4 +1,6 @@
 import React, { useEffect } from 'react';
+import { UrunSimgesi, LogoYeri } from './ortak/Simge.jsx';
+import { URUN_ADI, DERLEME_SURUMU } from './ortak/urun.js';
 
 // The frame of the application; the firm screens mount here as they are built.
 export default function Uygulama() {
@@ -7,8 +9,16 @@ export default function Uygulama() {
   }, []);
   return (
     <main className="zr-uygulama" id="zr-ana">
-      <h1 className="zr-baslik">D Ezadez</h1>
-      <p>ÖKC Z raporu ve muhasebe fişi</p>
+      <section className="vt-bos-durum zr-karsilama" aria-labelledby="zr-karsilama-baslik">
+        <div className="vt-bos-durum__simge">
+          <UrunSimgesi boyut="buyuk" dolu />
+        </div>
+        <h1 className="vt-bos-durum__baslik" id="zr-karsilama-baslik">
+          {URUN_ADI}
+        </h1>
+        <p className="vt-bos-durum__metin">ÖKC Z raporu ve muhasebe fişi · sürüm {DERLEME_SURUMU}</p>
+      </section>
+      <LogoYeri sinif="zr-uretici-logosu" />
     </main>
   );
 }

@@ -104,3 +104,13 @@ test('klasör ve kılavuz açılır, tanılama satırı yazılır', async () => 
   assert.deepEqual(await o.cagir('tanilama_yaz', { satir: 'güncelleme\tdenetlenemedi\n' }), { ok: true, value: null });
   assert.match(o.veriDosyasi('gunluk/tanilama.log'), /^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d güncellemedenetlenemedi\n$/);
 });
+
+test('NUL baytı taşıyan ad başka bir belgenin üzerine yazmaz', async () => {
+  assert.deepEqual(await o.cagir('veri_yaz', { ad: 'nul-sinama.json', icerik: 'eski' }), { ok: true, value: null });
+  assert.deepEqual(await o.cagir('veri_yaz', { ad: 'nul-sinama.json\u0000x', icerik: 'yeni' }), {
+    ok: false,
+    error: 'Dosya değiştirilemedi: Invalid argument (os error 22)',
+  });
+  assert.deepEqual(await o.cagir('veri_oku', { ad: 'nul-sinama.json\u0000x' }), { ok: true, value: null });
+  assert.equal(o.veriDosyasi('veri/nul-sinama.json'), 'eski');
+});

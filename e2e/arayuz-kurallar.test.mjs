@@ -70,7 +70,7 @@ test('takımın kurduğu destek adresleri ana makinenin denetiminden geçer', as
   const sonuc = await o.asenkronBetik(`
     var bitti = arguments[arguments.length - 1];
     var D = window.Drovalis;
-    var d = D.destek.iletisim();
+    var d = arguments[0];
     window.kabuk.cagir('uygulama_surumu', {}).then(function (surum) {
       var ad = 'D Ezadez';
       var kod = D.destek.sorunKodu();
@@ -97,7 +97,7 @@ test('takımın kurduğu destek adresleri ana makinenin denetiminden geçer', as
       });
       zincir.then(function () { bitti({ kabul: kabul, cevaplar: cevaplar }); });
     }, function (e) { bitti({ hata: String(e) }); });
-  `);
+  `, katalog.destek);
   assert.equal(sonuc.hata, undefined);
   assert.deepEqual(sonuc.cevaplar, [
     { ok: true, v: null },

@@ -102,16 +102,6 @@
       return metin(baglanti) + '?text=' + encodeURIComponent(metin(yazi));
     }
 
-    function iletisim() {
-      var u = VERI.urunler && typeof VERI.urunler === 'object' ? VERI.urunler : {};
-      var d = u.destek && typeof u.destek === 'object' ? u.destek : {};
-      var sonuc = {};
-      ['eposta', 'telefon', 'telefon_uri', 'whatsapp', 'saatler', 'site'].forEach(function (k) {
-        sonuc[k] = typeof d[k] === 'string' ? d[k] : '';
-      });
-      return sonuc;
-    }
-
     // ---- masking ----
 
     var GIZLI = '••••';
@@ -302,6 +292,5 @@
       sorunWhatsappBasi: sorunWhatsappBasi,
       epostaAdresi: epostaAdresi,
       whatsappAdresi: whatsappAdresi,
-      iletisim: iletisim,
     };
   })();

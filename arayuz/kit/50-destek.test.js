@@ -130,15 +130,10 @@ describe('destek metinleri', () => {
     expect(D.destek.whatsappAdresi('https://w.example/1', 'Merhaba, D')).toBe('https://w.example/1?text=Merhaba%2C%20D');
   });
 
-  it('reads the support contacts from the product registry', () => {
-    expect(D.destek.iletisim()).toEqual({
-      eposta: katalog.destek.eposta,
-      telefon: katalog.destek.telefon,
-      telefon_uri: katalog.destek.telefon_uri,
-      whatsapp: katalog.destek.whatsapp,
-      saatler: katalog.destek.saatler,
-      site: katalog.destek.site,
-    });
+  it('holds the support texts and nothing else; the contacts come from the application', () => {
+    expect(Object.keys(D.destek).sort()).toEqual([
+      'asciiAd', 'epostaAdresi', 'konu', 'sorunKodu', 'sorunKonusu', 'sorunWhatsappBasi', 'whatsappAdresi', 'whatsappMetni',
+    ]);
   });
 });
 

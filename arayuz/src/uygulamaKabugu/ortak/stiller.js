@@ -1,5 +1,6 @@
 // Inline styles of the modules' cards, boxes, tables and forms, bound to the kit's tokens.
 const SAYI = { fontFamily: 'var(--vt-yazi-sayi)', fontVariantNumeric: 'tabular-nums' };
+const HUCRE = { height: 44, padding: '6px 12px', borderBottom: '1px solid var(--vt-cizgi)' };
 
 export const S = Object.freeze({
   kart: {
@@ -35,8 +36,8 @@ export const S = Object.freeze({
     borderBottom: '1px solid var(--vt-cizgi-guclu)',
     whiteSpace: 'nowrap',
   },
-  td: { height: 44, padding: '6px 12px', borderBottom: '1px solid var(--vt-cizgi)', verticalAlign: 'middle' },
-  tdSayi: { height: 44, padding: '6px 12px', borderBottom: '1px solid var(--vt-cizgi)', textAlign: 'right', ...SAYI },
+  td: { ...HUCRE, verticalAlign: 'middle' },
+  tdSayi: { ...HUCRE, textAlign: 'right', ...SAYI },
   sayi: SAYI,
   formSatiri: { display: 'grid', gridTemplateColumns: 'repeat(auto-fit, minmax(220px, 1fr))', gap: 16, marginBottom: 16 },
   girdi: {

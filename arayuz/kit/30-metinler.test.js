@@ -1,14 +1,9 @@
 // @vitest-environment jsdom
-import { describe, it, expect, beforeAll, afterAll } from 'vitest';
-import { kitiYukle } from './sinama-yardimcisi.mjs';
+import { describe, it, expect, beforeAll } from 'vitest';
+import { kitiYukle, yazSaatliBolgede } from './sinama-yardimcisi.mjs';
 
 // Local-time functions are checked in a zone with daylight saving; Turkey time must not move.
-const eskiTz = process.env.TZ;
-process.env.TZ = 'Europe/Berlin';
-afterAll(() => {
-  if (eskiTz === undefined) delete process.env.TZ;
-  else process.env.TZ = eskiTz;
-});
+yazSaatliBolgede();
 
 let D;
 beforeAll(() => {

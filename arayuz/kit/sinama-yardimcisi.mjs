@@ -3,6 +3,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { afterAll } from 'vitest';
 import { kitMetni } from '../araclar/kit-olustur.mjs';
 
 const bolumKlasoru = path.dirname(fileURLToPath(import.meta.url));
@@ -53,6 +54,17 @@ export function tus(key, o = {}, hedef = document.activeElement || document.body
   const e = new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true, ...o });
   hedef.dispatchEvent(e);
   return e;
+}
+
+// Runs the calling file in a zone with daylight saving (Europe/Berlin: 2026-03-29 has 23 hours,
+// 2026-10-25 has 25) and gives the process its own zone back afterwards. Call at the top level.
+export function yazSaatliBolgede() {
+  const eski = process.env.TZ;
+  process.env.TZ = 'Europe/Berlin';
+  afterAll(() => {
+    if (eski === undefined) delete process.env.TZ;
+    else process.env.TZ = eski;
+  });
 }
 
 // One section alone with the data given to it, as the build would carry it in.

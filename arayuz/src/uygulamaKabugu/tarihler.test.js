@@ -1,13 +1,9 @@
-import { describe, it, expect, afterAll } from 'vitest';
+import { describe, it, expect } from 'vitest';
 import * as T from './tarihler.js';
+import { yazSaatliBolgede } from '../../kit/sinama-yardimcisi.mjs';
 
 // A zone with daylight saving: 2026-03-29 has 23 hours, 2026-10-25 has 25.
-const eskiTz = process.env.TZ;
-process.env.TZ = 'Europe/Berlin';
-afterAll(() => {
-  if (eskiTz === undefined) delete process.env.TZ;
-  else process.env.TZ = eskiTz;
-});
+yazSaatliBolgede();
 
 describe('takvim yardımcıları (yaz saati değişen bölgede)', () => {
   it('really runs in a zone with a daylight-saving change', () => {

@@ -29,6 +29,13 @@ const yazi = JSON.parse(fs.readFileSync(path.join(sanat, 'drovalis-yazi.json'), 
 
 // ---- The maker's logo, 800 × 200 ----
 
+// The navy tile's diagonal shading, shared by the logo's mark and the program's icon.
+function laciverttenZemin(id) {
+  return `<linearGradient id="${id}" x1="0" y1="0" x2="1" y2="1">
+      <stop offset="0" stop-color="${R.lacivert3}"/><stop offset="1" stop-color="${R.lacivert}"/>
+    </linearGradient>`;
+}
+
 // The mark: a navy tile holding a two-tone "D" (cyan stem, white bowl).
 function isaret(x, y, boy, kimlik, acikZemin) {
   const s = boy / 160;
@@ -65,9 +72,7 @@ function logo(tur) {
   return `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 800 200" width="800" height="200">
   <title>Drovalis</title>
   <defs>
-    <linearGradient id="${k}-zemin" x1="0" y1="0" x2="1" y2="1">
-      <stop offset="0" stop-color="${R.lacivert3}"/><stop offset="1" stop-color="${R.lacivert}"/>
-    </linearGradient>
+    ${laciverttenZemin(`${k}-zemin`)}
     <linearGradient id="${k}-vurgu" gradientUnits="userSpaceOnUse" x1="0" y1="30" x2="0" y2="130">
       <stop offset="0" stop-color="${R.okyanusAcik}"/><stop offset="1" stop-color="${R.okyanus}"/>
     </linearGradient>
@@ -122,9 +127,7 @@ function golgeFiltresi(id, [x, y, genislik, yukseklik], sapma, dx, dy, renk, opa
 
 function tanimlar(kimlik) {
   return `<defs>
-    <linearGradient id="${kimlik}-zemin" x1="0" y1="0" x2="1" y2="1">
-      <stop offset="0" stop-color="${R.lacivert3}"/><stop offset="1" stop-color="${R.lacivert}"/>
-    </linearGradient>
+    ${laciverttenZemin(`${kimlik}-zemin`)}
     ${golgeFiltresi(`${kimlik}-golge`, ['-20%', '-20%', '140%', '140%'], 12, 0, 10, '#000814', 0.35)}
   </defs>`;
 }

@@ -1,5 +1,6 @@
 import React, { useEffect, useLayoutEffect, useRef, useState, useId } from 'react';
 import { kit } from './kitKoprusu.js';
+import { Simge } from './Simge.jsx';
 
 // Bridges a layer of the page's component tree to the kit's layer manager. The owner's
 // `acik` is the truth: a layer the kit closed on its own (Esc, backdrop, close button) is
@@ -110,7 +111,7 @@ function KapatDugmesi({ kapaninca }) {
   };
   return (
     <button type="button" className="vt-dugme vt-dugme--simge vt-dugme--metin" aria-label="Kapat" data-vt-kapat="" onClick={tikla}>
-      <span aria-hidden="true">×</span>
+      <Simge ad="carpi" />
     </button>
   );
 }

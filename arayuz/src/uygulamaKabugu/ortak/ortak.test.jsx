@@ -180,7 +180,7 @@ describe('katman köprüsü', () => {
     expect(p.getAttribute('role')).toBe('dialog');
     expect(p.getAttribute('aria-modal')).toBe('true');
     expect(document.getElementById(p.getAttribute('aria-labelledby')).textContent).toBe('Deneme');
-    expect(ekran.kap.querySelector('[aria-label="Kapat"]')).not.toBeNull();
+    expect(ekran.kap.querySelector('[aria-label="Kapat"] [data-simge]').getAttribute('data-simge')).toBe('carpi');
     expect(katman().getAttribute('lang')).toBe('tr');
   });
 

@@ -5,18 +5,9 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { bekle, kosulBekle, kullaniciOlustur, oturumAc, zamanAsimi } from './yardimci/ortam.mjs';
+import { bekle, kosulBekle, kullaniciOlustur, oturumAc, oturumla, zamanAsimi } from './yardimci/ortam.mjs';
 
 const SURE = { timeout: 120000 };
-
-async function oturumla(fn, secenekler) {
-  const o = await oturumAc(secenekler);
-  try {
-    await fn(o);
-  } finally {
-    await o.kapat();
-  }
-}
 
 test('pencere başlığı sürümü taşır', SURE, () =>
   oturumla(async (o) => {
@@ -101,6 +92,52 @@ test('yanlış çağrı anahtarı ve yabancı çerçeve reddedilir', SURE, () =>
     assert.equal(o.dosyaVarMi('veri/c.json'), false);
     // The page cannot replace the channel.
     assert.equal(await o.betik(`try { window.kabuk = null; } catch (e) {} return typeof window.kabuk.cagir;`), 'function');
+  }));
+
+test('garip istekler: her biri tek bir hata alır, hiçbir şey yazılmaz, kabuk ayakta kalır', SURE, () =>
+  oturumla(async (o) => {
+    const onceki = o.klasorListesi('veri');
+    // Raw messages on the channel: not text, and text nested a million levels deep.
+    const ham = await o.asenkronBetik(`const bitti = arguments[0];
+      const kanal = window.webkit.messageHandlers.kabuk;
+      Promise.all([{ anahtar: 1 }, '['.repeat(1000000), '{"x":' + '{"x":'.repeat(500000)].map((m) =>
+        kanal.postMessage(m).then((y) => JSON.parse(y).hata, (e) => 'istisna ' + e))).then(bitti);`);
+    assert.deepEqual(ham, Array(3).fill('IPC request refused: malformed request'));
+
+    // Arguments that are no object, names with NUL bytes or none, and names of no window.
+    const sonuc = await o.asenkronBetik(`const bitti = arguments[0];
+      const istekler = [
+        ['veri_oku', 'firmalar.json'], ['veri_yaz', null], ['veri_yaz', 5], ['veri_oku', true],
+        ['dosya_kaydet', 'x'], ['veri_oku\\u0000', { ad: 'a.json' }], ['\\u0000', {}], ['', {}],
+        ['plugin:window|set_title', { label: 'yok', title: 'Başka' }],
+        ['plugin:window|set_title', { label: 5, title: 'Başka' }],
+        ['plugin:window|close', { label: 'yok' }], ['plugin:window|destroy', { label: null }],
+      ];
+      const nul = (e) => (typeof e === 'string' ? e.replace(/\\0/g, '<NUL>') : e);
+      Promise.all(istekler.map(([k, a]) => window.kabuk.cagir(k, a).then((v) => ({ cozuldu: v }), nul))).then(bitti);`);
+    const eksik = (k, a) => `invalid args \`${a}\` for command \`${k}\`: command ${k} missing required key ${a}`;
+    assert.deepEqual(sonuc, [
+      eksik('veri_oku', 'ad'),
+      eksik('veri_yaz', 'ad'),
+      eksik('veri_yaz', 'ad'),
+      eksik('veri_oku', 'ad'),
+      eksik('dosya_kaydet', 'varsayilanAd'),
+      'Command veri_oku<NUL> not found',
+      'Command <NUL> not found',
+      'Command  not found',
+      'window not found',
+      'window not found',
+      'window not found',
+      'window not found',
+    ]);
+    assert.equal(await o.pencereBasligi(), 'Drovalis D Ezadez 2.12.2');
+    assert.equal(await o.pencereSayisi(), 1);
+    assert.deepEqual(o.klasorListesi('veri'), onceki);
+
+    // The window's own label is the window itself.
+    assert.deepEqual(await o.cagir('plugin:window|set_title', { label: 'main', title: 'Deneme' }), { ok: true, value: null });
+    await kosulBekle(async () => (await o.pencereBasligi()) === 'Deneme', { aciklama: 'yeni başlık' });
+    assert.deepEqual(await o.cagir('veri_oku', { ad: 'yok.json' }), { ok: true, value: null });
   }));
 
 test('içerik güvenliği ilkesi, varlıklar ve gezinme', SURE, () =>

@@ -344,3 +344,13 @@ export async function oturumAc({ argumanlar = [], hazir = true, kullanici } = {}
   }
   return o;
 }
+
+// Runs `fn(o)` with a fresh session and always closes it.
+export async function oturumla(fn, secenekler) {
+  const o = await oturumAc(secenekler);
+  try {
+    return await fn(o);
+  } finally {
+    await o.kapat();
+  }
+}

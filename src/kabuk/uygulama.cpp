@@ -20,6 +20,7 @@
 #include "kabuk/havuz.hpp"
 #include "kabuk/kabuk.hpp"
 #include "kabuk/varlik_sunucu.hpp"
+#include "kabuk/yanit_metni.hpp"
 #include "platform/klasorler.hpp"
 #include "platform/tek_ornek.hpp"
 
@@ -40,7 +41,7 @@ void ana_is_parcaciginda_calistir(std::function<void()> is) {
       kutu, [](gpointer p) { delete static_cast<std::function<void()>*>(p); });
 }
 
-std::string json_metni(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string json_metni(const Json& j) { return yanit_metni(j); }
 
 // The answer to one page request, carried back on the main thread through the reply object.
 class YanitVerici final : public Cevaplayici {
@@ -446,8 +447,12 @@ class GtkKabuk final : public Kabuk, public Uygulama {
 
   void istek_geldi(JSCValue* ileti, WebKitScriptMessageReply* yanit) {
     JSCContext* baglam = jsc_value_get_context(ileti);
-    if (!ana_ || !uygulama_adresi_mi(webkit_web_view_get_uri(ana_->v())) || !jsc_value_is_string(ileti)) {
+    if (!ana_ || !uygulama_adresi_mi(webkit_web_view_get_uri(ana_->v()))) {
       hemen_reddet(yanit, baglam, "IPC request refused: not from the application's main frame");
+      return;
+    }
+    if (!jsc_value_is_string(ileti)) {
+      hemen_reddet(yanit, baglam, "IPC request refused: malformed request");
       return;
     }
     char* ham = jsc_value_to_string(ileti);
@@ -502,6 +507,14 @@ class GtkKabuk final : public Kabuk, public Uygulama {
     }
     const std::string& k = istek.komut;
     const Json& a = istek.argumanlar;
+    // A window command acts on the window it names (the calling one when it names none); a
+    // label of no open window must not fall through to "main".
+    if (k.starts_with("plugin:window|") && a.is_object()) {
+      if (auto l = a.find("label"); l != a.end() && !(l->is_string() && pencere(l->get<std::string>()))) {
+        istek.cevap->reddet("window not found");
+        return;
+      }
+    }
     if (k == "plugin:event|listen" || k == "plugin:event|unlisten") {
       auto olay = a.is_object() ? a.find("olay") : a.end();
       if (!a.is_object() || olay == a.end() || !olay->is_string()) {

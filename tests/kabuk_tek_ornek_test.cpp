@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -102,6 +104,45 @@ TEST(TekOrnek, CokmusOrnegimSoketiTemizlenirYabanciDosyaSilinmez) {
   EXPECT_FALSE(yabanci.sahip);
   EXPECT_FALSE(yabanci.devredildi);
   EXPECT_TRUE(fs::is_regular_file(yol));
+}
+
+// Without a runtime folder the socket lies in the temporary folder that all users share: one
+// that another user listens on is not our instance, gets no handover and is left alone.
+TEST(TekOrnek, BaskaKullanicininSoketineDevredilmez) {
+  if (::getuid() != 0) GTEST_SKIP() << "another user's listener needs root";
+  CalismaKlasoru c;
+  fs::permissions(c.yol, fs::perms::all | fs::perms::sticky_bit);
+  const std::string ad = "deneme-sim";
+  auto yol = c.yol / ad;
+  int hazir[2];
+  ASSERT_EQ(::pipe(hazir), 0);
+  pid_t cocuk = ::fork();
+  ASSERT_GE(cocuk, 0);
+  if (cocuk == 0) {
+    // nobody: listens and never answers.
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(1);
+    int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    std::strcpy(a.sun_path, yol.c_str());
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 8) != 0) ::_exit(1);
+    [[maybe_unused]] auto n = ::write(hazir[1], "h", 1);
+    for (;;) ::pause();
+  }
+  ::close(hazir[1]);
+  char h = 0;
+  ASSERT_EQ(::read(hazir[0], &h, 1), 1);
+  ::close(hazir[0]);
+
+  EXPECT_FALSE(platform::tek_ornek_calisiyor_mu(ad));
+  auto r = platform::tek_ornek_al(ad, {{"drovalis-zraporu"}, "/", ""});
+  EXPECT_FALSE(r.devredildi);
+  EXPECT_FALSE(r.sahip);
+  EXPECT_FALSE(r.hata.empty());
+  EXPECT_TRUE(fs::exists(yol));
+
+  ::kill(cocuk, SIGKILL);
+  ::waitpid(cocuk, nullptr, 0);
 }
 
 }  // namespace

@@ -94,7 +94,9 @@ std::optional<std::string> satir_oku(int fd, int ms) {
   return std::nullopt;
 }
 
-enum class Baglanti { Acik, Yok, Reddedildi };
+// Yabanci: another user holds the name (possible only in the shared temporary folder); that
+// is no instance of ours, so nothing is handed to it.
+enum class Baglanti { Acik, Yok, Reddedildi, Yabanci };
 
 Baglanti baglan(const fs::path& yol, Fd& cikti) {
   sockaddr_un adres;
@@ -102,10 +104,18 @@ Baglanti baglan(const fs::path& yol, Fd& cikti) {
   Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
   if (fd.fd < 0) return Baglanti::Yok;
   if (::connect(fd.fd, reinterpret_cast<sockaddr*>(&adres), sizeof adres) == 0) {
+    ucred kim{};
+    socklen_t uzunluk = sizeof kim;
+    if (::getsockopt(fd.fd, SOL_SOCKET, SO_PEERCRED, &kim, &uzunluk) != 0 || kim.uid != ::getuid())
+      return Baglanti::Yabanci;
     cikti = std::move(fd);
     return Baglanti::Acik;
   }
-  if (errno == EACCES || errno == EPERM) return Baglanti::Reddedildi;
+  if (errno == EACCES || errno == EPERM) {
+    struct stat st {};
+    if (::lstat(yol.c_str(), &st) == 0 && st.st_uid != ::getuid()) return Baglanti::Yabanci;
+    return Baglanti::Reddedildi;
+  }
   return Baglanti::Yok;
 }
 
@@ -211,6 +221,8 @@ TekOrnekSonucu tek_ornek_al(const std::string& ad, const Devir& devir) {
       }
       case Baglanti::Reddedildi:
         return {nullptr, false, "çalışan örneğin soketine erişilemiyor"};
+      case Baglanti::Yabanci:
+        return {nullptr, false, "soket başka bir kullanıcının: " + yol.string()};
       case Baglanti::Yok: {
         // Left by a process that ended without cleaning up; ours only if it is a socket we own.
         struct stat st {};
@@ -231,6 +243,7 @@ bool tek_ornek_calisiyor_mu(const std::string& ad) {
     case Baglanti::Reddedildi:
       return true;
     case Baglanti::Yok:
+    case Baglanti::Yabanci:
       return false;
   }
   return false;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,6 +47,39 @@ TEST(Baslangic, IkinciAcilisPencereyiSirayla_OneGetirir) {
   EXPECT_EQ(u.p.olaylar, (std::vector<std::string>{"simge", "goster", "odakla"}));
   u.pencere_var = false;
   zr::ikinci_acilis(u, {}, "");
+}
+
+// The configuration step's failures end start-up before anything else runs: no decision, no
+// data folder, no window.
+std::vector<kabuk::GomuluVarlik> sayfasiz_tablo() { return {}; }
+std::vector<kabuk::GomuluVarlik> atan_tablo() { throw std::runtime_error("tablo okunamadı"); }
+
+TEST(BaslangicDeath, YapilandirmaKurulamazsaTekSatirVe101) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  char ad[] = "drovalis-zraporu";
+  char* argv[] = {ad, nullptr};
+  EXPECT_EXIT(zr::uygulamayi_baslat(1, argv, sayfasiz_tablo), testing::ExitedWithCode(101),
+              "^uygulama yapılandırması kurulamadı: gömülü varlıklarda /index.html yok\n$");
+  EXPECT_EXIT(zr::uygulamayi_baslat(1, argv, atan_tablo), testing::ExitedWithCode(101),
+              "^uygulama yapılandırması kurulamadı: tablo okunamadı\n$");
+}
+
+TEST(BaslangicDeath, SekizMibYiginAlinamazsaDurur) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  char ad[] = "drovalis-zraporu";
+  char* argv[] = {ad, nullptr};
+  // Address space for a little more than what the process already maps: no room for the stack.
+  auto sinirla = [] {
+    long sayfa = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+      if (std::fscanf(f, "%ld", &sayfa) != 1) sayfa = 0;
+      std::fclose(f);
+    }
+    rlim_t boyut = static_cast<rlim_t>(sayfa) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (2u << 20);
+    rlimit r{boyut, boyut};
+    ::setrlimit(RLIMIT_AS, &r);
+  };
+  EXPECT_DEATH((sinirla(), zr::uygulamayi_baslat(1, argv, sayfasiz_tablo)), "^unable to create thread with 8MiB stack\n$");
 }
 
 }  // namespace

@@ -157,6 +157,59 @@ test('içerik güvenliği ilkesi, varlıklar ve gezinme', SURE, () =>
     assert.equal(yok.durum, 404);
     assert.equal(yok.csp, sayfa.csp);
 
+    // The start page as served, before any script changed it, and the manifest.
+    const basla = await o.asenkronBetik(`const bitti = arguments[0];
+      Promise.all([fetch('/index.html').then((r) => r.text()), fetch('/manifest.webmanifest').then((r) => r.json())])
+        .then(([metin, manifest]) => {
+          const d = new DOMParser().parseFromString(metin, 'text/html');
+          const oz = ['charset', 'name', 'content', 'rel', 'href', 'sizes', 'type', 'src', 'defer'];
+          const ogeler = (k) => [...k.children].map((e) =>
+            [e.tagName.toLowerCase(), ...oz.filter((a) => e.hasAttribute(a)).map((a) => a + '=' + e.getAttribute(a)),
+             ...(e.id ? ['id=' + e.id] : []), ...(e.tagName === 'TITLE' ? [e.textContent] : [])]
+              .join(' ').replace(/index-[A-Za-z0-9_-]+\\./, 'index-#.'));
+          const h = d.documentElement;
+          bitti({ kok: [h.lang, h.dataset.urun, h.dataset.tema], bas: ogeler(d.head), govde: [d.body.className, ...ogeler(d.body)],
+                  bosKok: d.getElementById('root').childNodes.length, manifest });
+        }, (e) => bitti(String(e)));`);
+    const kit = '/drovalis-kit/';
+    const simge = kit + 'simgeler/d-ezadez/';
+    assert.deepEqual(basla.kok, ['tr', 'd-ezadez', 'sistem']);
+    assert.deepEqual(basla.bas, [
+      'meta charset=UTF-8',
+      'meta name=viewport content=width=device-width, initial-scale=1.0, viewport-fit=cover',
+      'meta name=color-scheme content=light dark',
+      'meta name=theme-color content=#0B1D3A',
+      'meta name=description content=ÖKC Z raporu ve muhasebe fişi',
+      'title D Ezadez',
+      `link rel=icon href=${simge}favicon.ico?v=27 sizes=16x16 32x32 48x48`,
+      `link rel=icon href=${simge}favicon.svg?v=27 type=image/svg+xml`,
+      `link rel=apple-touch-icon href=${simge}apple-touch-icon.png?v=27`,
+      'link rel=manifest href=/manifest.webmanifest',
+      `link rel=stylesheet href=${kit}belirtecler.css?v=27`,
+      `link rel=stylesheet href=${kit}urun-renkleri.css?v=27`,
+      `link rel=stylesheet href=${kit}bilesenler.css?v=27`,
+      `script src=${kit}bilesenler.js?v=27`,
+      `script src=${kit}karekod.js?v=27 defer=`,
+      'script type=module src=/assets/index-#.js',
+      'link rel=stylesheet href=/assets/index-#.css',
+    ]);
+    assert.deepEqual(basla.govde, ['vt-uygulama', 'div id=root']);
+    assert.equal(basla.bosKok, 0);
+    const pwa = (ad, boyut, amac) => ({ src: simge + ad, sizes: boyut, type: 'image/png', purpose: amac });
+    assert.deepEqual(basla.manifest, {
+      name: 'D Ezadez',
+      short_name: 'D Ezadez',
+      description: 'ÖKC Z raporu ve muhasebe fişi',
+      lang: 'tr',
+      dir: 'ltr',
+      start_url: '/',
+      scope: '/',
+      display: 'standalone',
+      theme_color: '#0B1D3A',
+      background_color: '#F5F7FA',
+      icons: [pwa('pwa-192.png', '192x192', 'any'), pwa('pwa-512.png', '512x512', 'any'), pwa('pwa-maskable-512.png', '512x512', 'maskable')],
+    });
+
     // An inline script without an allowed hash does not run; a foreign script does not load.
     const engellendi = await o.asenkronBetik(`const bitti = arguments[0];
       const s = document.createElement('script'); s.textContent = 'window.__satirIci = 1;'; document.head.appendChild(s);

@@ -2,13 +2,20 @@
 # Benchmark: the program against a bare WebKitGTK window in the same run, as ratios.
 #   1. process start -> first render (the app's ready mark, then two animation frames)
 #   2. median round trip of `veri_oku` of a small file (the baseline: a bare message echo)
+#   3. a year of data: median round trips of `veri_oku` and `veri_yaz` of a document of about
+#      2 MB and `veri_hepsini_oku` of a `veri` folder of four such files (bench/buyuk-olcum.js in
+#      the page; the program through WebDriver; the baseline answers the same bytes, prepared)
 # Usage: bench/calistir.sh [build folder]   (make bench)
+#   ONCEKI=/path/to/older/drovalis-zraporu also measures an older build in the same run.
 set -euo pipefail
 YAPI=$(cd "${1:-build}" && pwd)
 PROGRAM="$YAPI/drovalis-zraporu"
 TABAN="$YAPI/bench/zr_bench_taban"
+ONCEKI=${ONCEKI:-}
 TEKRAR=${TEKRAR:-7}
-for f in "$PROGRAM" "$TABAN"; do [ -x "$f" ] || { echo "yok: $f (önce derleyin)"; exit 1; }; done
+TEKRAR_BUYUK=${TEKRAR_BUYUK:-3}
+BENCH=$(cd "$(dirname "$0")" && pwd)
+for f in "$PROGRAM" "$TABAN" $ONCEKI; do [ -x "$f" ] || { echo "yok: $f (önce derleyin)"; exit 1; }; done
 
 KOK=$(mktemp -d /tmp/zr-bench-XXXXXX)
 XVFB_PID=
@@ -32,12 +39,16 @@ chmod 700 "$KOK/calisma"
 echo "XDG_DOCUMENTS_DIR=\"$EV/Belgeler\"" > "$KOK/ayar/user-dirs.dirs"
 printf '{"aktif":"ana","liste":[{"id":"ana","ad":"Firma","tur":"genel"}]}' > "$EV/Belgeler/DrovalisApp/D Ezadez/veri/olcum.json"
 
+ortamda() {
+  env -i PATH="$PATH" HOME="$EV" XDG_RUNTIME_DIR="$KOK/calisma" XDG_CONFIG_HOME="$KOK/ayar" \
+    XDG_DATA_HOME="$KOK/veri-evi" XDG_CACHE_HOME="$KOK/onbellek" DISPLAY="$EKRAN" LANG=C.UTF-8 NO_AT_BRIDGE=1 \
+    GDK_BACKEND=x11 "$@"
+}
+
 calistir() {  # program -> "first-render-seconds round-trip-ms"
   local cikti bas
   bas=$EPOCHREALTIME
-  cikti=$(env -i PATH="$PATH" HOME="$EV" XDG_RUNTIME_DIR="$KOK/calisma" XDG_CONFIG_HOME="$KOK/ayar" \
-    XDG_DATA_HOME="$KOK/veri-evi" XDG_CACHE_HOME="$KOK/onbellek" DISPLAY="$EKRAN" LANG=C.UTF-8 NO_AT_BRIDGE=1 \
-    GDK_BACKEND=x11 timeout 60 "$@" 2>&1 >/dev/null) || true
+  cikti=$(ortamda timeout 60 "$@" 2>&1 >/dev/null) || true
   local ilk gidis
   ilk=$(sed -n 's/^\[ölçüm\] ilk-cizim //p' <<<"$cikti")
   gidis=$(sed -n 's/^\[ölçüm\] gidis-donus //p' <<<"$cikti")
@@ -47,22 +58,59 @@ calistir() {  # program -> "first-render-seconds round-trip-ms"
 
 medyan() { sort -g | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
 
-# One warm-up each (caches, fonts), then alternate so drift hits both alike.
+# One warm-up each (caches, fonts), then alternate so drift hits all alike.
 calistir "$TABAN" >/dev/null
 calistir "$PROGRAM" --olcum >/dev/null
-: > "$KOK/taban" ; : > "$KOK/program"
+[ -n "$ONCEKI" ] && calistir "$ONCEKI" --olcum >/dev/null
+: > "$KOK/taban" ; : > "$KOK/program" ; : > "$KOK/onceki"
 for ((i = 0; i < TEKRAR; i++)); do
   calistir "$TABAN" >> "$KOK/taban"
   calistir "$PROGRAM" --olcum >> "$KOK/program"
+  [ -n "$ONCEKI" ] && calistir "$ONCEKI" --olcum >> "$KOK/onceki"
 done
 
-t_ilk=$(cut -d' ' -f1 "$KOK/taban" | medyan)
-p_ilk=$(cut -d' ' -f1 "$KOK/program" | medyan)
-t_gd=$(cut -d' ' -f2 "$KOK/taban" | medyan)
-p_gd=$(cut -d' ' -f2 "$KOK/program" | medyan)
+# A year of Z reports of five registers, four files (yil-1.json is the one read and written).
+mkdir -p "$KOK/buyuk"
+for i in 1 2 3 4; do node "$BENCH/yil-uret.mjs" "$i" > "$KOK/buyuk/yil-$i.json"; done
 
-awk -v n="$TEKRAR" -v ti="$t_ilk" -v pi="$p_ilk" -v tg="$t_gd" -v pg="$p_gd" 'BEGIN {
-  printf "Ölçüm (%d tekrarın medyanı, aynı çalıştırmada çıplak WebKitGTK penceresine karşı)\n", n
-  printf "  açılıştan ilk çizime:     program %.3f s   taban %.3f s   oran %.2f×  (hedef ≤ 1.3×)\n", pi, ti, pi / ti
-  printf "  veri_oku gidiş-dönüşü:    program %.3f ms  taban %.3f ms  oran %.2f×  (hedef < 2 ms)\n", pg, tg, (tg > 0 ? pg / tg : 0)
-}'
+buyuk_ayikla() { sed -n 's/^\[ölçüm\] buyuk //p'; }
+buyuk_taban() { ortamda timeout 300 "$TABAN" --buyuk "$KOK/buyuk" "$BENCH/buyuk-olcum.js" 2>&1 >/dev/null | buyuk_ayikla; }
+buyuk_program() {  # program binary
+  ZR_PROGRAM="$1" ZR_X_YARDIMCI="$YAPI/e2e/zr_x_yardimci" timeout 300 node "$BENCH/buyuk.mjs" "$KOK/buyuk" 2>&1 | buyuk_ayikla
+}
+: > "$KOK/buyuk-taban" ; : > "$KOK/buyuk-program" ; : > "$KOK/buyuk-onceki"
+for ((i = 0; i < TEKRAR_BUYUK; i++)); do
+  buyuk_taban >> "$KOK/buyuk-taban"
+  buyuk_program "$PROGRAM" >> "$KOK/buyuk-program"
+  [ -n "$ONCEKI" ] && buyuk_program "$ONCEKI" >> "$KOK/buyuk-onceki"
+done
+for f in buyuk-taban buyuk-program ${ONCEKI:+buyuk-onceki}; do
+  if [ "$(grep -c '^veri_oku ' "$KOK/$f")" -ne "$TEKRAR_BUYUK" ]; then echo "büyük belge ölçümü alınamadı ($f):"; cat "$KOK/$f"; exit 1; fi
+done
+
+# Lines of "name value name value ..." -> the median of one name.
+alan() { awk -v ad="$1" '{ for (i = 1; i < NF; i += 2) if ($i == ad) print $(i + 1) }' "$KOK/$2" | medyan; }
+
+satir() {  # label unit target program-file baseline-file value-column|name
+  local etiket=$1 birim=$2 hedef=$3 p t
+  if [[ $6 =~ ^[0-9]$ ]]; then
+    p=$(cut -d' ' -f"$6" "$KOK/$4" | medyan); t=$(cut -d' ' -f"$6" "$KOK/$5" | medyan)
+  else
+    p=$(alan "$6" "$4"); t=$(alan "$6" "$5")
+  fi
+  awk -v e="$etiket" -v b="$birim" -v h="$hedef" -v p="$p" -v t="$t" \
+    'BEGIN { printf "  %-26s %9.3f %-2s taban %9.3f %-2s oran %.2f×%s\n", e, p, b, t, b, (t > 0 ? p / t : 0), h }'
+}
+olcek() { awk '{ printf "%.4f %.4f\n", $1 * 1000, $2 }' "$KOK/$1" > "$KOK/$1.ms"; }  # seconds -> ms
+olcek taban; olcek program; [ -n "$ONCEKI" ] && olcek onceki
+
+boyut=$(alan boyut buyuk-program)
+toplam=$(alan toplam buyuk-program)
+for kim in program ${ONCEKI:+onceki}; do
+  [ "$kim" = onceki ] && echo "Önceki derleme ($ONCEKI), aynı çalıştırmada:" ||
+    printf 'Ölçüm (%d tekrarın medyanı, aynı çalıştırmada çıplak WebKitGTK penceresine karşı)\n' "$TEKRAR"
+  satir "açılıştan ilk çizime:" ms "  (hedef ≤ 1.3×)" "$kim.ms" taban.ms 1
+  satir "veri_oku gidiş-dönüşü:" ms "  (hedef < 2 ms)" "$kim.ms" taban.ms 2
+  printf '  bir yıllık veri (%d tekrar; belge %d karakter, klasör 4 dosya, %d karakter):\n' "$TEKRAR_BUYUK" "$boyut" "$toplam"
+  for ad in veri_oku veri_yaz veri_hepsini_oku; do satir "  $ad" ms "" "buyuk-$kim" buyuk-taban "$ad"; done
+done

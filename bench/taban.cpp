@@ -1,10 +1,19 @@
 // The bare baseline for the benchmark: a GTK window with a web view that loads a one-line page
 // from a custom scheme, marks its first render and times a bare message round trip, in the same
 // way the program does under --olcum. Prints the same "[ölçüm]" lines and exits.
+// With `--buyuk <folder> <buyuk-olcum.js>` it times bench/buyuk-olcum.js instead: each command is
+// a bare message whose answer is prepared beforehand with the same bytes the program answers
+// (the envelope around the folder's *.json files), so the figures are the cost of carrying them.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 static const char* SAYFA = "<!doctype html><html><body><p>taban</p></body></html>";
@@ -26,10 +35,37 @@ static const char* BETIK = R"JS((function () {
           olcum.postMessage('gidis-donus ' + sureler[sureler.length >> 1]);
         });
       }
+      if (window.zrBuyukOlc) {
+        window.zrBuyukOlc(buyukCagir, function (metin) { olcum.postMessage('buyuk ' + metin); });
+        return;
+      }
       bir();
     }); });
   });
+  // The same page-side work as the program's window.kabuk.cagir: stringify, post, parse.
+  function buyukCagir(komut, argumanlar) {
+    var kanal = window.webkit.messageHandlers['yanki_' + komut];
+    var govde = JSON.stringify({ anahtar: '0000000000000000000000000000000000000000000000000000000000000000', ust: true,
+                                 komut: komut, argumanlar: argumanlar });
+    return kanal.postMessage(govde).then(function (yanit) {
+      var c = JSON.parse(yanit);
+      if (c.tamam) return c.deger;
+      throw c.hata;
+    });
+  }
 })();)JS";
+
+// The program's answer envelope, built once.
+static std::string zarf(nlohmann::json deger) {
+  return nlohmann::json{{"tamam", true}, {"deger", std::move(deger)}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+static std::string dosya_oku(const std::filesystem::path& yol) {
+  std::ifstream f(yol, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
 
 int main(int argc, char** argv) {
   gtk_init(&argc, &argv);
@@ -49,6 +85,36 @@ int main(int argc, char** argv) {
                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(icerik, betik);
   webkit_user_script_unref(betik);
+  // Prepared answers of the large-document commands, by handler name.
+  static std::map<std::string, std::string> buyuk_yanitlar;
+  if (argc == 4 && std::string(argv[1]) == "--buyuk") {
+    std::vector<std::filesystem::path> yollar;
+    for (const auto& g : std::filesystem::directory_iterator(argv[2]))
+      if (g.path().extension() == ".json") yollar.push_back(g.path());
+    std::sort(yollar.begin(), yollar.end());
+    nlohmann::json hepsi = nlohmann::json::object();
+    for (const auto& y : yollar) hepsi[y.filename().string()] = dosya_oku(y);
+    buyuk_yanitlar["yanki_veri_oku"] = zarf(hepsi.value("yil-1.json", ""));
+    buyuk_yanitlar["yanki_veri_hepsini_oku"] = zarf(std::move(hepsi));
+    buyuk_yanitlar["yanki_veri_yaz"] = zarf(nullptr);
+    std::string kaynak = dosya_oku(argv[3]);
+    WebKitUserScript* b = webkit_user_script_new(kaynak.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                 WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(icerik, b);
+    webkit_user_script_unref(b);
+  }
+  for (auto& [ad, metin] : buyuk_yanitlar) {
+    webkit_user_content_manager_register_script_message_handler_with_reply(icerik, ad.c_str(), nullptr);
+    g_signal_connect(icerik, ("script-message-with-reply-received::" + ad).c_str(),
+                     G_CALLBACK(+[](WebKitUserContentManager*, JSCValue* ileti, WebKitScriptMessageReply* yanit, gpointer p) -> gboolean {
+                       // A bare answer of the same bytes: only the carrying is timed.
+                       JSCValue* v = jsc_value_new_string(jsc_value_get_context(ileti), static_cast<std::string*>(p)->c_str());
+                       webkit_script_message_reply_return_value(yanit, v);
+                       g_object_unref(v);
+                       return TRUE;
+                     }),
+                     &metin);
+  }
   webkit_user_content_manager_register_script_message_handler(icerik, "olcum");
   webkit_user_content_manager_register_script_message_handler_with_reply(icerik, "yanki", nullptr);
   g_signal_connect(icerik, "script-message-with-reply-received::yanki",

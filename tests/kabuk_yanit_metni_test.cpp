@@ -39,6 +39,19 @@ TEST(YanitMetni, NlohmannIleAyniBaytlar) {
   for (const auto& j : degerler) EXPECT_EQ(kabuk::yanit_metni(j), nlohmann_metni(j)) << nlohmann_metni(j);
 }
 
+// Every byte value at every place of an eight-byte window, and after it a Turkish letter.
+TEST(YanitMetni, HerBaytHerKonumda) {
+  for (int c = 0; c < 256; ++c)
+    for (std::size_t yer = 0; yer < 17; ++yer) {
+      std::string s(19, 'a');
+      s[yer] = static_cast<char>(c);
+      for (const std::string& d : {s, s + "\xC5\x9F", s.substr(0, yer + 1)}) {
+        Json j(d);
+        ASSERT_EQ(kabuk::yanit_metni(j), nlohmann_metni(j)) << "bayt " << c << " yer " << yer;
+      }
+    }
+}
+
 TEST(YanitMetni, BuyukBelgeAyniBaytlar) {
   std::string belge;
   for (int i = 0; i < 20000; ++i) belge += "{\"kasa\": \"kasa-" + std::to_string(i % 5) + "\", \"not\": \"Sayım — Ayşe\"},\n";

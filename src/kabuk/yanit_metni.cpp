@@ -1,5 +1,6 @@
 #include "kabuk/yanit_metni.hpp"
 
+#include <cstdint>
 #include <cstring>
 
 namespace kabuk {
@@ -31,52 +32,74 @@ std::size_t utf8_boyu(const unsigned char* p, const unsigned char* son) {
   return n;
 }
 
+// True when none of the 8 bytes at p needs a look: no escape, no byte of a multi-byte sequence.
+inline bool sade_sekiz(const unsigned char* p) {
+  constexpr std::uint64_t bir = 0x0101010101010101ull, ust_bit = 0x8080808080808080ull;
+  std::uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  auto sifir_var = [&](std::uint64_t x) { return (x - bir) & ~x & ust_bit; };
+  std::uint64_t bak = (v & ust_bit) | ((v - 0x20 * bir) & ~v & ust_bit) | sifir_var(v ^ (0x22 * bir)) |
+                      sifir_var(v ^ (0x5C * bir));
+  return bak == 0;
+}
+
+// Extra bytes of a byte's escape: 1 for the short ones (\" \\ \b \t \n \f \r), 5 for \u00XX.
+struct KacisTablosu {
+  unsigned char ek[256] = {};
+  char kisa[256] = {};
+  constexpr KacisTablosu() {
+    for (int c = 0; c < 0x20; ++c) ek[c] = 5;
+    const char ciftler[][2] = {{'"', '"'}, {'\\', '\\'}, {'\b', 'b'}, {'\t', 't'}, {'\n', 'n'}, {'\f', 'f'}, {'\r', 'r'}};
+    for (const auto& c : ciftler) {
+      ek[static_cast<unsigned char>(c[0])] = 1;
+      kisa[static_cast<unsigned char>(c[0])] = c[1];
+    }
+  }
+};
+constexpr KacisTablosu KACIS;
+
 // Appends s as a JSON string; false (and `out` as it was) when s is not well-formed UTF-8, whose
-// replacement characters are left to nlohmann.
+// replacement characters are left to nlohmann. First the length (and the check), then the bytes.
 bool dizgi_yaz(const std::string& s, std::string& out) {
-  const std::size_t bas = out.size();
-  out.reserve(bas + s.size() + s.size() / 8 + 2);
-  out.push_back('"');
-  auto* p = reinterpret_cast<const unsigned char*>(s.data());
-  auto* son = p + s.size();
-  auto* parca = p;  // start of the bytes not yet copied
-  auto kopyala = [&](const unsigned char* e) {
-    out.append(reinterpret_cast<const char*>(parca), static_cast<std::size_t>(e - parca));
-  };
-  while (p < son) {
-    unsigned char c = *p;
-    if (c >= 0x80) {
+  auto* bas = reinterpret_cast<const unsigned char*>(s.data());
+  auto* son = bas + s.size();
+  std::size_t boy = s.size() + 2;
+  for (auto* p = bas; p < son;) {
+    if (son - p >= 8 && sade_sekiz(p)) {
+      p += 8;
+    } else if (*p >= 0x80) {
       std::size_t n = utf8_boyu(p, son);
-      if (n == 0) {
-        out.resize(bas);
-        return false;
-      }
+      if (n == 0) return false;
       p += n;
+    } else {
+      boy += KACIS.ek[*p++];
+    }
+  }
+  const std::size_t once = out.size();
+  out.resize(once + boy);
+  char* h = out.data() + once;
+  *h++ = '"';
+  for (auto* p = bas; p < son;) {
+    if (son - p >= 8 && sade_sekiz(p)) {
+      std::memcpy(h, p, 8);
+      h += 8;
+      p += 8;
       continue;
     }
-    if (c >= 0x20 && c != '"' && c != '\\') {
-      ++p;
-      continue;
-    }
-    kopyala(p);
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\f': out += "\\f"; break;
-      case '\r': out += "\\r"; break;
+    unsigned char c = *p++;
+    switch (KACIS.ek[c]) {
+      case 0: *h++ = static_cast<char>(c); break;
+      case 1: *h++ = '\\'; *h++ = KACIS.kisa[c]; break;
       default: {
         static constexpr char hex[] = "0123456789abcdef";
-        char u[6] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
-        out.append(u, sizeof u);
+        std::memcpy(h, "\\u00", 4);
+        h[4] = hex[c >> 4];
+        h[5] = hex[c & 0xF];
+        h += 6;
       }
     }
-    parca = ++p;
   }
-  kopyala(p);
-  out.push_back('"');
+  *h++ = '"';
   return true;
 }
 

@@ -2,7 +2,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -80,6 +83,41 @@ TEST(BaslangicDeath, SekizMibYiginAlinamazsaDurur) {
     ::setrlimit(RLIMIT_AS, &r);
   };
   EXPECT_DEATH((sinirla(), zr::uygulamayi_baslat(1, argv, sayfasiz_tablo)), "^unable to create thread with 8MiB stack\n$");
+}
+
+std::vector<kabuk::GomuluVarlik> yalniz_sayfa() { return {{"/index.html", "", 0}}; }
+
+// The decision's lines come out before the build; a build that cannot open the display aborts
+// with the one message of start-up's failures after the configuration step.
+TEST(BaslangicDeath, KurulumBasarisizsaKararSatirlarindanSonraDurur) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  namespace fs = std::filesystem;
+  // The child runs this test again from the top: it inherits the folder through the
+  // environment and leaves making and removing it to the parent.
+  const bool ebeveyn = !std::getenv("ZR_SINAMA_EVI");
+  if (ebeveyn) {
+    auto yol = fs::temp_directory_path() / ("zr-baslangic-" + std::to_string(::getpid()));
+    fs::remove_all(yol);
+    fs::create_directories(yol / "calisma");
+    ::setenv("ZR_SINAMA_EVI", yol.c_str(), 1);
+  }
+  const fs::path ev = std::getenv("ZR_SINAMA_EVI");
+  char ad[] = "drovalis-zraporu";
+  char* argv[] = {ad, nullptr};
+  auto hazirla = [&] {
+    ::setenv("HOME", ev.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (ev / "yapilandirma").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (ev / "veri").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", (ev / "calisma").c_str(), 1);
+    for (const char* d : {"DISPLAY", "WAYLAND_DISPLAY", "GDK_BACKEND"}) ::unsetenv(d);
+  };
+  EXPECT_EXIT((hazirla(), zr::uygulamayi_baslat(1, argv, yalniz_sayfa)), testing::KilledBySignal(SIGABRT),
+              "^\\[veri konumu\\] sonuç: yeni → /[^\n]*/DrovalisApp/D Ezadez\n"
+              "uygulama başlatılamadı: cannot open display\n$");
+  if (ebeveyn) {
+    ::unsetenv("ZR_SINAMA_EVI");
+    fs::remove_all(ev);
+  }
 }
 
 }  // namespace

@@ -276,6 +276,20 @@ test('ikinci açılış devreder, 0 ile çıkar; ilk pencere yanıt vermeye deva
     assert.deepEqual(await o.cagir('veri_oku', { ad: 'yok.json' }), { ok: true, value: null });
   }));
 
+test('ikinci açılış küçültülmüş pencereyi geri getirir ve odaklar', SURE, () =>
+  oturumla(async (o) => {
+    await o.pencereyiKucult();
+    await kosulBekle(async () => (await o.pencereSayisi()) === 0 && !(await o.odakPenceredeMi()), {
+      aciklama: 'küçülen pencere',
+    });
+    const sonuc = await Promise.race([o.programCalistir([]).bitis, zamanAsimi(20000)]);
+    assert.equal(sonuc?.kod, 0);
+    await kosulBekle(async () => (await o.pencereSayisi()) === 1 && (await o.odakPenceredeMi()), {
+      aciklama: 'geri gelen ve odaklanan pencere',
+    });
+    assert.deepEqual(await o.cagir('veri_oku', { ad: 'yok.json' }), { ok: true, value: null });
+  }));
+
 test('süreç eklentisi: yeniden başlatma programı aynı süreçte baştan açar', SURE, () =>
   oturumla(async (o) => {
     const [pid] = o.programSurecleri();

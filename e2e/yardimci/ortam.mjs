@@ -159,7 +159,7 @@ export async function kullaniciOlustur() {
       return { surec: p, bitis, stderr: () => stderr };
     },
 
-    // Runs the X helper: 'kapat' (WM_DELETE_WINDOW), 'baslik', 'say', 'kimlik'.
+    // Runs the X helper: 'kapat' (WM_DELETE_WINDOW), 'baslik', 'say', 'kimlik', 'simge', 'odak'.
     x(islem) {
       return new Promise((coz) => {
         const p = spawn(X_YARDIMCI, [islem, PENCERE_SINIFI], { env: ortam, stdio: ['ignore', 'pipe', 'pipe'] });
@@ -178,6 +178,16 @@ export async function kullaniciOlustur() {
     },
     async pencereSayisi() {
       return Number((await k.x('say')).cikti);
+    },
+    // Minimises the window as a window manager would (it is then no longer counted as mapped).
+    async pencereyiKucult() {
+      const r = await k.x('simge');
+      if (r.kod !== 0) throw new Error('küçültülecek pencere yok');
+    },
+    // Whether the keyboard focus is in the program's mapped window.
+    async odakPenceredeMi() {
+      const r = await k.x('odak');
+      return r.kod === 0 && r.cikti === '1';
     },
     async pencereKapat() {
       const r = await k.x('kapat');

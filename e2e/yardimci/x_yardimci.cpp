@@ -55,7 +55,7 @@ static std::string baslik(Display* d, Window w) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "kullanım: zr_x_yardimci kapat|baslik|say|kimlik SINIF\n");
+    std::fprintf(stderr, "kullanım: zr_x_yardimci kapat|baslik|say|kimlik|simge|odak SINIF\n");
     return 64;
   }
   Display* d = XOpenDisplay(nullptr);
@@ -90,6 +90,26 @@ int main(int argc, char** argv) {
     e.xclient.data.l[1] = CurrentTime;
     XSendEvent(d, pencereler.front(), False, NoEventMask, &e);
     XFlush(d);
+  } else if (islem == "simge") {
+    // What a window manager does on minimise: the window is unmapped (no manager runs here).
+    XUnmapWindow(d, pencereler.front());
+    XSync(d, False);
+  } else if (islem == "odak") {
+    // "1" when the keyboard focus is on the window or inside it.
+    Window odak;
+    int geri;
+    XGetInputFocus(d, &odak, &geri);
+    bool icinde = false;
+    for (Window w = odak; w != None && w != PointerRoot && !icinde;) {
+      if (w == pencereler.front()) icinde = true;
+      Window kok, ust, *cocuklar = nullptr;
+      unsigned n = 0;
+      if (!XQueryTree(d, w, &kok, &ust, &cocuklar, &n)) break;
+      if (cocuklar) XFree(cocuklar);
+      if (w == kok) break;
+      w = ust;
+    }
+    std::printf("%d\n", icinde ? 1 : 0);
   } else {
     XCloseDisplay(d);
     return 64;

@@ -137,6 +137,11 @@ test('garip istekler: her biri tek bir hata alır, hiçbir şey yazılmaz, kabuk
     // The window's own label is the window itself.
     assert.deepEqual(await o.cagir('plugin:window|set_title', { label: 'main', title: 'Deneme' }), { ok: true, value: null });
     await kosulBekle(async () => (await o.pencereBasligi()) === 'Deneme', { aciklama: 'yeni başlık' });
+    // A title too long for the display server is cut at a character, not fatal.
+    const uzun = await o.asenkronBetik(`const bitti = arguments[0];
+      window.kabuk.pencere.basligiAyarla('ş'.repeat(16 << 20)).then(() => bitti('tamam'), (e) => bitti(String(e)));`);
+    assert.equal(uzun, 'tamam');
+    await kosulBekle(async () => (await o.pencereBasligi()) === 'ş'.repeat(2048), { aciklama: 'kısaltılan başlık' });
     assert.deepEqual(await o.cagir('veri_oku', { ad: 'yok.json' }), { ok: true, value: null });
   }));
 

@@ -124,6 +124,17 @@ TEST(KabukIzinler, CagriAnahtariHerSureceYeniVeKarsilastirmaTamEslesir) {
   EXPECT_EQ(betik.find("@ANAHTAR@"), std::string::npos);
 }
 
+TEST(KabukPencere, UzunBaslikUtf8SinirindaKisalir) {
+  const auto n = kabuk::EN_UZUN_BASLIK;
+  EXPECT_EQ(kabuk::pencere_basligi("Drovalis D Ezadez 2.12.2"), "Drovalis D Ezadez 2.12.2");
+  EXPECT_EQ(kabuk::pencere_basligi(std::string(n, 'a')), std::string(n, 'a'));
+  EXPECT_EQ(kabuk::pencere_basligi(std::string(32u << 20, 'a')), std::string(n, 'a'));
+  // "ş" is two bytes and "€" three: a sequence that crosses the limit goes whole.
+  EXPECT_EQ(kabuk::pencere_basligi(std::string(n - 1, 'a') + "ş"), std::string(n - 1, 'a'));
+  EXPECT_EQ(kabuk::pencere_basligi(std::string(n - 2, 'a') + "€x"), std::string(n - 2, 'a'));
+  EXPECT_EQ(kabuk::pencere_basligi(std::string(n - 3, 'a') + "€x"), std::string(n - 3, 'a') + "€");
+}
+
 TEST(KabukVarliklar, YolSorguyuYokSayarTurDogruBilinmeyen404) {
   Tablo t{{"/assets/index-abc.js", "console.log(1)"},
            {"/drovalis-kit/bilesenler.css", "a{}"},

@@ -101,6 +101,14 @@ std::optional<std::string> eklenti_izin_hatasi(std::string_view ad, const std::v
   return std::string(ad) + " not allowed. Permissions associated with this command: " + ilgili;
 }
 
+std::string pencere_basligi(std::string_view baslik) {
+  if (baslik.size() <= EN_UZUN_BASLIK) return std::string(baslik);
+  std::size_t n = EN_UZUN_BASLIK;
+  // Back to the first byte of the sequence that crosses the limit.
+  while (n > 0 && (static_cast<unsigned char>(baslik[n]) & 0xC0) == 0x80) --n;
+  return std::string(baslik.substr(0, n));
+}
+
 std::string onyukleme_betigi(std::string_view anahtar) {
   std::string metin = R"JS((function () {
   'use strict';

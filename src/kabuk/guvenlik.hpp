@@ -32,6 +32,12 @@ std::optional<EklentiKomutu> eklenti_komutu(std::string_view ad);
 // shell's refusal text.
 std::optional<std::string> eklenti_izin_hatasi(std::string_view ad, const std::vector<std::string>& izinler);
 
+// A window title as the page may set it: at most EN_UZUN_BASLIK bytes, cut before a UTF-8
+// sequence that would not fit. The display server takes a title in one request, and one that
+// does not fit there ends the whole program.
+inline constexpr std::size_t EN_UZUN_BASLIK = 4096;
+std::string pencere_basligi(std::string_view baslik);
+
 // The script injected at document start of the main frame: window.kabuk.
 std::string onyukleme_betigi(std::string_view anahtar);
 // Injected only with the benchmark flag: marks the first render and times veri_oku.

@@ -101,7 +101,7 @@ class AnaPencere final : public Pencere {
  public:
   AnaPencere(std::string etiket, GtkWindow* w, WebKitWebView* v) : etiket_(std::move(etiket)), w_(w), v_(v) {}
   std::string etiket() const override { return etiket_; }
-  void baslik_ayarla(const std::string& baslik) override { gtk_window_set_title(w_, baslik.c_str()); }
+  void baslik_ayarla(const std::string& baslik) override { gtk_window_set_title(w_, pencere_basligi(baslik).c_str()); }
   void simge_durumundan_cikar() override { gtk_window_deiconify(w_); }
   void goster() override { gtk_widget_show(GTK_WIDGET(w_)); }
   void odakla() override {

@@ -105,9 +105,13 @@ class AnaPencere final : public Pencere {
   void simge_durumundan_cikar() override { gtk_window_deiconify(w_); }
   void goster() override { gtk_widget_show(GTK_WIDGET(w_)); }
   void odakla() override {
+    // The second launch's token lets the desktop give this window the foreground; it is used
+    // here, at the focus step, since GTK presents the window as soon as it gets some tokens.
+    if (!etkinlestirme_.empty()) gtk_window_set_startup_id(w_, std::exchange(etkinlestirme_, {}).c_str());
     gtk_window_present(w_);
     gtk_widget_grab_focus(GTK_WIDGET(v_));
   }
+  void etkinlestirme_ver(std::string belirtec) { etkinlestirme_ = std::move(belirtec); }
   void* yerel_tutamac() override { return w_; }
   void gorunur_bolge_png(std::function<void(std::expected<std::string, std::string>)> bitti) override {
     auto* kutu = new std::function<void(std::expected<std::string, std::string>)>(std::move(bitti));
@@ -143,6 +147,7 @@ class AnaPencere final : public Pencere {
   std::string etiket_;
   GtkWindow* w_;
   WebKitWebView* v_;
+  std::string etkinlestirme_;
 };
 
 struct Eklentiler {
@@ -206,7 +211,7 @@ class GtkKabuk final : public Kabuk, public Uygulama {
     if (!tek_ornek) return;
     tek_ornek->dinlemeye_basla([this](platform::Devir d) {
       ana_is_parcaciginda_calistir([this, d = std::move(d)]() mutable {
-        if (ana_ && !d.etkinlestirme.empty()) gtk_window_set_startup_id(ana_->w(), d.etkinlestirme.c_str());
+        if (ana_) ana_->etkinlestirme_ver(std::move(d.etkinlestirme));
         if (eklentiler.ikinci_acilis) eklentiler.ikinci_acilis(*this, std::move(d.argumanlar), std::move(d.klasor));
       });
     });

@@ -226,6 +226,19 @@ test('içerik güvenliği ilkesi, varlıklar ve gezinme', SURE, () =>
     assert.equal(engellendi.satirIci, false);
     assert.notEqual(engellendi.dis, 'yuklendi');
 
+    // Each of these breaks one directive and is reported by the web view as refused.
+    const ihlaller = await o.asenkronBetik(`const bitti = arguments[0];
+      const gorulen = new Set();
+      document.addEventListener('securitypolicyviolation', (e) => gorulen.add(e.effectiveDirective || e.violatedDirective));
+      const s = document.createElement('script'); s.textContent = '1'; document.head.appendChild(s);
+      const nesne = document.createElement('object'); nesne.data = '/favicon.ico'; document.body.appendChild(nesne);
+      const resim = new Image(); resim.src = 'https://example.com/r.png';
+      fetch('https://example.com/').catch(() => {});
+      const f = document.createElement('form'); f.method = 'post'; f.action = 'https://example.com/gonder';
+      f.target = 'zr-hedef'; document.body.appendChild(f); f.submit();
+      setTimeout(() => { nesne.remove(); f.remove(); bitti([...gorulen].sort()); }, 1500);`);
+    assert.deepEqual(ihlaller, ['connect-src', 'form-action', 'img-src', 'object-src', 'script-src-elem']);
+
     // Navigation away from the application is refused; new windows are never opened.
     await o.betik(`window.open('zr://localhost/index.html'); location.href = 'https://example.com/';`);
     await bekle(1000);

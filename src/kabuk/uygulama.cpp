@@ -593,51 +593,31 @@ class GtkKabuk final : public Kabuk, public Uygulama {
 }  // namespace
 
 // After a restart (exec) the previous image's WebKit helpers are still our children and end
-// shortly after; nobody else waits for them. Reaps only children older than this image, so the
-// new helpers stay WebKit's.
+// shortly after; nobody else waits for them. This runs before this image starts any process of
+// its own, so every child that exists now belongs to the previous image: wait for exactly those
+// pids (a wait on a given pid never takes a child that WebKit itself waits for).
 static void onceki_cocuklari_topla() {
-  auto cocuklar = [] {
-    std::vector<std::pair<pid_t, std::pair<char, unsigned long long>>> v;  // pid, state, start tick
-    std::error_code h;
-    for (auto it = std::filesystem::directory_iterator("/proc", h); !h && it != std::filesystem::directory_iterator();
-         it.increment(h)) {
-      FILE* f = std::fopen((it->path() / "stat").c_str(), "r");
-      if (!f) continue;
-      char tampon[1024];
-      size_t n = std::fread(tampon, 1, sizeof tampon - 1, f);
-      std::fclose(f);
-      tampon[n] = 0;
-      // Fields after the command name (which may hold blanks and parentheses).
-      const char* son = std::strrchr(tampon, ')');
-      if (!son) continue;
-      char durum = 0;
-      int ust = 0;
-      unsigned long long baslangic = 0;
-      if (std::sscanf(son + 2, "%c %d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d %*d %*d %llu", &durum,
-                      &ust, &baslangic) == 3 &&
-          ust == ::getpid())
-        v.push_back({static_cast<pid_t>(std::atoi(it->path().filename().c_str())), {durum, baslangic}});
-    }
-    return v;
-  };
-  if (cocuklar().empty()) return;
-  double calisma = 0;
-  if (FILE* f = std::fopen("/proc/uptime", "r")) {
-    if (std::fscanf(f, "%lf", &calisma) != 1) calisma = 0;
+  std::vector<pid_t> cocuklar;
+  std::error_code h;
+  for (auto it = std::filesystem::directory_iterator("/proc", h); !h && it != std::filesystem::directory_iterator();
+       it.increment(h)) {
+    FILE* f = std::fopen((it->path() / "stat").c_str(), "r");
+    if (!f) continue;
+    char tampon[1024];
+    size_t n = std::fread(tampon, 1, sizeof tampon - 1, f);
     std::fclose(f);
+    tampon[n] = 0;
+    // The parent's pid follows the command name (which may hold blanks and parentheses).
+    const char* son = std::strrchr(tampon, ')');
+    int ust = 0;
+    if (son && std::sscanf(son + 2, "%*c %d", &ust) == 1 && ust == ::getpid())
+      cocuklar.push_back(static_cast<pid_t>(std::atoi(it->path().filename().c_str())));
   }
-  auto simdi = static_cast<unsigned long long>(calisma * static_cast<double>(::sysconf(_SC_CLK_TCK)));
-  std::thread([cocuklar, simdi] {
-    for (int i = 0; i < 40; ++i) {
-      bool kalan = false;
-      for (auto& [pid, bilgi] : cocuklar()) {
-        if (bilgi.second >= simdi) continue;
-        if (bilgi.first == 'Z') ::waitpid(pid, nullptr, WNOHANG);
-        else kalan = true;
+  if (cocuklar.empty()) return;
+  std::thread([cocuklar] {
+    for (pid_t pid : cocuklar)
+      while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
       }
-      if (!kalan) return;
-      std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    }
   }).detach();
 }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/utf8.hpp"
+
 namespace kabuk {
 
 namespace {
@@ -11,26 +13,7 @@ using Json = nlohmann::json;
 
 std::string yedek_metin(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-// Length of the well-formed UTF-8 sequence starting with the non-ASCII byte at p, or 0.
-std::size_t utf8_boyu(const unsigned char* p, const unsigned char* son) {
-  unsigned char c = *p;
-  std::size_t n;
-  unsigned char alt = 0x80, ust = 0xBF;
-  if (c >= 0xC2 && c <= 0xDF) n = 2;
-  else if (c == 0xE0) n = 3, alt = 0xA0;
-  else if (c >= 0xE1 && c <= 0xEC) n = 3;
-  else if (c == 0xED) n = 3, ust = 0x9F;
-  else if (c >= 0xEE && c <= 0xEF) n = 3;
-  else if (c == 0xF0) n = 4, alt = 0x90;
-  else if (c >= 0xF1 && c <= 0xF3) n = 4;
-  else if (c == 0xF4) n = 4, ust = 0x8F;
-  else return 0;
-  if (static_cast<std::size_t>(son - p) < n) return 0;
-  if (p[1] < alt || p[1] > ust) return 0;
-  for (std::size_t k = 2; k < n; ++k)
-    if (p[k] < 0x80 || p[k] > 0xBF) return 0;
-  return n;
-}
+using platform::utf8_dizi_boyu;
 
 // True when none of the 8 bytes at p needs a look: no escape, no byte of a multi-byte sequence.
 inline bool sade_sekiz(const unsigned char* p) {
@@ -68,7 +51,7 @@ bool dizgi_yaz(const std::string& s, std::string& out) {
     if (son - p >= 8 && sade_sekiz(p)) {
       p += 8;
     } else if (*p >= 0x80) {
-      std::size_t n = utf8_boyu(p, son);
+      std::size_t n = utf8_dizi_boyu(p, son);
       if (n == 0) return false;
       p += n;
     } else {

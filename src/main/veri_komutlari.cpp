@@ -5,40 +5,17 @@
 #include <cerrno>
 #include <map>
 
+#include "platform/utf8.hpp"
+
 namespace zr {
 
-namespace {
-
-// Length of the well-formed UTF-8 sequence at s[i], or 0.
-std::size_t utf8_dizi_boyu(std::string_view s, std::size_t i) {
-  auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned char c = b(i);
-  if (c < 0x80) return 1;
-  std::size_t n;
-  unsigned char alt = 0x80, ust = 0xBF;
-  if (c >= 0xC2 && c <= 0xDF) n = 2;
-  else if (c == 0xE0) n = 3, alt = 0xA0;
-  else if (c >= 0xE1 && c <= 0xEC) n = 3;
-  else if (c == 0xED) n = 3, ust = 0x9F;
-  else if (c >= 0xEE && c <= 0xEF) n = 3;
-  else if (c == 0xF0) n = 4, alt = 0x90;
-  else if (c >= 0xF1 && c <= 0xF3) n = 4;
-  else if (c == 0xF4) n = 4, ust = 0x8F;
-  else return 0;
-  if (i + n > s.size()) return 0;
-  if (b(i + 1) < alt || b(i + 1) > ust) return 0;
-  for (std::size_t k = 2; k < n; ++k)
-    if (b(i + k) < 0x80 || b(i + k) > 0xBF) return 0;
-  return n;
-}
-
-}  // namespace
-
 bool utf8_gecerli_mi(std::string_view s) {
-  for (std::size_t i = 0; i < s.size();) {
-    std::size_t n = utf8_dizi_boyu(s, i);
+  auto p = reinterpret_cast<const unsigned char*>(s.data());
+  const auto son = p + s.size();
+  while (p < son) {
+    std::size_t n = platform::utf8_dizi_boyu(p, son);
     if (n == 0) return false;
-    i += n;
+    p += n;
   }
   return true;
 }
@@ -46,8 +23,9 @@ bool utf8_gecerli_mi(std::string_view s) {
 std::string utf8_onar(std::string_view s) {
   std::string sonuc;
   sonuc.reserve(s.size());
+  auto p = reinterpret_cast<const unsigned char*>(s.data());
   for (std::size_t i = 0; i < s.size();) {
-    std::size_t n = utf8_dizi_boyu(s, i);
+    std::size_t n = platform::utf8_dizi_boyu(p + i, p + s.size());
     if (n == 0) {
       sonuc += "\xEF\xBF\xBD";
       ++i;

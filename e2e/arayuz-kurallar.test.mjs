@@ -3,29 +3,19 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { KAYNAK_KOKU, bekle, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
-import { kaydediciKur } from './yardimci/kaydedici.mjs';
+import { KAYNAK_KOKU, bekle, kosulBekle } from './yardimci/ortam.mjs';
+import { kaydediciliOturum } from './yardimci/kaydedici.mjs';
 
 const TURLER = ['x-scheme-handler/mailto', 'x-scheme-handler/https', 'x-scheme-handler/tel'];
 
-let o;
-let acilanlar;
-
-before(async () => {
-  const k = await kullaniciOlustur();
-  acilanlar = kaydediciKur(k, TURLER);
-  o = await oturumAc({ kullanici: k });
-});
-after(async () => {
-  await o?.kapat();
-  await o?.kullanici.kapat();
-});
+const oturum = kaydediciliOturum(TURLER);
 
 const katalog = JSON.parse(fs.readFileSync(path.join(KAYNAK_KOKU, 'arayuz/public/drovalis-kit/urunler.json'), 'utf8'));
 
 test('metin kuralları gerçek tarayıcı motorunda', async () => {
+  const { o } = oturum;
   const s = await o.betik(`
     var D = window.Drovalis;
     return {
@@ -66,6 +56,7 @@ test('metin kuralları gerçek tarayıcı motorunda', async () => {
 });
 
 test('takımın kurduğu destek adresleri ana makinenin denetiminden geçer', async () => {
+  const { o, acilanlar } = oturum;
   const onceki = acilanlar().length;
   const sonuc = await o.asenkronBetik(`
     var bitti = arguments[arguments.length - 1];

@@ -6,19 +6,10 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
+import { kosulBekle, kullaniciOlustur, oturumAc, oturumla } from './yardimci/ortam.mjs';
 
 const SURE = { timeout: 180000 };
 const TUS = { Escape: '\uE00C', Tab: '\uE004', Enter: '\uE007' };
-
-async function oturumla(fn, secenekler) {
-  const o = await oturumAc(secenekler);
-  try {
-    await fn(o);
-  } finally {
-    await o.kapat();
-  }
-}
 
 // A real key press through the engine's input path, to whatever holds the focus.
 async function tusaBas(o, ad, shift = false) {

@@ -5,31 +5,21 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { KAYNAK_KOKU, bekle, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
-import { kaydediciKur } from './yardimci/kaydedici.mjs';
+import { KAYNAK_KOKU, bekle, kosulBekle } from './yardimci/ortam.mjs';
+import { kaydediciliOturum } from './yardimci/kaydedici.mjs';
 
 const TURLER = ['x-scheme-handler/mailto', 'x-scheme-handler/https', 'x-scheme-handler/tel', 'inode/directory', 'text/html'];
 
-let o;
-let acilanlar;
-
-before(async () => {
-  const k = await kullaniciOlustur();
-  acilanlar = kaydediciKur(k, TURLER);
-  o = await oturumAc({ kullanici: k });
-});
-after(async () => {
-  await o?.kapat();
-  await o?.kullanici.kapat();
-});
+const oturum = kaydediciliOturum(TURLER);
 
 const katalog = JSON.parse(fs.readFileSync(path.join(KAYNAK_KOKU, 'arayuz/public/drovalis-kit/urunler.json'), 'utf8'));
 const { destek } = katalog;
 const ad = katalog.urunler.find((u) => u.id === 'd-ezadez').ad;
 
 test('21 kez yazdırılan rapordan en yeni 20 tanesi kalır, her biri açılır', async () => {
+  const { o, acilanlar } = oturum;
   fs.mkdirSync(o.yol('raporlar'), { recursive: true });
   fs.writeFileSync(o.yol('raporlar/0-not.txt'), 'dokunulmaz');
   const oncekiAcilan = acilanlar().length;
@@ -53,6 +43,7 @@ test('21 kez yazdırılan rapordan en yeni 20 tanesi kalır, her biri açılır'
 });
 
 test('destek bağlantısı varsayılan uygulamaya olduğu gibi ulaşır, reddedilen hiç ulaşmaz', async () => {
+  const { o, acilanlar } = oturum;
   const surum = (await o.cagir('uygulama_surumu')).value;
   assert.match(surum, /^\d+\.\d+\.\d+$/);
   const kod = 'VT-20260930-0712-0A1F';
@@ -90,6 +81,7 @@ test('destek bağlantısı varsayılan uygulamaya olduğu gibi ulaşır, reddedi
 });
 
 test('klasör ve kılavuz açılır, tanılama satırı yazılır', async () => {
+  const { o, acilanlar } = oturum;
   const onceki = acilanlar().length;
   assert.deepEqual(await o.cagir('klasor_ac', { klasor: 'sorun-bildirimleri' }), { ok: true, value: null });
   assert.ok(fs.statSync(o.yol('sorun-bildirimleri')).isDirectory());
@@ -106,6 +98,7 @@ test('klasör ve kılavuz açılır, tanılama satırı yazılır', async () => 
 });
 
 test('NUL baytı taşıyan ad başka bir belgenin üzerine yazmaz', async () => {
+  const { o } = oturum;
   assert.deepEqual(await o.cagir('veri_yaz', { ad: 'nul-sinama.json', icerik: 'eski' }), { ok: true, value: null });
   assert.deepEqual(await o.cagir('veri_yaz', { ad: 'nul-sinama.json\u0000x', icerik: 'yeni' }), {
     ok: false,

@@ -2,6 +2,9 @@
 // see exactly what the program handed to the desktop (each argument appended to a file).
 import fs from 'node:fs';
 import path from 'node:path';
+import { after, before } from 'node:test';
+
+import { kullaniciOlustur, oturumAc } from './ortam.mjs';
 
 export function kaydediciKur(kullanici, turler) {
   const kayitDosyasi = path.join(kullanici.kok, 'acilanlar.txt');
@@ -25,4 +28,20 @@ export function kaydediciKur(kullanici, turler) {
       return [];
     }
   };
+}
+
+// One session for a whole file whose user has the recorder as default handler for `turler`.
+// Call it at the top level of a test file; `oturum.o` and `oturum.acilanlar` are set in `before`.
+export function kaydediciliOturum(turler) {
+  const oturum = { o: null, acilanlar: () => [] };
+  before(async () => {
+    const k = await kullaniciOlustur();
+    oturum.acilanlar = kaydediciKur(k, turler);
+    oturum.o = await oturumAc({ kullanici: k });
+  });
+  after(async () => {
+    await oturum.o?.kapat();
+    await oturum.o?.kullanici.kapat();
+  });
+  return oturum;
 }

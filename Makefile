@@ -7,6 +7,8 @@ DEBIAN_PAKETLERI := g++ cmake make pkg-config \
   libwebkit2gtk-4.1-dev libgtk-3-dev libglib2.0-dev libsodium-dev libssl-dev zlib1g-dev \
   libbrotli-dev libcurl4-openssl-dev nlohmann-json3-dev libgtest-dev libgmock-dev libx11-dev \
   webkit2gtk-driver xvfb xauth xdotool dpkg-dev file
+# The second reader of every workbook the program writes; without its recommends it stays small.
+IKINCI_OKUYUCU := libreoffice-calc-nogui
 
 .PHONY: all hazirla paketler node-surumu npm derle run test test-cpp test-arayuz test-e2e bench paket temizle
 
@@ -19,6 +21,9 @@ paketler:
 	  SUDO=$$( [ "$$(id -u)" = 0 ] || echo sudo ); \
 	  $$SUDO apt-get update && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y $$eksik; \
 	fi
+	@dpkg-query -W -f='$${Status}\n' $(IKINCI_OKUYUCU) 2>/dev/null | grep -q 'install ok installed' || { \
+	  SUDO=$$( [ "$$(id -u)" = 0 ] || echo sudo ); \
+	  $$SUDO apt-get update && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y --no-install-recommends $(IKINCI_OKUYUCU); }
 	@# Node may come from outside Debian (its own npm then conflicts with Debian's npm package).
 	@if ! command -v node >/dev/null || ! command -v npm >/dev/null; then \
 	  SUDO=$$( [ "$$(id -u)" = 0 ] || echo sudo ); \

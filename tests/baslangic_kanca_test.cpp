@@ -112,7 +112,8 @@ TEST(BaslangicDeath, KurulumBasarisizsaKararSatirlarindanSonraDurur) {
     for (const char* d : {"DISPLAY", "WAYLAND_DISPLAY", "GDK_BACKEND"}) ::unsetenv(d);
   };
   EXPECT_EXIT((hazirla(), zr::uygulamayi_baslat(1, argv, yalniz_sayfa)), testing::KilledBySignal(SIGABRT),
-              "^\\[veri konumu\\] sonuç: yeni → /[^\n]*/DrovalisApp/D Ezadez\n"
+              "^\\[veri konumu\\] eski kök /[^\n]* \\(boş/yok\\), yeni kök /[^\n]* \\(boş/yok\\)\n"
+              "\\[veri konumu\\] sonuç: yeni → /[^\n]*/DrovalisApp/D Ezadez\n"
               "uygulama başlatılamadı: cannot open display\n$");
   if (ebeveyn) {
     ::unsetenv("ZR_SINAMA_EVI");

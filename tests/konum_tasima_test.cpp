@@ -144,6 +144,46 @@ TEST(KonumTasima, Sha256VeJsonDenetimi) {
   fs::remove_all(t);
 }
 
+// The recogniser agrees with a full parser, also on thousands of damaged documents.
+TEST(KonumTasima, JsonTanimasiTamAyristiriciylaAyni) {
+  const std::vector<std::string> tohumlar = {
+      R"({"aktif":"ana","liste":[{"id":"ana","ad":"Firma \u00c7\ud83d\ude00","tur":"genel"}],"n":-0.5e+3})",
+      R"([1,-0,0.0,1E9,true,false,null,"\"\\\/\b\f\n\r\t",{},[],[[[{"a":{}}]]]])",
+      "\"ş\xF0\x9F\x98\x80\"", " 12 ", "[\"\\ud800\\udc00\"]", "[1e-400,1e308]",
+      std::string(100000, '[') + std::string(100000, ']')};
+  const std::vector<std::string> kotuler = {
+      "01", "1.", ".5", "-", "1e", "+1", "[1,]", "{\"a\"}", "{\"a\":}", "{,}", "[\"\\ud800\"]", "[\"\\udc00\"]",
+      "[\"\\x\"]", "\"\t\"", "\"\xC0\xAF\"", "\"\xED\xA0\x80\"", "tru", "nul", "[]]", "{}}", "\"a", "[", "\xEF\xBB\xBF" "1",
+      "\"\\u12G4\"", "[1 2]", "{\"a\":1 \"b\":2}", "1E959", "-1e309", std::string(400, '9')};
+  auto tam = [](const std::string& m) {
+    return !std::string_view(m).starts_with("\xEF\xBB\xBF") && nlohmann::json::accept(m);
+  };
+  for (const auto& m : tohumlar) EXPECT_TRUE(zr::json_metni_gecerli_mi(m)) << m;
+  for (const auto& m : kotuler) EXPECT_FALSE(zr::json_metni_gecerli_mi(m)) << m.substr(0, 40);
+  std::uint32_t tohum = 12345;
+  auto rastgele = [&] { return tohum = tohum * 1664525u + 1013904223u; };
+  const std::string harfler = "{}[]\",:.-+eE0123456789tfnu\\ \xC3\x80\xFF";
+  const std::size_t mutasyon_tohumu = 5;  // the deep one is checked above
+  int denenen = 0;
+  for (std::size_t s = 0; s < mutasyon_tohumu; ++s) {
+    const auto& t = tohumlar[s];
+    for (int i = 0; i < 3000; ++i) {
+      std::string m = t;
+      for (int k = rastgele() % 3 + 1; k > 0; --k) {
+        std::size_t yer = rastgele() % (m.size() + 1);
+        switch (rastgele() % 3) {
+          case 0: if (yer < m.size()) m.erase(yer, 1); break;
+          case 1: m.insert(m.begin() + static_cast<std::ptrdiff_t>(yer), harfler[rastgele() % harfler.size()]); break;
+          default: if (yer < m.size()) m[yer] = harfler[rastgele() % harfler.size()];
+        }
+      }
+      ASSERT_EQ(zr::json_metni_gecerli_mi(m), tam(m)) << m;
+      ++denenen;
+    }
+  }
+  EXPECT_EQ(denenen, 15000);
+}
+
 TEST(KonumTasima, VarsayilanFirmaListesi) {
   for (auto [metin, varsayilan] : std::vector<std::pair<const char*, bool>>{
            {R"({"aktif":"ana","liste":[{"id":"ana","ad":"Firma","tur":"genel"}]})", true},

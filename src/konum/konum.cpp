@@ -10,6 +10,7 @@
 
 #include "konum/dikisler.hpp"
 #include "konum/isaret.hpp"
+#include "konum/json_denetimi.hpp"
 #include "konum/tasima.hpp"
 #include "main/veri_koku.hpp"
 #include "platform/tek_ornek.hpp"
@@ -101,7 +102,9 @@ bool varsayilan_firma_listesi_mi(const json& d) {
 std::optional<json> json_dosyasi_oku(const fs::path& dosya) {
   auto metin = dosyayi_oku(dosya);
   if (!metin || !json_metni_gecerli_mi(*metin)) return std::nullopt;
-  return json::parse(*metin, nullptr, false);
+  json d = json::parse(*metin, nullptr, false);
+  if (d.is_discarded()) return std::nullopt;
+  return d;
 }
 
 KonumKarari karar_kur(fs::path kok, KonumSonucu sonuc, std::optional<KonumMesaji> mesaj) {

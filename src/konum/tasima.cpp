@@ -222,11 +222,6 @@ SonucT<std::array<std::uint8_t, 32>> dosya_sha256(const fs::path& dosya) {
   return ozet;
 }
 
-bool json_metni_gecerli_mi(std::string_view metin) {
-  if (metin.starts_with("\xEF\xBB\xBF")) return false;
-  return nlohmann::json::accept(metin.begin(), metin.end());
-}
-
 bool json_gecerli_mi(const fs::path& dosya) {
   auto metin = dosyayi_oku(dosya);
   return metin && json_metni_gecerli_mi(*metin);
@@ -242,7 +237,23 @@ bool json_uzantili_mi(std::string_view ad) {
   return son == ".json";
 }
 
+std::error_code diske_yaz(const fs::path& klasor) {
+  int fd = ::open(klasor.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return son_hata();
+  std::error_code h;
+  if (::syncfs(fd) != 0) h = son_hata();
+  ::close(fd);
+  return h;
+}
+
+std::array<std::uint8_t, 32> bellekte_sha256(std::string_view v) {
+  std::array<std::uint8_t, 32> ozet{};
+  EVP_Digest(v.data(), v.size(), ozet.data(), nullptr, EVP_sha256(), nullptr);
+  return ozet;
+}
+
 // Size and name list, then every file's SHA-256, then every source JSON file still parses.
+// A JSON file is read once for both its hash and its parse.
 std::optional<std::string> kopyayi_dogrula(const fs::path& eski, const fs::path& kopya) {
   auto l_eski = dosya_listesi(eski);
   if (!l_eski) return "eski klasör okunamadı: " + l_eski.error();
@@ -253,13 +264,21 @@ std::optional<std::string> kopyayi_dogrula(const fs::path& eski, const fs::path&
            std::to_string(l_kopya->size()) + " dosya)";
   for (const auto& d : *l_eski) {
     fs::path a = goreli_yolu_ekle(eski, d.ad), b = goreli_yolu_ekle(kopya, d.ad);
+    if (json_uzantili_mi(d.ad)) {
+      auto ma = dosyayi_oku(a);
+      if (!ma) return "doğrulama: " + d.ad + " okunamadı: " + ma.error();
+      auto mb = dosyayi_oku(b);
+      if (!mb) return "doğrulama: kopyadaki " + d.ad + " okunamadı: " + mb.error();
+      if (bellekte_sha256(*ma) != bellekte_sha256(*mb)) return "doğrulama: " + d.ad + " içeriği (SHA-256) tutmuyor";
+      if (json_metni_gecerli_mi(*ma) && !json_metni_gecerli_mi(*mb))
+        return "doğrulama: kopyadaki " + d.ad + " JSON olarak okunamıyor";
+      continue;
+    }
     auto ha = dosya_sha256(a);
     if (!ha) return "doğrulama: " + d.ad + " okunamadı: " + ha.error();
     auto hb = dosya_sha256(b);
     if (!hb) return "doğrulama: kopyadaki " + d.ad + " okunamadı: " + hb.error();
     if (*ha != *hb) return "doğrulama: " + d.ad + " içeriği (SHA-256) tutmuyor";
-    if (json_uzantili_mi(d.ad) && json_gecerli_mi(a) && !json_gecerli_mi(b))
-      return "doğrulama: kopyadaki " + d.ad + " JSON olarak okunamıyor";
   }
   return std::nullopt;
 }
@@ -311,6 +330,9 @@ KonumKarari koku_tasi(const Kokler& kokler, const std::optional<fs::path>& bos_i
     agaci_kaldir(gecici);
     return tasinamadi_karari(kokler, ayrinti, gunluk);
   };
+  // The verification read the page cache; the copy must be on the disk before the old root
+  // is renamed aside, or a power cut could leave the program on a damaged copy.
+  if (auto h = diske_yaz(gecici)) return yerlestirilemedi("kopya diske yazılamadı: " + sistem_hatasi(h));
   auto isaret = isaret_olustur(kokler, "kopya", std::move(*liste1), bos_ilk_acilis);
   if (auto y = isaret_yaz(gecici, isaret); !y) return yerlestirilemedi("işaret yazılamadı: " + y.error());
   if (auto r = yeniden_adlandir(gecici, yeni, gunluk); !r) return yerlestirilemedi("kopya yerine konamadı: " + r.error().metin);

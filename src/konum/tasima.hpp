@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "konum/isaret.hpp"
+#include "konum/json_denetimi.hpp"
 #include "konum/konum.hpp"
 
 namespace zr {
@@ -40,8 +41,6 @@ Sonuc agaci_kopyala(const fs::path& kaynak, const fs::path& hedef);
 std::error_code agaci_kaldir(const fs::path& kok);
 SonucT<std::array<std::uint8_t, 32>> dosya_sha256(const fs::path& dosya);
 bool json_gecerli_mi(const fs::path& dosya);
-// Exactly one JSON value with only white space around it (no byte-order mark).
-bool json_metni_gecerli_mi(std::string_view metin);
 
 inline constexpr std::string_view GECICI_KOPYA_EKI = ".tasiniyor";
 

@@ -104,6 +104,9 @@ test('NUL baytı taşıyan ad başka bir belgenin üzerine yazmaz', async () => 
     ok: false,
     error: 'Dosya değiştirilemedi: Invalid argument (os error 22)',
   });
-  assert.deepEqual(await o.cagir('veri_oku', { ad: 'nul-sinama.json\u0000x' }), { ok: true, value: null });
+  assert.deepEqual(await o.cagir('veri_oku', { ad: 'nul-sinama.json\u0000x' }), {
+    ok: false,
+    error: 'Okunamadı: Invalid argument (os error 22)',
+  });
   assert.equal(o.veriDosyasi('veri/nul-sinama.json'), 'eski');
 });

@@ -35,6 +35,49 @@ TEST_F(VeriKomutlari, OkunamayanDosyalar) {
   EXPECT_EQ(zr::veri_oku("klasor.json"), std::unexpected(std::string("Okunamadı: Is a directory (os error 21)")));
 }
 
+// Null means "not written yet" to the page, which then writes a default: only a file that does
+// not exist may answer it.
+TEST_F(VeriKomutlari, YalnizOlmayanDosyaNullOkunamayanHata) {
+  fs::create_directories(kok / "veri");
+  fs::create_symlink("dongu.json", kok / "veri" / "dongu.json");
+  fs::create_symlink("yok.json", kok / "veri" / "kopuk.json");
+  struct Durum {
+    std::string ad;
+    zr::SonucT<Json> beklenen;
+  } durumlar[] = {
+      {"yok.json", Json(nullptr)},
+      {"kopuk.json", Json(nullptr)},  // a link to nothing: no such file
+      {"dongu.json", std::unexpected(std::string("Okunamadı: Too many levels of symbolic links (os error 40)"))},
+      {std::string(300, 'a') + ".json", std::unexpected(std::string("Okunamadı: File name too long (os error 36)"))},
+  };
+  for (auto& d : durumlar) EXPECT_EQ(zr::veri_oku(d.ad), d.beklenen) << d.ad.substr(0, 20);
+}
+
+namespace {
+int okuma_sayisi = 0;
+struct dirent* ikinciden_sonra_bozuk(DIR* d) {
+  if (++okuma_sayisi > 2) {
+    errno = EIO;
+    return nullptr;
+  }
+  return ::readdir(d);
+}
+}  // namespace
+
+// A full backup is built from this answer: a document it cannot read fails it, never drops out.
+TEST_F(VeriKomutlari, HepsiniOkuOkunamayanDosyadaVeListeHatasindaBasarisiz) {
+  yaz(kok / "veri" / "firmalar.json", "{}");
+  yaz(kok / "veri" / "bozuk.json", "ab\xFF");  // not UTF-8: left out, as ever
+  fs::create_directories(kok / "veri" / "klasor.json");
+  EXPECT_EQ(zr::veri_hepsini_oku(), (Json{{"firmalar.json", "{}"}}));
+
+  okuma_sayisi = 0;
+  EXPECT_EQ(zr::veri_hepsini_oku(ikinciden_sonra_bozuk), std::unexpected(std::string("Input/output error (os error 5)")));
+
+  fs::create_symlink("dongu.json", kok / "veri" / "dongu.json");
+  EXPECT_EQ(zr::veri_hepsini_oku(), std::unexpected(std::string("Too many levels of symbolic links (os error 40)")));
+}
+
 TEST_F(VeriKomutlari, GecersizAdlarHicbirSeyYazmaz) {
   for (const char* ad : {"..", "a/b.json", "", "x..json"}) {
     EXPECT_EQ(zr::veri_yaz(ad, "x"), std::unexpected(std::string("Geçersiz dosya adı"))) << ad;
@@ -51,7 +94,7 @@ TEST_F(VeriKomutlari, NulBaytliAdBaskaDosyayaDokunmaz) {
             std::unexpected(std::string("Dosya değiştirilemedi: Invalid argument (os error 22)")));
   EXPECT_EQ(zr::veri_yaz(std::string("a\0b.json", 8), "yeni"),
             std::unexpected(std::string("Yazılamadı: Invalid argument (os error 22)")));
-  EXPECT_EQ(zr::veri_oku(kuyruklu), Json(nullptr));
+  EXPECT_EQ(zr::veri_oku(kuyruklu), std::unexpected(std::string("Okunamadı: Invalid argument (os error 22)")));
   EXPECT_EQ(oku(kok / "veri" / "firmalar.json"), "eski");
 
   auto y = zr::yedek_yaz(std::string("yedekler\0x", 10), "a.vzr", "{}");

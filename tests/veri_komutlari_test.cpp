@@ -97,10 +97,8 @@ TEST_F(VeriKomutlari, NulBaytliAdBaskaDosyayaDokunmaz) {
   EXPECT_EQ(zr::veri_oku(kuyruklu), std::unexpected(std::string("Okunamadı: Invalid argument (os error 22)")));
   EXPECT_EQ(oku(kok / "veri" / "firmalar.json"), "eski");
 
-  auto y = zr::yedek_yaz(std::string("yedekler\0x", 10), "a.vzr", "{}");
-  ASSERT_FALSE(y);
-  EXPECT_TRUE(y.error().starts_with("Klasör oluşturulamadı (")) << y.error();
-  EXPECT_TRUE(y.error().ends_with("): Invalid argument (os error 22)")) << y.error();
+  EXPECT_EQ(zr::yedek_yaz(std::string("yedekler\0x", 10), "a.vzr", "{}"),
+            std::unexpected(std::string("Geçersiz dosya adı")));
   EXPECT_FALSE(fs::exists(kok / "yedekler"));
   EXPECT_FALSE(zr::eski_yedekleri_temizle(std::string("veri\0x", 6), 0));
   EXPECT_TRUE(fs::exists(kok / "veri" / "firmalar.json"));
@@ -159,6 +157,29 @@ TEST_F(VeriKomutlari, EskiYedekleriTemizle) {
   ASSERT_TRUE(zr::eski_yedekleri_temizle("yedekler", 30));
   EXPECT_TRUE(fs::exists(kok / "yedekler" / ad(2)));
   EXPECT_EQ(zr::eski_yedekleri_temizle("..", 1), std::unexpected(std::string("Geçersiz dosya adı")));
+}
+
+// Only the backup folder: the host's own folders (the update state, the log, the root with
+// its migration marker) cannot be written or pruned from the page.
+TEST_F(VeriKomutlari, YedekKomutlariYalnizYedeklerKlasorunu) {
+  yaz(kok / "guncelleme" / "imza-durumu.json", "{\"siralar\":{}}");
+  yaz(kok / "guncelleme" / "eski.vzr", "x");
+  yaz(kok / "konum-tasima.json", "{}");
+  yaz(kok / "a.vzr", "x");
+  const std::string gecersiz = "Geçersiz dosya adı";
+  for (const char* klasor : {"guncelleme", "gunluk", ".", "veri", "raporlar", "Yedekler", "yedekler ", "yedekler.", ""}) {
+    EXPECT_EQ(zr::yedek_yaz(klasor, "imza-durumu.json", "{}"), std::unexpected(gecersiz)) << klasor;
+    EXPECT_EQ(zr::yedek_yaz(klasor, "konum-tasima.json", "{}"), std::unexpected(gecersiz)) << klasor;
+    EXPECT_EQ(zr::eski_yedekleri_temizle(klasor, 0), std::unexpected(gecersiz)) << klasor;
+  }
+  EXPECT_EQ(oku(kok / "guncelleme" / "imza-durumu.json"), "{\"siralar\":{}}");
+  EXPECT_EQ(oku(kok / "konum-tasima.json"), "{}");
+  EXPECT_TRUE(fs::exists(kok / "guncelleme" / "eski.vzr"));
+  EXPECT_TRUE(fs::exists(kok / "a.vzr"));
+  EXPECT_FALSE(fs::exists(kok / "gunluk"));
+  EXPECT_FALSE(fs::exists(kok / "raporlar"));
+  ASSERT_TRUE(zr::yedek_yaz("yedekler", "a.vzr", "{}"));
+  EXPECT_TRUE(zr::eski_yedekleri_temizle("yedekler", 30));
 }
 
 TEST(Utf8, GecerlilikVeOnarim) {

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "konum/dikisler.hpp"
-#include "main/veri_komutlari.hpp"
+#include "platform/utf8.hpp"
 
 namespace zr {
 
@@ -31,7 +31,7 @@ Sonuc dosya_listesi_topla(const fs::path& klasor, const std::string& onek, std::
   for (; it != fs::directory_iterator(); it.increment(h)) {
     if (h) return std::unexpected(sistem_hatasi(h));
     const fs::path& yol = it->path();
-    std::string ad = onek + utf8_onar(yol.filename().native());
+    std::string ad = onek + platform::utf8_onar(yol.filename().native());
     struct stat st;
     if (::lstat(yol.c_str(), &st) != 0) return std::unexpected(sistem_hatasi(errno));
     if (S_ISDIR(st.st_mode)) {

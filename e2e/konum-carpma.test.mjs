@@ -5,30 +5,18 @@
 import assert from 'node:assert/strict';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { bekle, kosulBekle, kullaniciOlustur, zamanAsimi } from './yardimci/ortam.mjs';
+import { agac as tumAgac } from './konum-agac.mjs';
+import { bekle, kosulBekle, kullaniciOlustur } from './yardimci/ortam.mjs';
+
+const agac = (kok) => tumAgac(kok, { isaretsiz: true });
 
 // At least this many kills, and go on (up to the cap) until enough landed inside the copy.
 const OLDURME = 30;
 const EN_COK = 90;
 const YARIM_KOPYADA = 12;
-
-function agac(kok) {
-  const sonuc = {};
-  const gez = (k, onek) => {
-    for (const g of fs.readdirSync(k, { withFileTypes: true })) {
-      const goreli = onek + g.name;
-      if (g.isDirectory()) gez(path.join(k, g.name), goreli + '/');
-      else if (goreli !== 'konum-tasima.json')
-        sonuc[goreli] = crypto.createHash('sha256').update(fs.readFileSync(path.join(k, g.name))).digest('hex');
-    }
-  };
-  gez(kok, '');
-  return sonuc;
-}
 
 // A data folder of a few hundred files: documents of every firm and year, backups, reports.
 function sablonYap(kok) {

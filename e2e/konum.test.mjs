@@ -7,6 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 
+import { agac } from './konum-agac.mjs';
 import { bekle, kosulBekle, kullaniciOlustur, zamanAsimi } from './yardimci/ortam.mjs';
 
 const SURE = { timeout: 120000 };
@@ -34,20 +35,6 @@ async function kutuyuOnayla(k, kimlik) {
   await xdotool(k, 'windowfocus', '--sync', kimlik);
   await xdotool(k, 'key', 'Return');
   await kosulBekle(async () => (await kutular(k)).length === 0, { aciklama: 'kutunun kapanması' });
-}
-
-// Every file under a folder, by relative path and content.
-function agac(kok) {
-  const sonuc = {};
-  const gez = (k, onek) => {
-    for (const g of fs.readdirSync(k, { withFileTypes: true })) {
-      const goreli = onek + g.name;
-      if (g.isDirectory()) gez(path.join(k, g.name), goreli + '/');
-      else sonuc[goreli] = fs.readFileSync(path.join(k, g.name)).toString('base64');
-    }
-  };
-  gez(kok, '');
-  return sonuc;
 }
 
 function eskiKokHazirla(k) {
@@ -86,7 +73,7 @@ test('eski veri klasörü açılışta taşınır, kullanıcıya bir kez söylen
     assert.match(ilk.stderr(), /\[veri konumu\] sonuç: tasindi → .*\/DrovalisApp\/D Ezadez\n/);
     assert.equal(fs.existsSync(eski), false);
     const yeni = agac(k.veriKoku);
-    const isaret = JSON.parse(Buffer.from(yeni['konum-tasima.json'], 'base64').toString());
+    const isaret = JSON.parse(fs.readFileSync(path.join(k.veriKoku, 'konum-tasima.json'), 'utf8'));
     assert.equal(isaret.yontem, 'yeniden-adlandirma');
     assert.equal(isaret.dosyalar.length, 5);
     for (const [ad, icerik] of Object.entries(onceki)) assert.equal(yeni[ad], icerik, ad);

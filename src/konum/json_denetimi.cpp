@@ -117,6 +117,16 @@ struct Okuyucu {
     return !std::isinf(::strtod_l(s.c_str(), nullptr, c));
   }
 
+  // A member's name and its colon, up to the value.
+  bool anahtar() {
+    if (p >= son || *p != '"' || !dizgi()) return false;
+    bosluk_gec();
+    if (p >= son || *p != ':') return false;
+    ++p;
+    bosluk_gec();
+    return true;
+  }
+
   bool sozcuk(std::string_view s) {
     if (static_cast<std::size_t>(son - p) < s.size() || std::string_view(reinterpret_cast<const char*>(p), s.size()) != s)
       return false;
@@ -144,11 +154,7 @@ bool json_metni_gecerli_mi(std::string_view metin) {
           break;
         }
         yigin.push_back('{');
-        if (o.p >= o.son || *o.p != '"' || !o.dizgi()) return false;
-        o.bosluk_gec();
-        if (o.p >= o.son || *o.p != ':') return false;
-        ++o.p;
-        o.bosluk_gec();
+        if (!o.anahtar()) return false;
         deger_bitti = false;
         break;
       case '[':
@@ -186,13 +192,7 @@ bool json_metni_gecerli_mi(std::string_view metin) {
       if (*o.p == ',') {
         ++o.p;
         o.bosluk_gec();
-        if (ust == '{') {
-          if (o.p >= o.son || *o.p != '"' || !o.dizgi()) return false;
-          o.bosluk_gec();
-          if (o.p >= o.son || *o.p != ':') return false;
-          ++o.p;
-          o.bosluk_gec();
-        }
+        if (ust == '{' && !o.anahtar()) return false;
         break;
       }
       if ((ust == '{' && *o.p == '}') || (ust == '[' && *o.p == ']')) {

@@ -31,10 +31,20 @@ async function kutular(k) {
   }
 }
 
-async function kutuyuOnayla(k, kimlik) {
-  await xdotool(k, 'windowfocus', '--sync', kimlik);
-  await xdotool(k, 'key', 'Return');
-  await kosulBekle(async () => (await kutular(k)).length === 0, { aciklama: 'kutunun kapanması' });
+// Focus and Return, as a user would; the main window coming up may take the focus back first,
+// so the key is pressed again until the box is gone.
+async function kutuyuOnayla(k) {
+  await kosulBekle(
+    async () => {
+      const [kimlik] = await kutular(k);
+      if (!kimlik) return true;
+      await xdotool(k, 'windowfocus', '--sync', kimlik).catch(() => {});
+      await xdotool(k, 'key', 'Return').catch(() => {});
+      await bekle(500);
+      return (await kutular(k)).length === 0;
+    },
+    { sure: 30000, aciklama: 'kutunun kapanması' },
+  );
 }
 
 function eskiKokHazirla(k) {
@@ -58,16 +68,14 @@ test('eski veri klasörü açılışta taşınır, kullanıcıya bir kez söylen
     const onceki = agac(eski);
 
     const ilk = k.programCalistir();
-    const [kutu] = await kosulBekle(async () => {
-      const l = await kutular(k);
-      return l.length ? l : null;
-    }, { aciklama: 'taşındı iletisi' });
-    // The box stands over the main window, which is up and titled meanwhile.
+    // The main window is up and titled with the version; the box stands over it, once.
     await kosulBekle(async () => (await xdotool(k, 'search', '--onlyvisible', '--name', '^Drovalis D Ezadez 2\\.12\\.2$').catch(() => '')) !== '', {
       aciklama: 'ana pencere',
     });
+    await kosulBekle(async () => (await kutular(k)).length > 0, { aciklama: 'taşındı iletisi' });
+    await bekle(500);
     assert.equal((await kutular(k)).length, 1);
-    await kutuyuOnayla(k, kutu);
+    await kutuyuOnayla(k);
 
     assert.match(ilk.stderr(), /\[veri konumu\] eski kök .*Drovalis D Ezadez \(dolu\), yeni kök .*DrovalisApp\/D Ezadez \(boş\/yok\)\n/);
     assert.match(ilk.stderr(), /\[veri konumu\] sonuç: tasindi → .*\/DrovalisApp\/D Ezadez\n/);
@@ -109,16 +117,13 @@ test('başka bir örneğin taşıma kilidi: pencere açılmadan ileti, Tamam ile
 
     const bas = Date.now();
     const p = k.programCalistir();
-    const [kutu] = await kosulBekle(async () => {
-      const l = await kutular(k);
-      return l.length ? l : null;
-    }, { sure: 30000, aciklama: 'kilitli iletisi' });
+    await kosulBekle(async () => (await kutular(k)).length > 0, { sure: 30000, aciklama: 'kilitli iletisi' });
     // It waited for the other copy: 40 × 250 ms.
     assert.ok(Date.now() - bas >= 10000, `${Date.now() - bas} ms`);
     assert.match(p.stderr(), /^\[veri konumu\] başka bir örnek taşıma yapıyor; bu örnek kapanacak\n$/);
     const anaPencere = await xdotool(k, 'search', '--name', '^Drovalis D Ezadez 2').catch(() => '');
     assert.equal(anaPencere, '', 'ana pencere kurulmadı');
-    await kutuyuOnayla(k, kutu);
+    await kutuyuOnayla(k);
     const bitis = await Promise.race([p.bitis, zamanAsimi(10000)]);
     assert.equal(bitis?.kod, 0);
     assert.deepEqual(agac(eski), onceki);

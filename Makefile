@@ -61,7 +61,7 @@ test: derle
 # The C++ tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer in their own
 # folder (only the test binary: no front end, no program, no end-to-end suites).
 test-san: paketler
-	cmake -S . -B $(SAN_YAPI) -DCMAKE_BUILD_TYPE=Debug -DZR_SANITIZER=ON -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
+	cmake -S . -B $(SAN_YAPI) -DCMAKE_BUILD_TYPE=Debug -DZR_SANITIZER=ON -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1"
 	cmake --build $(SAN_YAPI) -j $(JOBS) --target zr_testler
 	cd $(SAN_YAPI) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)

@@ -9,13 +9,20 @@ import { bekle, kosulBekle, kullaniciOlustur, oturumAc, oturumla, zamanAsimi } f
 
 const SURE = { timeout: 120000 };
 
-test('pencere başlığı sürümü taşır', SURE, () =>
-  oturumla(async (o) => {
-    await kosulBekle(async () => (await o.pencereBasligi()) === 'Drovalis D Ezadez 2.12.2', {
-      aciklama: 'pencere başlığı',
-    });
-    assert.equal(await o.belgeBasligi(), 'D Ezadez');
-  }));
+test('pencere başlığı sürümü taşır; ölçüm anahtarı kurulu programda bir şey açmaz', SURE, () =>
+  oturumla(
+    async (o) => {
+      await kosulBekle(async () => (await o.pencereBasligi()) === 'Drovalis D Ezadez 2.12.2', {
+        aciklama: 'pencere başlığı',
+      });
+      assert.equal(await o.belgeBasligi(), 'D Ezadez');
+      // The bench's marks (which close the window behind the page's back) live only in the
+      // bench's own binary.
+      assert.equal(await o.betik('return typeof window.webkit.messageHandlers.olcum;'), 'undefined');
+      assert.equal(await o.betik('return typeof window.webkit.messageHandlers.kabuk;'), 'object');
+    },
+    { argumanlar: ['--olcum'] },
+  ));
 
 test('pencere ekranın ortasında 1280×820 açılır, 980×640 altına küçülmez', SURE, () =>
   oturumla(async (o) => {

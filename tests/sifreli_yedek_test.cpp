@@ -23,7 +23,7 @@ const std::string METIN = R"({"tur":"tam","uygulama":"D Ezadez","surum":3,"not":
 std::string hata_metni(const zr::SonucT<std::string>& s) { return s ? "<başarı>" : s.error(); }
 
 TEST(SifreliYedek, MesajlarSabit) {
-  EXPECT_EQ(zr::yedek_sifre_hatasi(), A);
+  EXPECT_EQ(std::string(zr::YEDEK_SIFRE_HATASI), A);
   EXPECT_EQ(std::string(zr::YEDEK_DEGIL_HATASI), B);
   EXPECT_EQ(std::string(zr::YENI_SURUM_HATASI), C);
 }

@@ -14,8 +14,6 @@ namespace zr {
 
 namespace {
 
-using Cevap = SonucT<std::string>;
-
 constexpr std::string_view ZAMAN_ASIMI = "Ekran görüntüsü alınamadı (zaman aşımı)";
 constexpr std::string_view PENCERE_YOK = "Pencere bulunamadı";
 
@@ -24,7 +22,7 @@ constexpr std::string_view PENCERE_YOK = "Pencere bulunamadı";
 struct Kanal {
   std::mutex kilit;
   std::condition_variable uyar;
-  std::optional<Cevap> cevap;
+  std::optional<SonucT<std::string>> cevap;
   bool gonderen_yok = false;
 };
 
@@ -38,7 +36,7 @@ class Gonderen {
     kanal_->gonderen_yok = true;
     kanal_->uyar.notify_all();
   }
-  void gonder(Cevap c) {
+  void gonder(SonucT<std::string> c) {
     std::lock_guard kilit(kanal_->kilit);
     if (!kanal_->cevap) kanal_->cevap = std::move(c);
     kanal_->uyar.notify_all();
@@ -50,7 +48,7 @@ class Gonderen {
 
 }  // namespace
 
-Cevap goruntu_bekle(kabuk::Uygulama& uygulama, std::chrono::milliseconds bekleme) {
+SonucT<std::string> goruntu_bekle(kabuk::Uygulama& uygulama, std::chrono::milliseconds bekleme) {
   auto kanal = std::make_shared<Kanal>();
   {
     auto gonderen = std::make_shared<Gonderen>(kanal);
@@ -62,7 +60,7 @@ Cevap goruntu_bekle(kabuk::Uygulama& uygulama, std::chrono::milliseconds bekleme
           gonderen->gonder(std::unexpected(std::string(PENCERE_YOK)));
           return;
         }
-        pencere->gorunur_bolge_png([g = std::move(gonderen)](Cevap c) { g->gonder(std::move(c)); });
+        pencere->gorunur_bolge_png([g = std::move(gonderen)](SonucT<std::string> c) { g->gonder(std::move(c)); });
       });
     } catch (const std::exception& e) {
       return std::unexpected(std::string(e.what()));
@@ -74,7 +72,7 @@ Cevap goruntu_bekle(kabuk::Uygulama& uygulama, std::chrono::milliseconds bekleme
   return std::unexpected(std::string(ZAMAN_ASIMI));
 }
 
-Cevap ekran_goruntusu(kabuk::Uygulama& uygulama, std::chrono::milliseconds bekleme) {
+SonucT<std::string> ekran_goruntusu(kabuk::Uygulama& uygulama, std::chrono::milliseconds bekleme) {
   // The window may only be looked up on the main thread.
   auto var = ana_is_parcaciginda_bekle<bool>(uygulama, [&uygulama] {
     return SonucT<bool>(uygulama.pencere("main") != nullptr);

@@ -58,10 +58,9 @@ void calistir(kabuk::Uygulama& uygulama, const KomutSatiri& komut, const kabuk::
     istek.cevap->reddet(Json(h.metin));
     return;
   } catch (const std::exception& h) {
-    if (!b.ertelendi) istek.cevap->reddet(Json(std::string(h.what())));
+    istek.cevap->reddet(Json(std::string(h.what())));
     return;
   }
-  if (b.ertelendi) return;
   if (y) istek.cevap->coz(std::move(*y));
   else istek.cevap->reddet(Json(std::move(y.error())));
 }

@@ -37,14 +37,6 @@ class Baglam {
   std::string metin(std::string_view anahtar) const;
   std::uint64_t isaretsiz(std::string_view anahtar) const;
 
-  // For a body that answers later by itself (for example from a dialog's callback): the
-  // handler then answers nothing on its behalf.
-  std::shared_ptr<kabuk::Cevaplayici> ertele() {
-    ertelendi = true;
-    return istek.cevap;
-  }
-  bool ertelendi = false;
-
   // The argument's JSON value; throws ArgumanHatasi when the key is missing.
   const Json& al(std::string_view anahtar) const;
   [[noreturn]] void hata(std::string_view anahtar, const std::string& neden) const;

@@ -17,9 +17,7 @@ namespace zr {
 
 namespace {
 
-using Metin = SonucT<std::string>;
-
-Metin hata(std::string_view metin) { return std::unexpected(std::string(metin)); }
+SonucT<std::string> hata(std::string_view metin) { return std::unexpected(std::string(metin)); }
 
 // Overwrites secrets before their memory goes back to the allocator.
 struct Silinen {
@@ -69,9 +67,7 @@ bool gzip_ac(const unsigned char* girdi, std::size_t boyut, std::size_t sinir, s
 
 }  // namespace
 
-std::string yedek_sifre_hatasi() { return std::string(YEDEK_SIFRE_HATASI); }
-
-Metin sifreli_yedek_coz(std::string_view veri, std::string_view sifre, std::size_t sinir) {
+SonucT<std::string> sifreli_yedek_coz(std::string_view veri, std::string_view sifre, std::size_t sinir) {
   auto cozulen = base64_coz(veri);
   if (!cozulen) return hata(YEDEK_SIFRE_HATASI);
   std::string& dosya = *cozulen;
@@ -140,7 +136,7 @@ Metin sifreli_yedek_coz(std::string_view veri, std::string_view sifre, std::size
   return metin;
 }
 
-Metin sifreli_yedegi_ac(kabuk::Uygulama& uygulama, std::string veri, std::string sifre) {
+SonucT<std::string> sifreli_yedegi_ac(kabuk::Uygulama& uygulama, std::string veri, std::string sifre) {
   // The job keeps the only copy of the password; it is wiped when the job lets go of it.
   auto parola = std::make_shared<Silinen>();
   parola->veri = std::move(sifre);

@@ -22,8 +22,6 @@ inline constexpr std::size_t SIFRELI_BASLIK_BOYUTU = 54;
 inline constexpr std::size_t SIFRELI_EK_VERI_BOYUTU = 38;  // magic .. nonce, authenticated
 inline constexpr std::size_t SIFRELI_METIN_SINIRI = 536'870'912;  // 512 MiB of backup text
 
-std::string yedek_sifre_hatasi();
-
 // The whole decoding: base64 `veri` + password -> the backup's text. Blocking (scrypt takes
 // 32 MiB and a noticeable moment); `sinir` exists so tests can reach the cut cheaply.
 SonucT<std::string> sifreli_yedek_coz(std::string_view veri, std::string_view sifre,

@@ -6,16 +6,18 @@
 #      2 MB and `veri_hepsini_oku` of a `veri` folder of four such files (bench/buyuk-olcum.js in
 #      the page; the program through WebDriver; the baseline answers the same bytes, prepared)
 # Usage: bench/calistir.sh [build folder]   (make bench)
-#   ONCEKI=/path/to/older/drovalis-zraporu also measures an older build in the same run.
+#   ONCEKI=/path/to/older/build/bench/zr_bench_program also measures an older build in the same
+#   run (a build from before that binary existed: its drovalis-zraporu, which took --olcum).
 set -euo pipefail
 YAPI=$(cd "${1:-build}" && pwd)
 PROGRAM="$YAPI/drovalis-zraporu"
+OLCULEN="$YAPI/bench/zr_bench_program"
 TABAN="$YAPI/bench/zr_bench_taban"
 ONCEKI=${ONCEKI:-}
 TEKRAR=${TEKRAR:-7}
 TEKRAR_BUYUK=${TEKRAR_BUYUK:-3}
 BENCH=$(cd "$(dirname "$0")" && pwd)
-for f in "$PROGRAM" "$TABAN" $ONCEKI; do [ -x "$f" ] || { echo "yok: $f (önce derleyin)"; exit 1; }; done
+for f in "$PROGRAM" "$OLCULEN" "$TABAN" $ONCEKI; do [ -x "$f" ] || { echo "yok: $f (önce derleyin)"; exit 1; }; done
 
 KOK=$(mktemp -d /tmp/zr-bench-XXXXXX)
 XVFB_PID=
@@ -60,12 +62,12 @@ medyan() { sort -g | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] 
 
 # One warm-up each (caches, fonts), then alternate so drift hits all alike.
 calistir "$TABAN" >/dev/null
-calistir "$PROGRAM" --olcum >/dev/null
+calistir "$OLCULEN" >/dev/null
 [ -n "$ONCEKI" ] && calistir "$ONCEKI" --olcum >/dev/null
 : > "$KOK/taban" ; : > "$KOK/program" ; : > "$KOK/onceki"
 for ((i = 0; i < TEKRAR; i++)); do
   calistir "$TABAN" >> "$KOK/taban"
-  calistir "$PROGRAM" --olcum >> "$KOK/program"
+  calistir "$OLCULEN" >> "$KOK/program"
   [ -n "$ONCEKI" ] && calistir "$ONCEKI" --olcum >> "$KOK/onceki"
 done
 

@@ -22,7 +22,7 @@ struct KayitPencere : kabuk::Pencere {
   void goster() override { olaylar.push_back("goster"); }
   void odakla() override { olaylar.push_back("odakla"); }
   void* yerel_tutamac() override { return nullptr; }
-  void gorunur_bolge_png(std::function<void(std::expected<std::string, std::string>)>) override {}
+  void gorunur_bolge_png(std::function<void(zr::SonucT<std::string>)>) override {}
 };
 
 struct KayitUygulama : kabuk::Uygulama {

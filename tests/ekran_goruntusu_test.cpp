@@ -19,7 +19,7 @@ using zr_test::GeciciKok;
 using zr_test::SahtePencere;
 using zr_test::SahteUygulama;
 
-std::string hata(const std::expected<std::string, std::string>& s) { return s ? "<başarı>" : s.error(); }
+std::string hata(const zr::SonucT<std::string>& s) { return s ? "<başarı>" : s.error(); }
 
 const std::string ZAMAN_ASIMI = "Ekran görüntüsü alınamadı (zaman aşımı)";
 

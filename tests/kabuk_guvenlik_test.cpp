@@ -203,3 +203,127 @@ TEST(KabukHavuz, IslerKuyruktanSinirliIsParcacigiylaBiter) {
 }
 
 }  // namespace
+
+namespace {
+
+struct KayitCevap : kabuk::Cevaplayici {
+  int sayi = 0;
+  bool basarili = false;
+  kabuk::Json deger;
+  void coz(kabuk::Json d) override { kaydet(true, std::move(d)); }
+  void reddet(kabuk::Json d) override { kaydet(false, std::move(d)); }
+  void kaydet(bool b, kabuk::Json d) {
+    if (sayi++ == 0) basarili = b, deger = std::move(d);
+  }
+};
+
+// Records what the plugin commands did to the window and the process.
+struct KayitHedef : kabuk::EklentiHedefi {
+  bool surec = true;
+  std::vector<std::string> eylemler;
+  bool pencere_var_mi(std::string_view e) override { return e == "main"; }
+  void kapatma_dinle(bool d) override { eylemler.push_back(d ? "dinle" : "birak"); }
+  void pencereyi_kapat() override { eylemler.push_back("kapat"); }
+  void pencereyi_yok_et() override { eylemler.push_back("yok-et"); }
+  void baslik_ayarla(const std::string& b) override { eylemler.push_back("baslik:" + b); }
+  bool surec_eklentisi_var() const override { return surec; }
+  void cik(int kod) override { eylemler.push_back("cik:" + std::to_string(kod)); }
+  void yeniden_baslat() override { eylemler.push_back("yeniden"); }
+};
+
+}  // namespace
+
+TEST(KabukIstek, DenetimSirasiVeReddinMetni) {
+  const std::string anahtar(64, 'k');
+  auto ileti = [&](kabuk::Json j) { return std::optional<std::string>(j.dump()); };
+  const std::string cerceve = "IPC request refused: not from the application's main frame";
+  const std::string bozuk = "IPC request refused: malformed request";
+  const std::string gecersiz = "IPC request refused: invalid invoke key";
+  struct Durum {
+    const char* ne;
+    bool sayfada;
+    std::optional<std::string> ileti;
+    std::string hata;  // empty: accepted
+  } durumlar[] = {
+      {"accepted", true, ileti({{"anahtar", anahtar}, {"ust", true}, {"komut", "veri_oku"}, {"argumanlar", {{"ad", "a"}}}}), ""},
+      {"another page, even with the key", false, ileti({{"anahtar", anahtar}, {"ust", true}, {"komut", "veri_oku"}}), cerceve},
+      {"not text", true, std::nullopt, bozuk},
+      {"not JSON", true, std::string("{anahtar"), bozuk},
+      {"JSON but no object", true, std::string("[1,2]"), bozuk},
+      {"no key", true, ileti({{"ust", true}, {"komut", "veri_oku"}}), gecersiz},
+      {"wrong key", true, ileti({{"anahtar", std::string(64, 'x')}, {"ust", true}, {"komut", "veri_oku"}}), gecersiz},
+      {"key as a number", true, ileti({{"anahtar", 7}, {"ust", true}, {"komut", "veri_oku"}}), gecersiz},
+      {"key checked before the frame", true, ileti({{"anahtar", "x"}, {"ust", false}, {"komut", "veri_oku"}}), gecersiz},
+      {"from a subframe", true, ileti({{"anahtar", anahtar}, {"ust", false}, {"komut", "veri_oku"}}), cerceve},
+      {"frame flag missing", true, ileti({{"anahtar", anahtar}, {"komut", "veri_oku"}}), cerceve},
+      {"frame flag not a boolean", true, ileti({{"anahtar", anahtar}, {"ust", 1}, {"komut", "veri_oku"}}), cerceve},
+      {"no command", true, ileti({{"anahtar", anahtar}, {"ust", true}}), bozuk},
+      {"command not text", true, ileti({{"anahtar", anahtar}, {"ust", true}, {"komut", 3}}), bozuk},
+  };
+  for (auto& d : durumlar) {
+    auto s = kabuk::istegi_denetle(d.sayfada, d.ileti, anahtar);
+    if (d.hata.empty()) {
+      ASSERT_TRUE(s) << d.ne << ": " << s.error();
+      EXPECT_EQ(s->komut, "veri_oku");
+      EXPECT_EQ(s->argumanlar, (kabuk::Json{{"ad", "a"}}));
+    } else {
+      EXPECT_EQ(s, std::unexpected(d.hata)) << d.ne;
+    }
+  }
+  auto argumansiz = kabuk::istegi_denetle(true, ileti({{"anahtar", anahtar}, {"ust", true}, {"komut", "veri_koku"}}), anahtar);
+  ASSERT_TRUE(argumansiz);
+  EXPECT_EQ(argumansiz->argumanlar, kabuk::Json::object());
+}
+
+TEST(KabukEklentiler, KomutlarIzinTablosundanCalisir) {
+  Tablo t{{"/index.html", "x"}};
+  auto izinler = zr::yapilandirma_olustur(t.satirlar)->izinler;
+  struct Durum {
+    const char* komut;
+    kabuk::Json argumanlar;
+    bool basarili;
+    kabuk::Json deger;
+    std::vector<std::string> eylemler;
+    bool surec = true;
+  } durumlar[] = {
+      {"plugin:event|listen", {{"olay", "pencere-kapatma-istegi"}}, true, nullptr, {"dinle"}},
+      {"plugin:event|unlisten", {{"olay", "pencere-kapatma-istegi"}}, true, nullptr, {"birak"}},
+      {"plugin:event|listen", {{"olay", "baska"}}, true, nullptr, {}},
+      {"plugin:event|listen", kabuk::Json::object(), false,
+       "invalid args `olay` for command `listen`: command listen missing required key olay", {}},
+      {"plugin:event|unlisten", {{"olay", 1}}, false,
+       "invalid args `olay` for command `unlisten`: command unlisten missing required key olay", {}},
+      {"plugin:window|close", kabuk::Json::object(), true, nullptr, {"kapat"}},
+      {"plugin:window|destroy", {{"label", "main"}}, true, nullptr, {"yok-et"}},
+      {"plugin:window|destroy", {{"label", "baska"}}, false, "window not found", {}},
+      {"plugin:window|close", {{"label", 5}}, false, "window not found", {}},
+      {"plugin:window|set_title", {{"title", "Başlık"}}, true, nullptr, {"baslik:Başlık"}},
+      {"plugin:window|set_title", {{"baslik", "x"}}, false,
+       "invalid args `title` for command `set_title`: command set_title missing required key title", {}},
+      {"plugin:process|exit", {{"code", 3}}, true, nullptr, {"cik:3"}},
+      {"plugin:process|exit", {{"code", "3"}}, true, nullptr, {"cik:0"}},
+      {"plugin:process|restart", kabuk::Json::object(), true, nullptr, {"yeniden"}},
+      {"plugin:process|restart", kabuk::Json::object(), false,
+       "plugin:process|restart not allowed. Permissions associated with this command: none", {}, false},
+      {"plugin:updater|check", kabuk::Json::object(), false,
+       "plugin:updater|check not allowed. Permissions associated with this command: updater:allow-check, updater:default", {}},
+      {"plugin:window|set_size", kabuk::Json::object(), false,
+       "plugin:window|set_size not allowed. Permissions associated with this command: none", {}},
+  };
+  for (auto& d : durumlar) {
+    KayitHedef hedef;
+    hedef.surec = d.surec;
+    KayitCevap cevap;
+    kabuk::eklenti_komutunu_calistir(hedef, izinler, d.komut, d.argumanlar, cevap);
+    EXPECT_EQ(cevap.sayi, 1) << d.komut << " " << d.argumanlar;
+    EXPECT_EQ(cevap.basarili, d.basarili) << d.komut << " " << d.argumanlar;
+    EXPECT_EQ(cevap.deger, d.deger) << d.komut << " " << d.argumanlar;
+    EXPECT_EQ(hedef.eylemler, d.eylemler) << d.komut << " " << d.argumanlar;
+  }
+  // Without the permission nothing runs.
+  KayitHedef hedef;
+  KayitCevap cevap;
+  kabuk::eklenti_komutunu_calistir(hedef, {}, "plugin:window|destroy", kabuk::Json::object(), cevap);
+  EXPECT_FALSE(cevap.basarili);
+  EXPECT_TRUE(hedef.eylemler.empty());
+}

@@ -57,12 +57,12 @@ class KayitliCevap : public kabuk::Cevaplayici {
 struct KayitliAcici : platform::Acici {
   std::vector<std::string> acilanlar;  // "yol:" or "adres:" + the text
   std::optional<std::string> hata;
-  std::expected<void, std::string> yol_ac(const std::filesystem::path& yol) override {
+  zr::Sonuc yol_ac(const std::filesystem::path& yol) override {
     acilanlar.push_back("yol:" + yol.string());
     if (hata) return std::unexpected(*hata);
     return {};
   }
-  std::expected<void, std::string> adres_ac(const std::string& adres) override {
+  zr::Sonuc adres_ac(const std::string& adres) override {
     acilanlar.push_back("adres:" + adres);
     if (hata) return std::unexpected(*hata);
     return {};
@@ -89,12 +89,12 @@ class SahtePencere : public kabuk::Pencere {
   void goster() override {}
   void odakla() override {}
   void* yerel_tutamac() override { return nullptr; }
-  inline void gorunur_bolge_png(std::function<void(std::expected<std::string, std::string>)> bitti) override;
+  inline void gorunur_bolge_png(std::function<void(zr::SonucT<std::string>)> bitti) override;
 
   Tavir tavir = Tavir::Yanitla;
   std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + "resim";
   std::string hata = "Görüntü alınamadı";
-  std::function<void(std::expected<std::string, std::string>)> bekleyen;  // for HicYanitlama
+  std::function<void(zr::SonucT<std::string>)> bekleyen;  // for HicYanitlama
   std::atomic<int> cagri{0};
 
  private:
@@ -190,7 +190,7 @@ class SahteUygulama : public kabuk::Uygulama {
   std::vector<std::thread> isler_;
 };
 
-void SahtePencere::gorunur_bolge_png(std::function<void(std::expected<std::string, std::string>)> bitti) {
+void SahtePencere::gorunur_bolge_png(std::function<void(zr::SonucT<std::string>)> bitti) {
   EXPECT_TRUE(uygulama_.ana_is_parcacigi_mi()) << "yakalama ana iş parçacığı dışında başlatıldı";
   ++cagri;
   switch (tavir) {

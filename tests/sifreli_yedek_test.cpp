@@ -20,7 +20,7 @@ const std::string B = "Bu dosya bir D Ezadez yedeği değil.";
 const std::string C = "Bu yedek daha yeni bir sürümle alınmış; uygulamayı güncelleyin.";
 const std::string METIN = R"({"tur":"tam","uygulama":"D Ezadez","surum":3,"not":"Çalışma ğüşiöç ₺"})";
 
-std::string hata_metni(const std::expected<std::string, std::string>& s) { return s ? "<başarı>" : s.error(); }
+std::string hata_metni(const zr::SonucT<std::string>& s) { return s ? "<başarı>" : s.error(); }
 
 TEST(SifreliYedek, MesajlarSabit) {
   EXPECT_EQ(zr::yedek_sifre_hatasi(), A);

@@ -159,3 +159,41 @@ TEST_F(Budama, AcilamayanKlasorSistemHatasi) {
 }
 
 }  // namespace
+
+namespace {
+
+// readdir with faults: `bozuk` consecutive failures after the entry at `nerede`, or endless
+// failures from there on when `bozuk` is negative.
+int bozuk_sayisi = 0;
+int bozuk_yeri = 0;
+int okunan = 0;
+struct dirent* hatali_okuyucu(DIR* d) {
+  if (okunan == bozuk_yeri && bozuk_sayisi != 0) {
+    if (bozuk_sayisi > 0) --bozuk_sayisi;
+    errno = EIO;
+    return nullptr;
+  }
+  ++okunan;
+  return ::readdir(d);
+}
+
+}  // namespace
+
+TEST_F(Budama, OkunamayanGirdiAtlanirYuruyusSurer) {
+  hazirla({"a.vzr", "b.vzr", "c.vzr", "d.vzr"});
+  auto say = [&](int yer, int bozuk) {
+    okunan = 0, bozuk_yeri = yer, bozuk_sayisi = bozuk;
+    auto l = zr::uzantili_girdiler(kok, "vzr", hatali_okuyucu);
+    EXPECT_TRUE(l);
+    return l ? l->size() : 0u;
+  };
+  // "." and ".." come among the entries: every real entry is still found after one failure,
+  // or after a few in a row.
+  for (int yer = 0; yer < 6; ++yer) {
+    EXPECT_EQ(say(yer, 1), 4u) << yer;
+    EXPECT_EQ(say(yer, 5), 4u) << yer;
+  }
+  // A folder whose reading never recovers ends the walk with what was read, instead of looping.
+  EXPECT_LE(say(3, -1), 3u);
+  EXPECT_EQ(zr::uzantili_girdiler(kok / "yok", "vzr"), std::unexpected(std::string("No such file or directory (os error 2)")));
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "main/veri_komutlari.hpp"
+#include "main/yedek_komutlari.hpp"
+#include "platform/utf8.hpp"
 #include "veri_gecici_kok.hpp"
 
 namespace {
@@ -126,9 +128,16 @@ TEST(Utf8, GecerlilikVeOnarim) {
       {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},  // overlong
   };
   for (auto& [girdi, beklenen] : durumlar) {
-    EXPECT_EQ(zr::utf8_onar(girdi), beklenen);
-    EXPECT_EQ(zr::utf8_gecerli_mi(girdi), girdi == beklenen);
+    EXPECT_EQ(platform::utf8_onar(girdi), beklenen);
+    EXPECT_EQ(platform::utf8_gecerli_mi(girdi), girdi == beklenen);
   }
+  const std::pair<std::string, char32_t> kodlar[] = {{"a", U'a'}, {"ş", U'ş'}, {"€", U'€'}, {"\xF0\x9F\x98\x80", U'\U0001F600'}};
+  for (auto& [girdi, kod] : kodlar) {
+    auto k = platform::utf8_karakter(girdi, 0);
+    EXPECT_EQ(k.kod, kod) << girdi;
+    EXPECT_EQ(k.boy, girdi.size()) << girdi;
+  }
+  EXPECT_EQ(platform::utf8_karakter("\xC3(", 0).boy, 0u);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/sonuc.hpp"
+
 namespace kabuk {
 
 using Json = nlohmann::json;
@@ -44,7 +46,7 @@ class Pencere {
   virtual void* yerel_tutamac() = 0;
   // Starts a capture of the web view's visible region as PNG bytes. Must be called on the
   // main thread; `bitti` is called once, on the main thread, with the bytes or an error text.
-  virtual void gorunur_bolge_png(std::function<void(std::expected<std::string, std::string>)> bitti) = 0;
+  virtual void gorunur_bolge_png(std::function<void(zr::SonucT<std::string>)> bitti) = 0;
 };
 
 // The running application as commands reach it.

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/utf8.hpp"
+
 namespace kabuk {
 
 std::string csp_metni(const std::vector<CspYonergesi>& yonergeler, const std::vector<std::string>& betik_ozetleri) {
@@ -60,53 +62,155 @@ std::optional<EklentiKomutu> eklenti_komutu(std::string_view ad) {
 
 namespace {
 
-struct EklentiIzni {
+using Govde = void (*)(EklentiHedefi&, const Json&, Cevaplayici&);
+
+struct EklentiSatiri {
   std::string_view komut;
   std::vector<std::string_view> izinler;  // any one of them grants the command
+  Govde govde;                            // null: the shell has no such action for the page
 };
 
-// Every plugin command the shell knows, with the permissions that grant it. Everything else
-// (and every updater command, whose permissions the page never holds) is refused.
-const std::vector<EklentiIzni>& izin_tablosu() {
-  static const std::vector<EklentiIzni> tablo = {
-      {"plugin:event|listen", {"core:event:allow-listen", "core:event:default", "core:default"}},
-      {"plugin:event|unlisten", {"core:event:allow-unlisten", "core:event:default", "core:default"}},
-      {"plugin:window|close", {"core:window:allow-close"}},
-      {"plugin:window|destroy", {"core:window:allow-destroy"}},
-      {"plugin:window|set_title", {"core:window:allow-set-title"}},
-      {"plugin:process|exit", {"process:allow-exit", "process:default"}},
-      {"plugin:process|restart", {"process:allow-restart", "process:default"}},
-      {"plugin:updater|check", {"updater:allow-check", "updater:default"}},
-      {"plugin:updater|download", {"updater:allow-download", "updater:default"}},
-      {"plugin:updater|install", {"updater:allow-install", "updater:default"}},
-      {"plugin:updater|download_and_install", {"updater:allow-download-and-install", "updater:default"}},
+std::string eksik_anahtar(std::string_view anahtar, std::string_view komut) {
+  return "invalid args `" + std::string(anahtar) + "` for command `" + std::string(komut) + "`: command " +
+         std::string(komut) + " missing required key " + std::string(anahtar);
+}
+
+// The string member `anahtar` of the arguments, or null.
+const Json* metin_uyesi(const Json& a, std::string_view anahtar) {
+  if (!a.is_object()) return nullptr;
+  auto it = a.find(anahtar);
+  return it != a.end() && it->is_string() ? &*it : nullptr;
+}
+
+void olay_dinle(EklentiHedefi& h, const Json& a, Cevaplayici& c, bool dinle) {
+  const Json* olay = metin_uyesi(a, "olay");
+  if (!olay) return c.reddet(eksik_anahtar("olay", dinle ? "listen" : "unlisten"));
+  if (*olay == KAPATMA_OLAYI) h.kapatma_dinle(dinle);
+  c.coz(nullptr);
+}
+
+// Every plugin command the shell knows, with the permissions that grant it and its action.
+// Everything else (and every updater command, whose permissions the page never holds) is
+// refused.
+const std::vector<EklentiSatiri>& eklenti_tablosu() {
+  static const std::vector<EklentiSatiri> tablo = {
+      {"plugin:event|listen", {"core:event:allow-listen", "core:event:default", "core:default"},
+       [](EklentiHedefi& h, const Json& a, Cevaplayici& c) { olay_dinle(h, a, c, true); }},
+      {"plugin:event|unlisten", {"core:event:allow-unlisten", "core:event:default", "core:default"},
+       [](EklentiHedefi& h, const Json& a, Cevaplayici& c) { olay_dinle(h, a, c, false); }},
+      {"plugin:window|close", {"core:window:allow-close"},
+       [](EklentiHedefi& h, const Json&, Cevaplayici& c) {
+         c.coz(nullptr);
+         h.pencereyi_kapat();
+       }},
+      {"plugin:window|destroy", {"core:window:allow-destroy"},
+       [](EklentiHedefi& h, const Json&, Cevaplayici& c) {
+         c.coz(nullptr);
+         h.pencereyi_yok_et();
+       }},
+      {"plugin:window|set_title", {"core:window:allow-set-title"},
+       [](EklentiHedefi& h, const Json& a, Cevaplayici& c) {
+         const Json* t = metin_uyesi(a, "title");
+         if (!t) return c.reddet(eksik_anahtar("title", "set_title"));
+         h.baslik_ayarla(t->get<std::string>());
+         c.coz(nullptr);
+       }},
+      {"plugin:process|exit", {"process:allow-exit", "process:default"},
+       [](EklentiHedefi& h, const Json& a, Cevaplayici& c) {
+         int kod = 0;
+         if (a.is_object())
+           if (auto k = a.find("code"); k != a.end() && k->is_number_integer()) kod = k->get<int>();
+         c.coz(nullptr);
+         h.cik(kod);
+       }},
+      {"plugin:process|restart", {"process:allow-restart", "process:default"},
+       [](EklentiHedefi& h, const Json&, Cevaplayici& c) {
+         c.coz(nullptr);
+         h.yeniden_baslat();
+       }},
+      {"plugin:updater|check", {"updater:allow-check", "updater:default"}, nullptr},
+      {"plugin:updater|download", {"updater:allow-download", "updater:default"}, nullptr},
+      {"plugin:updater|install", {"updater:allow-install", "updater:default"}, nullptr},
+      {"plugin:updater|download_and_install", {"updater:allow-download-and-install", "updater:default"}, nullptr},
   };
   return tablo;
+}
+
+const EklentiSatiri* eklenti_satiri(std::string_view ad) {
+  for (const auto& s : eklenti_tablosu())
+    if (s.komut == ad) return &s;
+  return nullptr;
+}
+
+bool izin_verir_mi(const EklentiSatiri& satir, const std::vector<std::string>& izinler) {
+  for (auto izin : satir.izinler)
+    if (std::find(izinler.begin(), izinler.end(), izin) != izinler.end()) return true;
+  return false;
+}
+
+std::string izin_reddi(std::string_view ad, std::string_view ilgili) {
+  return std::string(ad) + " not allowed. Permissions associated with this command: " + std::string(ilgili);
 }
 
 }  // namespace
 
 std::optional<std::string> eklenti_izin_hatasi(std::string_view ad, const std::vector<std::string>& izinler) {
-  const auto& tablo = izin_tablosu();
-  auto satir = std::find_if(tablo.begin(), tablo.end(), [&](const EklentiIzni& s) { return s.komut == ad; });
+  const EklentiSatiri* satir = eklenti_satiri(ad);
+  if (satir && izin_verir_mi(*satir, izinler)) return std::nullopt;
   std::string ilgili;
-  if (satir != tablo.end()) {
+  if (satir)
     for (auto izin : satir->izinler) {
-      if (std::find(izinler.begin(), izinler.end(), izin) != izinler.end()) return std::nullopt;
       if (!ilgili.empty()) ilgili += ", ";
       ilgili += izin;
     }
+  return izin_reddi(ad, ilgili.empty() ? "none" : ilgili);
+}
+
+std::vector<std::string> izinli_eklenti_komutlari(const std::vector<std::string>& izinler) {
+  std::vector<std::string> adlar;
+  for (const auto& s : eklenti_tablosu())
+    if (s.govde && izin_verir_mi(s, izinler)) adlar.emplace_back(s.komut);
+  return adlar;
+}
+
+void eklenti_komutunu_calistir(EklentiHedefi& hedef, const std::vector<std::string>& izinler,
+                               const std::string& komut, const Json& argumanlar, Cevaplayici& cevap) {
+  if (auto hata = eklenti_izin_hatasi(komut, izinler)) return cevap.reddet(*hata);
+  const EklentiSatiri* satir = eklenti_satiri(komut);
+  if (!satir->govde || (komut.starts_with("plugin:process|") && !hedef.surec_eklentisi_var()))
+    return cevap.reddet(izin_reddi(komut, "none"));
+  // A window command acts on the window it names (the calling one when it names none); a
+  // label of no open window must not fall through to "main".
+  if (komut.starts_with("plugin:window|") && argumanlar.is_object()) {
+    if (auto l = argumanlar.find("label");
+        l != argumanlar.end() && !(l->is_string() && hedef.pencere_var_mi(l->get<std::string>())))
+      return cevap.reddet("window not found");
   }
-  if (ilgili.empty()) ilgili = "none";
-  return std::string(ad) + " not allowed. Permissions associated with this command: " + ilgili;
+  satir->govde(hedef, argumanlar, cevap);
+}
+
+zr::SonucT<SayfaIstegi> istegi_denetle(bool uygulama_sayfasinda, const std::optional<std::string>& ileti,
+                                       std::string_view anahtar) {
+  const std::string cerceve = "IPC request refused: not from the application's main frame";
+  const std::string bozuk = "IPC request refused: malformed request";
+  if (!uygulama_sayfasinda) return std::unexpected(cerceve);
+  if (!ileti) return std::unexpected(bozuk);
+  Json govde = Json::parse(*ileti, nullptr, false);
+  if (!govde.is_object()) return std::unexpected(bozuk);
+  auto a = govde.find("anahtar");
+  if (a == govde.end() || !a->is_string() || !anahtar_esit_mi(a->get<std::string>(), anahtar))
+    return std::unexpected(std::string("IPC request refused: invalid invoke key"));
+  auto ust = govde.find("ust");
+  if (ust == govde.end() || *ust != true) return std::unexpected(cerceve);
+  auto komut = govde.find("komut");
+  if (komut == govde.end() || !komut->is_string()) return std::unexpected(bozuk);
+  SayfaIstegi istek{komut->get<std::string>(), Json::object()};
+  if (auto arg = govde.find("argumanlar"); arg != govde.end()) istek.argumanlar = std::move(*arg);
+  return istek;
 }
 
 std::string pencere_basligi(std::string_view baslik) {
-  if (baslik.size() <= EN_UZUN_BASLIK) return std::string(baslik);
-  std::size_t n = EN_UZUN_BASLIK;
-  // Back to the first byte of the sequence that crosses the limit.
-  while (n > 0 && (static_cast<unsigned char>(baslik[n]) & 0xC0) == 0x80) --n;
-  return std::string(baslik.substr(0, n));
+  return std::string(platform::utf8_sinirda_kes(baslik, EN_UZUN_BASLIK));
 }
 
 std::string onyukleme_betigi(std::string_view anahtar) {

@@ -1,12 +1,15 @@
 #pragma once
-// The shell's checks and texts that need no window: content security policy, permissions of
-// plugin commands, the invoke key and the page bootstrap.
+// The shell's checks and texts that need no window: content security policy, the check of a
+// page request (invoke key, frame, shape), the plugin commands with their permissions, the
+// invoke key and the page bootstrap.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "kabuk/arayuz.hpp"
 #include "kabuk/kabuk.hpp"
+#include "platform/sonuc.hpp"
 
 namespace kabuk {
 
@@ -31,6 +34,45 @@ std::optional<EklentiKomutu> eklenti_komutu(std::string_view ad);
 // Null when the page may call the plugin command with the granted permissions; otherwise the
 // shell's refusal text.
 std::optional<std::string> eklenti_izin_hatasi(std::string_view ad, const std::vector<std::string>& izinler);
+
+// A page request that passed the shell's checks.
+struct SayfaIstegi {
+  std::string komut;
+  Json argumanlar;  // an object ({} when the page sent none)
+};
+// Checks one message of the page, in this order: it comes while the view shows the
+// application's own page, it is text, it is a JSON object, it carries this process's invoke
+// key, it comes from the top frame, it names a command. `ileti` is nullopt when the message is
+// not text. The error is the shell's refusal text.
+zr::SonucT<SayfaIstegi> istegi_denetle(bool uygulama_sayfasinda, const std::optional<std::string>& ileti,
+                                       std::string_view anahtar);
+
+// The page's event for a close request of the window.
+inline constexpr const char* KAPATMA_OLAYI = "pencere-kapatma-istegi";
+
+// What the plugin commands act on: the shell's window and process. Each action that changes
+// the window or the process is queued by the shell; the command answers first.
+class EklentiHedefi {
+ public:
+  virtual ~EklentiHedefi() = default;
+  virtual bool pencere_var_mi(std::string_view etiket) = 0;
+  virtual void kapatma_dinle(bool dinle) = 0;  // the page holds close requests back, or not
+  virtual void pencereyi_kapat() = 0;          // as the user's close: the page may hold it back
+  virtual void pencereyi_yok_et() = 0;
+  virtual void baslik_ayarla(const std::string& baslik) = 0;
+  virtual bool surec_eklentisi_var() const = 0;
+  virtual void cik(int kod) = 0;
+  virtual void yeniden_baslat() = 0;
+};
+
+// Runs a plugin command ("plugin:NAME|CMD") from the table that also holds its permissions:
+// refused unless the granted permissions allow it, then its arguments checked and its action
+// taken. Answers exactly once through `cevap`.
+void eklenti_komutunu_calistir(EklentiHedefi& hedef, const std::vector<std::string>& izinler,
+                               const std::string& komut, const Json& argumanlar, Cevaplayici& cevap);
+
+// The plugin commands the page may call with the granted permissions, in the table's order.
+std::vector<std::string> izinli_eklenti_komutlari(const std::vector<std::string>& izinler);
 
 // A window title as the page may set it: at most EN_UZUN_BASLIK bytes, cut before a UTF-8
 // sequence that would not fit. The display server takes a title in one request, and one that

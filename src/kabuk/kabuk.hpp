@@ -10,6 +10,7 @@
 
 #include "kabuk/arayuz.hpp"
 #include "kabuk/varliklar.hpp"
+#include "platform/sonuc.hpp"
 
 namespace kabuk {
 
@@ -58,7 +59,7 @@ using KurulumKancasi = std::function<void(Uygulama&)>;
 struct CalistirmaSecenekleri {
   std::vector<std::string> argv;  // the program's own command line, argv[0] included
   bool otomasyon = false;         // WebKit automation for WebDriver
-  bool olcum = false;             // benchmark marks on standard error
+  bool olcum = false;             // benchmark marks on standard error (the bench's binary only)
 };
 
 class Kabuk;
@@ -82,7 +83,7 @@ class KabukKurucu {
 
   // Builds the application. A second launch hands over to the running instance here and the
   // process exits with code 0. GTK is initialised here.
-  std::expected<std::unique_ptr<Kabuk>, std::string> kur(Yapilandirma yapilandirma,
+  zr::SonucT<std::unique_ptr<Kabuk>> kur(Yapilandirma yapilandirma,
                                                          CalistirmaSecenekleri secenekler);
 
  private:

@@ -2,25 +2,20 @@
 // and the plugins.
 #include <gtk/gtk.h>
 #include <libsoup/soup.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <webkit2/webkit2.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <cerrno>
 #include <map>
-#include <mutex>
 #include <thread>
 
+#include "kabuk/ana_pencere.hpp"
 #include "kabuk/guvenlik.hpp"
 #include "kabuk/havuz.hpp"
 #include "kabuk/kabuk.hpp"
+#include "kabuk/surec.hpp"
 #include "kabuk/varlik_sunucu.hpp"
-#include "kabuk/yanit_metni.hpp"
 #include "platform/klasorler.hpp"
 #include "platform/tek_ornek.hpp"
 
@@ -28,136 +23,14 @@ namespace kabuk {
 
 namespace {
 
-constexpr const char* KAPATMA_OLAYI = "pencere-kapatma-istegi";
-
-void ana_is_parcaciginda_calistir(std::function<void()> is) {
-  auto* kutu = new std::function<void()>(std::move(is));
-  g_idle_add_full(
-      G_PRIORITY_DEFAULT,
-      [](gpointer p) -> gboolean {
-        (*static_cast<std::function<void()>*>(p))();
-        return G_SOURCE_REMOVE;
-      },
-      kutu, [](gpointer p) { delete static_cast<std::function<void()>*>(p); });
+bool uygulama_adresi_mi(const char* adres) {
+  if (!adres) return false;
+  std::string_view a = adres;
+  std::string kok = std::string(UYGULAMA_KOKENI) + "/";
+  return a == UYGULAMA_KOKENI || a.starts_with(kok);
 }
 
-std::string json_metni(const Json& j) { return yanit_metni(j); }
-
-// The answer to one page request, carried back on the main thread through the reply object.
-class YanitVerici final : public Cevaplayici {
- public:
-  YanitVerici(WebKitScriptMessageReply* yanit, JSCContext* baglam)
-      : yanit_(webkit_script_message_reply_ref(yanit)), baglam_(JSC_CONTEXT(g_object_ref(baglam))) {}
-  ~YanitVerici() override {
-    if (!verildi_.exchange(true)) gonder(false, Json("The command ended without an answer"));
-    else birak();
-  }
-  void coz(Json deger) override {
-    if (!verildi_.exchange(true)) gonder(true, std::move(deger));
-  }
-  void reddet(Json deger) override {
-    if (!verildi_.exchange(true)) gonder(false, std::move(deger));
-  }
-
- private:
-  void gonder(bool tamam, Json deger) {
-    Json zarf = tamam ? Json{{"tamam", true}, {"deger", std::move(deger)}} : Json{{"tamam", false}, {"hata", std::move(deger)}};
-    auto metin = json_metni(zarf);
-    WebKitScriptMessageReply* y = std::exchange(yanit_, nullptr);
-    JSCContext* b = std::exchange(baglam_, nullptr);
-    ana_is_parcaciginda_calistir([y, b, metin = std::move(metin)] {
-      JSCValue* v = jsc_value_new_string(b, metin.c_str());
-      webkit_script_message_reply_return_value(y, v);
-      g_object_unref(v);
-      webkit_script_message_reply_unref(y);
-      g_object_unref(b);
-    });
-  }
-  void birak() {
-    if (!yanit_ && !baglam_) return;
-    WebKitScriptMessageReply* y = std::exchange(yanit_, nullptr);
-    JSCContext* b = std::exchange(baglam_, nullptr);
-    ana_is_parcaciginda_calistir([y, b] {
-      if (y) webkit_script_message_reply_unref(y);
-      if (b) g_object_unref(b);
-    });
-  }
-  WebKitScriptMessageReply* yanit_;
-  JSCContext* baglam_;
-  std::atomic<bool> verildi_{false};
-};
-
-// A page request refused by the shell before any handler saw it.
-void hemen_reddet(WebKitScriptMessageReply* yanit, JSCContext* baglam, const std::string& metin) {
-  auto zarf = json_metni(Json{{"tamam", false}, {"hata", metin}});
-  JSCValue* v = jsc_value_new_string(baglam, zarf.c_str());
-  webkit_script_message_reply_return_value(yanit, v);
-  g_object_unref(v);
-}
-
-class GtkKabuk;
-
-class AnaPencere final : public Pencere {
- public:
-  AnaPencere(std::string etiket, GtkWindow* w, WebKitWebView* v) : etiket_(std::move(etiket)), w_(w), v_(v) {}
-  std::string etiket() const override { return etiket_; }
-  void baslik_ayarla(const std::string& baslik) override { gtk_window_set_title(w_, pencere_basligi(baslik).c_str()); }
-  void simge_durumundan_cikar() override { gtk_window_deiconify(w_); }
-  void goster() override { gtk_widget_show(GTK_WIDGET(w_)); }
-  void odakla() override {
-    // The second launch's token lets the desktop give this window the foreground; it is used
-    // here, at the focus step, since GTK presents the window as soon as it gets some tokens.
-    if (!etkinlestirme_.empty()) gtk_window_set_startup_id(w_, std::exchange(etkinlestirme_, {}).c_str());
-    gtk_window_present(w_);
-    gtk_widget_grab_focus(GTK_WIDGET(v_));
-  }
-  void etkinlestirme_ver(std::string belirtec) { etkinlestirme_ = std::move(belirtec); }
-  void* yerel_tutamac() override { return w_; }
-  void gorunur_bolge_png(std::function<void(std::expected<std::string, std::string>)> bitti) override {
-    auto* kutu = new std::function<void(std::expected<std::string, std::string>)>(std::move(bitti));
-    webkit_web_view_get_snapshot(
-        v_, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
-        [](GObject* kaynak, GAsyncResult* sonuc, gpointer p) {
-          std::unique_ptr<std::function<void(std::expected<std::string, std::string>)>> f(
-              static_cast<std::function<void(std::expected<std::string, std::string>)>*>(p));
-          GError* hata = nullptr;
-          cairo_surface_t* yuzey = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(kaynak), sonuc, &hata);
-          if (!yuzey) {
-            std::string m = hata ? hata->message : "snapshot failed";
-            if (hata) g_error_free(hata);
-            (*f)(std::unexpected(m));
-            return;
-          }
-          std::string png;
-          auto yaz = [](void* hedef, const unsigned char* veri, unsigned int n) -> cairo_status_t {
-            static_cast<std::string*>(hedef)->append(reinterpret_cast<const char*>(veri), n);
-            return CAIRO_STATUS_SUCCESS;
-          };
-          auto durum = cairo_surface_write_to_png_stream(yuzey, yaz, &png);
-          cairo_surface_destroy(yuzey);
-          if (durum != CAIRO_STATUS_SUCCESS) (*f)(std::unexpected(std::string(cairo_status_to_string(durum))));
-          else (*f)(std::move(png));
-        },
-        kutu);
-  }
-  GtkWindow* w() const { return w_; }
-  WebKitWebView* v() const { return v_; }
-
- private:
-  std::string etiket_;
-  GtkWindow* w_;
-  WebKitWebView* v_;
-  std::string etkinlestirme_;
-};
-
-struct Eklentiler {
-  bool tek_ornek = false;
-  IkinciAcilis ikinci_acilis;
-  std::optional<GuncelleyiciAyari> guncelleyici;
-  bool surec = false;
-};
-
-class GtkKabuk final : public Kabuk, public Uygulama {
+class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
  public:
   GtkKabuk(Yapilandirma y, CalistirmaSecenekleri s)
       : y_(std::move(y)),
@@ -194,15 +67,46 @@ class GtkKabuk final : public Kabuk, public Uygulama {
   void gorev_baslat(std::function<void()> is) override { gorevler_.ekle(std::move(is)); }
   void bloklayan_is_baslat(std::function<void()> is) override { bloklayan_.ekle(std::move(is)); }
   std::shared_ptr<void> durum_bul(std::type_index tur) override {
-    auto it = durumlar_.find(tur);
-    return it == durumlar_.end() ? nullptr : it->second;
+    auto it = durumlar.find(tur);
+    return it == durumlar.end() ? nullptr : it->second;
+  }
+
+  // --- EklentiHedefi: the plugin commands' actions ---
+  bool pencere_var_mi(std::string_view etiket) override { return pencere(etiket) != nullptr; }
+  void kapatma_dinle(bool dinle) override { kapatma_dinleniyor_ = dinle; }
+  void pencereyi_kapat() override {
+    ana_is_parcaciginda_calistir([this] {
+      if (!kapatma_istegi()) pencereyi_hemen_yok_et();
+    });
+  }
+  void pencereyi_yok_et() override {
+    ana_is_parcaciginda_calistir([this] { pencereyi_hemen_yok_et(); });
+  }
+  void baslik_ayarla(const std::string& baslik) override {
+    if (ana_) ana_->baslik_ayarla(baslik);
+  }
+  bool surec_eklentisi_var() const override { return surec_eklentisi; }
+  void cik(int kod) override {
+    cikis_kodu_ = kod;
+    ana_is_parcaciginda_calistir([this] {
+      pencereyi_hemen_yok_et();
+      if (dongu_) g_main_loop_quit(dongu_);
+    });
+  }
+  void yeniden_baslat() override {
+    ana_is_parcaciginda_calistir([this] {
+      // The new image takes the single-instance socket afresh.
+      tek_ornek.reset();
+      yeniden_calistir(s_.argv);
+    });
   }
 
   // --- assembly ---
   const std::string& tanimlayici() const { return y_.tanimlayici; }
   const std::vector<std::string>& argv() const { return s_.argv; }
-  Eklentiler eklentiler;
-  std::map<std::type_index, std::shared_ptr<void>> durumlar_;
+  IkinciAcilis ikinci_acilis;
+  bool surec_eklentisi = false;
+  std::map<std::type_index, std::shared_ptr<void>> durumlar;
   KurulumKancasi kurulum;
   KomutIsleyici isleyici;
   std::unique_ptr<platform::TekOrnek> tek_ornek;
@@ -212,7 +116,7 @@ class GtkKabuk final : public Kabuk, public Uygulama {
     tek_ornek->dinlemeye_basla([this](platform::Devir d) {
       ana_is_parcaciginda_calistir([this, d = std::move(d)]() mutable {
         if (ana_) ana_->etkinlestirme_ver(std::move(d.etkinlestirme));
-        if (eklentiler.ikinci_acilis) eklentiler.ikinci_acilis(*this, std::move(d.argumanlar), std::move(d.klasor));
+        if (ikinci_acilis) ikinci_acilis(*this, std::move(d.argumanlar), std::move(d.klasor));
       });
     });
   }
@@ -314,22 +218,23 @@ class GtkKabuk final : public Kabuk, public Uygulama {
     g_object_unref(cevap);
   }
 
-  static bool uygulama_adresi_mi(const char* adres) {
-    if (!adres) return false;
-    std::string_view a = adres;
-    std::string kok = std::string(UYGULAMA_KOKENI) + "/";
-    return a == UYGULAMA_KOKENI || a.starts_with(kok);
-  }
-
+  // --- window "main", built in steps ---
   void pencereyi_olustur() {
     if (ana_ || pencere_bitti_) return;
-    const auto& p = y_.pencere;
+    WebKitWebView* gorunum = web_gorunumu_kur(icerik_yoneticisi_kur());
+    gezinme_kurallarini_bagla(gorunum);
+    GtkWidget* pencere = ust_pencereyi_kur(gorunum);
+    ana_ = std::make_unique<AnaPencere>(y_.pencere.etiket, GTK_WINDOW(pencere), gorunum);
+    gtk_widget_show_all(pencere);
+    gtk_widget_grab_focus(GTK_WIDGET(gorunum));
+    std::string sayfa = std::string(UYGULAMA_KOKENI) + "/" + y_.pencere.sayfa;
+    webkit_web_view_load_uri(gorunum, sayfa.c_str());
+  }
 
+  // The page scripts and the message channels: "kabuk" for requests, "olcum" only for the bench.
+  WebKitUserContentManager* icerik_yoneticisi_kur() {
     WebKitUserContentManager* icerik = webkit_user_content_manager_new();
-    WebKitUserScript* betik = webkit_user_script_new(onyukleme_.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                     WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-    webkit_user_content_manager_add_script(icerik, betik);
-    webkit_user_script_unref(betik);
+    betik_ekle(icerik, onyukleme_);
     webkit_user_content_manager_register_script_message_handler_with_reply(icerik, "kabuk", nullptr);
     g_signal_connect(icerik, "script-message-with-reply-received::kabuk",
                      G_CALLBACK(+[](WebKitUserContentManager*, JSCValue* ileti, WebKitScriptMessageReply* yanit,
@@ -339,10 +244,7 @@ class GtkKabuk final : public Kabuk, public Uygulama {
                      }),
                      this);
     if (s_.olcum) {
-      WebKitUserScript* o = webkit_user_script_new(olcum_betigi().c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-      webkit_user_content_manager_add_script(icerik, o);
-      webkit_user_script_unref(o);
+      betik_ekle(icerik, olcum_betigi());
       webkit_user_content_manager_register_script_message_handler(icerik, "olcum");
       g_signal_connect(icerik, "script-message-received::olcum",
                        G_CALLBACK(+[](WebKitUserContentManager*, WebKitJavascriptResult* ileti, gpointer k) {
@@ -350,18 +252,33 @@ class GtkKabuk final : public Kabuk, public Uygulama {
                        }),
                        this);
     }
+    return icerik;
+  }
 
+  static void betik_ekle(WebKitUserContentManager* icerik, const std::string& metin) {
+    WebKitUserScript* betik = webkit_user_script_new(metin.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                     WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(icerik, betik);
+    webkit_user_script_unref(betik);
+  }
+
+  // Takes over `icerik`.
+  WebKitWebView* web_gorunumu_kur(WebKitUserContentManager* icerik) {
     WebKitSettings* ayar = webkit_settings_new();
     webkit_settings_set_javascript_can_open_windows_automatically(ayar, FALSE);
     webkit_settings_set_enable_developer_extras(ayar, FALSE);
     webkit_settings_set_enable_html5_local_storage(ayar, TRUE);
-
     auto* gorunum = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", baglam_, "user-content-manager",
                                                  icerik, "settings", ayar, "is-controlled-by-automation",
                                                  s_.otomasyon ? TRUE : FALSE, nullptr));
     g_object_unref(icerik);
     g_object_unref(ayar);
+    return gorunum;
+  }
 
+  // Navigation stays inside the application's origin, no new windows; a new document or a
+  // restarted web process has not asked to hear close requests yet.
+  void gezinme_kurallarini_bagla(WebKitWebView* gorunum) {
     g_signal_connect(gorunum, "decide-policy",
                      G_CALLBACK(+[](WebKitWebView*, WebKitPolicyDecision* karar, WebKitPolicyDecisionType tur,
                                     gpointer) -> gboolean {
@@ -371,7 +288,6 @@ class GtkKabuk final : public Kabuk, public Uygulama {
                        auto* eylem = webkit_navigation_policy_decision_get_navigation_action(
                            WEBKIT_NAVIGATION_POLICY_DECISION(karar));
                        const char* adres = webkit_uri_request_get_uri(webkit_navigation_action_get_request(eylem));
-                       // New windows never; navigation only inside the application's origin.
                        if (tur == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION || !uygulama_adresi_mi(adres)) {
                          webkit_policy_decision_ignore(karar);
                          return TRUE;
@@ -384,7 +300,6 @@ class GtkKabuk final : public Kabuk, public Uygulama {
                      nullptr);
     g_signal_connect(gorunum, "load-changed",
                      G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent olay, gpointer k) {
-                       // A new document has not asked to hear close requests yet.
                        if (olay == WEBKIT_LOAD_COMMITTED) static_cast<GtkKabuk*>(k)->kapatma_dinleniyor_ = false;
                      }),
                      this);
@@ -395,7 +310,11 @@ class GtkKabuk final : public Kabuk, public Uygulama {
                        webkit_web_view_reload(v);
                      }),
                      this);
+  }
 
+  // The toplevel of the configuration around the view; its close goes to the page first.
+  GtkWidget* ust_pencereyi_kur(WebKitWebView* gorunum) {
+    const auto& p = y_.pencere;
     GtkWidget* pencere = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(pencere), p.baslik.c_str());
     gtk_window_set_default_size(GTK_WINDOW(pencere), p.genislik, p.yukseklik);
@@ -417,12 +336,7 @@ class GtkKabuk final : public Kabuk, public Uygulama {
                        if (kabuk->dongu_) g_main_loop_quit(kabuk->dongu_);
                      }),
                      this);
-
-    ana_ = std::make_unique<AnaPencere>(p.etiket, GTK_WINDOW(pencere), gorunum);
-    gtk_widget_show_all(pencere);
-    gtk_widget_grab_focus(GTK_WIDGET(gorunum));
-    std::string sayfa = std::string(UYGULAMA_KOKENI) + "/" + p.sayfa;
-    webkit_web_view_load_uri(gorunum, sayfa.c_str());
+    return pencere;
   }
 
   // True: the close is held back and the page decides.
@@ -433,7 +347,7 @@ class GtkKabuk final : public Kabuk, public Uygulama {
     return true;
   }
 
-  void pencereyi_yok_et() {
+  void pencereyi_hemen_yok_et() {
     if (ana_) gtk_widget_destroy(GTK_WIDGET(ana_->w()));
   }
 
@@ -446,133 +360,34 @@ class GtkKabuk final : public Kabuk, public Uygulama {
     } else {
       std::fprintf(stderr, "[ölçüm] %s\n", m.c_str());
       std::fflush(stderr);
-      pencereyi_yok_et();
+      pencereyi_hemen_yok_et();
     }
   }
 
+  // --- page requests ---
   void istek_geldi(JSCValue* ileti, WebKitScriptMessageReply* yanit) {
     JSCContext* baglam = jsc_value_get_context(ileti);
-    if (!ana_ || !uygulama_adresi_mi(webkit_web_view_get_uri(ana_->v()))) {
-      hemen_reddet(yanit, baglam, "IPC request refused: not from the application's main frame");
-      return;
+    std::optional<std::string> metin;
+    if (jsc_value_is_string(ileti)) {
+      char* ham = jsc_value_to_string(ileti);
+      metin = ham ? ham : "";
+      g_free(ham);
     }
-    if (!jsc_value_is_string(ileti)) {
-      hemen_reddet(yanit, baglam, "IPC request refused: malformed request");
-      return;
-    }
-    char* ham = jsc_value_to_string(ileti);
-    Json govde = Json::parse(ham ? ham : "", nullptr, false);
-    g_free(ham);
-    if (!govde.is_object()) {
-      hemen_reddet(yanit, baglam, "IPC request refused: malformed request");
-      return;
-    }
-    auto anahtar = govde.find("anahtar");
-    if (anahtar == govde.end() || !anahtar->is_string() || !anahtar_esit_mi(anahtar->get<std::string>(), anahtar_)) {
-      hemen_reddet(yanit, baglam, "IPC request refused: invalid invoke key");
-      return;
-    }
-    auto ust = govde.find("ust");
-    if (ust == govde.end() || *ust != true) {
-      hemen_reddet(yanit, baglam, "IPC request refused: not from the application's main frame");
-      return;
-    }
-    auto komut = govde.find("komut");
-    if (komut == govde.end() || !komut->is_string()) {
-      hemen_reddet(yanit, baglam, "IPC request refused: malformed request");
-      return;
-    }
-    Istek istek;
-    istek.komut = komut->get<std::string>();
-    if (auto a = govde.find("argumanlar"); a != govde.end()) istek.argumanlar = std::move(*a);
-    else istek.argumanlar = Json::object();
-    istek.pencere = ana_->etiket();
-    istek.cevap = std::make_shared<YanitVerici>(yanit, baglam);
-
-    if (eklenti_komutu(istek.komut)) {
-      eklenti_komutunu_calistir(std::move(istek));
-      return;
-    }
-    std::string ad = istek.komut;
-    auto cevap = istek.cevap;
+    auto denetlenen = istegi_denetle(ana_ && uygulama_adresi_mi(webkit_web_view_get_uri(ana_->v())), metin, anahtar_);
+    if (!denetlenen) return hemen_reddet(yanit, baglam, denetlenen.error());
+    auto cevap = std::make_shared<YanitVerici>(yanit, baglam);
+    if (eklenti_komutu(denetlenen->komut))
+      return eklenti_komutunu_calistir(*this, y_.izinler, denetlenen->komut, denetlenen->argumanlar, *cevap);
+    std::string ad = denetlenen->komut;
     bool bilindi = false;
     try {
-      bilindi = isleyici && isleyici(*this, std::move(istek));
+      bilindi = isleyici && isleyici(*this, Istek{std::move(denetlenen->komut), std::move(denetlenen->argumanlar),
+                                                   ana_->etiket(), cevap});
     } catch (const std::exception& e) {
       cevap->reddet(std::string(e.what()));
       return;
     }
     if (!bilindi) cevap->reddet("Command " + ad + " not found");
-  }
-
-  void eklenti_komutunu_calistir(Istek istek) {
-    if (auto hata = eklenti_izin_hatasi(istek.komut, y_.izinler)) {
-      istek.cevap->reddet(*hata);
-      return;
-    }
-    const std::string& k = istek.komut;
-    const Json& a = istek.argumanlar;
-    // A window command acts on the window it names (the calling one when it names none); a
-    // label of no open window must not fall through to "main".
-    if (k.starts_with("plugin:window|") && a.is_object()) {
-      if (auto l = a.find("label"); l != a.end() && !(l->is_string() && pencere(l->get<std::string>()))) {
-        istek.cevap->reddet("window not found");
-        return;
-      }
-    }
-    if (k == "plugin:event|listen" || k == "plugin:event|unlisten") {
-      auto olay = a.is_object() ? a.find("olay") : a.end();
-      if (!a.is_object() || olay == a.end() || !olay->is_string()) {
-        istek.cevap->reddet(std::string("invalid args `olay` for command `") + (k.ends_with("unlisten") ? "unlisten" : "listen") +
-                            "`: command " + (k.ends_with("unlisten") ? "unlisten" : "listen") + " missing required key olay");
-        return;
-      }
-      if (*olay == KAPATMA_OLAYI) kapatma_dinleniyor_ = k == "plugin:event|listen";
-      istek.cevap->coz(nullptr);
-    } else if (k == "plugin:window|close") {
-      istek.cevap->coz(nullptr);
-      ana_is_parcaciginda_calistir([this] {
-        if (!kapatma_istegi()) pencereyi_yok_et();
-      });
-    } else if (k == "plugin:window|destroy") {
-      istek.cevap->coz(nullptr);
-      ana_is_parcaciginda_calistir([this] { pencereyi_yok_et(); });
-    } else if (k == "plugin:window|set_title") {
-      auto t = a.is_object() ? a.find("title") : a.end();
-      if (!a.is_object() || t == a.end() || !t->is_string()) {
-        istek.cevap->reddet("invalid args `title` for command `set_title`: command set_title missing required key title");
-        return;
-      }
-      if (ana_) ana_->baslik_ayarla(t->get<std::string>());
-      istek.cevap->coz(nullptr);
-    } else if (k == "plugin:process|exit" && eklentiler.surec) {
-      int kod = 0;
-      if (a.is_object())
-        if (auto c = a.find("code"); c != a.end() && c->is_number_integer()) kod = c->get<int>();
-      istek.cevap->coz(nullptr);
-      cikis_kodu_ = kod;
-      ana_is_parcaciginda_calistir([this] {
-        pencereyi_yok_et();
-        if (dongu_) g_main_loop_quit(dongu_);
-      });
-    } else if (k == "plugin:process|restart" && eklentiler.surec) {
-      istek.cevap->coz(nullptr);
-      ana_is_parcaciginda_calistir([this] { yeniden_baslat(); });
-    } else {
-      istek.cevap->reddet(k + " not allowed. Permissions associated with this command: none");
-    }
-  }
-
-  void yeniden_baslat() {
-    // The new process takes the single-instance socket afresh.
-    tek_ornek.reset();
-    std::fflush(stdout);
-    std::fflush(stderr);
-    std::vector<char*> argv;
-    for (auto& a : s_.argv) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ::execv("/proc/self/exe", argv.data());
-    std::fprintf(stderr, "[kabuk] yeniden başlatılamadı: %s\n", std::strerror(errno));
   }
 
   Yapilandirma y_;
@@ -592,40 +407,11 @@ class GtkKabuk final : public Kabuk, public Uygulama {
 
 }  // namespace
 
-// After a restart (exec) the previous image's WebKit helpers are still our children and end
-// shortly after; nobody else waits for them. This runs before this image starts any process of
-// its own, so every child that exists now belongs to the previous image: wait for exactly those
-// pids (a wait on a given pid never takes a child that WebKit itself waits for).
-static void onceki_cocuklari_topla() {
-  std::vector<pid_t> cocuklar;
-  std::error_code h;
-  for (auto it = std::filesystem::directory_iterator("/proc", h); !h && it != std::filesystem::directory_iterator();
-       it.increment(h)) {
-    FILE* f = std::fopen((it->path() / "stat").c_str(), "r");
-    if (!f) continue;
-    char tampon[1024];
-    size_t n = std::fread(tampon, 1, sizeof tampon - 1, f);
-    std::fclose(f);
-    tampon[n] = 0;
-    // The parent's pid follows the command name (which may hold blanks and parentheses).
-    const char* son = std::strrchr(tampon, ')');
-    int ust = 0;
-    if (son && std::sscanf(son + 2, "%*c %d", &ust) == 1 && ust == ::getpid())
-      cocuklar.push_back(static_cast<pid_t>(std::atoi(it->path().filename().c_str())));
-  }
-  if (cocuklar.empty()) return;
-  std::thread([cocuklar] {
-    for (pid_t pid : cocuklar)
-      while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-      }
-  }).detach();
-}
-
 // --- KabukKurucu ---------------------------------------------------------------------------
 
 struct KabukKurucu::Ic {
   // Registered plugins and state, in order; each initialises the shell in `kur`.
-  std::vector<std::function<std::expected<void, std::string>(GtkKabuk&)>> sira;
+  std::vector<std::function<zr::Sonuc(GtkKabuk&)>> sira;
   KurulumKancasi kurulum;
   KomutIsleyici isleyici;
 };
@@ -635,9 +421,8 @@ KabukKurucu::~KabukKurucu() = default;
 KabukKurucu::KabukKurucu(KabukKurucu&&) noexcept = default;
 
 KabukKurucu& KabukKurucu::tek_ornek(IkinciAcilis geri_cagri) {
-  ic_->sira.push_back([g = std::move(geri_cagri)](GtkKabuk& k) -> std::expected<void, std::string> {
-    k.eklentiler.tek_ornek = true;
-    k.eklentiler.ikinci_acilis = g;
+  ic_->sira.push_back([g = std::move(geri_cagri)](GtkKabuk& k) -> zr::Sonuc {
+    k.ikinci_acilis = g;
     std::error_code h;
     platform::Devir devir{k.argv(), std::filesystem::current_path(h).string(), ""};
     for (const char* ad : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"})
@@ -657,27 +442,26 @@ KabukKurucu& KabukKurucu::tek_ornek(IkinciAcilis geri_cagri) {
 }
 
 KabukKurucu& KabukKurucu::guncelleyici(GuncelleyiciAyari ayar) {
-  ic_->sira.push_back([ayar = std::move(ayar)](GtkKabuk& k) -> std::expected<void, std::string> {
+  ic_->sira.push_back([ayar = std::move(ayar)](GtkKabuk&) -> zr::Sonuc {
     if (ayar.adresler.empty()) return std::unexpected(std::string("updater: no endpoint"));
     for (const auto& a : ayar.adresler)
       if (!a.starts_with("https://")) return std::unexpected("updater: endpoint is not HTTPS: " + a);
-    k.eklentiler.guncelleyici = ayar;
     return {};
   });
   return *this;
 }
 
 KabukKurucu& KabukKurucu::surec_eklentisi() {
-  ic_->sira.push_back([](GtkKabuk& k) -> std::expected<void, std::string> {
-    k.eklentiler.surec = true;
+  ic_->sira.push_back([](GtkKabuk& k) -> zr::Sonuc {
+    k.surec_eklentisi = true;
     return {};
   });
   return *this;
 }
 
 KabukKurucu& KabukKurucu::durum_ekle(std::type_index tur, std::shared_ptr<void> deger) {
-  ic_->sira.push_back([tur, deger = std::move(deger)](GtkKabuk& k) -> std::expected<void, std::string> {
-    k.durumlar_[tur] = deger;
+  ic_->sira.push_back([tur, deger = std::move(deger)](GtkKabuk& k) -> zr::Sonuc {
+    k.durumlar[tur] = deger;
     return {};
   });
   return *this;
@@ -693,7 +477,7 @@ KabukKurucu& KabukKurucu::komut_isleyici(KomutIsleyici isleyici) {
   return *this;
 }
 
-std::expected<std::unique_ptr<Kabuk>, std::string> KabukKurucu::kur(Yapilandirma yapilandirma,
+zr::SonucT<std::unique_ptr<Kabuk>> KabukKurucu::kur(Yapilandirma yapilandirma,
                                                                       CalistirmaSecenekleri secenekler) {
   onceki_cocuklari_topla();
   auto kabuk = std::make_unique<GtkKabuk>(std::move(yapilandirma), std::move(secenekler));

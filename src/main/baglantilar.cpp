@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "main/veri_komutlari.hpp"
+#include "main/komut_tablosu.hpp"
+#include "platform/utf8.hpp"
 
 namespace zr {
 
@@ -24,12 +25,9 @@ int onaltilik(char c) {
 std::vector<char32_t> kod_noktalari(std::string_view s) {
   std::vector<char32_t> sonuc;
   for (std::size_t i = 0; i < s.size();) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    char32_t k = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-    for (std::size_t j = 1; j < n; ++j) k = (k << 6) | (static_cast<unsigned char>(s[i + j]) & 0x3F);
-    sonuc.push_back(k);
-    i += n;
+    auto [kod, boy] = platform::utf8_karakter(s, i);
+    sonuc.push_back(kod);
+    i += boy ? boy : 1;
   }
   return sonuc;
 }
@@ -131,7 +129,7 @@ std::optional<SorguCiftleri> sorgu_ayristir(std::string_view sorgu) {
         return std::nullopt;
       }
     }
-    if (!utf8_gecerli_mi(deger)) return std::nullopt;
+    if (!platform::utf8_gecerli_mi(deger)) return std::nullopt;
     ciftler.emplace_back(std::string(parca.substr(0, esit)), std::move(deger));
     if (son == std::string_view::npos) return ciftler;
     bas = son + 1;
@@ -140,7 +138,7 @@ std::optional<SorguCiftleri> sorgu_ayristir(std::string_view sorgu) {
 
 std::string ascii_harflere_cevir(std::string_view metin) {
   std::string duz;
-  std::string onarilmis = utf8_onar(metin);
+  std::string onarilmis = platform::utf8_onar(metin);
   for (char32_t k : kod_noktalari(onarilmis))
     if (char c = duz_karakter(k)) duz += c;
   std::string sonuc;
@@ -192,7 +190,7 @@ bool sorun_bildirimi_metni_mi(std::string_view metin, std::string_view ad, std::
 
 bool baglanti_kabul_edilir_mi(std::string_view adres, std::string_view surum, std::string_view katalog) {
   if (adres.size() > EN_UZUN_ADRES) return false;
-  if (!utf8_gecerli_mi(adres)) return false;
+  if (!platform::utf8_gecerli_mi(adres)) return false;
   for (char32_t k : kod_noktalari(adres))
     if (yasak_karakter_mi(k)) return false;
   if (!surum_bicimi_dogru_mu(surum)) return false;
@@ -222,6 +220,12 @@ bool baglanti_kabul_edilir_mi(std::string_view adres, std::string_view surum, st
 Sonuc baglanti_ac(std::string_view adres, std::string_view surum, platform::Acici& acici, std::string_view katalog) {
   if (!baglanti_kabul_edilir_mi(adres, surum, katalog)) return std::unexpected(REDDEDILDI);
   return acici.adres_ac(std::string(adres));
+}
+
+KomutSatirlari baglanti_komut_satirlari() {
+  return {
+      {"baglanti_ac", Tur::Esz, [](Baglam& b) { auto adres = b.metin("adres"); return yanit(baglanti_ac(adres, b.uygulama.surum(), platform::varsayilan_acici())); }},
+  };
 }
 
 }  // namespace zr

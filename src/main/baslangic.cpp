@@ -32,7 +32,7 @@ platform::KutuSimgesi simge(MesajSeviyesi s) {
 
 struct YapilandirmaIsi {
   VarlikTablosu varliklar;
-  std::expected<kabuk::Yapilandirma, std::string> sonuc = std::unexpected(std::string("yapılandırma kurulmadı"));
+  SonucT<kabuk::Yapilandirma> sonuc = std::unexpected(std::string("yapılandırma kurulmadı"));
 };
 
 void* yapilandirma_kur(void* p) {
@@ -84,14 +84,14 @@ void ikinci_acilis(kabuk::Uygulama& uygulama, std::vector<std::string>, std::str
   p->odakla();
 }
 
-int uygulamayi_baslat(int argc, char** argv, VarlikTablosu varliklar) {
+int uygulamayi_baslat(int argc, char** argv, VarlikTablosu varliklar, bool olcum) {
   kabuk::CalistirmaSecenekleri secenekler;
+  secenekler.olcum = olcum;
   for (int i = 0; i < argc; ++i) {
     std::string_view a = argv[i];
     secenekler.argv.emplace_back(a);
     if (i == 0) continue;
     if (a == "--automation") secenekler.otomasyon = true;
-    if (a == "--olcum") secenekler.olcum = true;
   }
 
   kabuk::Yapilandirma yapilandirma = yapilandirmayi_8mib_yiginda_kur(varliklar);

@@ -11,9 +11,11 @@
 namespace zr {
 
 // Runs the whole program on the main thread; returns the process's exit code. `varliklar`
-// gives the embedded asset table (the generated one in the program).
+// gives the embedded asset table (the generated one in the program). `olcum`: benchmark marks
+// on standard error and the window closed after them; only the bench's own binary sets it, so
+// no start of the installed program can skip the page's closing sequence.
 using VarlikTablosu = std::vector<kabuk::GomuluVarlik> (*)();
-int uygulamayi_baslat(int argc, char** argv, VarlikTablosu varliklar);
+int uygulamayi_baslat(int argc, char** argv, VarlikTablosu varliklar, bool olcum = false);
 
 // Called by the shell once window "main" exists: title, then the start-up message if any.
 void kurulum_kancasi(kabuk::Uygulama& uygulama, std::optional<KonumMesaji> mesaj);

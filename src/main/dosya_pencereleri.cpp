@@ -6,15 +6,14 @@
 
 #include "kabuk/arayuz.hpp"
 #include "main/kodlama.hpp"
-#include "main/veri_komutlari.hpp"
+#include "main/komut_tablosu.hpp"
 #include "main/veri_koku.hpp"
 #include "platform/dosya_secici.hpp"
+#include "platform/utf8.hpp"
 
 namespace zr {
 
 namespace {
-
-using JsonSonuc = std::expected<nlohmann::json, std::string>;
 
 class MasaustuDosyaPenceresi final : public DosyaPenceresi {
  public:
@@ -68,7 +67,7 @@ class MasaustuDosyaPenceresi final : public DosyaPenceresi {
 
 std::string dosya_adi_metni(const fs::path& yol) {
   std::string ad = yol.filename().string();
-  return utf8_gecerli_mi(ad) ? ad : std::string();
+  return platform::utf8_gecerli_mi(ad) ? ad : std::string();
 }
 
 bool xls_adi_mi(std::string_view ad) {
@@ -104,7 +103,7 @@ KaydetmeAyarlari kaydetme_ayarlari(std::string_view varsayilan_ad) {
   return {"Excel dosyasını kaydet", {"Excel Çalışma Kitabı", {"xlsx"}}, std::string(varsayilan_ad)};
 }
 
-JsonSonuc yedek_dosyasi_sec(DosyaPenceresi& pencere) {
+SonucT<nlohmann::json> yedek_dosyasi_sec(DosyaPenceresi& pencere) {
   auto yol = pencere.ac(yedek_acma_ayarlari(veri_koku_yolu()));
   if (!yol) return nlohmann::json(nullptr);
   auto icerik = dosyayi_oku(*yol);
@@ -112,11 +111,11 @@ JsonSonuc yedek_dosyasi_sec(DosyaPenceresi& pencere) {
   const std::string ad = dosya_adi_metni(*yol);
   if (icerik->size() > 54 && icerik->compare(0, 4, "ZRYK") == 0)
     return nlohmann::json{{"ad", ad}, {"sifreli", base64_kodla(*icerik)}};
-  if (!utf8_gecerli_mi(*icerik)) return std::unexpected(std::string("Dosya okunamadı (UTF-8 değil)"));
+  if (!platform::utf8_gecerli_mi(*icerik)) return std::unexpected(std::string("Dosya okunamadı (UTF-8 değil)"));
   return nlohmann::json{{"ad", ad}, {"metin", std::move(*icerik)}};
 }
 
-JsonSonuc excel_dosyasi_sec(DosyaPenceresi& pencere) {
+SonucT<nlohmann::json> excel_dosyasi_sec(DosyaPenceresi& pencere) {
   auto yol = pencere.ac(excel_acma_ayarlari());
   if (!yol) return nlohmann::json(nullptr);
   auto icerik = dosyayi_oku(*yol);
@@ -124,7 +123,7 @@ JsonSonuc excel_dosyasi_sec(DosyaPenceresi& pencere) {
   return nlohmann::json(base64_kodla(*icerik));
 }
 
-JsonSonuc dosya_kaydet(DosyaPenceresi& pencere, std::string_view varsayilan_ad, std::string_view icerik_b64) {
+SonucT<nlohmann::json> dosya_kaydet(DosyaPenceresi& pencere, std::string_view varsayilan_ad, std::string_view icerik_b64) {
   auto yol = pencere.kaydet(kaydetme_ayarlari(varsayilan_ad));
   if (!yol) return nlohmann::json(nullptr);
   auto baytlar = base64_coz(icerik_b64);
@@ -133,16 +132,24 @@ JsonSonuc dosya_kaydet(DosyaPenceresi& pencere, std::string_view varsayilan_ad, 
   return nlohmann::json(yol_metni(*yol));
 }
 
-JsonSonuc yedek_dosyasi_sec(kabuk::Uygulama& uygulama) {
+SonucT<nlohmann::json> yedek_dosyasi_sec(kabuk::Uygulama& uygulama) {
   return yedek_dosyasi_sec(*masaustu_dosya_penceresi(uygulama));
 }
 
-JsonSonuc excel_dosyasi_sec(kabuk::Uygulama& uygulama) {
+SonucT<nlohmann::json> excel_dosyasi_sec(kabuk::Uygulama& uygulama) {
   return excel_dosyasi_sec(*masaustu_dosya_penceresi(uygulama));
 }
 
-JsonSonuc dosya_kaydet(kabuk::Uygulama& uygulama, std::string_view varsayilan_ad, std::string_view icerik_b64) {
+SonucT<nlohmann::json> dosya_kaydet(kabuk::Uygulama& uygulama, std::string_view varsayilan_ad, std::string_view icerik_b64) {
   return dosya_kaydet(*masaustu_dosya_penceresi(uygulama), varsayilan_ad, icerik_b64);
+}
+
+KomutSatirlari pencere_komut_satirlari() {
+  return {
+      {"yedek_dosyasi_sec", Tur::Asenkron, [](Baglam& b) { return yanit(yedek_dosyasi_sec(b.uygulama)); }},
+      {"excel_dosyasi_sec", Tur::Asenkron, [](Baglam& b) { return yanit(excel_dosyasi_sec(b.uygulama)); }},
+      {"dosya_kaydet", Tur::Asenkron, [](Baglam& b) { auto ad = b.metin("varsayilanAd"); auto b64 = b.metin("icerikB64"); return yanit(dosya_kaydet(b.uygulama, ad, b64)); }},
+  };
 }
 
 }  // namespace zr

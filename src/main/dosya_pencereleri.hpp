@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/sonuc.hpp"
+
 namespace kabuk {
 class Uygulama;
 }
@@ -54,15 +56,15 @@ AcmaAyarlari excel_acma_ayarlari();
 KaydetmeAyarlari kaydetme_ayarlari(std::string_view varsayilan_ad);
 
 // The commands. Each answers JSON (null on cancel) or an error text.
-std::expected<nlohmann::json, std::string> yedek_dosyasi_sec(DosyaPenceresi& pencere);
-std::expected<nlohmann::json, std::string> excel_dosyasi_sec(DosyaPenceresi& pencere);
-std::expected<nlohmann::json, std::string> dosya_kaydet(DosyaPenceresi& pencere, std::string_view varsayilan_ad,
+SonucT<nlohmann::json> yedek_dosyasi_sec(DosyaPenceresi& pencere);
+SonucT<nlohmann::json> excel_dosyasi_sec(DosyaPenceresi& pencere);
+SonucT<nlohmann::json> dosya_kaydet(DosyaPenceresi& pencere, std::string_view varsayilan_ad,
                                                        std::string_view icerik_b64);
 
 // The same against the desktop's dialog (run on a task, never on the main thread).
-std::expected<nlohmann::json, std::string> yedek_dosyasi_sec(kabuk::Uygulama& uygulama);
-std::expected<nlohmann::json, std::string> excel_dosyasi_sec(kabuk::Uygulama& uygulama);
-std::expected<nlohmann::json, std::string> dosya_kaydet(kabuk::Uygulama& uygulama, std::string_view varsayilan_ad,
+SonucT<nlohmann::json> yedek_dosyasi_sec(kabuk::Uygulama& uygulama);
+SonucT<nlohmann::json> excel_dosyasi_sec(kabuk::Uygulama& uygulama);
+SonucT<nlohmann::json> dosya_kaydet(kabuk::Uygulama& uygulama, std::string_view varsayilan_ad,
                                                        std::string_view icerik_b64);
 
 }  // namespace zr

@@ -14,7 +14,7 @@ namespace zr {
 
 namespace {
 
-using Cevap = std::expected<std::string, std::string>;
+using Cevap = SonucT<std::string>;
 
 constexpr std::string_view ZAMAN_ASIMI = "Ekran görüntüsü alınamadı (zaman aşımı)";
 constexpr std::string_view PENCERE_YOK = "Pencere bulunamadı";
@@ -77,7 +77,7 @@ Cevap goruntu_bekle(kabuk::Uygulama& uygulama, std::chrono::milliseconds bekleme
 Cevap ekran_goruntusu(kabuk::Uygulama& uygulama, std::chrono::milliseconds bekleme) {
   // The window may only be looked up on the main thread.
   auto var = ana_is_parcaciginda_bekle<bool>(uygulama, [&uygulama] {
-    return std::expected<bool, std::string>(uygulama.pencere("main") != nullptr);
+    return SonucT<bool>(uygulama.pencere("main") != nullptr);
   });
   if (!var || !*var) return std::unexpected(std::string(PENCERE_YOK));
 

@@ -6,6 +6,8 @@
 #include <expected>
 #include <string>
 
+#include "platform/sonuc.hpp"
+
 namespace kabuk {
 class Uygulama;
 }
@@ -17,11 +19,11 @@ inline constexpr std::size_t TUTULAN_EKRAN_GORUNTUSU = 20;
 
 // Blocking-pool job: asks the main thread for the capture of window "main" and waits until the
 // deadline. Never call it on the main thread: the capture answers through the main loop.
-std::expected<std::string, std::string> goruntu_bekle(kabuk::Uygulama& uygulama,
+SonucT<std::string> goruntu_bekle(kabuk::Uygulama& uygulama,
                                                      std::chrono::milliseconds bekleme = EKRAN_GORUNTUSU_BEKLEME);
 
 // The command, run on a task: the stored picture's path as text, or an error text.
-std::expected<std::string, std::string> ekran_goruntusu(kabuk::Uygulama& uygulama,
+SonucT<std::string> ekran_goruntusu(kabuk::Uygulama& uygulama,
                                                        std::chrono::milliseconds bekleme = EKRAN_GORUNTUSU_BEKLEME);
 
 }  // namespace zr

@@ -8,16 +8,17 @@
 #include <utility>
 
 #include "kabuk/arayuz.hpp"
+#include "platform/sonuc.hpp"
 
 namespace zr {
 
-// Sends `is` (returning std::expected<T, std::string>) to `gonder` (one of the shell's queues)
+// Sends `is` (returning SonucT<T>) to `gonder` (one of the shell's queues)
 // and blocks until it answers. If the work throws, or its queue drops it without running it,
 // the answer is the description of that failure. Never wait for the main thread on the main
 // thread itself.
 template <class T, class Gonder, class Is>
-std::expected<T, std::string> baska_yerde_bekle(Gonder&& gonder, Is is) {
-  auto soz = std::make_shared<std::promise<std::expected<T, std::string>>>();
+SonucT<T> baska_yerde_bekle(Gonder&& gonder, Is is) {
+  auto soz = std::make_shared<std::promise<SonucT<T>>>();
   auto gelecek = soz->get_future();
   try {
     gonder([soz, is = std::move(is)]() mutable {
@@ -45,13 +46,13 @@ std::expected<T, std::string> baska_yerde_bekle(Gonder&& gonder, Is is) {
 }
 
 template <class T, class Is>
-std::expected<T, std::string> bloklayan_havuzda_bekle(kabuk::Uygulama& u, Is is) {
+SonucT<T> bloklayan_havuzda_bekle(kabuk::Uygulama& u, Is is) {
   return baska_yerde_bekle<T>([&u](std::function<void()> f) { u.bloklayan_is_baslat(std::move(f)); },
                               std::move(is));
 }
 
 template <class T, class Is>
-std::expected<T, std::string> ana_is_parcaciginda_bekle(kabuk::Uygulama& u, Is is) {
+SonucT<T> ana_is_parcaciginda_bekle(kabuk::Uygulama& u, Is is) {
   return baska_yerde_bekle<T>([&u](std::function<void()> f) { u.ana_is_parcaciginda(std::move(f)); },
                               std::move(is));
 }

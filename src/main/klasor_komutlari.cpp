@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <ctime>
 
-#include "main/veri_komutlari.hpp"
+#include "main/ekran_goruntusu.hpp"
+#include "main/komut_tablosu.hpp"
+#include "platform/utf8.hpp"
 
 namespace zr {
 
@@ -59,19 +61,17 @@ SonucT<std::string> yazdirma_ac(std::string_view html, platform::Acici& acici, Z
 }
 
 std::string tanilama_satirini_temizle(std::string_view satir) {
-  std::string temiz = utf8_onar(satir);
+  std::string temiz = platform::utf8_onar(satir);
   std::string sonuc;
   std::size_t tutulan = 0;
   for (std::size_t i = 0; i < temiz.size() && tutulan < SATIR_SINIRI;) {
-    unsigned char c = static_cast<unsigned char>(temiz[i]);
-    std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    bool denetim = c < 0x20 || c == 0x7F ||
-                   (c == 0xC2 && static_cast<unsigned char>(temiz[i + 1]) <= 0x9F);  // U+0080..U+009F
+    auto [kod, boy] = platform::utf8_karakter(temiz, i);
+    bool denetim = kod < 0x20 || (kod >= 0x7F && kod <= 0x9F);
     if (!denetim) {
-      sonuc.append(temiz, i, n);
+      sonuc.append(temiz, i, boy);
       ++tutulan;
     }
-    i += n;
+    i += boy;
   }
   return sonuc;
 }
@@ -88,5 +88,16 @@ Sonuc tanilama_yaz(std::string_view satir, Zaman an) {
 }
 
 std::string uygulama_surumu(const kabuk::Uygulama& uygulama) { return uygulama.surum(); }
+
+KomutSatirlari klasor_komut_satirlari() {
+  return {
+      {"klasor_ac", Tur::Esz, [](Baglam& b) { auto klasor = b.metin("klasor"); return yanit(klasor_ac(klasor, platform::varsayilan_acici())); }},
+      {"kilavuz_ac", Tur::Esz, [](Baglam& b) { return yanit(kilavuz_ac(b.uygulama.kaynak_klasoru(), platform::varsayilan_acici())); }},
+      {"yazdirma_ac", Tur::Esz, [](Baglam& b) { auto html = b.metin("html"); return yanit(yazdirma_ac(html, platform::varsayilan_acici())); }},
+      {"tanilama_yaz", Tur::Esz, [](Baglam& b) { auto satir = b.metin("satir"); return yanit(tanilama_yaz(satir)); }},
+      {"uygulama_surumu", Tur::Esz, [](Baglam& b) { return yanit(uygulama_surumu(b.uygulama)); }},
+      {"ekran_goruntusu", Tur::Asenkron, [](Baglam& b) { return yanit(ekran_goruntusu(b.uygulama)); }},
+  };
+}
 
 }  // namespace zr

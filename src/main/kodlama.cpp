@@ -49,7 +49,7 @@ std::string base64_kodla(std::string_view b) {
   return cikti;
 }
 
-std::expected<std::string, std::string> base64_coz(std::string_view m) {
+SonucT<std::string> base64_coz(std::string_view m) {
   if (m.size() % 4 != 0)
     return std::unexpected("Geçersiz base64: uzunluk (" + std::to_string(m.size()) + ") dördün katı değil");
   std::size_t dolgu = 0;

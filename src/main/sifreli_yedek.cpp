@@ -11,13 +11,13 @@
 
 #include "main/is_bekleme.hpp"
 #include "main/kodlama.hpp"
-#include "main/veri_komutlari.hpp"
+#include "platform/utf8.hpp"
 
 namespace zr {
 
 namespace {
 
-using Metin = std::expected<std::string, std::string>;
+using Metin = SonucT<std::string>;
 
 Metin hata(std::string_view metin) { return std::unexpected(std::string(metin)); }
 
@@ -136,7 +136,7 @@ Metin sifreli_yedek_coz(std::string_view veri, std::string_view sifre, std::size
   bool acildi = gzip_ac(sifreli, sifreli_boyut, sinir, metin);
   OPENSSL_cleanse(sifreli, sifreli_boyut);
   if (!acildi) return hata(YEDEK_SIFRE_HATASI);
-  if (!utf8_gecerli_mi(metin)) return hata(YEDEK_SIFRE_HATASI);
+  if (!platform::utf8_gecerli_mi(metin)) return hata(YEDEK_SIFRE_HATASI);
   return metin;
 }
 

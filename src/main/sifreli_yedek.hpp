@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sonuc.hpp"
+
 namespace kabuk {
 class Uygulama;
 }
@@ -24,11 +26,11 @@ std::string yedek_sifre_hatasi();
 
 // The whole decoding: base64 `veri` + password -> the backup's text. Blocking (scrypt takes
 // 32 MiB and a noticeable moment); `sinir` exists so tests can reach the cut cheaply.
-std::expected<std::string, std::string> sifreli_yedek_coz(std::string_view veri, std::string_view sifre,
+SonucT<std::string> sifreli_yedek_coz(std::string_view veri, std::string_view sifre,
                                                          std::size_t sinir = SIFRELI_METIN_SINIRI);
 
 // The command: runs the decoding on the blocking pool and waits for it. Called on a task.
-std::expected<std::string, std::string> sifreli_yedegi_ac(kabuk::Uygulama& uygulama, std::string veri,
+SonucT<std::string> sifreli_yedegi_ac(kabuk::Uygulama& uygulama, std::string veri,
                                                         std::string sifre);
 
 }  // namespace zr

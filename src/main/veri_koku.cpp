@@ -10,8 +10,8 @@
 #include <mutex>
 #include <optional>
 
-#include "main/veri_komutlari.hpp"
 #include "platform/klasorler.hpp"
+#include "platform/utf8.hpp"
 
 namespace zr {
 
@@ -48,7 +48,7 @@ fs::path veri_koku_yolu() {
   return *kok;
 }
 
-std::string yol_metni(const fs::path& yol) { return utf8_onar(yol.native()); }
+std::string yol_metni(const fs::path& yol) { return platform::utf8_onar(yol.native()); }
 
 bool nul_bayti_var(const fs::path& yol) { return yol.native().find('\0') != std::string::npos; }
 
@@ -169,17 +169,37 @@ Sonuc klasorle_atomik_yaz(const fs::path& yol, std::string_view icerik) {
   return atomik_yaz(yol, icerik);
 }
 
-SonucT<std::vector<fs::path>> uzantili_girdiler(const fs::path& klasor, std::string_view istenen) {
-  std::error_code hata;
-  fs::directory_iterator it(klasor, hata);
-  if (hata) return std::unexpected(sistem_hatasi(hata));
+SonucT<std::vector<std::string>> klasor_adlari(const fs::path& klasor, GirdiOkuyucu oku) {
+  if (nul_bayti_var(klasor)) return std::unexpected(sistem_hatasi(EINVAL));
+  DIR* d = ::opendir(klasor.c_str());
+  if (!d) return std::unexpected(sistem_hatasi(errno));
+  // A failed entry is skipped; the system then reads on. Failures without end (a folder
+  // whose reading keeps failing) stop the walk with what was read.
+  constexpr int ART_ARDA_EN_COK = 16;
+  std::vector<std::string> adlar;
+  for (int hatali = 0; hatali < ART_ARDA_EN_COK;) {
+    errno = 0;
+    const dirent* g = oku(d);
+    if (!g) {
+      if (errno == 0) break;
+      ++hatali;
+      continue;
+    }
+    hatali = 0;
+    std::string_view ad = g->d_name;
+    if (ad != "." && ad != "..") adlar.emplace_back(ad);
+  }
+  ::closedir(d);
+  return adlar;
+}
+
+SonucT<std::vector<fs::path>> uzantili_girdiler(const fs::path& klasor, std::string_view istenen, GirdiOkuyucu oku) {
+  auto adlar = klasor_adlari(klasor, oku);
+  if (!adlar) return std::unexpected(adlar.error());
   std::vector<fs::path> sonuc;
-  for (; it != fs::directory_iterator(); it.increment(hata)) {
-    if (hata) break;
-    const fs::path& yol = it->path();
-    const std::string ad = yol.filename().native();
+  for (const auto& ad : *adlar) {
     auto u = dosya_uzantisi(ad);
-    if (u && *u == istenen && utf8_gecerli_mi(*u)) sonuc.push_back(yol);
+    if (u && *u == istenen && platform::utf8_gecerli_mi(*u)) sonuc.push_back(klasor / ad);
   }
   return sonuc;
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The data root and the few functions through which every command reaches the disk.
+#include <dirent.h>
+
 #include <cstddef>
 #include <expected>
 #include <filesystem>
@@ -9,12 +11,11 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/sonuc.hpp"
+
 namespace zr {
 
 namespace fs = std::filesystem;
-using Sonuc = std::expected<void, std::string>;
-template <class T>
-using SonucT = std::expected<T, std::string>;
 
 // The operating system's error as text: description + " (os error " + code + ")".
 std::string sistem_hatasi(const std::error_code& hata);
@@ -49,9 +50,16 @@ fs::path gecici_yol(const fs::path& hedef);
 Sonuc atomik_yaz(const fs::path& yol, std::string_view icerik);
 Sonuc klasorle_atomik_yaz(const fs::path& yol, std::string_view icerik);
 
+// The names in one folder, in the order the system gives them ("." and ".." left out); an entry
+// that cannot be read is skipped and the walk goes on. An error text (the system error alone)
+// when the folder cannot be opened. `oku` stands in for readdir in tests.
+using GirdiOkuyucu = struct dirent* (*)(DIR*);
+SonucT<std::vector<std::string>> klasor_adlari(const fs::path& klasor, GirdiOkuyucu oku = ::readdir);
+
 // Entries of one folder whose extension is exactly `uzanti` (case-sensitive); an error text
 // (the system error alone) when the folder cannot be opened.
-SonucT<std::vector<fs::path>> uzantili_girdiler(const fs::path& klasor, std::string_view uzanti);
+SonucT<std::vector<fs::path>> uzantili_girdiler(const fs::path& klasor, std::string_view uzanti,
+                                                GirdiOkuyucu oku = ::readdir);
 inline SonucT<std::vector<fs::path>> rapor_dosyalari(const fs::path& k) { return uzantili_girdiler(k, "html"); }
 inline SonucT<std::vector<fs::path>> ekran_goruntusu_dosyalari(const fs::path& k) { return uzantili_girdiler(k, "png"); }
 inline SonucT<std::vector<fs::path>> yedek_dosyalari(const fs::path& k) { return uzantili_girdiler(k, "vzr"); }

@@ -5,41 +5,14 @@
 #include <cerrno>
 #include <map>
 
+#include "main/komut_tablosu.hpp"
 #include "platform/utf8.hpp"
 
 namespace zr {
 
-bool utf8_gecerli_mi(std::string_view s) {
-  auto p = reinterpret_cast<const unsigned char*>(s.data());
-  const auto son = p + s.size();
-  while (p < son) {
-    std::size_t n = platform::utf8_dizi_boyu(p, son);
-    if (n == 0) return false;
-    p += n;
-  }
-  return true;
-}
-
-std::string utf8_onar(std::string_view s) {
-  std::string sonuc;
-  sonuc.reserve(s.size());
-  auto p = reinterpret_cast<const unsigned char*>(s.data());
-  for (std::size_t i = 0; i < s.size();) {
-    std::size_t n = platform::utf8_dizi_boyu(p + i, p + s.size());
-    if (n == 0) {
-      sonuc += "\xEF\xBF\xBD";
-      ++i;
-    } else {
-      sonuc.append(s.substr(i, n));
-      i += n;
-    }
-  }
-  return sonuc;
-}
-
 SonucT<std::string> utf8_dosya_oku(const fs::path& yol) {
   auto metin = dosyayi_oku(yol);
-  if (metin && !utf8_gecerli_mi(*metin)) return std::unexpected(sistem_hatasi(EILSEQ));
+  if (metin && !platform::utf8_gecerli_mi(*metin)) return std::unexpected(sistem_hatasi(EILSEQ));
   return metin;
 }
 
@@ -75,7 +48,7 @@ SonucT<Json> veri_hepsini_oku() {
     if (hata) return std::unexpected(sistem_hatasi(hata));
     const std::string ad = it->path().filename().native();
     if (dosya_uzantisi(ad) != "json") continue;
-    if (!utf8_gecerli_mi(ad)) continue;
+    if (!platform::utf8_gecerli_mi(ad)) continue;
     auto metin = utf8_dosya_oku(it->path());
     if (!metin) continue;
     dosyalar.emplace(ad, std::move(*metin));
@@ -88,27 +61,13 @@ SonucT<Json> veri_hepsini_oku() {
 
 std::string veri_koku() { return yol_metni(veri_koku_yolu()); }
 
-SonucT<std::string> yedek_yaz(std::string_view klasor, std::string_view ad, std::string_view icerik) {
-  auto k = dosya_adi_denetle(klasor);
-  if (!k) return std::unexpected(k.error());
-  auto a = dosya_adi_denetle(ad);
-  if (!a) return std::unexpected(a.error());
-  auto yer = veri_alt_klasoru(*k);
-  if (!yer) return std::unexpected(yer.error());
-  fs::path yol = *yer / *a;
-  if (auto s = atomik_yaz(yol, icerik); !s) return std::unexpected(s.error());
-  return yol_metni(yol);
-}
-
-Sonuc eski_yedekleri_temizle(std::string_view klasor, std::uint64_t tut) {
-  auto k = dosya_adi_denetle(klasor);
-  if (!k) return std::unexpected(k.error());
-  auto yer = veri_alt_klasoru(*k);
-  if (!yer) return std::unexpected(yer.error());
-  auto yedekler = yedek_dosyalari(*yer);
-  if (!yedekler) return std::unexpected(yedekler.error());
-  eskileri_buda(std::move(*yedekler), static_cast<std::size_t>(tut));
-  return {};
+KomutSatirlari veri_komut_satirlari() {
+  return {
+      {"veri_oku", Tur::Esz, [](Baglam& b) { auto ad = b.metin("ad"); return yanit(veri_oku(ad)); }},
+      {"veri_yaz", Tur::Esz, [](Baglam& b) { auto ad = b.metin("ad"); auto icerik = b.metin("icerik"); return yanit(veri_yaz(ad, icerik)); }},
+      {"veri_hepsini_oku", Tur::Esz, [](Baglam&) { return yanit(veri_hepsini_oku()); }},
+      {"veri_koku", Tur::Esz, [](Baglam&) { return yanit(veri_koku()); }},
+  };
 }
 
 }  // namespace zr

@@ -1,7 +1,5 @@
 #pragma once
-// The document store: data files under `veri` and full backups, plus the UTF-8 helpers the
-// commands share.
-#include <cstdint>
+// The data commands: the front end's documents under `veri` and the data root.
 #include <string>
 #include <string_view>
 
@@ -13,10 +11,6 @@ namespace zr {
 
 using Json = nlohmann::json;
 
-bool utf8_gecerli_mi(std::string_view bayt);
-// Invalid sequences become U+FFFD.
-std::string utf8_onar(std::string_view bayt);
-
 // The whole file as UTF-8 text; errors are the system's error text alone.
 SonucT<std::string> utf8_dosya_oku(const fs::path& yol);
 
@@ -24,7 +18,5 @@ SonucT<Json> veri_oku(std::string_view ad);  // the text, or null when there is 
 Sonuc veri_yaz(std::string_view ad, std::string_view icerik);
 SonucT<Json> veri_hepsini_oku();  // file name -> text of every ".json" file in `veri`
 std::string veri_koku();
-SonucT<std::string> yedek_yaz(std::string_view klasor, std::string_view ad, std::string_view icerik);
-Sonuc eski_yedekleri_temizle(std::string_view klasor, std::uint64_t tut);
 
 }  // namespace zr

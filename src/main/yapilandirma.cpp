@@ -6,7 +6,7 @@
 
 namespace zr {
 
-std::expected<kabuk::Yapilandirma, std::string> yapilandirma_olustur(std::vector<kabuk::GomuluVarlik> varliklar) {
+SonucT<kabuk::Yapilandirma> yapilandirma_olustur(std::vector<kabuk::GomuluVarlik> varliklar) {
   kabuk::Yapilandirma y;
   y.urun_adi = URUN_ADI;
   y.surum = PROGRAM_SURUMU;

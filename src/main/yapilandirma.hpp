@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kabuk/kabuk.hpp"
+#include "platform/sonuc.hpp"
 
 namespace zr {
 
@@ -13,6 +14,6 @@ inline constexpr const char* URUN_ADI = "DrovalisZRaporu";
 inline constexpr const char* UYGULAMA_TANIMLAYICISI = "tr.drovalis.zraporu";
 inline constexpr const char* PROGRAM_SURUMU = ZR_SURUM;
 
-std::expected<kabuk::Yapilandirma, std::string> yapilandirma_olustur(std::vector<kabuk::GomuluVarlik> varliklar);
+SonucT<kabuk::Yapilandirma> yapilandirma_olustur(std::vector<kabuk::GomuluVarlik> varliklar);
 
 }  // namespace zr

@@ -1,6 +1,7 @@
 #include "platform/klasorler.hpp"
 
 #include <glib.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <system_error>
@@ -22,9 +23,9 @@ fs::path belgeler_klasoru() {
   return hata ? fs::path(".") : burasi;
 }
 
-fs::path calisma_zamani_klasoru() {
-  if (const char* k = std::getenv("XDG_RUNTIME_DIR"); k && *k) return fs::path(k);
-  return fs::path(g_get_tmp_dir());
+fs::path calisma_zamani_yolu(const std::string& ad) {
+  if (const char* k = std::getenv("XDG_RUNTIME_DIR"); k && *k) return fs::path(k) / ad;
+  return fs::path(g_get_tmp_dir()) / (ad + "-" + std::to_string(::getuid()));
 }
 
 fs::path kullanici_veri_klasoru() {

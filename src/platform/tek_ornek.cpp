@@ -8,7 +8,6 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <glib.h>
 #include <nlohmann/json.hpp>
 
 #include <atomic>
@@ -17,14 +16,13 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/klasorler.hpp"
+
 namespace platform {
 
 namespace fs = std::filesystem;
 
-fs::path tek_ornek_yolu(const std::string& ad) {
-  if (const char* k = std::getenv("XDG_RUNTIME_DIR"); k && *k) return fs::path(k) / ad;
-  return fs::path(g_get_tmp_dir()) / (ad + "-" + std::to_string(::getuid()));
-}
+fs::path tek_ornek_yolu(const std::string& ad) { return calisma_zamani_yolu(ad); }
 
 namespace {
 

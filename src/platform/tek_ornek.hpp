@@ -17,8 +17,7 @@ struct Devir {
   std::string etkinlestirme;
 };
 
-// The socket's path for a name ("tr.drovalis.zraporu-sim"): in XDG_RUNTIME_DIR, else in the
-// temporary folder with the user id appended (that folder is shared between users).
+// The socket's path for a name ("tr.drovalis.zraporu-sim"): a runtime file (calisma_zamani_yolu).
 std::filesystem::path tek_ornek_yolu(const std::string& ad);
 
 class TekOrnek {

@@ -1,7 +1,10 @@
 #pragma once
-// Well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF), shared by the
-// shell's answer writer and the commands' text checks.
+// Well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF): the one sequence
+// rule of the program, used by the shell's answer writer, the commands' text checks, the log's
+// cleaning, the link check and the title cut.
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -25,6 +28,56 @@ inline std::size_t utf8_dizi_boyu(const unsigned char* p, const unsigned char* s
   for (std::size_t k = 2; k < n; ++k)
     if (p[k] < 0x80 || p[k] > 0xBF) return 0;
   return n;
+}
+
+// The characters of a text one by one: `boy` 0 marks a byte that starts no well-formed
+// sequence (its `kod` is then that byte).
+struct Utf8Karakter {
+  char32_t kod;
+  std::size_t boy;
+};
+
+inline Utf8Karakter utf8_karakter(std::string_view s, std::size_t i) {
+  auto p = reinterpret_cast<const unsigned char*>(s.data()) + i;
+  std::size_t n = utf8_dizi_boyu(p, reinterpret_cast<const unsigned char*>(s.data()) + s.size());
+  if (n <= 1) return {p[0], n};
+  char32_t k = p[0] & (n == 2 ? 0x1F : n == 3 ? 0x0F : 0x07);
+  for (std::size_t j = 1; j < n; ++j) k = (k << 6) | (p[j] & 0x3F);
+  return {k, n};
+}
+
+inline bool utf8_gecerli_mi(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t n = utf8_karakter(s, i).boy;
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+// Invalid bytes become U+FFFD, one each.
+inline std::string utf8_onar(std::string_view s) {
+  std::string sonuc;
+  sonuc.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t n = utf8_karakter(s, i).boy;
+    if (n == 0) {
+      sonuc += "\xEF\xBF\xBD";
+      ++i;
+    } else {
+      sonuc.append(s.substr(i, n));
+      i += n;
+    }
+  }
+  return sonuc;
+}
+
+// At most `en_cok` bytes of `s`, cut before a sequence that would not fit whole.
+inline std::string_view utf8_sinirda_kes(std::string_view s, std::size_t en_cok) {
+  if (s.size() <= en_cok) return s;
+  std::size_t n = en_cok;
+  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+  return s.substr(0, n);
 }
 
 }  // namespace platform

@@ -8,7 +8,7 @@ namespace platform {
 
 namespace {
 
-std::expected<void, std::string> uri_ac(const char* uri) {
+zr::Sonuc uri_ac(const char* uri) {
   GError* hata = nullptr;
   // Finds the handler for the URI's scheme or the file's type and starts it with the URI as
   // one argument; returns once it has been started.
@@ -22,7 +22,7 @@ std::expected<void, std::string> uri_ac(const char* uri) {
 
 class MasaustuAcici : public Acici {
  public:
-  std::expected<void, std::string> yol_ac(const std::filesystem::path& yol) override {
+  zr::Sonuc yol_ac(const std::filesystem::path& yol) override {
     GError* hata = nullptr;
     std::filesystem::path mutlak = yol.is_absolute() ? yol : std::filesystem::absolute(yol);
     gchar* uri = g_filename_to_uri(mutlak.c_str(), nullptr, &hata);
@@ -35,7 +35,7 @@ class MasaustuAcici : public Acici {
     g_free(uri);
     return sonuc;
   }
-  std::expected<void, std::string> adres_ac(const std::string& adres) override { return uri_ac(adres.c_str()); }
+  zr::Sonuc adres_ac(const std::string& adres) override { return uri_ac(adres.c_str()); }
 };
 
 MasaustuAcici gercek;

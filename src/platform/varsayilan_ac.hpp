@@ -6,13 +6,15 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/sonuc.hpp"
+
 namespace platform {
 
 class Acici {
  public:
   virtual ~Acici() = default;
-  virtual std::expected<void, std::string> yol_ac(const std::filesystem::path& yol) = 0;
-  virtual std::expected<void, std::string> adres_ac(const std::string& adres) = 0;
+  virtual zr::Sonuc yol_ac(const std::filesystem::path& yol) = 0;
+  virtual zr::Sonuc adres_ac(const std::string& adres) = 0;
 };
 
 // The process's opener: the desktop's default handler, unless a test has put a fake in place.

@@ -1,0 +1,17 @@
+#pragma once
+// The process's own life beyond the window: restart in place, and the previous image's
+// helpers after one.
+#include <string>
+#include <vector>
+
+namespace kabuk {
+
+// Re-executes this program with `argv` in the same process. Returns only when that failed
+// (after saying so on standard error).
+void yeniden_calistir(std::vector<std::string> argv);
+
+// After a restart the previous image's helpers are still this process's children: waits for
+// exactly those, on a background thread. Call before this image starts any process of its own.
+void onceki_cocuklari_topla();
+
+}  // namespace kabuk

@@ -1,0 +1,39 @@
+#include "main/yedek_komutlari.hpp"
+
+#include "main/komut_tablosu.hpp"
+#include "main/sifreli_yedek.hpp"
+
+namespace zr {
+
+SonucT<std::string> yedek_yaz(std::string_view klasor, std::string_view ad, std::string_view icerik) {
+  auto k = dosya_adi_denetle(klasor);
+  if (!k) return std::unexpected(k.error());
+  auto a = dosya_adi_denetle(ad);
+  if (!a) return std::unexpected(a.error());
+  auto yer = veri_alt_klasoru(*k);
+  if (!yer) return std::unexpected(yer.error());
+  fs::path yol = *yer / *a;
+  if (auto s = atomik_yaz(yol, icerik); !s) return std::unexpected(s.error());
+  return yol_metni(yol);
+}
+
+Sonuc eski_yedekleri_temizle(std::string_view klasor, std::uint64_t tut) {
+  auto k = dosya_adi_denetle(klasor);
+  if (!k) return std::unexpected(k.error());
+  auto yer = veri_alt_klasoru(*k);
+  if (!yer) return std::unexpected(yer.error());
+  auto yedekler = yedek_dosyalari(*yer);
+  if (!yedekler) return std::unexpected(yedekler.error());
+  eskileri_buda(std::move(*yedekler), static_cast<std::size_t>(tut));
+  return {};
+}
+
+KomutSatirlari yedek_komut_satirlari() {
+  return {
+      {"yedek_yaz", Tur::Esz, [](Baglam& b) { auto klasor = b.metin("klasor"); auto ad = b.metin("ad"); auto icerik = b.metin("icerik"); return yanit(yedek_yaz(klasor, ad, icerik)); }},
+      {"eski_yedekleri_temizle", Tur::Esz, [](Baglam& b) { auto klasor = b.metin("klasor"); auto tut = b.isaretsiz("tut"); return yanit(eski_yedekleri_temizle(klasor, tut)); }},
+      {"sifreli_yedegi_ac", Tur::Asenkron, [](Baglam& b) { auto veri = b.metin("veri"); auto sifre = b.metin("sifre"); return yanit(sifreli_yedegi_ac(b.uygulama, std::move(veri), std::move(sifre))); }},
+  };
+}
+
+}  // namespace zr

@@ -1,6 +1,7 @@
 # Signed updates: the root keys as build settings, the compiled-in settings of the updater, and a
 # test-only program that trusts keys and a certificate authority made for the tests.
 target_include_directories(zr_cekirdek PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/sunucu/src)
+target_link_libraries(zr_cekirdek PUBLIC PkgConfig::SODIUM CURL::libcurl)
 
 # The two root public keys: the base64 line of the PEM block (SubjectPublicKeyInfo, 60 characters).
 set(ZR_KOK_ANAHTARI_ANA "MCowBQYDK2VwAyEAsCP/rcemsfco6ug/UQWy5Mt5qZA4NsawJAKvqtvPGhE="
@@ -21,7 +22,9 @@ endfunction()
 
 zr_guncelleme_ayar_basligi(${CMAKE_CURRENT_BINARY_DIR}/uretilen/guncelleme_ayarlari.hpp
   "${ZR_KOK_ANAHTARI_ANA}" "${ZR_KOK_ANAHTARI_YEDEK}" "${ZR_GUNCELLEME_ANAHTARI}" "${ZR_GUNCELLEME_ADRESI}")
-target_sources(drovalis-zraporu PRIVATE src/guncelleme/ayarlar/yapi.cpp)
+# The installed program's settings sit alone in their own archive member: a test program that
+# links its own definition never pulls this one in.
+target_sources(zr_cekirdek PRIVATE src/guncelleme/ayarlar/yapi.cpp)
 
 # Key pairs for the tests, made once per build folder; the private halves stay there.
 set(ZR_SINAMA_ANAHTARLARI ${CMAKE_CURRENT_BINARY_DIR}/sinama-anahtarlari)

@@ -1,6 +1,7 @@
 #pragma once
 // What the update commands take from the build: endpoint, the installers' public key, the root
 // keys and where trusted certificate authorities come from.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct GuncellemeAyarlari {
   std::vector<KokAnahtari> kok_tablosu;
   std::string ca_dosyasi;         // empty: the system's store
   std::string surum;              // the running version
+  std::size_t kurulum_siniri;     // the largest installer accepted
 };
 
 // Defined once per program: the installed program's values are fixed at build time.

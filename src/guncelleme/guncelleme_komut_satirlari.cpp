@@ -11,7 +11,7 @@ namespace {
 std::unique_ptr<Guncelleyici> guncelleyici_kur() {
   const auto& a = guncelleme_ayarlari();
   return https_guncelleyici({a.adres, a.kurulum_anahtari, a.ca_dosyasi, a.surum, guncelleme_klasoru(), 15000,
-                             KURULUM_SINIRI, {}});
+                             a.kurulum_siniri, {}});
 }
 
 GuncellemeDurumu& durum(Baglam& b) {

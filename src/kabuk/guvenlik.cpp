@@ -227,7 +227,7 @@ std::string onyukleme_betigi(std::string_view anahtar) {
   // listener in order, and the channel goes when the command answers.
   var kanallar = new Map();
   var sonrakiKanal = 1;
-  function kanal(dinleyici) {
+  function kanalAc(dinleyici) {
     if (typeof dinleyici !== 'function') throw new TypeError('listener must be a function');
     var kimlik = sonrakiKanal++;
     kanallar.set(kimlik, dinleyici);
@@ -306,7 +306,7 @@ std::string onyukleme_betigi(std::string_view anahtar) {
 
   var kabuk = {
     cagir: cagir,
-    kanal: kanal,
+    kanal: kanalAc,
     pencere: Object.freeze({
       kapatmaIsteginiDinle: kapatmaIsteginiDinle,
       kapat: function () { return cagir('plugin:window|close', {}); },

@@ -2,6 +2,7 @@
 // endpoint, the certificate authority and the running version are the test's. This file is never
 // part of the installed program.
 #include <cstdlib>
+#include <string>
 
 #include "guncelleme/ayarlar.hpp"
 #include "sinama_guncelleme_ayarlari.hpp"
@@ -23,6 +24,7 @@ const GuncellemeAyarlari& guncelleme_ayarlari() {
        {std::string(YEDEK_KOK_KIMLIGI), AnahtarTuru::Yedek, ZR_KOK_PEM_YEDEK}},
       ortam("ZR_SINAMA_CA", ""),
       ortam("ZR_SINAMA_SURUMU", ZR_SURUM),
+      std::stoull(ortam("ZR_SINAMA_KURULUM_SINIRI", "536870912")),
   };
   return ayarlar;
 }

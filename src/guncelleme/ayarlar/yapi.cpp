@@ -1,5 +1,6 @@
 // The installed program: every value fixed at build time; nothing from the environment.
 #include "guncelleme/ayarlar.hpp"
+#include "guncelleme/guncelleyici.hpp"
 
 #include "guncelleme_ayarlari.hpp"
 
@@ -13,6 +14,7 @@ const GuncellemeAyarlari& guncelleme_ayarlari() {
        {std::string(YEDEK_KOK_KIMLIGI), AnahtarTuru::Yedek, ZR_KOK_PEM_YEDEK}},
       "",
       ZR_SURUM,
+      KURULUM_SINIRI,
   };
   return ayarlar;
 }

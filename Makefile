@@ -1,6 +1,7 @@
 # Two entry points for a fresh Debian 12 machine: `make run` and `make test`.
 SHELL := /bin/bash
 YAPI ?= build
+SAN_YAPI ?= build-san
 JOBS ?= $(shell nproc)
 
 DEBIAN_PAKETLERI := g++ cmake make pkg-config \
@@ -10,7 +11,7 @@ DEBIAN_PAKETLERI := g++ cmake make pkg-config \
 # The second reader of every workbook the program writes; without its recommends it stays small.
 IKINCI_OKUYUCU := libreoffice-calc-nogui
 
-.PHONY: all hazirla paketler node-surumu npm derle run test test-cpp test-arayuz test-e2e bench paket temizle
+.PHONY: all hazirla paketler node-surumu npm derle run test test-cpp test-arayuz test-e2e test-san bench paket temizle
 
 all: derle
 
@@ -55,6 +56,15 @@ run: derle
 test: derle
 	cd arayuz && npx vitest run
 	cd $(YAPI) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-san
+
+# The C++ tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer in their own
+# folder (only the test binary: no front end, no program, no end-to-end suites).
+test-san: paketler
+	cmake -S . -B $(SAN_YAPI) -DCMAKE_BUILD_TYPE=Debug -DZR_SANITIZER=ON -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
+	cmake --build $(SAN_YAPI) -j $(JOBS) --target zr_testler
+	cd $(SAN_YAPI) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
 
 test-cpp: derle
 	cd $(YAPI) && ctest --output-on-failure -j $(JOBS) -LE e2e
@@ -72,4 +82,4 @@ paket: derle
 	cd $(YAPI) && cpack -G DEB
 
 temizle:
-	rm -rf $(YAPI) arayuz/dist
+	rm -rf $(YAPI) $(SAN_YAPI) arayuz/dist

@@ -294,6 +294,27 @@ test('ikinci açılış devreder, 0 ile çıkar; ilk pencere yanıt vermeye deva
     assert.deepEqual(await o.cagir('veri_oku', { ad: 'yok.json' }), { ok: true, value: null });
   }));
 
+test('tek örnek: devir olmazsa ikinci pencere açılmaz; ileti kutusu, sıfırdan farklı çıkış', SURE, async () => {
+  const k = await kullaniciOlustur();
+  try {
+    // Something that is no socket of ours holds the guard's name: nothing to hand over to.
+    const yabanci = path.join(k.calisma, 'tr.drovalis.zraporu-sim');
+    fs.writeFileSync(yabanci, 'x');
+    const p = k.programCalistir([]);
+    await kosulBekle(async () => (await k.pencereBasligi()) === 'Drovalis D Ezadez', { aciklama: 'ileti kutusu' });
+    assert.equal(await k.pencereSayisi(), 1);
+    assert.deepEqual(k.webSurecleri(), [], 'no web view behind the box');
+    await k.x('kapat');
+    const sonuc = await Promise.race([p.bitis, zamanAsimi(20000)]);
+    assert.ok(sonuc, 'program bitmedi');
+    assert.equal(sonuc.kod, 1);
+    assert.match(sonuc.stderr, /\[kabuk\] tek örnek koruması alınamadı: soket yolu başka bir şey tutuyor: /);
+    assert.equal(fs.readFileSync(yabanci, 'utf8'), 'x');
+  } finally {
+    await k.kapat();
+  }
+});
+
 test('ikinci açılış küçültülmüş pencereyi geri getirir ve odaklar', SURE, () =>
   oturumla(async (o) => {
     await o.pencereyiKucult();

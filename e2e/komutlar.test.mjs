@@ -104,6 +104,26 @@ test('NUL baytı taşıyan ad başka bir belgenin üzerine yazmaz', async () => 
     ok: false,
     error: 'Dosya değiştirilemedi: Invalid argument (os error 22)',
   });
-  assert.deepEqual(await o.cagir('veri_oku', { ad: 'nul-sinama.json\u0000x' }), { ok: true, value: null });
+  assert.deepEqual(await o.cagir('veri_oku', { ad: 'nul-sinama.json\u0000x' }), {
+    ok: false,
+    error: 'Okunamadı: Invalid argument (os error 22)',
+  });
   assert.equal(o.veriDosyasi('veri/nul-sinama.json'), 'eski');
+});
+
+test('yedek komutları yalnız yedekler klasörünü kabul eder', async () => {
+  const { o } = oturum;
+  for (const klasor of ['guncelleme', 'gunluk', '.'])
+    assert.deepEqual(await o.cagir('yedek_yaz', { klasor, ad: 'imza-durumu.json', icerik: '{}' }), {
+      ok: false,
+      error: 'Geçersiz dosya adı',
+    });
+  assert.deepEqual(await o.cagir('eski_yedekleri_temizle', { klasor: 'guncelleme', tut: 0 }), {
+    ok: false,
+    error: 'Geçersiz dosya adı',
+  });
+  assert.equal(o.dosyaVarMi('guncelleme/imza-durumu.json'), false);
+  const yol = await o.cagir('yedek_yaz', { klasor: 'yedekler', ad: 'sinama.vzr', icerik: '{}' });
+  assert.equal(yol.ok, true);
+  assert.equal(o.veriDosyasi('yedekler/sinama.vzr'), '{}');
 });

@@ -2,6 +2,10 @@
 // backup classification and the direct write.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <set>
 
 #include <optional>
 #include <vector>
@@ -189,6 +193,59 @@ TEST_F(DosyaPencere, KaydetHatalari) {
   auto garip = zr::dosya_kaydet(pencere, "a.xls", "QQ==");
   ASSERT_TRUE(garip) << garip.error();
   EXPECT_EQ(*garip, nlohmann::json((disari / "\xEF\xBF\xBD-rapor.xls").string()));
+}
+
+// The chosen file is replaced only by a complete new one: a write that fails (here the file
+// size limit, as a full disk would) or a rename that fails leaves it as it was, and no
+// temporary file stays behind.
+TEST_F(DosyaPencere, KaydetBasarisizYazmaEskiDosyayiKorur) {
+  const std::string buyuk = zr::base64_kodla(std::string(64 * 1024, 'y'));
+  yaz(disari / "rapor.xlsx", "eski");
+  fs::create_directories(disari / "klasor.xlsx");
+  yaz(disari / "klasor.xlsx" / "icinde", "z");
+
+  ::signal(SIGXFSZ, SIG_IGN);
+  rlimit eski_sinir{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &eski_sinir), 0);
+  rlimit sinir = eski_sinir;
+  sinir.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &sinir), 0);
+  pencere.secim = disari / "rapor.xlsx";
+  auto dolu = zr::dosya_kaydet(pencere, "rapor.xlsx", buyuk);
+  ::setrlimit(RLIMIT_FSIZE, &eski_sinir);
+  ::signal(SIGXFSZ, SIG_DFL);
+  EXPECT_EQ(dolu, std::unexpected(std::string("File too large (os error 27)")));
+  EXPECT_EQ(oku(disari / "rapor.xlsx"), "eski");
+
+  pencere.secim = disari / "klasor.xlsx";
+  EXPECT_EQ(zr::dosya_kaydet(pencere, "klasor.xlsx", "QQ=="), std::unexpected(std::string("Is a directory (os error 21)")));
+  EXPECT_EQ(oku(disari / "klasor.xlsx" / "icinde"), "z");
+
+  std::set<std::string> kalan;
+  for (auto& g : fs::directory_iterator(disari)) kalan.insert(g.path().filename().string());
+  EXPECT_EQ(kalan, (std::set<std::string>{"rapor.xlsx", "klasor.xlsx"}));
+}
+
+TEST_F(DosyaPencere, KaydetIzinleriVeBaglantiyiKorur) {
+  yaz(disari / "paylasilan.xlsx", "eski");
+  fs::permissions(disari / "paylasilan.xlsx", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_directories(disari / "asil");
+  yaz(disari / "asil" / "hedef.xls", "eski");
+  fs::create_symlink("asil/hedef.xls", disari / "kisayol.xls");
+
+  pencere.secim = disari / "paylasilan.xlsx";
+  ASSERT_TRUE(zr::dosya_kaydet(pencere, "paylasilan.xlsx", "QQ=="));
+  EXPECT_EQ(oku(disari / "paylasilan.xlsx"), "A");
+  EXPECT_EQ(fs::status(disari / "paylasilan.xlsx").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  pencere.secim = disari / "kisayol.xls";
+  auto s = zr::dosya_kaydet(pencere, "kisayol.xls", "QQ==");
+  ASSERT_TRUE(s) << s.error();
+  EXPECT_EQ(*s, nlohmann::json((disari / "kisayol.xls").string()));
+  EXPECT_TRUE(fs::is_symlink(disari / "kisayol.xls"));
+  EXPECT_EQ(oku(disari / "asil" / "hedef.xls"), "A");
+  EXPECT_EQ(std::distance(fs::directory_iterator(disari / "asil"), {}), 1);
 }
 
 TEST(DosyaSecici, SuzgecDeseniHarfDuyarsiz) {

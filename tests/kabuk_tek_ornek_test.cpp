@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <thread>
 #include <filesystem>
 #include <mutex>
+#include <vector>
 
 #include "platform/tek_ornek.hpp"
 
@@ -143,6 +145,44 @@ TEST(TekOrnek, BaskaKullanicininSoketineDevredilmez) {
 
   ::kill(cocuk, SIGKILL);
   ::waitpid(cocuk, nullptr, 0);
+}
+
+
+// The guard never fails open: while neither the guard nor a handover works it tries again a
+// few times and then reports the failure; it never hands out a guard it does not hold.
+TEST(TekOrnek, DevirOlmazsaKisaSureDenerSonraAcikBirakmaz) {
+  CalismaKlasoru c;
+  const std::string ad = "deneme-sim";
+  auto yol = c.yol / ad;
+  struct Durum {
+    const char* ne;
+    int kacinci_beklemede_kalkar;  // the foreign file goes away at this wait (0: never)
+    bool sahip;
+    int bekleme;
+  } durumlar[] = {
+      {"a foreign file stays", 0, false, 4},
+      {"gone after the second wait", 2, true, 2},
+  };
+  for (auto& d : durumlar) {
+    std::ofstream(yol) << "x";
+    int beklenen = 0;
+    std::vector<std::chrono::milliseconds> aralar;
+    auto r = platform::tek_ornegi_al_yeniden_deneyerek(ad, {}, 5, std::chrono::milliseconds(150),
+                                                       [&](std::chrono::milliseconds ara) {
+                                                         aralar.push_back(ara);
+                                                         if (++beklenen == d.kacinci_beklemede_kalkar) fs::remove(yol);
+                                                       });
+    EXPECT_EQ(static_cast<bool>(r.sahip), d.sahip) << d.ne;
+    EXPECT_FALSE(r.devredildi) << d.ne;
+    EXPECT_EQ(static_cast<int>(aralar.size()), d.bekleme) << d.ne;
+    for (auto a : aralar) EXPECT_EQ(a, std::chrono::milliseconds(150));
+    if (!d.sahip) {
+      EXPECT_EQ(r.hata, "soket yolu başka bir şey tutuyor: " + yol.string()) << d.ne;
+      EXPECT_TRUE(fs::is_regular_file(yol)) << "never removed: " << d.ne;
+    }
+    r.sahip.reset();
+    fs::remove(yol);
+  }
 }
 
 }  // namespace

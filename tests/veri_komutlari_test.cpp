@@ -35,6 +35,49 @@ TEST_F(VeriKomutlari, OkunamayanDosyalar) {
   EXPECT_EQ(zr::veri_oku("klasor.json"), std::unexpected(std::string("Okunamadı: Is a directory (os error 21)")));
 }
 
+// Null means "not written yet" to the page, which then writes a default: only a file that does
+// not exist may answer it.
+TEST_F(VeriKomutlari, YalnizOlmayanDosyaNullOkunamayanHata) {
+  fs::create_directories(kok / "veri");
+  fs::create_symlink("dongu.json", kok / "veri" / "dongu.json");
+  fs::create_symlink("yok.json", kok / "veri" / "kopuk.json");
+  struct Durum {
+    std::string ad;
+    zr::SonucT<Json> beklenen;
+  } durumlar[] = {
+      {"yok.json", Json(nullptr)},
+      {"kopuk.json", Json(nullptr)},  // a link to nothing: no such file
+      {"dongu.json", std::unexpected(std::string("Okunamadı: Too many levels of symbolic links (os error 40)"))},
+      {std::string(300, 'a') + ".json", std::unexpected(std::string("Okunamadı: File name too long (os error 36)"))},
+  };
+  for (auto& d : durumlar) EXPECT_EQ(zr::veri_oku(d.ad), d.beklenen) << d.ad.substr(0, 20);
+}
+
+namespace {
+int okuma_sayisi = 0;
+struct dirent* ikinciden_sonra_bozuk(DIR* d) {
+  if (++okuma_sayisi > 2) {
+    errno = EIO;
+    return nullptr;
+  }
+  return ::readdir(d);
+}
+}  // namespace
+
+// A full backup is built from this answer: a document it cannot read fails it, never drops out.
+TEST_F(VeriKomutlari, HepsiniOkuOkunamayanDosyadaVeListeHatasindaBasarisiz) {
+  yaz(kok / "veri" / "firmalar.json", "{}");
+  yaz(kok / "veri" / "bozuk.json", "ab\xFF");  // not UTF-8: left out, as ever
+  fs::create_directories(kok / "veri" / "klasor.json");
+  EXPECT_EQ(zr::veri_hepsini_oku(), (Json{{"firmalar.json", "{}"}}));
+
+  okuma_sayisi = 0;
+  EXPECT_EQ(zr::veri_hepsini_oku(ikinciden_sonra_bozuk), std::unexpected(std::string("Input/output error (os error 5)")));
+
+  fs::create_symlink("dongu.json", kok / "veri" / "dongu.json");
+  EXPECT_EQ(zr::veri_hepsini_oku(), std::unexpected(std::string("Too many levels of symbolic links (os error 40)")));
+}
+
 TEST_F(VeriKomutlari, GecersizAdlarHicbirSeyYazmaz) {
   for (const char* ad : {"..", "a/b.json", "", "x..json"}) {
     EXPECT_EQ(zr::veri_yaz(ad, "x"), std::unexpected(std::string("Geçersiz dosya adı"))) << ad;
@@ -51,13 +94,11 @@ TEST_F(VeriKomutlari, NulBaytliAdBaskaDosyayaDokunmaz) {
             std::unexpected(std::string("Dosya değiştirilemedi: Invalid argument (os error 22)")));
   EXPECT_EQ(zr::veri_yaz(std::string("a\0b.json", 8), "yeni"),
             std::unexpected(std::string("Yazılamadı: Invalid argument (os error 22)")));
-  EXPECT_EQ(zr::veri_oku(kuyruklu), Json(nullptr));
+  EXPECT_EQ(zr::veri_oku(kuyruklu), std::unexpected(std::string("Okunamadı: Invalid argument (os error 22)")));
   EXPECT_EQ(oku(kok / "veri" / "firmalar.json"), "eski");
 
-  auto y = zr::yedek_yaz(std::string("yedekler\0x", 10), "a.vzr", "{}");
-  ASSERT_FALSE(y);
-  EXPECT_TRUE(y.error().starts_with("Klasör oluşturulamadı (")) << y.error();
-  EXPECT_TRUE(y.error().ends_with("): Invalid argument (os error 22)")) << y.error();
+  EXPECT_EQ(zr::yedek_yaz(std::string("yedekler\0x", 10), "a.vzr", "{}"),
+            std::unexpected(std::string("Geçersiz dosya adı")));
   EXPECT_FALSE(fs::exists(kok / "yedekler"));
   EXPECT_FALSE(zr::eski_yedekleri_temizle(std::string("veri\0x", 6), 0));
   EXPECT_TRUE(fs::exists(kok / "veri" / "firmalar.json"));
@@ -116,6 +157,29 @@ TEST_F(VeriKomutlari, EskiYedekleriTemizle) {
   ASSERT_TRUE(zr::eski_yedekleri_temizle("yedekler", 30));
   EXPECT_TRUE(fs::exists(kok / "yedekler" / ad(2)));
   EXPECT_EQ(zr::eski_yedekleri_temizle("..", 1), std::unexpected(std::string("Geçersiz dosya adı")));
+}
+
+// Only the backup folder: the host's own folders (the update state, the log, the root with
+// its migration marker) cannot be written or pruned from the page.
+TEST_F(VeriKomutlari, YedekKomutlariYalnizYedeklerKlasorunu) {
+  yaz(kok / "guncelleme" / "imza-durumu.json", "{\"siralar\":{}}");
+  yaz(kok / "guncelleme" / "eski.vzr", "x");
+  yaz(kok / "konum-tasima.json", "{}");
+  yaz(kok / "a.vzr", "x");
+  const std::string gecersiz = "Geçersiz dosya adı";
+  for (const char* klasor : {"guncelleme", "gunluk", ".", "veri", "raporlar", "Yedekler", "yedekler ", "yedekler.", ""}) {
+    EXPECT_EQ(zr::yedek_yaz(klasor, "imza-durumu.json", "{}"), std::unexpected(gecersiz)) << klasor;
+    EXPECT_EQ(zr::yedek_yaz(klasor, "konum-tasima.json", "{}"), std::unexpected(gecersiz)) << klasor;
+    EXPECT_EQ(zr::eski_yedekleri_temizle(klasor, 0), std::unexpected(gecersiz)) << klasor;
+  }
+  EXPECT_EQ(oku(kok / "guncelleme" / "imza-durumu.json"), "{\"siralar\":{}}");
+  EXPECT_EQ(oku(kok / "konum-tasima.json"), "{}");
+  EXPECT_TRUE(fs::exists(kok / "guncelleme" / "eski.vzr"));
+  EXPECT_TRUE(fs::exists(kok / "a.vzr"));
+  EXPECT_FALSE(fs::exists(kok / "gunluk"));
+  EXPECT_FALSE(fs::exists(kok / "raporlar"));
+  ASSERT_TRUE(zr::yedek_yaz("yedekler", "a.vzr", "{}"));
+  EXPECT_TRUE(zr::eski_yedekleri_temizle("yedekler", 30));
 }
 
 TEST(Utf8, GecerlilikVeOnarim) {

@@ -18,11 +18,16 @@
 #include "kabuk/varlik_sunucu.hpp"
 #include "kabuk/yanit_metni.hpp"
 #include "platform/klasorler.hpp"
+#include "platform/mesaj_kutusu.hpp"
 #include "platform/tek_ornek.hpp"
 
 namespace kabuk {
 
 namespace {
+
+constexpr const char* TEK_ORNEK_HATASI =
+    "Drovalis D Ezadez zaten açık görünüyor, ancak açık olan pencereye ulaşılamadı. Aynı veriler "
+    "üzerinde ikinci bir pencere açılmadı. Açık pencereyi kapatıp programı yeniden başlatın.";
 
 bool uygulama_adresi_mi(const char* adres) {
   if (!adres) return false;
@@ -434,15 +439,24 @@ KabukKurucu& KabukKurucu::tek_ornek(IkinciAcilis geri_cagri) {
     platform::Devir devir{k.argv(), std::filesystem::current_path(h).string(), ""};
     for (const char* ad : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"})
       if (const char* d = std::getenv(ad); d && *d && devir.etkinlestirme.empty()) devir.etkinlestirme = d;
-    auto sonuc = platform::tek_ornek_al(k.tanimlayici() + "-sim", devir);
+    auto sonuc = platform::tek_ornegi_al_yeniden_deneyerek(k.tanimlayici() + "-sim", devir);
     if (sonuc.devredildi) {
       // The running instance has the window; this one ends before creating any.
       std::fflush(stdout);
       std::fflush(stderr);
       std::exit(0);
     }
-    if (sonuc.sahip) k.tek_ornek = std::move(sonuc.sahip);
-    else std::fprintf(stderr, "[kabuk] tek örnek koruması kurulamadı: %s\n", sonuc.hata.c_str());
+    if (!sonuc.sahip) {
+      // Neither the guard nor a handover: another window may be open on the same data, so
+      // this one never opens.
+      std::fprintf(stderr, "[kabuk] tek örnek koruması alınamadı: %s\n", sonuc.hata.c_str());
+      std::fflush(stderr);
+      g_set_prgname(k.tanimlayici().c_str());
+      platform::mesaji_bekleyerek_goster(
+          platform::mesaj_penceresi(std::string(TEK_ORNEK_HATASI) + "\n\nAyrıntı: " + sonuc.hata, platform::KutuSimgesi::hata));
+      std::exit(1);
+    }
+    k.tek_ornek = std::move(sonuc.sahip);
     return {};
   });
   return *this;

@@ -128,7 +128,7 @@ SonucT<nlohmann::json> dosya_kaydet(DosyaPenceresi& pencere, std::string_view va
   if (!yol) return nlohmann::json(nullptr);
   auto baytlar = base64_coz(icerik_b64);
   if (!baytlar) return std::unexpected(baytlar.error());
-  if (auto yazildi = dosyaya_yaz(*yol, *baytlar); !yazildi) return std::unexpected(yazildi.error());
+  if (auto yazildi = yanina_yazip_degistir(*yol, *baytlar); !yazildi) return std::unexpected(yazildi.error());
   return nlohmann::json(yol_metni(*yol));
 }
 

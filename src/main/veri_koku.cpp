@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <mutex>
 #include <optional>
+#include <random>
 
 #include "platform/klasorler.hpp"
 #include "platform/utf8.hpp"
@@ -94,14 +95,18 @@ void klasoru_esitle(const fs::path& klasor) {
 
 }  // namespace
 
-SonucT<std::string> dosyayi_oku(const fs::path& yol) {
-  if (nul_bayti_var(yol)) return std::unexpected(sistem_hatasi(EINVAL));
+SonucT<std::string> dosyayi_oku(const fs::path& yol, int* hata_kodu) {
+  auto hata = [&](int e) {
+    if (hata_kodu) *hata_kodu = e;
+    return std::unexpected(sistem_hatasi(e));
+  };
+  if (nul_bayti_var(yol)) return hata(EINVAL);
   int fd = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::unexpected(sistem_hatasi(errno));
+  if (fd < 0) return hata(errno);
   struct stat bilgi {};
   if (::fstat(fd, &bilgi) == 0 && S_ISDIR(bilgi.st_mode)) {
     ::close(fd);
-    return std::unexpected(sistem_hatasi(EISDIR));
+    return hata(EISDIR);
   }
   std::string icerik;
   if (bilgi.st_size > 0) icerik.reserve(static_cast<std::size_t>(bilgi.st_size));
@@ -112,7 +117,7 @@ SonucT<std::string> dosyayi_oku(const fs::path& yol) {
       if (errno == EINTR) continue;
       int e = errno;
       ::close(fd);
-      return std::unexpected(sistem_hatasi(e));
+      return hata(e);
     }
     if (n == 0) break;
     icerik.append(tampon, static_cast<std::size_t>(n));
@@ -160,6 +165,50 @@ Sonuc atomik_yaz(const fs::path& yol, std::string_view icerik) {
   return {};
 }
 
+Sonuc yanina_yazip_degistir(const fs::path& secilen, std::string_view icerik) {
+  if (nul_bayti_var(secilen)) return std::unexpected(sistem_hatasi(EINVAL));
+  fs::path hedef = secilen;
+  struct stat eski {};
+  if (::lstat(hedef.c_str(), &eski) == 0 && S_ISLNK(eski.st_mode)) {
+    std::error_code h;
+    if (auto gercek = fs::canonical(hedef, h); !h) hedef = gercek;
+  }
+  const bool vardi = ::stat(hedef.c_str(), &eski) == 0 && S_ISREG(eski.st_mode);
+
+  // A hidden name of its own beside the target, never one the user has.
+  std::random_device rastgele;
+  const std::string ad = hedef.filename().native().substr(0, 200);
+  fs::path gecici;
+  int fd = -1;
+  for (int deneme = 0; fd < 0 && deneme < 100; ++deneme) {
+    char ek[16];
+    std::snprintf(ek, sizeof ek, ".%08x.tmp", static_cast<unsigned>(rastgele()));
+    gecici = hedef.parent_path() / ("." + ad + ek);
+    fd = ::open(gecici.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) return std::unexpected(sistem_hatasi(errno));
+  auto vazgec = [&](int e) {
+    if (fd >= 0) ::close(fd);
+    ::unlink(gecici.c_str());
+    return std::unexpected(sistem_hatasi(e));
+  };
+  if (vardi && ::fchmod(fd, eski.st_mode & 07777) != 0) return vazgec(errno);
+  for (std::size_t yazilan = 0; yazilan < icerik.size();) {
+    ssize_t n = ::write(fd, icerik.data() + yazilan, icerik.size() - yazilan);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return vazgec(errno);
+    yazilan += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) return vazgec(errno);
+  int kapanis = ::close(fd);
+  fd = -1;
+  if (kapanis != 0) return vazgec(errno);
+  if (::rename(gecici.c_str(), hedef.c_str()) != 0) return vazgec(errno);
+  klasoru_esitle(hedef.parent_path());
+  return {};
+}
+
 Sonuc klasorle_atomik_yaz(const fs::path& yol, std::string_view icerik) {
   if (yol.has_parent_path()) {
     std::error_code hata;
@@ -169,7 +218,7 @@ Sonuc klasorle_atomik_yaz(const fs::path& yol, std::string_view icerik) {
   return atomik_yaz(yol, icerik);
 }
 
-SonucT<std::vector<std::string>> klasor_adlari(const fs::path& klasor, GirdiOkuyucu oku) {
+SonucT<std::vector<std::string>> klasor_adlari(const fs::path& klasor, GirdiOkuyucu oku, bool hatada_dur) {
   if (nul_bayti_var(klasor)) return std::unexpected(sistem_hatasi(EINVAL));
   DIR* d = ::opendir(klasor.c_str());
   if (!d) return std::unexpected(sistem_hatasi(errno));
@@ -182,6 +231,11 @@ SonucT<std::vector<std::string>> klasor_adlari(const fs::path& klasor, GirdiOkuy
     const dirent* g = oku(d);
     if (!g) {
       if (errno == 0) break;
+      if (hatada_dur) {
+        int e = errno;
+        ::closedir(d);
+        return std::unexpected(sistem_hatasi(e));
+      }
       ++hatali;
       continue;
     }

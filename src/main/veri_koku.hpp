@@ -37,8 +37,9 @@ bool nul_bayti_var(const fs::path& yol);
 SonucT<fs::path> veri_alt_klasoru(std::string_view ad);
 SonucT<std::string> dosya_adi_denetle(std::string_view ad);
 
-// Whole-file read and write; errors are the system's text alone. The read refuses a folder.
-SonucT<std::string> dosyayi_oku(const fs::path& yol);
+// Whole-file read and write; errors are the system's text alone. The read refuses a folder;
+// `hata_kodu` receives the failure's errno.
+SonucT<std::string> dosyayi_oku(const fs::path& yol, int* hata_kodu = nullptr);
 enum class YazmaBicimi { Bastan, Sona };  // truncate, or append
 // With `esitle` the bytes reach the disk before it returns.
 Sonuc dosyaya_yaz(const fs::path& yol, std::string_view icerik, YazmaBicimi bicim = YazmaBicimi::Bastan,
@@ -50,11 +51,19 @@ fs::path gecici_yol(const fs::path& hedef);
 Sonuc atomik_yaz(const fs::path& yol, std::string_view icerik);
 Sonuc klasorle_atomik_yaz(const fs::path& yol, std::string_view icerik);
 
+// Replaces a file the user chose: the bytes go to a new temporary file beside it, which is then
+// renamed over it, so a failed write never harms the file being replaced and leaves no
+// temporary behind. An existing file keeps its permissions; a link keeps pointing where it did
+// and the file it points to is replaced. Errors are the system's text alone.
+Sonuc yanina_yazip_degistir(const fs::path& secilen, std::string_view icerik);
+
 // The names in one folder, in the order the system gives them ("." and ".." left out); an entry
-// that cannot be read is skipped and the walk goes on. An error text (the system error alone)
-// when the folder cannot be opened. `oku` stands in for readdir in tests.
+// that cannot be read is skipped and the walk goes on, or with `hatada_dur` ends the walk with
+// its error. An error text (the system error alone) when the folder cannot be opened. `oku`
+// stands in for readdir in tests.
 using GirdiOkuyucu = struct dirent* (*)(DIR*);
-SonucT<std::vector<std::string>> klasor_adlari(const fs::path& klasor, GirdiOkuyucu oku = ::readdir);
+SonucT<std::vector<std::string>> klasor_adlari(const fs::path& klasor, GirdiOkuyucu oku = ::readdir,
+                                               bool hatada_dur = false);
 
 // Entries of one folder whose extension is exactly `uzanti` (case-sensitive); an error text
 // (the system error alone) when the folder cannot be opened.

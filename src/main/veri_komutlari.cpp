@@ -22,8 +22,14 @@ SonucT<Json> veri_oku(std::string_view ad) {
   auto klasor = veri_alt_klasoru("veri");
   if (!klasor) return std::unexpected(klasor.error());
   fs::path yol = *klasor / *denetlenen;
+  // Null only for a file that does not exist: the page writes a default in place of a missing
+  // document, never in place of one it could not read.
   struct stat bilgi;
-  if (nul_bayti_var(yol) || ::stat(yol.c_str(), &bilgi) != 0) return Json(nullptr);
+  if (nul_bayti_var(yol)) return std::unexpected("Okunamadı: " + sistem_hatasi(EINVAL));
+  if (::stat(yol.c_str(), &bilgi) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return Json(nullptr);
+    return std::unexpected("Okunamadı: " + sistem_hatasi(errno));
+  }
   auto metin = utf8_dosya_oku(yol);
   if (!metin) return std::unexpected("Okunamadı: " + metin.error());
   return Json(std::move(*metin));
@@ -37,23 +43,27 @@ Sonuc veri_yaz(std::string_view ad, std::string_view icerik) {
   return atomik_yaz(*klasor / *denetlenen, icerik);
 }
 
-SonucT<Json> veri_hepsini_oku() {
+SonucT<Json> veri_hepsini_oku(GirdiOkuyucu oku) {
   auto klasor = veri_alt_klasoru("veri");
   if (!klasor) return std::unexpected(klasor.error());
-  std::error_code hata;
-  fs::directory_iterator it(*klasor, hata);
-  if (hata) return std::unexpected(sistem_hatasi(hata));
+  // A full backup takes its documents from here: a listing or a file that cannot be read fails
+  // the whole answer rather than leave a document out unseen.
+  auto adlar = klasor_adlari(*klasor, oku, true);
+  if (!adlar) return std::unexpected(adlar.error());
   std::map<std::string, std::string> dosyalar;
-  for (; it != fs::directory_iterator(); it.increment(hata)) {
-    if (hata) return std::unexpected(sistem_hatasi(hata));
-    const std::string ad = it->path().filename().native();
+  for (auto& ad : *adlar) {
     if (dosya_uzantisi(ad) != "json") continue;
     if (!platform::utf8_gecerli_mi(ad)) continue;
-    auto metin = utf8_dosya_oku(it->path());
-    if (!metin) continue;
-    dosyalar.emplace(ad, std::move(*metin));
+    int hata = 0;
+    auto metin = dosyayi_oku(*klasor / ad, &hata);
+    if (!metin) {
+      // Not a document: a folder named like one, or a file gone since the listing.
+      if (hata == EISDIR || hata == ENOENT) continue;
+      return std::unexpected(metin.error());
+    }
+    if (!platform::utf8_gecerli_mi(*metin)) continue;
+    dosyalar.emplace(std::move(ad), std::move(*metin));
   }
-  if (hata) return std::unexpected(sistem_hatasi(hata));
   Json sonuc = Json::object();
   for (auto& [ad, metin] : dosyalar) sonuc[ad] = std::move(metin);
   return sonuc;

@@ -16,7 +16,8 @@ SonucT<std::string> utf8_dosya_oku(const fs::path& yol);
 
 SonucT<Json> veri_oku(std::string_view ad);  // the text, or null when there is no such file
 Sonuc veri_yaz(std::string_view ad, std::string_view icerik);
-SonucT<Json> veri_hepsini_oku();  // file name -> text of every ".json" file in `veri`
+// File name -> text of every ".json" file in `veri`; `oku` stands in for readdir in tests.
+SonucT<Json> veri_hepsini_oku(GirdiOkuyucu oku = ::readdir);
 std::string veri_koku();
 
 }  // namespace zr

@@ -5,8 +5,22 @@
 
 namespace zr {
 
-SonucT<std::string> yedek_yaz(std::string_view klasor, std::string_view ad, std::string_view icerik) {
+namespace {
+
+// The page writes and prunes only its full backups. The other folders of the data root
+// (`guncelleme`, `gunluk`, the root itself) hold the host's own state, which the page must not
+// overwrite or prune.
+SonucT<std::string> yedek_klasoru_denetle(std::string_view klasor) {
   auto k = dosya_adi_denetle(klasor);
+  if (!k) return k;
+  if (*k != "yedekler") return std::unexpected(std::string("Geçersiz dosya adı"));
+  return k;
+}
+
+}  // namespace
+
+SonucT<std::string> yedek_yaz(std::string_view klasor, std::string_view ad, std::string_view icerik) {
+  auto k = yedek_klasoru_denetle(klasor);
   if (!k) return std::unexpected(k.error());
   auto a = dosya_adi_denetle(ad);
   if (!a) return std::unexpected(a.error());
@@ -18,7 +32,7 @@ SonucT<std::string> yedek_yaz(std::string_view klasor, std::string_view ad, std:
 }
 
 Sonuc eski_yedekleri_temizle(std::string_view klasor, std::uint64_t tut) {
-  auto k = dosya_adi_denetle(klasor);
+  auto k = yedek_klasoru_denetle(klasor);
   if (!k) return std::unexpected(k.error());
   auto yer = veri_alt_klasoru(*k);
   if (!yer) return std::unexpected(yer.error());

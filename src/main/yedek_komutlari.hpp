@@ -1,6 +1,6 @@
 #pragma once
-// The backup commands: full backups written and pruned in their folder; opening an encrypted
-// backup is in sifreli_yedek.hpp.
+// The backup commands: full backups written and pruned in their folder `yedekler`, the only
+// one they accept; opening an encrypted backup is in sifreli_yedek.hpp.
 #include <cstdint>
 #include <string>
 #include <string_view>

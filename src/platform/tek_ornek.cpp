@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -232,6 +233,20 @@ TekOrnekSonucu tek_ornek_al(const std::string& ad, const Devir& devir) {
     }
   }
   return {nullptr, false, "soket alınamadı"};
+}
+
+TekOrnekSonucu tek_ornegi_al_yeniden_deneyerek(const std::string& ad, const Devir& devir, int deneme,
+                                               std::chrono::milliseconds ara, const Bekleyici& bekle) {
+  TekOrnekSonucu sonuc;
+  for (int i = 0; i < std::max(deneme, 1); ++i) {
+    if (i > 0) {
+      if (bekle) bekle(ara);
+      else std::this_thread::sleep_for(ara);
+    }
+    sonuc = tek_ornek_al(ad, devir);
+    if (sonuc.sahip || sonuc.devredildi) break;
+  }
+  return sonuc;
 }
 
 bool tek_ornek_calisiyor_mu(const std::string& ad) {

@@ -1,6 +1,7 @@
 #pragma once
 // The single-instance guard: a Unix socket in the user's runtime folder. The first process
 // listens on it; a later one connects, hands over its arguments and working folder and ends.
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -40,8 +41,17 @@ struct TekOrnekSonucu {
   std::string hata;                 // neither: why
 };
 
-// Takes the guard, or hands `devir` to the running instance.
+// Takes the guard, or hands `devir` to the running instance. A socket of ours that nobody
+// listens on (left by an instance that ended) is taken over.
 TekOrnekSonucu tek_ornek_al(const std::string& ad, const Devir& devir);
+
+// The same, tried again while it neither takes the guard nor hands over (an instance that is
+// just starting or ending may not answer at once): at most `deneme` tries, `ara` apart. Never
+// gives the guard without holding it: the last failure comes back with its reason.
+using Bekleyici = std::function<void(std::chrono::milliseconds)>;
+TekOrnekSonucu tek_ornegi_al_yeniden_deneyerek(const std::string& ad, const Devir& devir, int deneme = 10,
+                                               std::chrono::milliseconds ara = std::chrono::milliseconds(200),
+                                               const Bekleyici& bekle = {});
 
 // Whether a live instance holds the guard (a socket file nobody listens on does not count;
 // one we may not connect to does).

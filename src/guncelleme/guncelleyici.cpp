@@ -19,29 +19,10 @@ namespace zr {
 namespace {
 
 std::optional<AcikAnahtar> anahtar_coz(std::string_view b64) {
-  // A PEM-free key: exactly the 44 characters of 32 bytes in standard base64.
-  if (b64.size() != 44) return std::nullopt;
-  std::string baytlar;
-  static constexpr char ALFABE[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::uint32_t birikim = 0;
-  int bit = 0;
-  for (std::size_t i = 0; i < b64.size(); ++i) {
-    if (b64[i] == '=') {
-      if (i != 43) return std::nullopt;
-      break;
-    }
-    const char* p = std::strchr(ALFABE, b64[i]);
-    if (!p || !*p) return std::nullopt;
-    birikim = (birikim << 6) | static_cast<std::uint32_t>(p - ALFABE);
-    bit += 6;
-    if (bit >= 8) {
-      bit -= 8;
-      baytlar += static_cast<char>((birikim >> bit) & 0xFF);
-    }
-  }
-  if (baytlar.size() != 32 || (birikim & ((1u << bit) - 1)) != 0) return std::nullopt;
+  auto baytlar = kati_base64_coz(b64);
+  if (!baytlar || baytlar->size() != 32) return std::nullopt;
   AcikAnahtar a;
-  std::memcpy(a.data(), baytlar.data(), 32);
+  std::memcpy(a.data(), baytlar->data(), 32);
   return a;
 }
 

@@ -13,7 +13,22 @@ constexpr std::int64_t BES_DAKIKA = 300'000;
 constexpr std::int64_t OTUZ_BIR_GUN = 2'678'400'000;
 constexpr std::int64_t KIRK_GUN = 3'456'000'000;
 
-// Standard alphabet, padding required, no stray bits.
+const Json* uye(const Json& nesne, const char* ad) {
+  if (!nesne.is_object()) return nullptr;
+  auto it = nesne.find(ad);
+  return it == nesne.end() ? nullptr : &*it;
+}
+
+bool metin_esit(const Json* d, std::string_view beklenen) {
+  return d && d->is_string() && d->get_ref<const std::string&>() == beklenen;
+}
+
+bool bir_sayisi(const Json* d) { return d && d->is_number() && d->get<double>() == 1.0; }
+
+std::string metni(const Json* d) { return d && d->is_string() ? d->get<std::string>() : std::string(); }
+
+}  // namespace
+
 std::optional<std::string> kati_base64_coz(std::string_view m) {
   static const bool hazir = sodium_init() >= 0;
   if (!hazir || m.size() % 4 != 0) return std::nullopt;
@@ -33,22 +48,6 @@ std::optional<std::string> kati_base64_coz(std::string_view m) {
   if (geri != m) return std::nullopt;
   return cikti;
 }
-
-const Json* uye(const Json& nesne, const char* ad) {
-  if (!nesne.is_object()) return nullptr;
-  auto it = nesne.find(ad);
-  return it == nesne.end() ? nullptr : &*it;
-}
-
-bool metin_esit(const Json* d, std::string_view beklenen) {
-  return d && d->is_string() && d->get_ref<const std::string&>() == beklenen;
-}
-
-bool bir_sayisi(const Json* d) { return d && d->is_number() && d->get<double>() == 1.0; }
-
-std::string metni(const Json* d) { return d && d->is_string() ? d->get<std::string>() : std::string(); }
-
-}  // namespace
 
 bool egri_noktasi_mi(const AcikAnahtar& anahtar) {
   static const bool hazir = sodium_init() >= 0;

@@ -35,6 +35,8 @@ using ImzaSonucu = std::variant<T, ImzaHatasi>;
 std::vector<DogrulamaAnahtari> kok_anahtarlarini_coz(const std::vector<KokAnahtari>& tablo);
 const DogrulamaAnahtari* kok_anahtari_bul(const std::vector<DogrulamaAnahtari>& anahtarlar, std::string_view kimlik);
 bool egri_noktasi_mi(const AcikAnahtar& anahtar);
+// Standard base64: padding required, no stray bits, nothing else in the text.
+std::optional<std::string> kati_base64_coz(std::string_view metin);
 
 // The four codes of a root signature, in this order: missing, unknown, revoked, invalid.
 struct KokImzasiKodlari {

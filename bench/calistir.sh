@@ -116,3 +116,4 @@ for kim in program ${ONCEKI:+onceki}; do
   printf '  bir yıllık veri (%d tekrar; belge %d karakter, klasör 4 dosya, %d karakter):\n' "$TEKRAR_BUYUK" "$boyut" "$toplam"
   for ad in veri_oku veri_yaz veri_hepsini_oku; do satir "  $ad" ms "" "buyuk-$kim" buyuk-taban "$ad"; done
 done
+"$BENCH/guncelleme.sh" "$YAPI"

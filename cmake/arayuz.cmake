@@ -43,12 +43,19 @@ add_library(zr_gomulu_varliklar STATIC
   ${ZR_VARLIK_DIZINI}/gomulu_varliklar.cpp ${ZR_VARLIK_DIZINI}/gomulu_varliklar.S)
 target_include_directories(zr_gomulu_varliklar PUBLIC src)
 
-# Build settings of the updater: the endpoint and the public key of its signature scheme.
+# Build settings of the updater: the endpoint and the public key that signs the installers
+# (standard base64 of the 32-byte Ed25519 key; only the public half is ever part of the build).
 set(ZR_GUNCELLEME_ADRESI "https://indir.drovalis.example/indir/d-ezadez/latest.json"
   CACHE STRING "Update endpoint (HTTPS)")
-set(ZR_GUNCELLEME_ANAHTARI
-  "dW50cnVzdGVkIGNvbW1lbnQ6IGQgZXphZGV6IHVwZGF0ZSBrZXkgMDhCNDlBNzc0QUJFMEU4NwpSV1NIRHI1S2Q1cTBDRmpwUXZNazF1dUU4Z3NlRWNjc094UmVMUTIvalp4ZUdIdkdLVUpzaXBreAo="
-  CACHE STRING "Updater public key (base64 of the two-line key file)")
+set(ZR_GUNCELLEME_ANAHTARI_VARSAYILAN "GCEn/wCFJxjTznAoHPASORULdMrrKDwTwdBQQR08yac=")
+set(ZR_GUNCELLEME_ANAHTARI "${ZR_GUNCELLEME_ANAHTARI_VARSAYILAN}"
+  CACHE STRING "Updater public key (standard base64 of the 32-byte Ed25519 public key)")
+string(LENGTH "${ZR_GUNCELLEME_ANAHTARI}" ZR_GUNCELLEME_ANAHTARI_UZUNLUGU)
+if(NOT ZR_GUNCELLEME_ANAHTARI_UZUNLUGU EQUAL 44)
+  # A folder configured before the key became a bare Ed25519 key still holds the older form.
+  set(ZR_GUNCELLEME_ANAHTARI "${ZR_GUNCELLEME_ANAHTARI_VARSAYILAN}" CACHE STRING
+    "Updater public key (standard base64 of the 32-byte Ed25519 public key)" FORCE)
+endif()
 file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/uretilen/yapi_ayarlari.hpp CONTENT
 "#pragma once
 // Generated from the build settings; do not edit.

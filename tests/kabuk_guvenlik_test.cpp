@@ -68,7 +68,9 @@ TEST(KabukYapilandirma, IcerikGuvenligiIlkesiSiraliVeOzetlerBetikKaynaginda) {
   ASSERT_EQ(y->guncelleyici.adresler.size(), 1u);
   EXPECT_TRUE(y->guncelleyici.adresler[0].starts_with("https://"));
   EXPECT_TRUE(y->guncelleyici.adresler[0].ends_with("/indir/d-ezadez/latest.json"));
-  EXPECT_EQ(y->guncelleyici.genel_anahtar.size(), 152u);
+  // The installers' Ed25519 public key: 32 bytes in standard base64.
+  EXPECT_EQ(y->guncelleyici.genel_anahtar.size(), 44u);
+  EXPECT_TRUE(y->guncelleyici.genel_anahtar.ends_with("="));
 }
 
 TEST(KabukYapilandirma, SayfasizVeyaSirasizTabloReddedilir) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the program's commands see of the desktop shell. No GTK or WebKit type appears here:
 // command bodies and their tests include only this header; src/kabuk implements it.
+#include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <functional>
@@ -68,6 +69,9 @@ class Uygulama {
     return std::static_pointer_cast<T>(durum_bul(typeid(T)));
   }
   virtual std::shared_ptr<void> durum_bul(std::type_index) { return nullptr; }
+  // Hands one message to the listener of the page's channel `kanal` (made with
+  // window.kabuk.kanal); messages arrive in the order sent, before the command's answer.
+  virtual void kanala_gonder(std::uint64_t /*kanal*/, Json /*ileti*/) {}
 };
 
 // The program's invoke handler: returns false when it does not know the command, and the

@@ -223,8 +223,31 @@ std::string onyukleme_betigi(std::string_view anahtar) {
   var ANAHTAR = '@ANAHTAR@';
   var KAPATMA = 'pencere-kapatma-istegi';
 
+  // Progress channels: the page passes one as an argument; the shell hands each message to its
+  // listener in order, and the channel goes when the command answers.
+  var kanallar = new Map();
+  var sonrakiKanal = 1;
+  function kanalAc(dinleyici) {
+    if (typeof dinleyici !== 'function') throw new TypeError('listener must be a function');
+    var kimlik = sonrakiKanal++;
+    kanallar.set(kimlik, dinleyici);
+    return Object.freeze({ __kanal: kimlik });
+  }
+  function kanalKimlikleri(argumanlar) {
+    var bulunan = [];
+    if (argumanlar && typeof argumanlar === 'object') {
+      Object.keys(argumanlar).forEach(function (k) {
+        var d = argumanlar[k];
+        if (d && typeof d === 'object' && kanallar.has(d.__kanal)) bulunan.push(d.__kanal);
+      });
+    }
+    return bulunan;
+  }
+
   function cagir(komut, argumanlar) {
     var govde;
+    var kanalar = kanalKimlikleri(argumanlar);
+    function birak() { kanalar.forEach(function (k) { kanallar.delete(k); }); }
     try {
       govde = JSON.stringify({
         anahtar: ANAHTAR,
@@ -233,12 +256,17 @@ std::string onyukleme_betigi(std::string_view anahtar) {
         argumanlar: argumanlar === undefined ? {} : argumanlar
       });
     } catch (e) {
+      birak();
       return Promise.reject(String(e && e.message || e));
     }
     return gonder(govde).then(function (yanit) {
+      birak();
       var c = JSON.parse(yanit);
       if (c.tamam) return c.deger;
       throw c.hata;
+    }, function (e) {
+      birak();
+      throw e;
     });
   }
 
@@ -278,6 +306,7 @@ std::string onyukleme_betigi(std::string_view anahtar) {
 
   var kabuk = {
     cagir: cagir,
+    kanal: kanalAc,
     pencere: Object.freeze({
       kapatmaIsteginiDinle: kapatmaIsteginiDinle,
       kapat: function () { return cagir('plugin:window|close', {}); },
@@ -288,6 +317,10 @@ std::string onyukleme_betigi(std::string_view anahtar) {
       cik: function (kod) { return cagir('plugin:process|exit', { code: kod | 0 }); },
       yenidenBaslat: function () { return cagir('plugin:process|restart', {}); }
     }),
+    _kanal: function (kimlik, ileti) {
+      var dinleyici = kanallar.get(kimlik);
+      if (dinleyici) try { dinleyici(ileti); } catch (e) { console.error(e); }
+    },
     _olay: function (ad) {
       if (ad === KAPATMA) kapatmaIstegi();
     }

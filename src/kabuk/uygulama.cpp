@@ -16,6 +16,7 @@
 #include "kabuk/kabuk.hpp"
 #include "kabuk/surec.hpp"
 #include "kabuk/varlik_sunucu.hpp"
+#include "kabuk/yanit_metni.hpp"
 #include "platform/klasorler.hpp"
 #include "platform/mesaj_kutusu.hpp"
 #include "platform/tek_ornek.hpp"
@@ -70,6 +71,12 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
   }
   void ana_is_parcaciginda(std::function<void()> is) override { ana_is_parcaciginda_calistir(std::move(is)); }
   void gorev_baslat(std::function<void()> is) override { gorevler_.ekle(std::move(is)); }
+  void kanala_gonder(std::uint64_t kanal, Json ileti) override {
+    std::string betik = "window.kabuk && window.kabuk._kanal(" + std::to_string(kanal) + "," + yanit_metni(ileti) + ");";
+    ana_is_parcaciginda_calistir([this, betik = std::move(betik)] {
+      if (ana_) webkit_web_view_evaluate_javascript(ana_->v(), betik.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
+    });
+  }
   void bloklayan_is_baslat(std::function<void()> is) override { bloklayan_.ekle(std::move(is)); }
   std::shared_ptr<void> durum_bul(std::type_index tur) override {
     auto it = durumlar.find(tur);

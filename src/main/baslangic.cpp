@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 
+#include "guncelleme/ayarlar.hpp"
 #include "guncelleme/bekleyen_durum.hpp"
 #include "guncelleme/guncelleme_durumu.hpp"
 #include "kabuk/kabuk.hpp"
@@ -109,7 +110,8 @@ int uygulamayi_baslat(int argc, char** argv, VarlikTablosu varliklar, bool olcum
   }
 
   veri_kokunu_sakla(karar.karar.kok);
-  bekleyen_durumu_benimse(karar.karar.kok, PROGRAM_SURUMU);
+  // A second launch only hands over: the pending state belongs to the running instance.
+  if (karar.karar.sonuc != KonumSonucu::calisan_ornek) bekleyen_durumu_benimse(karar.karar.kok, guncelleme_ayarlari().surum);
 
   kabuk::KabukKurucu kurucu;
   kurucu.tek_ornek(ikinci_acilis)

@@ -7,7 +7,7 @@ import { sahteKabuk } from '../veriKoprusu/sahteKabuk.js';
 import { kitiYukle } from '../../kit/sinama-yardimcisi.mjs';
 import { islemleriSuz, kayitTanimi } from './kurallar.js';
 import { islemGecmisiBagla, islemKaydet, islemGecmisiBekle, islemGecmisiOku } from './islemGecmisiServisi.js';
-import { islemGecmisiniAktar } from './aktarma.js';
+import { islemGecmisiniAktar } from './aktarmaServisi.js';
 
 const FIRMALAR = '{"aktif":"ana","liste":[{"id":"ana","ad":"Örnek Gıda","tur":"genel"}]}';
 const GUNLUK = 'islem-gecmisi.json';

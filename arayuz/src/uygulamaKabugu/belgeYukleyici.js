@@ -8,7 +8,7 @@ import {
   ayarMetniniCoz,
   kayitMetniniCoz,
 } from './belgeKurallari.js';
-import { hataMetni } from './hataMetni.js';
+import { hataMetni } from '../disaAktarmaYardimcilari/hataMetni.js';
 
 // depo: the store; anahtarlar: { ayarlar(firmaId), kayitlar(firmaId, yil) };
 // yayinla: { ayarlar(firmaId, belge|null), kayitlar(firmaId, yil, dizi) };

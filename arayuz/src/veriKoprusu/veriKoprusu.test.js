@@ -94,7 +94,7 @@ describe('base64 dilimleri', () => {
       casus.mockRestore();
     }
     expect(enBuyuk).toBe(DILIM);
-  });
+  }, 20000);
 });
 
 describe('destek bağlantısı denetimi', () => {

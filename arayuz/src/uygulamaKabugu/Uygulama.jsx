@@ -66,9 +66,10 @@ export default function Uygulama(props) {
     document.title = belgeBasligi(sayfa, URUN_ADI);
   }, [sayfa]);
 
+  // Ready once the frame shows the active firm's settings (or why it cannot).
   useEffect(() => {
-    document.documentElement.dataset.zrHazir = '1';
-  }, []);
+    if (k.ilkDurumHazir) document.documentElement.dataset.zrHazir = '1';
+  }, [k.ilkDurumHazir]);
 
   const kilavuzAc = useCallback(async () => {
     menuKapat();

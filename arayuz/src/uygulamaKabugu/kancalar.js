@@ -57,6 +57,7 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
   const [ayarKirli, setAyarKirli] = useState(false);
   const [yuklu, setYuklu] = useState('');
   const [govdeSurumu, setGovdeSurumu] = useState(0);
+  const [okumaHatasi, setOkumaHatasi] = useState(false);
   const yedekDurumu = useYedekDurumu();
   const vknRef = useRef(new Map());
   const durumRef = useRef({});
@@ -81,6 +82,7 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
       depo,
       anahtarlar: { ayarlar: ayarAnahtari, kayitlar: kayitAnahtari },
       bildir: flashMesaj,
+      hataOldu: () => setOkumaHatasi(true),
       yayinla: {
         ayarlar: (firmaId, belge) => {
           const d = durumRef.current;
@@ -146,6 +148,7 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
         return;
       }
       deneme += 1;
+      setOkumaHatasi(true);
       if (!hataGosterildi) {
         hataGosterildi = true;
         flashMesaj('Firma listesi okunamadı: ' + sonuc.hata + '. Dosyaya dokunulmadı; kendiliğinden yeniden denenecek.', 'hata');
@@ -421,6 +424,8 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
   }, [vknOnbellegiTamamla]);
 
   return {
+    // The first state worth drawing: the frame with the active firm's settings, or a failed read.
+    ilkDurumHazir: ayarlarHazir || okumaHatasi,
     firmalar,
     aktif,
     aktifFirma,

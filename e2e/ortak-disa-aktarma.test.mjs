@@ -85,6 +85,8 @@ const bildirimler = () => o.betik(`return [...document.querySelectorAll('.vt-bil
 async function ekranlar(ad, kart) {
   if (!EKRAN) return;
   fs.mkdirSync(EKRAN, { recursive: true });
+  // The settings tabs all name one panel, which the kit's tab selection then hides; show it.
+  await o.betik(`const p = document.getElementById('zr-ayar-paneli'); if (p) p.hidden = false;`);
   for (const [en, boy] of [
     [1280, 820],
     [980, 820],

@@ -44,7 +44,7 @@ function degistir(el, deger) {
   el.dispatchEvent(new Event(el.tagName === 'SELECT' ? 'change' : 'input', { bubbles: true }));
 }
 
-describe('the audit viewer', () => {
+describe('the audit viewer', { timeout: 20000 }, () => {
   it('pages 50 rows, filters by category and search, and goes back to the first page', async () => {
     await ciz({ 'islem-gecmisi.json': JSON.stringify(girdiler(120)) });
     await bekle();

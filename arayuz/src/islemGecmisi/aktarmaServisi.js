@@ -1,5 +1,5 @@
 // The audit log's export: one plain sheet of text cells through the host's save dialog.
-import { depo as kabukDeposu } from '../veriKoprusu/index.js';
+import { depo as kabukDeposu, URUN_ADI } from '../veriKoprusu/index.js';
 import { hataMetni } from '../disaAktarmaYardimcilari/hataMetni.js';
 import { aktarmaBaytlari } from './aktarmaKitabi.js';
 
@@ -12,7 +12,7 @@ export function aktarmaDosyaAdi(simdi = new Date()) {
   const f = kitDosyaAdi();
   if (f) {
     try {
-      return f({ icerik: 'İşlem geçmişi', urun: 'D Ezadez', zaman: simdi, saat: true, uzanti: 'xlsx' });
+      return f({ icerik: 'İşlem geçmişi', urun: URUN_ADI, zaman: simdi, saat: true, uzanti: 'xlsx' });
     } catch {
       // falls back to the plain name
     }

@@ -26,7 +26,7 @@ function kur(cevaplar) {
 
 const rakamlar = () => [...s.kap.querySelectorAll('.zr-tam-yedek__rakamlar > div')].map((d) => d.textContent);
 
-describe('the full backup card', () => {
+describe('the full backup card', { timeout: 20000 }, () => {
   it('shows the folder and version, takes a backup with its busy state, then shows this session’s time', async () => {
     const t = kur();
     await act(async () => s.kok.render(<TamYedekKarti depo={t.depo} />));

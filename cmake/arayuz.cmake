@@ -2,6 +2,20 @@
 # into a table path -> bytes (a blob pulled in with .incbin plus an index).
 find_program(NPM_PROGRAMI npm REQUIRED)
 
+# Build settings of the updater: the endpoint and the public key that signs the installers
+# (standard base64 of the 32-byte Ed25519 key; only the public half is ever part of the build).
+set(ZR_GUNCELLEME_ADRESI "https://indir.drovalis.example/indir/d-ezadez/latest.json"
+  CACHE STRING "Update endpoint (HTTPS)")
+set(ZR_GUNCELLEME_ANAHTARI_VARSAYILAN "GCEn/wCFJxjTznAoHPASORULdMrrKDwTwdBQQR08yac=")
+set(ZR_GUNCELLEME_ANAHTARI "${ZR_GUNCELLEME_ANAHTARI_VARSAYILAN}"
+  CACHE STRING "Updater public key (standard base64 of the 32-byte Ed25519 public key)")
+string(LENGTH "${ZR_GUNCELLEME_ANAHTARI}" ZR_GUNCELLEME_ANAHTARI_UZUNLUGU)
+if(NOT ZR_GUNCELLEME_ANAHTARI_UZUNLUGU EQUAL 44)
+  # A folder configured before the key became a bare Ed25519 key still holds the older form.
+  set(ZR_GUNCELLEME_ANAHTARI "${ZR_GUNCELLEME_ANAHTARI_VARSAYILAN}" CACHE STRING
+    "Updater public key (standard base64 of the 32-byte Ed25519 public key)" FORCE)
+endif()
+
 file(GLOB_RECURSE ZR_ARAYUZ_GIRDILERI CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/arayuz/src/*
   ${CMAKE_CURRENT_SOURCE_DIR}/arayuz/kit/*
@@ -9,6 +23,7 @@ file(GLOB_RECURSE ZR_ARAYUZ_GIRDILERI CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/arayuz/public/*)
 list(FILTER ZR_ARAYUZ_GIRDILERI EXCLUDE REGEX ".*/public/drovalis-kit/bilesenler\\.js$")
 list(APPEND ZR_ARAYUZ_GIRDILERI
+  ${CMAKE_CURRENT_SOURCE_DIR}/surum.json
   ${CMAKE_CURRENT_SOURCE_DIR}/arayuz/index.html
   ${CMAKE_CURRENT_SOURCE_DIR}/arayuz/package.json
   ${CMAKE_CURRENT_SOURCE_DIR}/arayuz/vite.config.js)
@@ -17,7 +32,8 @@ set(ZR_ARAYUZ_CIKTI ${CMAKE_CURRENT_BINARY_DIR}/arayuz-dist)
 set(ZR_ARAYUZ_DAMGA ${CMAKE_CURRENT_BINARY_DIR}/arayuz-dist.damga)
 add_custom_command(
   OUTPUT ${ZR_ARAYUZ_DAMGA}
-  COMMAND ${NPM_PROGRAMI} run --silent build -- --outDir ${ZR_ARAYUZ_CIKTI} --emptyOutDir
+  COMMAND ${CMAKE_COMMAND} -E env ZR_GUNCELLEME_ADRESI=${ZR_GUNCELLEME_ADRESI}
+          ${NPM_PROGRAMI} run --silent build -- --outDir ${ZR_ARAYUZ_CIKTI} --emptyOutDir
   COMMAND ${CMAKE_COMMAND} -E touch ${ZR_ARAYUZ_DAMGA}
   WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/arayuz
   DEPENDS ${ZR_ARAYUZ_GIRDILERI}
@@ -43,19 +59,6 @@ add_library(zr_gomulu_varliklar STATIC
   ${ZR_VARLIK_DIZINI}/gomulu_varliklar.cpp ${ZR_VARLIK_DIZINI}/gomulu_varliklar.S)
 target_include_directories(zr_gomulu_varliklar PUBLIC src)
 
-# Build settings of the updater: the endpoint and the public key that signs the installers
-# (standard base64 of the 32-byte Ed25519 key; only the public half is ever part of the build).
-set(ZR_GUNCELLEME_ADRESI "https://indir.drovalis.example/indir/d-ezadez/latest.json"
-  CACHE STRING "Update endpoint (HTTPS)")
-set(ZR_GUNCELLEME_ANAHTARI_VARSAYILAN "GCEn/wCFJxjTznAoHPASORULdMrrKDwTwdBQQR08yac=")
-set(ZR_GUNCELLEME_ANAHTARI "${ZR_GUNCELLEME_ANAHTARI_VARSAYILAN}"
-  CACHE STRING "Updater public key (standard base64 of the 32-byte Ed25519 public key)")
-string(LENGTH "${ZR_GUNCELLEME_ANAHTARI}" ZR_GUNCELLEME_ANAHTARI_UZUNLUGU)
-if(NOT ZR_GUNCELLEME_ANAHTARI_UZUNLUGU EQUAL 44)
-  # A folder configured before the key became a bare Ed25519 key still holds the older form.
-  set(ZR_GUNCELLEME_ANAHTARI "${ZR_GUNCELLEME_ANAHTARI_VARSAYILAN}" CACHE STRING
-    "Updater public key (standard base64 of the 32-byte Ed25519 public key)" FORCE)
-endif()
 file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/uretilen/yapi_ayarlari.hpp CONTENT
 "#pragma once
 // Generated from the build settings; do not edit.

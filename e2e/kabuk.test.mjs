@@ -15,7 +15,8 @@ test('pencere başlığı sürümü taşır; ölçüm anahtarı kurulu programda
       await kosulBekle(async () => (await o.pencereBasligi()) === 'Drovalis D Ezadez 2.12.2', {
         aciklama: 'pencere başlığı',
       });
-      assert.equal(await o.belgeBasligi(), 'D Ezadez');
+      // the page's own title is the page's name; the window keeps the product and version
+      assert.match(await o.belgeBasligi(), / · D Ezadez$/);
       // The bench's marks (which close the window behind the page's back) live only in the
       // bench's own binary.
       assert.equal(await o.betik('return typeof window.webkit.messageHandlers.olcum;'), 'undefined');

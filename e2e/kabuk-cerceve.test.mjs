@@ -8,9 +8,9 @@ import { test } from 'node:test';
 
 import { kosulBekle, oturumAc, kullaniciOlustur, bekle } from './yardimci/ortam.mjs';
 
-const SURE = { timeout: 180000 };
-const VARSAYILAN = '{"aktif":"ana","liste":[{"id":"ana","ad":"Firma","tur":"genel"}]}';
 const EKRAN = process.env.ZR_KABUK_EKRAN;
+const SURE = { timeout: EKRAN ? 900000 : 180000 };
+const VARSAYILAN = '{"aktif":"ana","liste":[{"id":"ana","ad":"Firma","tur":"genel"}]}';
 
 const veri = (k, ad) => path.join(k.veriKoku, 'veri', ad);
 const oku = (k, ad) => fs.readFileSync(veri(k, ad), 'utf8');

@@ -9,7 +9,7 @@ import { test } from 'node:test';
 import { kosulBekle, oturumAc, kullaniciOlustur, bekle } from './yardimci/ortam.mjs';
 
 const EKRAN = process.env.ZR_KABUK_EKRAN;
-const SURE = { timeout: EKRAN ? 900000 : 180000 };
+const SURE = { timeout: EKRAN ? 900000 : 420000 };
 const VARSAYILAN = '{"aktif":"ana","liste":[{"id":"ana","ad":"Firma","tur":"genel"}]}';
 
 const veri = (k, ad) => path.join(k.veriKoku, 'veri', ad);

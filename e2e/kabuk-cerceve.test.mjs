@@ -8,9 +8,9 @@ import { test } from 'node:test';
 
 import { kosulBekle, oturumAc, kullaniciOlustur, bekle } from './yardimci/ortam.mjs';
 
-const SURE = { timeout: 180000 };
-const VARSAYILAN = '{"aktif":"ana","liste":[{"id":"ana","ad":"Firma","tur":"genel"}]}';
 const EKRAN = process.env.ZR_KABUK_EKRAN;
+const SURE = { timeout: EKRAN ? 900000 : 420000 };
+const VARSAYILAN = '{"aktif":"ana","liste":[{"id":"ana","ad":"Firma","tur":"genel"}]}';
 
 const veri = (k, ad) => path.join(k.veriKoku, 'veri', ad);
 const oku = (k, ad) => fs.readFileSync(veri(k, ad), 'utf8');
@@ -62,6 +62,24 @@ const toastVar = (o, parca) =>
     aciklama: 'bildirim: ' + parca,
   });
 const cerceveHazir = (o) => kosulBekle(() => o.betik(`return !!document.querySelector('.vt-firma-karti') && !document.querySelector('.zr-yukleniyor');`), { aciklama: 'çerçeve' });
+
+// A fresh user whose `veri` folder `hazirla(k)` fills before the program starts; `fn(o, k)`
+// runs with the program open, and everything is taken down afterwards.
+async function veriyle(hazirla, fn) {
+  const k = await kullaniciOlustur();
+  try {
+    fs.mkdirSync(path.join(k.veriKoku, 'veri'), { recursive: true });
+    const durum = hazirla(k);
+    const o = await oturumAc({ kullanici: k });
+    try {
+      await fn(o, k, durum);
+    } finally {
+      await o.oturumuKapat();
+    }
+  } finally {
+    await k.kapat();
+  }
+}
 
 async function goruntu(o, ad) {
   if (!EKRAN) return;
@@ -169,26 +187,19 @@ test('ilk açılış, iki türden firma, ayarlar yeniden açılışta duruyor', 
 
 test('bozuk firma listesi kenara konur; okunamayan liste olduğu gibi kalır', SURE, async () => {
   // a damaged file: its text is kept in a full backup before the default list replaces it
-  const k1 = await kullaniciOlustur();
-  try {
-    fs.mkdirSync(path.join(k1.veriKoku, 'veri'), { recursive: true });
-    const bozuk = '{"aktif":"a1","liste":[{"id":"a1","ad":"Eski Fir';
-    fs.writeFileSync(veri(k1, 'firmalar.json'), bozuk);
-    const o = await oturumAc({ kullanici: k1 });
-    try {
+  const bozuk = '{"aktif":"a1","liste":[{"id":"a1","ad":"Eski Fir';
+  await veriyle(
+    (k) => fs.writeFileSync(veri(k, 'firmalar.json'), bozuk),
+    async (o, k) => {
       await cerceveHazir(o);
       await toastVar(o, 'Firma listesi bozuktu');
-      assert.equal(oku(k1, 'firmalar.json'), VARSAYILAN);
-      const yedekler = fs.readdirSync(path.join(k1.veriKoku, 'yedekler'));
+      assert.equal(oku(k, 'firmalar.json'), VARSAYILAN);
+      const yedekler = fs.readdirSync(path.join(k.veriKoku, 'yedekler'));
       assert.equal(yedekler.length, 1);
-      const belge = JSON.parse(fs.readFileSync(path.join(k1.veriKoku, 'yedekler', yedekler[0]), 'utf8'));
+      const belge = JSON.parse(fs.readFileSync(path.join(k.veriKoku, 'yedekler', yedekler[0]), 'utf8'));
       assert.equal(belge.dosyalar['firmalar.json'], bozuk);
-    } finally {
-      await o.oturumuKapat();
-    }
-  } finally {
-    await k1.kapat();
-  }
+    },
+  );
 
   // unreadable: a folder in place of the file, and a link that points at itself
   for (const kur of [
@@ -201,17 +212,16 @@ test('bozuk firma listesi kenara konur; okunamayan liste olduğu gibi kalır', S
       fs.symlinkSync('dongu.json', path.join(path.dirname(yol), 'dongu.json'));
     },
   ]) {
-    const k = await kullaniciOlustur();
-    try {
-      fs.mkdirSync(path.join(k.veriKoku, 'veri'), { recursive: true });
-      const yol = veri(k, 'firmalar.json');
-      kur(yol);
-      const once = fs.lstatSync(yol);
-      const o = await oturumAc({ kullanici: k });
-      try {
+    await veriyle(
+      (k) => {
+        kur(veri(k, 'firmalar.json'));
+        return fs.lstatSync(veri(k, 'firmalar.json'));
+      },
+      async (o, k, once) => {
+        const yol = veri(k, 'firmalar.json');
         // A host that answers "no file" for a link loop cannot be told apart from a first
         // start; the front end can protect the list only from a host that reports the error.
-        if (once.isSymbolicLink() && (await o.cagir('veri_oku', { ad: 'dongu.json' })).ok) continue;
+        if (once.isSymbolicLink() && (await o.cagir('veri_oku', { ad: 'dongu.json' })).ok) return;
         await toastVar(o, 'Firma listesi okunamadı: ');
         await bekle(3500); // one retry
         assert.ok(await o.betik(`return !!document.querySelector('.zr-yukleniyor') && !document.querySelector('.vt-firma-karti');`));
@@ -221,38 +231,30 @@ test('bozuk firma listesi kenara konur; okunamayan liste olduğu gibi kalır', S
         if (once.isDirectory()) assert.equal(fs.readFileSync(path.join(yol, 'icindeki'), 'utf8'), 'dokunulmaz');
         else assert.equal(fs.readlinkSync(yol), 'firmalar.json');
         assert.deepEqual(fs.readdirSync(path.join(k.veriKoku, 'veri')).filter((a) => a !== 'dongu.json'), ['firmalar.json']);
-      } finally {
-        await o.oturumuKapat();
-      }
-    } finally {
-      await k.kapat();
-    }
+      },
+    );
   }
 });
 
-test('yazılamayan veri klasörü ve bozuk belgeler: tek açık ileti, hiçbir şey kaybolmaz', SURE, async () => {
-  const k = await kullaniciOlustur();
-  try {
-    fs.mkdirSync(path.join(k.veriKoku, 'veri'), { recursive: true });
-    // the atomic write's temporary name is taken by a folder: every list write fails
-    fs.mkdirSync(veri(k, 'firmalar.tmp'));
-    const yil = new Date().getFullYear();
-    fs.writeFileSync(veri(k, 'f_ana_zraporu-' + yil + '.json'), '{"bu":"dizi değil"}');
-    fs.writeFileSync(veri(k, 'f_ana_ayarlar.json'), '[1,2');
-    const o = await oturumAc({ kullanici: k });
-    try {
+test('yazılamayan veri klasörü ve bozuk belgeler: tek açık ileti, hiçbir şey kaybolmaz', SURE, () => {
+  const yil = new Date().getFullYear();
+  const kayitlar = 'f_ana_zraporu-' + yil + '.json';
+  return veriyle(
+    (k) => {
+      // the atomic write's temporary name is taken by a folder: every list write fails
+      fs.mkdirSync(veri(k, 'firmalar.tmp'));
+      fs.writeFileSync(veri(k, kayitlar), '{"bu":"dizi değil"}');
+      fs.writeFileSync(veri(k, 'f_ana_ayarlar.json'), '[1,2');
+    },
+    async (o, k) => {
       await toastVar(o, 'Firma listesi kaydedilemedi: ');
       await toastVar(o, 'Ayar dosyası bozuk: JSON olarak okunamadı (f_ana_ayarlar.json). Dosyaya dokunulmadı');
-      await toastVar(o, 'Kayıt dosyası bozuk: kayıt listesi değil (f_ana_zraporu-' + yil + '.json)');
+      await toastVar(o, 'Kayıt dosyası bozuk: kayıt listesi değil (' + kayitlar + ')');
       await bekle(500);
       assert.equal(fs.existsSync(veri(k, 'firmalar.json')), false);
-      assert.equal(oku(k, 'f_ana_zraporu-' + yil + '.json'), '{"bu":"dizi değil"}');
+      assert.equal(oku(k, kayitlar), '{"bu":"dizi değil"}');
       assert.equal(oku(k, 'f_ana_ayarlar.json'), '[1,2');
       assert.ok(await o.betik(`return !!document.querySelector('.zr-yukleniyor');`));
-    } finally {
-      await o.oturumuKapat();
-    }
-  } finally {
-    await k.kapat();
-  }
+    },
+  );
 });

@@ -1,5 +1,5 @@
 // Invoice slips: building them from the form, merging lists and the list's selection.
-import { sayiyaCevir } from './sayilar.js';
+import { sayiyaCevir } from '../genelIsletme/sayilar.js';
 import { plakaNormallestir } from './musteriler.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { eslesir, herhangiEslesir } from '../uygulamaKabugu/arama.js';

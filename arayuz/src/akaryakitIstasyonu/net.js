@@ -1,6 +1,6 @@
 // The net that goes to accounting: sales less TTS, UTTS, test and the slips split off for
 // invoicing, with the VAT contained in it; and the period summary with its checks.
-import { sayiyaCevir } from './sayilar.js';
+import { sayiyaCevir } from '../genelIsletme/sayilar.js';
 import { anaCins } from './ayarlar.js';
 import { karsilastir } from '../uygulamaKabugu/arama.js';
 import { gunEkle, sonGun } from '../uygulamaKabugu/tarihler.js';

@@ -1,6 +1,6 @@
 // Fuel Z report rows: building them from the form, keeping the document in order, the form's
 // suggestions and the list's selection.
-import { sayiyaCevir, yuvarla2 } from './sayilar.js';
+import { sayiyaCevir, yuvarla2, formulHesapla } from '../genelIsletme/sayilar.js';
 import { anaCins, okcBul, okcCinsleri, okcSubeAdi } from './ayarlar.js';
 import { gunMetni, gunEkle } from '../uygulamaKabugu/tarihler.js';
 import { herhangiEslesir, karsilastir } from '../uygulamaKabugu/arama.js';
@@ -35,18 +35,18 @@ export function kayitlariSirala(kayitlar) {
 }
 
 // A stored amount as the field hands it on: formulas are replaced by their rounded value.
-export function tutarSakla(deger, formulHesapla) {
+export function tutarSakla(deger) {
   const s = deger === null || deger === undefined ? '' : String(deger);
   if (s.trim() === '') return '';
   if (s.trim().startsWith('=')) {
-    const v = formulHesapla ? formulHesapla(s) : undefined;
+    const v = formulHesapla(s);
     return v === undefined || v === null ? s : String(yuvarla2(v));
   }
   return s;
 }
 
 // One row per kind of the register, empty kinds included.
-export function zSatirlariOlustur({ okc, tarih, zNo, vatRate, degerler, ekAlanlar, formulHesapla }) {
+export function zSatirlariOlustur({ okc, tarih, zNo, vatRate, degerler, ekAlanlar }) {
   const z = String(zNo ?? '').trim();
   return okcCinsleri(okc).map((cinsi) => {
     const d = (degerler && degerler[cinsi]) || {};
@@ -59,7 +59,7 @@ export function zSatirlariOlustur({ okc, tarih, zNo, vatRate, degerler, ekAlanla
       cinsi,
       vatRateUsed: sayiyaCevir(vatRate),
     };
-    for (const a of TUTAR_ALANLARI) satir[a] = tutarSakla(d[a], formulHesapla);
+    for (const a of TUTAR_ALANLARI) satir[a] = tutarSakla(d[a]);
     const ek = (ekAlanlar && ekAlanlar[cinsi]) || {};
     for (const k of Object.keys(ek)) {
       if (!KIMLIK_ALANLARI.includes(k) && !TUTAR_ALANLARI.includes(k) && !ESKI_FATURA.includes(k)) satir[k] = ek[k];

@@ -6,12 +6,11 @@ import {
 import { fisleriBirlestir, fisleriOlustur, fisSilmeAyrintisi, fisSec } from './fisler.js';
 
 const okc = { sicilNo: '0132', subeId: 's', cinsler: ['Benzin', 'Motorin'] };
-const formul = (s) => (s === '=10/3' ? 10 / 3 : undefined);
 
 describe('Z raporu satırları', () => {
   it('her cinse bir satır, sabit anahtar sırası, boş cins de yazılır; formül yuvarlanır; eski fatura alanları düşer', () => {
     const s = zSatirlariOlustur({
-      okc, tarih: '2026-03-05', zNo: ' 1147 ', vatRate: 20, formulHesapla: formul,
+      okc, tarih: '2026-03-05', zNo: ' 1147 ', vatRate: 20,
       degerler: { Benzin: { miktarArti: '100.5', tutarArti: '=10/3' } },
       ekAlanlar: { Benzin: { ocrKaynak: 'x', faturaTutar: '5', anahtar: 'eski' } },
     });

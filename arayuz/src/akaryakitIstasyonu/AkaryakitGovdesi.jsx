@@ -18,7 +18,8 @@ import { ZRaporuFormu } from './ZRaporuFormu.jsx';
 import { ZRaporuListesi } from './ZRaporuListesi.jsx';
 import { FisFormu } from './FisFormu.jsx';
 import { FisListesi } from './FisListesi.jsx';
-import { AkaryakitAyarlari, HenuzYok } from './AyarBolumleri.jsx';
+import { HenuzYok } from './AyarBolumleri.jsx';
+import { AkaryakitAyarlari } from './AkaryakitAyarlari.jsx';
 
 const FIS_OKUNAMADI = 'Fatura fişleri henüz okunamadı; birkaç saniye sonra tekrar deneyin.';
 const MUSTERI_OKUNAMADI = 'Müşteri hafızası henüz okunamadı; birkaç saniye sonra tekrar deneyin.';

@@ -205,3 +205,10 @@ export function kullanimRet(tur, { yil, kayitlar, fisler, ayarlar, subeId, okc, 
   const k = kullanimSay(kayitlar, fisler, [okc.sicilNo], cins);
   return k.z || k.fis ? buyukBaslat(onek + "bu ÖKC'nin " + cins + ' cinsine ait ' + kullanimMetni(k) + ' var; cins kaldırılamaz.') : null;
 }
+
+// Checked before the settings are written: a refusal text, or null.
+export function ayarlarKaydedilebilirMi(ayarlar) {
+  const o = Number(ayarlar && ayarlar.vatRate);
+  if (!Number.isFinite(o) || o < 0 || o > 100) return 'KDV oranı 0 ile 100 arasında olmalı.';
+  return null;
+}

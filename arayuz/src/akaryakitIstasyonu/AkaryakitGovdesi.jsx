@@ -7,19 +7,19 @@ import { satirNeti } from './net.js';
 import { zSatirlariniBirlestir, cakisanSatirlar, duzenlemeHazirla, zSilmeAyrintisi } from './zRaporlari.js';
 import { fisleriBirlestir, fisSilmeAyrintisi, kayitYili } from './fisler.js';
 import { musteriHatirla, musteriYenidenAdlandir, musteriSil, plakaSil, yenidenAdlandirmaMesaji } from './musteriler.js';
-import { aramaMetni } from '../uygulamaKabugu/arama.js';
+import { aramaMetni } from './metin.js';
 import {
   diziOku, diziYaz, fisAnahtari, musteriAnahtari, musterileriYaz, baskaYilaZSatirlariYaz, baskaYilaFisYaz,
   fislerdeMusteriyiYenidenAdlandir,
 } from './belgeler.js';
-import { islemKaydet } from './islemKaydi.js';
+import { islemKaydet } from '../islemGecmisi/index.js';
 import { lira } from './gorunum.js';
 import { ZRaporuFormu } from './ZRaporuFormu.jsx';
 import { ZRaporuListesi } from './ZRaporuListesi.jsx';
 import { FisFormu } from './FisFormu.jsx';
 import { FisListesi } from './FisListesi.jsx';
 import { HenuzYok } from './AyarBolumleri.jsx';
-import { AkaryakitAyarlari } from './AkaryakitAyarlari.jsx';
+import { AyarlarSayfasi } from '../ayarlarSayfasi/index.js';
 
 const FIS_OKUNAMADI = 'Fatura fişleri henüz okunamadı; birkaç saniye sonra tekrar deneyin.';
 const MUSTERI_OKUNAMADI = 'Müşteri hafızası henüz okunamadı; birkaç saniye sonra tekrar deneyin.';
@@ -64,7 +64,8 @@ function useBelge(anahtar, dep) {
   return { liste: gecerli ? hal.liste : [], durum: gecerli ? hal.durum : 'yukleniyor', hata: gecerli ? hal.hata : '', ayarla };
 }
 
-export function AkaryakitGovdesi({ b, sekme, depo = varsayilanDepo }) {
+export function AkaryakitGovdesi({ b, sekme }) {
+  const depo = b.depo || varsayilanDepo;
   const { ayarlar, kayitlar, kayitlariKaydet, yil, flashMesaj, aktifFirma } = b;
   const mesaj = useCallback((metin, tur) => (flashMesaj ? flashMesaj(metin, tur) : bildir(metin, tur || 'bilgi')), [flashMesaj]);
   const fisBelgesi = useBelge(aktifFirma ? fisAnahtari(aktifFirma, yil) : null, depo);
@@ -336,14 +337,10 @@ export function AkaryakitGovdesi({ b, sekme, depo = varsayilanDepo }) {
   let ekran = null;
   if (sekme === 'ayarlar') {
     ekran = (
-      <AkaryakitAyarlari
-        ayarlarProps={b.ayarlarProps}
-        ekProps={{
-          firmaId: aktifFirma,
-          musteriler,
-          fisler,
-          islemler: { yenidenAdlandir, sil: musteriyiSil, plakaSil: plakayiSil },
-        }}
+      <AyarlarSayfasi
+        {...b.ayarlarProps}
+        fisler={fisler}
+        akaryakit={{ firmaId: aktifFirma, musteriler, fisler, islemler: { yenidenAdlandir, sil: musteriyiSil, plakaSil: plakayiSil } }}
       />
     );
   } else if (sekme === 'giris') {

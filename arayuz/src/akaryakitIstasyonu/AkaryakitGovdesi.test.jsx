@@ -7,6 +7,7 @@ import { kabukDeposu } from '../veriKoprusu/depo.js';
 import { listeBelleginiBosalt } from '../uygulamaKabugu/listeler.js';
 import { AkaryakitGovdesi } from './AkaryakitGovdesi.jsx';
 import { ayarlariNormallestir } from './ayarlar.js';
+import { AYAR_BOLUMLERI } from './bolumler.jsx';
 
 const s = sahne();
 const YIL = new Date().getFullYear();
@@ -46,6 +47,7 @@ const AYARLAR = ayarlariNormallestir({
 function Kabuk({ depo, sekme, ilkKayitlar = [] }) {
   const [kayitlar, setKayitlar] = useState(ilkKayitlar);
   const [yil, setYil] = useState(YIL);
+  const [bolum, setBolum] = useState('kdv');
   const b = {
     ayarlar: AYARLAR,
     kayitlar,
@@ -63,9 +65,10 @@ function Kabuk({ depo, sekme, ilkKayitlar = [] }) {
       yedekler.push(sessiz);
       return '/sahte/kok/yedekler/TamYedek_1.vzr';
     },
-    ayarlarProps: { ayarlar: AYARLAR, kayitlar, yil },
+    depo,
+    ayarlarProps: { ayarlar: AYARLAR, kayitlar, yil, bolum, setBolum, ayarBolumleri: AYAR_BOLUMLERI, onKaydet: async () => true },
   };
-  return <AkaryakitGovdesi b={b} sekme={sekme} depo={depo} />;
+  return <AkaryakitGovdesi b={b} sekme={sekme} />;
 }
 
 const degerAyarla = (el, v) => {

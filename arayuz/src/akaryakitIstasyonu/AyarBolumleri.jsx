@@ -33,7 +33,7 @@ export function HenuzYok({ baslik, metin, eylem }) {
 }
 
 // "KDV oranı": the text is kept as typed; the number goes into the working copy.
-export function KdvBolumu({ taslak, setTaslak }) {
+export function KdvBolumu({ taslak, degistir }) {
   const [yazi, setYazi] = useState(null);
   const gorunen = yazi !== null ? yazi : String(taslak.vatRate ?? '').replace('.', ',');
   const { hata } = kdvOraniOku(gorunen);
@@ -54,7 +54,7 @@ export function KdvBolumu({ taslak, setTaslak }) {
             aria-invalid={hata ? 'true' : undefined}
             onChange={(e) => {
               setYazi(e.target.value);
-              setTaslak({ ...taslak, vatRate: kdvOraniOku(e.target.value).oran });
+              degistir({ vatRate: kdvOraniOku(e.target.value).oran });
             }}
           />
         </FormAlani>
@@ -68,11 +68,12 @@ function reddet(metin) {
   bildir(metin, 'uyari');
 }
 
-export function SubelerBolumu({ taslak, setTaslak, kayitlar, fisler, yil }) {
+export function SubelerBolumu({ taslak, degistir, p = {} }) {
+  const { kayitlar, fisler, yil } = p;
   const subeler = taslak.subeler || [];
   const okcs = taslak.okcs || [];
   const [secimler, setSecimler] = useState({});
-  const yaz = (yama) => setTaslak({ ...taslak, ...yama });
+  const yaz = (yama) => degistir(yama);
   const okcYaz = (i, yama) => yaz({ okcs: okcs.map((o, j) => (j === i ? { ...o, ...yama } : o)) });
   const baglam = { yil, kayitlar, fisler, ayarlar: taslak };
 
@@ -277,8 +278,9 @@ export function SubelerBolumu({ taslak, setTaslak, kayitlar, fisler, yil }) {
 const MUSTERI_VARSAYILAN = Object.freeze({ ara: '', sira: '', sayfa: 1 });
 
 // "Müşteri hafızası": works on the stored memory at once, never on the working copy.
-export function MusteriBolumu({ yil, ek }) {
-  const { firmaId, musteriler = [], fisler = [], islemler = {} } = ek || {};
+export function MusteriBolumu({ p = {} }) {
+  const yil = p.yil;
+  const { firmaId, musteriler = [], fisler = [], islemler = {} } = p.akaryakit || {};
   const { durum, ayarla, temizle, dolu, sayfaDis } = useListeDurumu(firmaId, 'musteri', MUSTERI_VARSAYILAN);
   const [duzenlenen, setDuzenlenen] = useState(null);
   const [yeniAd, setYeniAd] = useState('');

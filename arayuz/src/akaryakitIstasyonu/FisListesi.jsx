@@ -4,7 +4,7 @@ import {
 } from '../uygulamaKabugu/ortak/index.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { sirala, satirBantlari } from '../uygulamaKabugu/listeler.js';
-import { karsilastir } from '../uygulamaKabugu/arama.js';
+import { karsilastir, eslesir, herhangiEslesir } from '../uygulamaKabugu/arama.js';
 import { sayiyaCevir } from '../genelIsletme/sayilar.js';
 import { subeAdi } from './ayarlar.js';
 import { FIS_LISTESI_VARSAYILAN, fisSec, fisVarsayilanSira } from './fisler.js';
@@ -32,7 +32,7 @@ export function FisListesi({ firmaId, yil, setYil, ayarlar, fisler, yukleniyor, 
     }),
     [ayarlar],
   );
-  const secilen = useMemo(() => fisVarsayilanSira(fisSec(fisler, { ...durum, bas, bit })), [fisler, durum, bas, bit]);
+  const secilen = useMemo(() => fisVarsayilanSira(fisSec(fisler, { ...durum, bas, bit }, { eslesir, herhangiEslesir })), [fisler, durum, bas, bit]);
   const sirali = useMemo(() => sirala(secilen, durum.sira, sutunlar), [secilen, durum.sira, sutunlar]);
   const toplam = useMemo(
     () => secilen.reduce((t, f) => ({ miktar: t.miktar + sayiyaCevir(f.miktar), tutar: t.tutar + sayiyaCevir(f.tutar) }), { miktar: 0, tutar: 0 }),

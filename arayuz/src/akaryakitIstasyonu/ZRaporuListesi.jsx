@@ -4,6 +4,7 @@ import {
 } from '../uygulamaKabugu/ortak/index.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { sirala, satirBantlari } from '../uygulamaKabugu/listeler.js';
+import { herhangiEslesir } from '../uygulamaKabugu/arama.js';
 import { okcSubeAdi } from './ayarlar.js';
 import { fisDizini, dizindenToplam, netHesapla, satirOrani } from './net.js';
 import { Z_LISTESI_VARSAYILAN, zSatirSec, zVarsayilanSira, zGrupAnahtari, cinsSecenekleri } from './zRaporlari.js';
@@ -34,7 +35,7 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, fisler
   const dizin = useMemo(() => fisDizini(fisler), [fisler]);
 
   const secilen = useMemo(() => {
-    const liste = zSatirSec(kayitlar, ayarlar, { ...durum, bas, bit }).sort(zVarsayilanSira);
+    const liste = zSatirSec(kayitlar, ayarlar, { ...durum, bas, bit }, herhangiEslesir).sort(zVarsayilanSira);
     return liste.map((r) => ({
       r,
       sube: okcSubeAdi(ayarlar, r.sicilNo),

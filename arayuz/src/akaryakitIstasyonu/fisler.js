@@ -2,7 +2,6 @@
 import { sayiyaCevir } from '../genelIsletme/sayilar.js';
 import { plakaNormallestir } from './musteriler.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
-import { eslesir, herhangiEslesir } from '../uygulamaKabugu/arama.js';
 
 // Stable by date: slips of one date keep their order, new ones after them.
 export function fisleriSirala(fisler) {
@@ -81,7 +80,8 @@ export const FIS_LISTESI_VARSAYILAN = Object.freeze({
   sayfa: 1,
 });
 
-export function fisSec(fisler, { bas, bit, sube, musteri, ara }) {
+// The match rules of the lists are handed in by the screen.
+export function fisSec(fisler, { bas, bit, sube, musteri, ara }, { eslesir, herhangiEslesir }) {
   return (fisler || []).filter((f) => {
     if (bas && f.tarih < bas) return false;
     if (bit && f.tarih > bit) return false;

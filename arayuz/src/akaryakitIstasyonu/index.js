@@ -3,8 +3,9 @@ import { ayarlariNormallestir, ayarlariBirlestir, yeniFirmaAyarlari, ayarlarKayd
 import { kayitAnahtari, kayitSirala } from './zRaporlari.js';
 import { fisleriBirlestir } from './fisler.js';
 import { musterileriBirlestir } from './musteriler.js';
-import { AYAR_BOLUMLERI } from './bolumler.js';
+import { AYAR_BOLUMLERI } from './bolumler.jsx';
 import { AkaryakitGovdesi } from './AkaryakitGovdesi.jsx';
+import { turTanimi } from '../uygulamaKabugu/turler/turSozlesmesi.js';
 
 export * from './ayarlar.js';
 export * from './net.js';
@@ -26,7 +27,7 @@ export const SEKMELER = Object.freeze([
   { id: 'raporlar', ad: 'Raporlar', altAd: 'Raporlar', simge: 'grafik' },
 ]);
 
-export const akaryakitTuru = Object.freeze({
+export const akaryakitTuru = turTanimi({
   tur: 'akaryakit',
   ad: 'Akaryakıt istasyonu',
   kisaAd: 'Akaryakıt',
@@ -47,5 +48,8 @@ export const akaryakitTuru = Object.freeze({
   Govde: AkaryakitGovdesi,
   ayarBolumleri: AYAR_BOLUMLERI,
   // The rate must be a percentage; everything else the settings accept as typed.
-  ayarlariKaydetmedenOnce: (taslak) => ayarlarKaydedilebilirMi(taslak),
+  ayarlariKaydetmedenOnce: (taslak) => {
+    const hata = ayarlarKaydedilebilirMi(taslak);
+    return hata ? { hata } : null;
+  },
 });

@@ -1,6 +1,6 @@
 // Customer memory: names and plates remembered from slips, rename and merge across years,
 // and the pairs of names that look like one customer written twice.
-import { aramaMetni, karsilastir } from '../uygulamaKabugu/arama.js';
+import { aramaMetni, karsilastir } from './metin.js';
 
 // One form everywhere: trimmed, upper case by Turkish rules, one blank between groups.
 export function plakaNormallestir(plaka) {

@@ -2,7 +2,7 @@
 // invoicing, with the VAT contained in it; and the period summary with its checks.
 import { sayiyaCevir } from '../genelIsletme/sayilar.js';
 import { anaCins } from './ayarlar.js';
-import { karsilastir } from '../uygulamaKabugu/arama.js';
+import { karsilastir } from './metin.js';
 import { gunEkle, sonGun } from '../uygulamaKabugu/tarihler.js';
 
 export const TOLERANS = 0.005;

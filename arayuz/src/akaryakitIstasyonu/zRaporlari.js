@@ -3,7 +3,7 @@
 import { sayiyaCevir, yuvarla2, formulHesapla } from '../genelIsletme/sayilar.js';
 import { anaCins, okcBul, okcCinsleri, okcSubeAdi } from './ayarlar.js';
 import { gunMetni, gunEkle } from '../uygulamaKabugu/tarihler.js';
-import { herhangiEslesir, karsilastir } from '../uygulamaKabugu/arama.js';
+import { karsilastir } from './metin.js';
 
 export const TUTAR_ALANLARI = Object.freeze([
   'miktarArti', 'tutarArti', 'ttsMiktar', 'ttsTutar', 'uttsMiktar', 'uttsTutar', 'testMiktar', 'testTutar',
@@ -157,7 +157,8 @@ export function cinsSecenekleri(ayarlar, kayitlar) {
   return [...set].sort(karsilastir);
 }
 
-export function zSatirSec(kayitlar, ayarlar, { bas, bit, okc, sube, cins, ara }) {
+// `herhangiEslesir` is the lists' match-any rule, handed in by the screen.
+export function zSatirSec(kayitlar, ayarlar, { bas, bit, okc, sube, cins, ara }, herhangiEslesir) {
   return (kayitlar || []).filter((r) => {
     if (bas && r.tarih < bas) return false;
     if (bit && r.tarih > bit) return false;

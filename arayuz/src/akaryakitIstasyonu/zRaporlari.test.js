@@ -4,6 +4,7 @@ import {
   zSatirSec, cinsSecenekleri, zSilmeAyrintisi, TUTAR_ALANLARI,
 } from './zRaporlari.js';
 import { fisleriBirlestir, fisleriOlustur, fisSilmeAyrintisi, fisSec } from './fisler.js';
+import { eslesir, herhangiEslesir } from '../uygulamaKabugu/arama.js';
 
 const okc = { sicilNo: '0132', subeId: 's', cinsler: ['Benzin', 'Motorin'] };
 
@@ -67,7 +68,7 @@ describe('Z raporu satırları', () => {
       { sicilNo: '0340', tarih: '2026-03-06', zNo: '8', cinsi: 'LPG' },
       { sicilNo: '0999', tarih: '2026-04-01', zNo: '9', cinsi: 'Fuel Oil' },
     ];
-    const sec = (f) => zSatirSec(k, ayarlar, f).map((r) => r.zNo);
+    const sec = (f) => zSatirSec(k, ayarlar, f, herhangiEslesir).map((r) => r.zNo);
     expect(sec({ cins: 'Motorin' })).toEqual(['7']);
     expect(sec({ sube: 's' })).toEqual(['7']);
     expect(sec({ bas: '2026-03-06', bit: '2026-03-31' })).toEqual(['8']);
@@ -107,7 +108,7 @@ describe('fatura fişleri', () => {
       { id: 1, tarih: '2026-03-01', subeId: 's', musteri: 'Deniz Petrol', plaka: '34 A 1', cinsi: 'Benzin', fisNo: '6' },
       { id: 2, tarih: '2026-03-09', subeId: 't', musteri: 'Ada', plaka: '06 B 2', cinsi: 'LPG', fisNo: '7', aciklama: 'FTR9' },
     ];
-    const sec = (s) => fisSec(f, s).map((x) => x.id);
+    const sec = (s) => fisSec(f, s, { eslesir, herhangiEslesir }).map((x) => x.id);
     expect(sec({ musteri: 'deniz' })).toEqual([1]);
     expect(sec({ sube: 't' })).toEqual([2]);
     expect(sec({ ara: 'ftr9' })).toEqual([2]);

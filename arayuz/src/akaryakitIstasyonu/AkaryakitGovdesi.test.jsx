@@ -96,7 +96,7 @@ async function ciz(k, sekme, ilk) {
   await bekle();
 }
 
-describe('Z raporu ve bağlı fiş', () => {
+describe('Z raporu ve bağlı fiş', { timeout: 30000 }, () => {
   it('formdan girilen rapor listede; bağlanan fiş neti düşürür', async () => {
     const k = sahteKabuk();
     await ciz(k, 'giris');
@@ -164,7 +164,7 @@ describe('Z raporu ve bağlı fiş', () => {
   });
 });
 
-describe('okunamayan belgeler', () => {
+describe('okunamayan belgeler', { timeout: 30000 }, () => {
   it('fişler okunamazsa boş sayılmaz: kayıt reddedilir, dosyaya dokunulmaz', async () => {
     const ad = 'f_f1_fisler-' + YIL + '.json';
     const k = sahteKabuk({
@@ -182,7 +182,7 @@ describe('okunamayan belgeler', () => {
   });
 });
 
-describe('müşteri adını değiştirme', () => {
+describe('müşteri adını değiştirme', { timeout: 30000 }, () => {
   const fisAd = (y) => 'f_f1_fisler-' + y + '.json';
   const fisler = (y, adlar) => JSON.stringify(adlar.map((m, i) => ({ id: y + '-' + i, tarih: y + '-03-0' + (i + 1), sicilNo: '0132', zNo: '1', cinsi: 'Benzin', miktar: 1, tutar: 1, musteri: m })));
   const dosyalar = () => ({

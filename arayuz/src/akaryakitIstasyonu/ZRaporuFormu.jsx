@@ -216,7 +216,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
                   <tr key={cinsi}>
                     <td style={{ ...S.td, fontWeight: 600, whiteSpace: 'nowrap' }}>{cinsi}</td>
                     {TUTAR_ALANLARI.map((a, i) => (
-                      <td key={a} style={{ ...S.td, minWidth: 104 }} data-etiket={BASLIKLAR[i]}>
+                      <td key={a} style={{ ...S.td, padding: '4px 4px', minWidth: 92 }} data-etiket={BASLIKLAR[i]}>
                         <TutarKutusu
                           deger={(degerler[cinsi] || {})[a] || ''}
                           onDeger={(v) => degerYaz(cinsi, a, v)}

@@ -195,7 +195,7 @@ export function AyarlarSayfasi(p) {
             id={'zr-ayar-sekme-' + s.id}
             data-bolum={s.id}
             aria-selected={s.id === bolum ? 'true' : 'false'}
-            aria-controls="zr-ayar-paneli"
+            aria-controls={s.id === bolum ? 'zr-ayar-paneli' : undefined}
             tabIndex={s.id === bolum ? 0 : -1}
             onClick={() => p.setBolum(s.id)}
           >
@@ -204,7 +204,8 @@ export function AyarlarSayfasi(p) {
           </button>
         ))}
       </div>
-      <div id="zr-ayar-paneli" role="tabpanel" aria-labelledby={'zr-ayar-sekme-' + bolum} className="zr-ayar-paneli">
+      {/* A new panel per tab: the kit's tab handler hides the panel of the tab it leaves. */}
+      <div key={bolum} id="zr-ayar-paneli" role="tabpanel" aria-labelledby={'zr-ayar-sekme-' + bolum} className="zr-ayar-paneli">
         {govde}
       </div>
     </div>

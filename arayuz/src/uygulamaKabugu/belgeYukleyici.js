@@ -92,6 +92,10 @@ export function belgeYukleyici({ depo, anahtarlar, yayinla, bildir, hataOldu = (
     },
     hataSayisi: () => hataSayisi,
     bekleyenVar: () => bekleyen !== null,
+    // Open again after `kapat` (a component mounted a second time).
+    ac() {
+      kapali = false;
+    },
     kapat() {
       kapali = true;
       if (bekleyen !== null) zamanlayici.clearTimeout(bekleyen);

@@ -101,7 +101,10 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
     });
   }
   const yukleyici = yukleyiciRef.current;
-  useEffect(() => () => yukleyici.kapat(), [yukleyici]);
+  useEffect(() => {
+    yukleyici.ac();
+    return () => yukleyici.kapat();
+  }, [yukleyici]);
 
   useEffect(() => {
     if (!listeOkundu || !aktif) return;

@@ -95,13 +95,14 @@ const toastVar = (o, parca) =>
     aciklama: 'bildirim: ' + parca,
   });
 
-async function goruntu(o, ad) {
+async function goruntu(o, ad, gorunecek) {
   if (!EKRAN) return;
   fs.mkdirSync(EKRAN, { recursive: true });
   for (const [genislik, etiket] of [[1280, 'genis'], [980, 'dar']]) {
     await o.wd('POST', '/window/rect', { width: genislik, height: 820 });
     for (const tema of ['acik', 'koyu']) {
       await o.betik('window.Drovalis.temaAyarla(arguments[0]);', tema);
+      if (gorunecek) await o.betik('var e = document.querySelector(arguments[0]); if (e) e.scrollIntoView({ block: "start" });', gorunecek);
       await bekle(450);
       fs.writeFileSync(path.join(EKRAN, `${ad}-${etiket}-${tema}.png`), await o.ekranGoruntusu());
     }
@@ -174,6 +175,8 @@ test('klavyeyle Z raporu, ona bağlı fiş, iki yılın fişlerini yeniden yazan
     );
     await kosulBekle(() => (satirHucreleri(o, '.zr-fis-listesi')).then((h) => h.length === 1), { aciklama: 'girilen fişler' });
     await goruntu(o, 'fatura-fisi');
+    await goruntu(o, 'fatura-fisi-listesi', '.zr-fis-listesi');
+    if (EKRAN) console.log('TASMA', await o.betik(`var w = document.documentElement.clientWidth, l = []; document.querySelectorAll('body *').forEach(function (e) { var r = e.getBoundingClientRect(); if (r.right > w + 1 && l.length < 8) l.push(e.tagName + '.' + e.className + ' ' + Math.round(r.left) + '-' + Math.round(r.right)); }); return JSON.stringify([document.documentElement.scrollWidth, w, l]);`));
 
     // -- the net on the Z report list is lower by the slip --------------------------------------
     await sayfayaGit(o, 'Z raporu girişi');
@@ -184,6 +187,7 @@ test('klavyeyle Z raporu, ona bağlı fiş, iki yılın fişlerini yeniden yazan
     const motorin = satirlar.find((h) => h[4] === 'Motorin');
     // 40000 sold − 4000 TTS − 2000 invoiced = 34000; KDV 34000 × 20 ⁄ 120
     assert.deepEqual(motorin.slice(5, 11), ['1.000,00', '40.000,00', '2.000,00', '850,00', '34.000,00', '5.666,67']);
+    await goruntu(o, 'z-raporu-listesi', '.zr-z-listesi');
     const serit = await o.betik(`return document.querySelector('.zr-bu-ay').textContent;`);
     assert.match(serit, /Bu ayın net cirosu54\.000,00\u00a0₺/);
 

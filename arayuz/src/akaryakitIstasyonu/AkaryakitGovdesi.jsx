@@ -1,6 +1,6 @@
 import React, { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { depo as varsayilanDepo } from '../veriKoprusu/index.js';
-import { ayrilmaSorusu, onayIste, bildir, S } from '../uygulamaKabugu/ortak/index.js';
+import { ayrilmaSorusu, onayIste, bildir, S, Serit } from '../uygulamaKabugu/ortak/index.js';
 import { bugun, buYil, gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { yeniKimlik } from '../genelIsletme/sayilar.js';
 import { satirNeti } from './net.js';
@@ -19,6 +19,7 @@ import { ZRaporuListesi } from './ZRaporuListesi.jsx';
 import { FisFormu } from './FisFormu.jsx';
 import { FisListesi } from './FisListesi.jsx';
 import { HenuzYok } from './AyarBolumleri.jsx';
+import './akaryakit.css';
 import { AyarlarSayfasi } from '../ayarlarSayfasi/index.js';
 
 const FIS_OKUNAMADI = 'Fatura fişleri henüz okunamadı; birkaç saniye sonra tekrar deneyin.';
@@ -370,7 +371,7 @@ export function AkaryakitGovdesi({ b, sekme }) {
           duzenlemeyiBirak={() => setFisDuzenlenen(null)}
         />
         <div style={{ height: 18 }} />
-        <HenuzYok baslik="Dosyadan fiş aktarma" metin="Excel ya da CSV dosyasından fiş aktarma bu sürümde henüz yok; fişleri yukarıdaki formdan girin." />
+        <Serit tur="bilgi" baslik="Dosyadan fiş aktarma" metin="Excel ya da CSV dosyasından fiş aktarma bu sürümde henüz yok; fişleri yukarıdaki formdan girin." />
         <div style={{ height: 18 }} />
         <FisListesi {...ortak} yukleniyor={fisYukleniyor} okumaHatasi={fisBelgesi.durum === 'hata' ? fisBelgesi.hata : ''} sil={fisSil} duzenle={fisDuzenlemeBaslat} />
       </>

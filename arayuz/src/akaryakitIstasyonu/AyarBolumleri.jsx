@@ -322,7 +322,7 @@ export function MusteriBolumu({ p = {} }) {
   );
 
   return (
-    <div className="zr-ayar-musteri">
+    <section className="vt-kart zr-ayar-karti zr-ayar-musteri" style={S.kart}>
       <h3 style={S.kartBaslik}>Müşteri hafızası</h3>
       <p style={S.kartAlt}>
         Fiş girişinde kendiliğinden tamamlanan müşteri adları ve plakaları. Yanlış yazılmış adı düzeltin ya da aynı müşterinin iki kaydını birleştirin;
@@ -380,9 +380,7 @@ export function MusteriBolumu({ p = {} }) {
                   <SiralamaBasligi sutun="son" sira={durum.sira} setSira={(s) => ayarla({ sira: s })} ilkAzalan stil={S.th}>
                     Son fiş
                   </SiralamaBasligi>
-                  <th style={S.th}>
-                    <span className="vt-gizli">İşlemler</span>
-                  </th>
+                  <th style={S.th} aria-label="İşlemler" />
                 </tr>
               </thead>
               <tbody>
@@ -475,6 +473,6 @@ export function MusteriBolumu({ p = {} }) {
           <Sayfalama {...sayfa} />
         </>
       )}
-    </div>
+    </section>
   );
 }

@@ -236,7 +236,6 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
               value={form.plaka}
               placeholder="ör. 78 ABC 123"
               autoComplete="off"
-              style={{ textTransform: 'uppercase' }}
               onChange={(e) => plakaYaz(e.target.value)}
             />
             <datalist id="zr-fis-plakalar">
@@ -260,8 +259,8 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
         {cinsler.length === 0 ? (
           <p style={S.kartAlt}>Seçili ÖKC'ye tanımlı yakıt cinsi yok.</p>
         ) : (
-          <div className="vt-tablo-kaydirma">
-            <table className="vt-tablo" style={{ ...S.tablo, maxWidth: 720 }}>
+          <div className="vt-tablo-kaydirma" style={{ maxWidth: 720 }}>
+            <table className="vt-tablo" style={S.tablo}>
               <thead>
                 <tr>
                   <th style={S.th}>Cinsi</th>

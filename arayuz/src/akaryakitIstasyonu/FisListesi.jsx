@@ -9,7 +9,7 @@ import { sayiyaCevir } from '../genelIsletme/sayilar.js';
 import { subeAdi } from './ayarlar.js';
 import { FIS_LISTESI_VARSAYILAN, fisSec, fisVarsayilanSira } from './fisler.js';
 import { useSatirSecimi } from './kancalar.js';
-import { DonemSuzgeci, SubeSuzgeci, Eylemler, donemSinirlari, suzgecIzgarasi } from './ListeParcalari.jsx';
+import { DonemSuzgeci, SubeSuzgeci, Eylemler, donemSinirlari, suzgecIzgarasi, SIKI } from './ListeParcalari.jsx';
 import { iki, lira, tire } from './gorunum.js';
 
 const ERISIM_ADI = 'Girilen fişler; ok tuşlarıyla satır seçin, Enter düzenler, Delete siler';
@@ -57,7 +57,7 @@ export function FisListesi({ firmaId, yil, setYil, ayarlar, fisler, yukleniyor, 
   const secim = useSatirSecimi(sayfa.dilim, { duzenle, sil: silSor });
   const suzgecTemizle = () => ayarla({ bas: 'yok', bit: 'yok', sube: 'hepsi', musteri: '' });
   const baslik = (sutun, ad, ilkAzalan = false, sag = false) => (
-    <SiralamaBasligi sutun={sutun} sira={durum.sira} setSira={(s) => ayarla({ sira: s })} ilkAzalan={ilkAzalan} stil={{ ...S.th, textAlign: sag ? 'right' : 'left' }}>
+    <SiralamaBasligi sutun={sutun} sira={durum.sira} setSira={(s) => ayarla({ sira: s })} ilkAzalan={ilkAzalan} stil={{ ...SIKI.th, textAlign: sag ? 'right' : 'left' }}>
       {ad}
     </SiralamaBasligi>
   );
@@ -110,7 +110,7 @@ export function FisListesi({ firmaId, yil, setYil, ayarlar, fisler, yukleniyor, 
       ) : (
         <>
           <div className="vt-tablo-kaydirma">
-            <table className="vt-tablo" style={S.tablo} tabIndex={0} aria-label={ERISIM_ADI} onKeyDown={secim.tus}>
+            <table className="vt-tablo" style={SIKI.tablo} tabIndex={0} aria-label={ERISIM_ADI} onKeyDown={secim.tus}>
               <thead>
                 <tr>
                   {baslik('tarih', 'Tarih', true)}
@@ -123,10 +123,8 @@ export function FisListesi({ firmaId, yil, setYil, ayarlar, fisler, yukleniyor, 
                   {baslik('cinsi', 'Cinsi')}
                   {baslik('miktar', 'Miktar', true, true)}
                   {baslik('tutar', 'Tutar', true, true)}
-                  <th style={S.th}>Açıklama</th>
-                  <th style={S.th}>
-                    <span className="vt-gizli">İşlemler</span>
-                  </th>
+                  <th style={SIKI.th}>Açıklama</th>
+                  <th style={SIKI.th} aria-label="İşlemler" />
                 </tr>
               </thead>
               <tbody>
@@ -138,29 +136,29 @@ export function FisListesi({ firmaId, yil, setYil, ayarlar, fisler, yukleniyor, 
                     onClick={() => secim.setSecili(i)}
                     style={bantlar[i].bant ? { background: 'var(--zr-bant)' } : undefined}
                   >
-                    <td style={S.td}>{gunMetni(f.tarih)}</td>
-                    <td style={S.td} data-etiket="Şube">{subeAdi(ayarlar, f.subeId)}</td>
-                    <td style={S.td} data-etiket="ÖKC">{tire(f.sicilNo)}</td>
-                    <td style={S.td} data-etiket="Z-No">{tire(f.zNo)}</td>
-                    <td style={S.td} data-etiket="Fiş no">{tire(f.fisNo)}</td>
-                    <td style={S.td} data-etiket="Müşteri">{tire(f.musteri)}</td>
-                    <td style={S.td} data-etiket="Plaka">{tire(f.plaka)}</td>
-                    <td style={S.td} data-etiket="Cinsi">{f.cinsi}</td>
-                    <td style={S.tdSayi} data-etiket="Miktar">{iki(f.miktar)}</td>
-                    <td style={{ ...S.tdSayi, whiteSpace: 'nowrap' }} data-etiket="Tutar">{lira(f.tutar)}</td>
-                    <td style={S.td} data-etiket="Açıklama">{tire(f.aciklama)}</td>
+                    <td style={{ ...SIKI.td, whiteSpace: 'nowrap' }}>{gunMetni(f.tarih)}</td>
+                    <td style={SIKI.td} data-etiket="Şube">{subeAdi(ayarlar, f.subeId)}</td>
+                    <td style={SIKI.td} data-etiket="ÖKC">{tire(f.sicilNo)}</td>
+                    <td style={SIKI.td} data-etiket="Z-No">{tire(f.zNo)}</td>
+                    <td style={SIKI.td} data-etiket="Fiş no">{tire(f.fisNo)}</td>
+                    <td style={SIKI.td} data-etiket="Müşteri">{tire(f.musteri)}</td>
+                    <td style={SIKI.td} data-etiket="Plaka">{tire(f.plaka)}</td>
+                    <td style={SIKI.td} data-etiket="Cinsi">{f.cinsi}</td>
+                    <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(f.miktar)}</td>
+                    <td style={{ ...SIKI.tdSayi, whiteSpace: 'nowrap' }} data-etiket="Tutar">{lira(f.tutar)}</td>
+                    <td style={SIKI.td} data-etiket="Açıklama">{tire(f.aciklama)}</td>
                     <Eylemler duzenle={() => duzenle(f)} sil={() => silSor(f)} />
                   </tr>
                 ))}
               </tbody>
               <tfoot>
                 <tr>
-                  <td style={{ ...S.td, fontWeight: 700 }} colSpan={8}>
+                  <td style={{ ...SIKI.td, fontWeight: 700 }} colSpan={8}>
                     {'Toplam (' + sirali.length + ' satır)'}
                   </td>
-                  <td style={S.tdSayi} data-etiket="Miktar">{iki(toplam.miktar)}</td>
-                  <td style={{ ...S.tdSayi, fontWeight: 700, whiteSpace: 'nowrap' }} data-etiket="Tutar">{lira(toplam.tutar)}</td>
-                  <td style={S.td} colSpan={2} />
+                  <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(toplam.miktar)}</td>
+                  <td style={{ ...SIKI.tdSayi, fontWeight: 700, whiteSpace: 'nowrap' }} data-etiket="Tutar">{lira(toplam.tutar)}</td>
+                  <td style={SIKI.td} colSpan={2} />
                 </tr>
               </tfoot>
             </table>

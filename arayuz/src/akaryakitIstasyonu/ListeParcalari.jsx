@@ -84,11 +84,19 @@ export function OzetKarti({ etiket, deger, alt }) {
   );
 }
 
+// Tighter cells for the wide record lists, so a year's columns fit a 980 px window.
+export const SIKI = Object.freeze({
+  tablo: { ...S.tablo, fontSize: 13 },
+  th: { ...S.th, padding: '6px 8px', fontSize: 12 },
+  td: { ...S.td, padding: '6px 8px' },
+  tdSayi: { ...S.tdSayi, padding: '6px 8px', whiteSpace: 'nowrap' },
+});
+
 export const suzgecIzgarasi = { display: 'grid', gridTemplateColumns: 'repeat(auto-fill, minmax(160px, 1fr))', gap: 12, marginBottom: 12 };
 
 export function Eylemler({ duzenle, sil }) {
   return (
-    <td style={{ ...S.td, whiteSpace: 'nowrap', textAlign: 'right' }}>
+    <td style={{ ...S.td, padding: '6px 8px', whiteSpace: 'nowrap', textAlign: 'right' }}>
       <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" onClick={duzenle}>
         Düzenle
       </button>

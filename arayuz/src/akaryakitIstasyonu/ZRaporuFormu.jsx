@@ -8,6 +8,10 @@ import { fisToplami, netHesapla } from './net.js';
 import { TUTAR_ALANLARI, zSatirlariOlustur, zNoOnerisi, tarihOnerisi, oneriIpucu } from './zRaporlari.js';
 import { useKaydetKisayolu, enterIleGez } from './kancalar.js';
 import { iki } from './gorunum.js';
+import { SIKI } from './ListeParcalari.jsx';
+
+// The kind stays in view while the wide amount table scrolls sideways.
+const YAPISKAN = { position: 'sticky', left: 0, zIndex: 1, background: 'var(--vt-yuzey)' };
 
 export const FORMUL_HATASI = 'Hesaplanamayan bir formül var. Kırmızı kutudaki formülü düzeltin ya da silin.';
 
@@ -195,17 +199,17 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
           <p style={S.kartAlt}>Bu ÖKC'ye tanımlı yakıt cinsi yok. Ayarlar › Şubeler ve ÖKC'ler sekmesinden ekleyin.</p>
         ) : (
           <div className="vt-tablo-kaydirma">
-            <table className="vt-tablo zr-z-cinsleri" style={S.tablo}>
+            <table className="vt-tablo zr-z-cinsleri" style={SIKI.tablo}>
               <thead>
                 <tr>
-                  <th style={S.th}>Cinsi</th>
+                  <th style={{ ...SIKI.th, ...YAPISKAN, background: 'var(--vt-yuzey-3)' }}>Cinsi</th>
                   {BASLIKLAR.map((b) => (
-                    <th key={b} style={{ ...S.th, textAlign: 'right' }}>
+                    <th key={b} style={{ ...SIKI.th, textAlign: 'right' }}>
                       {b}
                     </th>
                   ))}
                   {['Faturaya dönüşen miktar', 'Faturaya dönüşen tutar', 'Net miktar', 'Net tutar', 'KDV'].map((b) => (
-                    <th key={b} style={{ ...S.th, textAlign: 'right' }}>
+                    <th key={b} style={{ ...SIKI.th, textAlign: 'right' }}>
                       {b}
                     </th>
                   ))}
@@ -214,9 +218,9 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
               <tbody>
                 {satirHesabi.map(({ cinsi, net }) => (
                   <tr key={cinsi}>
-                    <td style={{ ...S.td, fontWeight: 600, whiteSpace: 'nowrap' }}>{cinsi}</td>
+                    <td style={{ ...SIKI.td, ...YAPISKAN, fontWeight: 600, whiteSpace: 'nowrap' }}>{cinsi}</td>
                     {TUTAR_ALANLARI.map((a, i) => (
-                      <td key={a} style={{ ...S.td, padding: '4px 4px', minWidth: 92 }} data-etiket={BASLIKLAR[i]}>
+                      <td key={a} style={{ ...S.td, padding: '4px 3px', minWidth: 88 }} data-etiket={BASLIKLAR[i]}>
                         <TutarKutusu
                           deger={(degerler[cinsi] || {})[a] || ''}
                           onDeger={(v) => degerYaz(cinsi, a, v)}
@@ -224,11 +228,11 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
                         />
                       </td>
                     ))}
-                    <td style={S.tdSayi} data-etiket="Faturaya dönüşen miktar">{iki(net.faturaMiktar)}</td>
-                    <td style={S.tdSayi} data-etiket="Faturaya dönüşen tutar">{iki(net.faturaTutar)}</td>
-                    <td style={S.tdSayi} data-etiket="Net miktar">{iki(net.netMiktar)}</td>
-                    <td style={{ ...S.tdSayi, fontWeight: 700 }} data-etiket="Net tutar">{iki(net.netTutar)}</td>
-                    <td style={S.tdSayi} data-etiket="KDV">{iki(net.kdv)}</td>
+                    <td style={SIKI.tdSayi} data-etiket="Faturaya dönüşen miktar">{iki(net.faturaMiktar)}</td>
+                    <td style={SIKI.tdSayi} data-etiket="Faturaya dönüşen tutar">{iki(net.faturaTutar)}</td>
+                    <td style={SIKI.tdSayi} data-etiket="Net miktar">{iki(net.netMiktar)}</td>
+                    <td style={{ ...SIKI.tdSayi, fontWeight: 700 }} data-etiket="Net tutar">{iki(net.netTutar)}</td>
+                    <td style={SIKI.tdSayi} data-etiket="KDV">{iki(net.kdv)}</td>
                   </tr>
                 ))}
               </tbody>

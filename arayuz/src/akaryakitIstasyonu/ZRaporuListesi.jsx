@@ -10,7 +10,7 @@ import { fisDizini, dizindenToplam, netHesapla, satirOrani } from './net.js';
 import { Z_LISTESI_VARSAYILAN, zSatirSec, zVarsayilanSira, zGrupAnahtari, cinsSecenekleri } from './zRaporlari.js';
 import { bagliFisSayisi } from './fisler.js';
 import { useSatirSecimi } from './kancalar.js';
-import { DonemSuzgeci, SubeSuzgeci, OzetKarti, Eylemler, donemSinirlari, suzgecIzgarasi } from './ListeParcalari.jsx';
+import { DonemSuzgeci, SubeSuzgeci, OzetKarti, Eylemler, donemSinirlari, suzgecIzgarasi, SIKI } from './ListeParcalari.jsx';
 import { iki, lira, litre } from './gorunum.js';
 
 const SUTUNLAR = {
@@ -81,7 +81,7 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, fisler
 
   const suzgecTemizle = () => ayarla({ bas: 'yok', bit: 'yok', okc: 'hepsi', sube: 'hepsi', cins: 'hepsi' });
   const baslik = (sutun, ad, ilkAzalan = true, sag = true) => (
-    <SiralamaBasligi sutun={sutun} sira={durum.sira} setSira={(s) => ayarla({ sira: s })} ilkAzalan={ilkAzalan} stil={{ ...S.th, textAlign: sag ? 'right' : 'left' }}>
+    <SiralamaBasligi sutun={sutun} sira={durum.sira} setSira={(s) => ayarla({ sira: s })} ilkAzalan={ilkAzalan} stil={{ ...SIKI.th, textAlign: sag ? 'right' : 'left' }}>
       {ad}
     </SiralamaBasligi>
   );
@@ -142,7 +142,7 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, fisler
       ) : (
         <>
           <div className="vt-tablo-kaydirma">
-            <table className="vt-tablo" style={S.tablo} tabIndex={0} aria-label={ERISIM_ADI} onKeyDown={secim.tus}>
+            <table className="vt-tablo" style={SIKI.tablo} tabIndex={0} aria-label={ERISIM_ADI} onKeyDown={secim.tus}>
               <thead>
                 <tr>
                   {baslik('tarih', 'Tarih', true, false)}
@@ -156,9 +156,7 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, fisler
                   {baslik('netMiktar', 'Net miktar')}
                   {baslik('netTutar', 'Net tutar')}
                   {baslik('kdv', 'KDV')}
-                  <th style={S.th}>
-                    <span className="vt-gizli">İşlemler</span>
-                  </th>
+                  <th style={SIKI.th} aria-label="İşlemler" />
                 </tr>
               </thead>
               <tbody>
@@ -170,33 +168,33 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, fisler
                     onClick={() => secim.setSecili(i)}
                     style={bantlar[i].bant ? { background: 'var(--zr-bant)' } : undefined}
                   >
-                    <td style={S.td}>{gunMetni(s.r.tarih)}</td>
-                    <td style={S.td} data-etiket="Şube">{s.sube}</td>
-                    <td style={S.td} data-etiket="ÖKC">{s.r.sicilNo}</td>
-                    <td style={S.td} data-etiket="Z-No">{s.r.zNo}</td>
-                    <td style={S.td} data-etiket="Cinsi">{s.r.cinsi}</td>
-                    <td style={S.tdSayi} data-etiket="Miktar">{iki(s.n.dagilim.toplam.miktar)}</td>
-                    <td style={{ ...S.tdSayi, fontWeight: 700 }} data-etiket="Tutar">{iki(s.n.dagilim.toplam.tutar)}</td>
-                    <td style={S.tdSayi} data-etiket="Faturaya dönüşen">{iki(s.n.faturaTutar)}</td>
-                    <td style={S.tdSayi} data-etiket="Net miktar">{iki(s.n.netMiktar)}</td>
-                    <td style={S.tdSayi} data-etiket="Net tutar">{iki(s.n.netTutar)}</td>
-                    <td style={S.tdSayi} data-etiket="KDV">{iki(s.n.kdv)}</td>
+                    <td style={{ ...SIKI.td, whiteSpace: 'nowrap' }}>{gunMetni(s.r.tarih)}</td>
+                    <td style={{ ...SIKI.td, whiteSpace: 'nowrap' }} data-etiket="Şube">{s.sube}</td>
+                    <td style={SIKI.td} data-etiket="ÖKC">{s.r.sicilNo}</td>
+                    <td style={SIKI.td} data-etiket="Z-No">{s.r.zNo}</td>
+                    <td style={SIKI.td} data-etiket="Cinsi">{s.r.cinsi}</td>
+                    <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(s.n.dagilim.toplam.miktar)}</td>
+                    <td style={{ ...SIKI.tdSayi, fontWeight: 700 }} data-etiket="Tutar">{iki(s.n.dagilim.toplam.tutar)}</td>
+                    <td style={SIKI.tdSayi} data-etiket="Faturaya dönüşen">{iki(s.n.faturaTutar)}</td>
+                    <td style={SIKI.tdSayi} data-etiket="Net miktar">{iki(s.n.netMiktar)}</td>
+                    <td style={SIKI.tdSayi} data-etiket="Net tutar">{iki(s.n.netTutar)}</td>
+                    <td style={SIKI.tdSayi} data-etiket="KDV">{iki(s.n.kdv)}</td>
                     <Eylemler duzenle={() => duzenle(s.r)} sil={() => silSor(s)} />
                   </tr>
                 ))}
               </tbody>
               <tfoot>
                 <tr>
-                  <td style={{ ...S.td, fontWeight: 700 }} colSpan={5}>
+                  <td style={{ ...SIKI.td, fontWeight: 700 }} colSpan={5}>
                     {'Toplam (' + sirali.length + ' satır)'}
                   </td>
-                  <td style={S.tdSayi} data-etiket="Miktar">{iki(toplam.miktar)}</td>
-                  <td style={{ ...S.tdSayi, fontWeight: 700 }} data-etiket="Tutar">{iki(toplam.tutar)}</td>
-                  <td style={S.tdSayi} data-etiket="Faturaya dönüşen">{iki(toplam.fatura)}</td>
-                  <td style={S.tdSayi} data-etiket="Net miktar">{iki(toplam.netMiktar)}</td>
-                  <td style={S.tdSayi} data-etiket="Net tutar">{iki(toplam.netTutar)}</td>
-                  <td style={S.tdSayi} data-etiket="KDV">{iki(toplam.kdv)}</td>
-                  <td style={S.td} />
+                  <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(toplam.miktar)}</td>
+                  <td style={{ ...SIKI.tdSayi, fontWeight: 700 }} data-etiket="Tutar">{iki(toplam.tutar)}</td>
+                  <td style={SIKI.tdSayi} data-etiket="Faturaya dönüşen">{iki(toplam.fatura)}</td>
+                  <td style={SIKI.tdSayi} data-etiket="Net miktar">{iki(toplam.netMiktar)}</td>
+                  <td style={SIKI.tdSayi} data-etiket="Net tutar">{iki(toplam.netTutar)}</td>
+                  <td style={SIKI.tdSayi} data-etiket="KDV">{iki(toplam.kdv)}</td>
+                  <td style={SIKI.td} />
                 </tr>
               </tfoot>
             </table>

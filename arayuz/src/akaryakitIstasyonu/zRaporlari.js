@@ -20,10 +20,17 @@ export function kayitAnahtari(r) {
   return r && r.anahtar;
 }
 
-const metinKarsilastir = (a, b) => String(a ?? '').localeCompare(String(b ?? ''));
+// Text order of the default locale; one collator, since a year's sort compares tens of thousands of pairs.
+const harmanlayici = new Intl.Collator();
+const metinKarsilastir = (a, b) => harmanlayici.compare(String(a ?? ''), String(b ?? ''));
+const gunKarsilastir = (a, b) => {
+  const x = String(a ?? '');
+  const y = String(b ?? '');
+  return x < y ? -1 : x > y ? 1 : 0;
+};
 
 export function kayitSirala(a, b) {
-  return metinKarsilastir(a.tarih, b.tarih) || metinKarsilastir(a.sicilNo, b.sicilNo);
+  return gunKarsilastir(a.tarih, b.tarih) || metinKarsilastir(a.sicilNo, b.sicilNo);
 }
 
 // Stable: rows of one date and register keep their relative order, new ones after them.
@@ -175,9 +182,9 @@ export function zSatirSec(kayitlar, ayarlar, { bas, bit, okc, sube, cins, ara },
 
 export function zVarsayilanSira(a, b) {
   return (
-    metinKarsilastir(b.tarih, a.tarih) ||
-    metinKarsilastir(a.sicilNo, b.sicilNo) ||
-    sayiyaCevir(b.zNo) - sayiyaCevir(a.zNo)
+    gunKarsilastir(b.tarih, a.tarih) ||
+    (a.sicilNo === b.sicilNo ? 0 : metinKarsilastir(a.sicilNo, b.sicilNo)) ||
+    (a.zNo === b.zNo ? 0 : sayiyaCevir(b.zNo) - sayiyaCevir(a.zNo))
   );
 }
 

@@ -176,7 +176,6 @@ test('klavyeyle Z raporu, ona bağlı fiş, iki yılın fişlerini yeniden yazan
     await kosulBekle(() => (satirHucreleri(o, '.zr-fis-listesi')).then((h) => h.length === 1), { aciklama: 'girilen fişler' });
     await goruntu(o, 'fatura-fisi');
     await goruntu(o, 'fatura-fisi-listesi', '.zr-fis-listesi');
-    if (EKRAN) console.log('TASMA', await o.betik(`var w = document.documentElement.clientWidth, l = []; document.querySelectorAll('body *').forEach(function (e) { var r = e.getBoundingClientRect(); if (r.right > w + 1 && l.length < 8) l.push(e.tagName + '.' + e.className + ' ' + Math.round(r.left) + '-' + Math.round(r.right)); }); return JSON.stringify([document.documentElement.scrollWidth, w, l]);`));
 
     // -- the net on the Z report list is lower by the slip --------------------------------------
     await sayfayaGit(o, 'Z raporu girişi');

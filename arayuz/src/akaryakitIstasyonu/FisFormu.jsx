@@ -9,6 +9,7 @@ import { fisleriOlustur } from './fisler.js';
 import { plakaOnerileri, plakaSahibi } from './musteriler.js';
 import { useKaydetKisayolu, enterIleGez } from './kancalar.js';
 import { FORMUL_HATASI } from './ZRaporuFormu.jsx';
+import { FormDugmeleri } from './ListeParcalari.jsx';
 
 const SEKME = '"Z raporu girişi"';
 
@@ -287,17 +288,7 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
             </table>
           </div>
         )}
-        <div style={{ display: 'flex', gap: 12, alignItems: 'center', justifyContent: 'flex-end', marginTop: 16, flexWrap: 'wrap' }}>
-          {!etkin && !kaydediliyor ? <span style={{ ...S.kartAlt, margin: 0 }}>Kaydetmek için o tarihe ait bir Z raporu seçili olmalı.</span> : null}
-          {duzenlenen ? (
-            <button type="button" className="vt-dugme vt-dugme--cizgi" onClick={vazgec}>
-              Vazgeç
-            </button>
-          ) : null}
-          <button type="submit" className="vt-dugme vt-dugme--birincil" disabled={!etkin} title="Kısayol: Ctrl+S ya da Ctrl+Enter">
-            {kaydediliyor ? 'Kaydediliyor…' : duzenlenen ? 'Değişiklikleri kaydet' : 'Fatura fişini kaydet'}
-          </button>
-        </div>
+        <FormDugmeleri etkin={etkin} kaydediliyor={kaydediliyor} duzenleme={!!duzenlenen} vazgec={vazgec} eksikIpucu="Kaydetmek için o tarihe ait bir Z raporu seçili olmalı." kaydetMetni="Fatura fişini kaydet" />
       </form>
     </section>
   );

@@ -106,3 +106,20 @@ export function Eylemler({ duzenle, sil }) {
     </td>
   );
 }
+
+// The save row of the fuel forms: the reason it cannot save yet, "Vazgeç" while editing, save.
+export function FormDugmeleri({ etkin, kaydediliyor, duzenleme, vazgec, eksikIpucu, kaydetMetni }) {
+  return (
+    <div style={{ display: 'flex', gap: 12, alignItems: 'center', justifyContent: 'flex-end', marginTop: 16, flexWrap: 'wrap' }}>
+      {!etkin && !kaydediliyor ? <span style={{ ...S.kartAlt, margin: 0 }}>{eksikIpucu}</span> : null}
+      {duzenleme ? (
+        <button type="button" className="vt-dugme vt-dugme--cizgi" onClick={vazgec}>
+          Vazgeç
+        </button>
+      ) : null}
+      <button type="submit" className="vt-dugme vt-dugme--birincil" disabled={!etkin} title="Kısayol: Ctrl+S ya da Ctrl+Enter">
+        {kaydediliyor ? 'Kaydediliyor…' : duzenleme ? 'Değişiklikleri kaydet' : kaydetMetni}
+      </button>
+    </div>
+  );
+}

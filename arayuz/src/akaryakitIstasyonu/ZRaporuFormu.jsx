@@ -8,7 +8,7 @@ import { fisToplami, netHesapla } from './net.js';
 import { TUTAR_ALANLARI, zSatirlariOlustur, zNoOnerisi, tarihOnerisi, oneriIpucu } from './zRaporlari.js';
 import { useKaydetKisayolu, enterIleGez } from './kancalar.js';
 import { iki } from './gorunum.js';
-import { SIKI } from './ListeParcalari.jsx';
+import { SIKI, FormDugmeleri } from './ListeParcalari.jsx';
 
 // The kind stays in view while the wide amount table scrolls sideways.
 const YAPISKAN = { position: 'sticky', left: 0, zIndex: 1, background: 'var(--vt-yuzey)' };
@@ -239,17 +239,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
             </table>
           </div>
         )}
-        <div style={{ display: 'flex', gap: 12, alignItems: 'center', justifyContent: 'flex-end', marginTop: 16, flexWrap: 'wrap' }}>
-          {!etkin && !kaydediliyor ? <span style={{ ...S.kartAlt, margin: 0 }}>ÖKC, tarih ve Z-No zorunludur.</span> : null}
-          {duzenleme ? (
-            <button type="button" className="vt-dugme vt-dugme--cizgi" onClick={vazgec}>
-              Vazgeç
-            </button>
-          ) : null}
-          <button type="submit" className="vt-dugme vt-dugme--birincil" disabled={!etkin} title="Kısayol: Ctrl+S ya da Ctrl+Enter">
-            {kaydediliyor ? 'Kaydediliyor…' : duzenleme ? 'Değişiklikleri kaydet' : 'Z raporunu kaydet'}
-          </button>
-        </div>
+        <FormDugmeleri etkin={etkin} kaydediliyor={kaydediliyor} duzenleme={duzenleme} vazgec={vazgec} eksikIpucu="ÖKC, tarih ve Z-No zorunludur." kaydetMetni="Z raporunu kaydet" />
       </form>
     </section>
   );

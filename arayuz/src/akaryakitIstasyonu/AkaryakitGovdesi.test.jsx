@@ -164,6 +164,24 @@ describe('Z raporu ve bağlı fiş', { timeout: 30000 }, () => {
   });
 });
 
+describe('başka yılın fişi', { timeout: 30000 }, () => {
+  it('kendi yılının fiş belgesine yazılır, ekrandaki yılın belgesine dokunulmaz', async () => {
+    const once = YIL - 1 + '-12-31';
+    const k = sahteKabuk({ dosyalar: { ['f_f1_fisler-' + (YIL - 1) + '.json']: '[{"id":"eski","tarih":"' + (YIL - 1) + '-01-02"}]' } });
+    const z = [{ anahtar: '0132__' + once + '__9__Motorin', sicilNo: '0132', tarih: once, zNo: '9', yil: String(YIL - 1), cinsi: 'Motorin', vatRateUsed: 20, tutarArti: '500' }];
+    await ciz(k, 'fatura', z);
+    await yaz('#zr-fis-tarih', once);
+    await yaz('[aria-label="Motorin faturaya dönüşen tutar"]', '100');
+    await tikla('Fatura fişini kaydet');
+    expect(belge(k, 'f_f1_fisler-' + (YIL - 1) + '.json').map((f) => [f.id === 'eski' ? 'eski' : 'yeni', f.tarih])).toEqual([
+      ['eski', YIL - 1 + '-01-02'],
+      ['yeni', once],
+    ]);
+    expect(k.veri.has('f_f1_fisler-' + YIL + '.json')).toBe(false);
+    expect(toastlar.at(-1)).toEqual({ metin: 'Fatura fişi ' + (YIL - 1) + ' yılının fişlerine kaydedildi.', tur: 'basari' });
+  });
+});
+
 describe('okunamayan belgeler', { timeout: 30000 }, () => {
   it('fişler okunamazsa boş sayılmaz: kayıt reddedilir, dosyaya dokunulmaz', async () => {
     const ad = 'f_f1_fisler-' + YIL + '.json';

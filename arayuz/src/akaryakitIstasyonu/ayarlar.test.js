@@ -3,6 +3,7 @@ import {
   ayarlariNormallestir, ayarlariBirlestir, yeniFirmaAyarlari, anaCins, cinsAdiSec, okcEtiketi, cinsRengi,
   kullanimRet, kdvOraniOku, okcSubeAdi, subeAdi, AYAR_ANAHTARLARI,
 } from './ayarlar.js';
+import { akaryakitTuru } from './index.js';
 
 describe('ayarların normalleştirilmesi', () => {
   it('anahtarı hiç olmayan belge örnek şube ve dört ÖKC ile; boş dizi boş kalır', () => {
@@ -110,6 +111,13 @@ describe('kullanım denetimleri', () => {
 });
 
 describe('KDV oranı', () => {
+  it.each([[20, null], [0, null], [100, null], [-0.5, { hata: 'KDV oranı 0 ile 100 arasında olmalı.' }], [120, { hata: 'KDV oranı 0 ile 100 arasında olmalı.' }]])(
+    'kaydetmeden önce oran %s',
+    (oran, beklenen) => {
+      expect(akaryakitTuru.ayarlariKaydetmedenOnce({ vatRate: oran })).toEqual(beklenen);
+    },
+  );
+
   it.each([
     ['20', 20, null], ['', 0, null], ['abc', 0, null], ['0,5', 0.5, null], ['100', 100, null],
     ['-1', -1, 'KDV oranı 0 ile 100 arasında olmalı.'], ['101', 101, 'KDV oranı 0 ile 100 arasında olmalı.'],

@@ -80,10 +80,11 @@ export function musterileriBirlestir(kayitli, gelen) {
     if (!g || typeof g !== 'object') continue;
     const k = aramaMetni(g.ad);
     const var_ = dizin.get(k);
+    const plakalar = [...new Set((Array.isArray(g.plakalar) ? g.plakalar : []).map(plakaNormallestir).filter(Boolean))];
     if (var_) {
-      for (const p of g.plakalar || []) if (!var_.plakalar.includes(p)) var_.plakalar.push(p);
+      for (const p of plakalar) if (!var_.plakalar.includes(p)) var_.plakalar.push(p);
     } else {
-      const m = { ad: String(g.ad ?? ''), plakalar: (g.plakalar || []).slice() };
+      const m = { ad: String(g.ad ?? '').trim(), plakalar };
       yeni.push(m);
       dizin.set(k, m);
     }

@@ -80,7 +80,7 @@ describe('yeniden adlandırma ve birleştirme', () => {
 
   it('yedekten birleştirme aramaMetni anahtarıyla; gelen plakalar kopyalanır', () => {
     const gelenPlakalar = ['07 C 3'];
-    const s = musterileriBirlestir(hafiza.slice(0, 1), [{ ad: 'deniz petrol', plakalar: ['35 B 2'] }, { ad: 'Ada', plakalar: gelenPlakalar }]);
+    const s = musterileriBirlestir(hafiza.slice(0, 1), [{ ad: 'deniz petrol', plakalar: ['35  b 2', '34 A 1 '] }, { ad: 'Ada', plakalar: gelenPlakalar }]);
     expect(s).toEqual([{ ad: 'Ada', plakalar: ['07 C 3'] }, { ad: 'DENİZ PETROL', plakalar: ['34 A 1', '35 B 2'] }]);
     s[0].plakalar.push('X');
     expect(gelenPlakalar).toEqual(['07 C 3']);

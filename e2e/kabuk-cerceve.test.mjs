@@ -242,6 +242,8 @@ test('yazılamayan veri klasörü ve bozuk belgeler: tek açık ileti, hiçbir �
     const o = await oturumAc({ kullanici: k });
     try {
       await toastVar(o, 'Firma listesi kaydedilemedi: ');
+      await toastVar(o, 'Ayar dosyası bozuk: JSON olarak okunamadı (f_ana_ayarlar.json). Dosyaya dokunulmadı');
+      await toastVar(o, 'Kayıt dosyası bozuk: kayıt listesi değil (f_ana_zraporu-' + yil + '.json)');
       await bekle(500);
       assert.equal(fs.existsSync(veri(k, 'firmalar.json')), false);
       assert.equal(oku(k, 'f_ana_zraporu-' + yil + '.json'), '{"bu":"dizi değil"}');

@@ -18,18 +18,38 @@ function baytlar(veri) {
   return new Uint8Array(0);
 }
 
+// Error cells keep their text ("#DIV/0!"), so the line says what is wrong instead of reading empty.
+const HATA_KODLARI = { 0: '#NULL!', 7: '#DIV/0!', 15: '#VALUE!', 23: '#REF!', 29: '#NAME?', 36: '#NUM!', 42: '#N/A' };
+
+function hataHucreleriniYaz(sayfa) {
+  for (const satir of sayfa['!data'] || []) {
+    if (!satir) continue;
+    for (const h of satir) {
+      if (h && h.t === 'e') {
+        h.t = 's';
+        h.v = h.w || HATA_KODLARI[h.v] || '#HATA';
+      }
+    }
+  }
+}
+
+// A compound file shorter than its own header is no workbook (the reader would take it for text).
+const BILESIK_BASLIK = 512;
+
 function kitapSatirlari(b) {
   let kitap;
   try {
+    if (bilesikDosyaMi(b) && b.length < BILESIK_BASLIK) throw new Error('dosya eksik');
     kitap = XLSX.read(b, { type: 'array', cellDates: false, cellFormula: false, cellHTML: false, dense: true });
   } catch (e) {
     const neden = e && e.message ? e.message : String(e ?? '');
-    if (/password|encrypt/i.test(neden)) throw new Error('Çalışma kitabı parolayla korunuyor; parolasız bir kopyası seçilmeli.');
+    if (/password/i.test(neden)) throw new Error('Çalışma kitabı parolayla korunuyor; parolasız bir kopyası seçilmeli.');
     throw new Error('Çalışma kitabı okunamadı: ' + neden);
   }
   const ad = kitap.SheetNames && kitap.SheetNames[0];
   const sayfa = ad ? kitap.Sheets[ad] : null;
   if (!sayfa || !sayfa['!ref']) return [];
+  hataHucreleriniYaz(sayfa);
   const aralik = XLSX.utils.decode_range(sayfa['!ref']);
   const satirlar = XLSX.utils.sheet_to_json(sayfa, { header: 1, raw: true, defval: '', blankrows: true });
   if (!satirlar.length) return [];

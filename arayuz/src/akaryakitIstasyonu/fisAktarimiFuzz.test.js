@@ -1,18 +1,7 @@
 import { describe, it, expect } from 'vitest';
 import { csvSatirlari, dosyaSatirlari } from './aktarimDosyasi.js';
 import { baslikSatiriBul, satirlariCoz, aktarimPlani, hataRaporuTablosu, ORNEK_BASLIKLAR } from './fisAktarimi.js';
-
-// Small fixed-seed generator, so a failure repeats.
-function uretec(tohum) {
-  let s = tohum >>> 0;
-  return () => {
-    s = (s + 0x6d2b79f5) >>> 0;
-    let t = s;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
+import { uretec } from './sinamaUreteci.js';
 
 const AYARLAR = { okcs: [{ sicilNo: '0132', subeId: 'merkez', cinsler: ['Benzin', 'Motorin'] }, { sicilNo: '0340', cinsler: ['LPG'] }] };
 const YILLAR = {

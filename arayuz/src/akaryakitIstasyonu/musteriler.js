@@ -4,7 +4,10 @@ import { aramaMetni, karsilastir } from './metin.js';
 
 // One form everywhere: trimmed, upper case by Turkish rules, one blank between groups.
 export function plakaNormallestir(plaka) {
-  return String(plaka ?? '').trim().replace(/\s+/g, ' ').toLocaleUpperCase('tr-TR');
+  const s = String(plaka ?? '').trim().replace(/\s+/g, ' ');
+  // Plain ASCII differs from the Turkish upper case only in the dotted I; the locale-aware
+  // call is slow over the tens of thousands of lines of an imported file.
+  return /^[\x00-\x7f]*$/.test(s) ? s.replace(/i/g, 'İ').toUpperCase() : s.toLocaleUpperCase('tr-TR');
 }
 
 export function musterileriSirala(liste) {

@@ -30,6 +30,8 @@ describe('plakalar', () => {
     ['  34 abc 12 ', '34 ABC 12'],
     ['34\tabc   12', '34 ABC 12'],
     ['06 cik 1', '06 CİK 1'],
+    ['35 ığş 9', '35 IĞŞ 9'],
+    ['07 İi ıI', '07 İİ II'],
     ['', ''],
     [null, ''],
   ])('%j → %j', (g, c) => expect(plakaNormallestir(g)).toBe(c));

@@ -1,17 +1,6 @@
 import { describe, it, expect } from 'vitest';
 import { satirNeti, akaryakitDonemOzeti } from './net.js';
-
-// Small deterministic generator so a failure can be replayed from its seed.
-function uretec(tohum) {
-  let s = tohum >>> 0;
-  return () => {
-    s = (s + 0x6d2b79f5) >>> 0;
-    let t = s;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
+import { uretec } from './sinamaUreteci.js';
 
 const kurus = (n) => Math.round(n * 100) || 0;
 

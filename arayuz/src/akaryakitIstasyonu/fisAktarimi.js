@@ -289,7 +289,7 @@ function yilHazirla(veri) {
     if (!gunluk.has(g)) gunluk.set(g, new Set());
     gunluk.get(g).add(hucreMetni(r.zNo));
   }
-  const kopya = ((veri && veri.fisler) || []).slice();
+  const kopya = ((veri && veri.fisler) || []).filter((f) => f && typeof f === 'object');
   return { zler, gunluk, kopya, eslestirici: fisEslestirici(kopya), degisti: false, eklenen: new Set() };
 }
 

@@ -5,7 +5,14 @@ import { uretec } from './sinamaUreteci.js';
 
 const AYARLAR = { okcs: [{ sicilNo: '0132', subeId: 'merkez', cinsler: ['Benzin', 'Motorin'] }, { sicilNo: '0340', cinsler: ['LPG'] }] };
 const YILLAR = {
-  2026: { zSatirlari: [{ sicilNo: '0132', tarih: '2026-03-14', zNo: '7' }, { sicilNo: '0340', tarih: '2026-03-14', zNo: '1' }], fisler: [] },
+  2026: {
+    zSatirlari: [{ sicilNo: '0132', tarih: '2026-03-14', zNo: '7' }, { sicilNo: '0340', tarih: '2026-03-14', zNo: '1' }, null],
+    fisler: [
+      { id: 'a', sicilNo: '0132', tarih: '2026-03-14', zNo: '7', cinsi: 'Motorin', miktar: 1, tutar: 1, fisNo: '7' },
+      { id: 'b', sicilNo: '0340', tarih: '2026-03-14', zNo: '1', cinsi: 'LPG', miktar: '0,5', tutar: 1, fisNo: '', plaka: null },
+      null,
+    ],
+  },
 };
 const PARCALAR = [
   ';', ',', '\t', '"', '""', '\r', '\n', '\r\n', ' ', '\ufeff', '0132', '0340', '7', '1', '14.03.2026', '2026-03-14', '31.02.2026',
@@ -26,6 +33,9 @@ function planiDenetle(satirlar) {
   const o = plan.ozet;
   expect(o.tamam + o.uyari + o.hata).toBe(o.toplam);
   expect(o.eklenecek + o.guncellenecek).toBe(o.tamam + o.uyari);
+  // Only 2026 has Z reports: its new list keeps both stored slips and holds every added one.
+  expect(Object.keys(plan.yeniListeler)).toEqual(o.eklenecek + o.guncellenecek ? ['2026'] : []);
+  if (plan.yeniListeler[2026]) expect(plan.yeniListeler[2026].length).toBe(2 + o.eklenecek);
   hataRaporuTablosu(plan, basliklar, eslesme);
 }
 

@@ -7,6 +7,8 @@ import { okcBul, okcCinsleri } from './ayarlar.js';
 import { plakaNormallestir } from './musteriler.js';
 import { fisleriSirala } from './fisler.js';
 
+export { dosyaSatirlari, csvSatirlari } from './aktarimDosyasi.js';
+
 export const AKTARIM_ALANLARI = Object.freeze(
   [
     ['tarih', 'Tarih', true],

@@ -5,6 +5,7 @@ import {
   aktarimPlaniParcali, satirlariCozParcali, adimAdimCalistir, hataRaporuTablosu,
 } from './fisAktarimi.js';
 import { dosyaSatirlari } from './aktarimDosyasi.js';
+import { tabloSayfasi } from '../disaAktarmaYardimcilari/sayfa.js';
 
 const AYARLAR = {
   subeler: [{ id: 'merkez', kod: 'MRK', ad: 'Merkez Şube' }],
@@ -369,5 +370,10 @@ describe('the error report', () => {
       [2, 'Uyarılı', 'Miktar boş; yalnız tutar düşülür', '2026-03-14', '0132', 'x', 'Motorin', 0, 450, 7],
       [4, 'Hatalı', 'Tarih okunamadı: “bozuk”', 'bozuk', '0132', 'z', 'Motorin', 1, 45, 7],
     ]);
+    const sayfa = tabloSayfasi({ baslik: 'Fiş aktarımı hata raporu', ...t });
+    const ilk = Object.keys(sayfa).find((a) => sayfa[a].v === 'Uyarılı').replace(/\D+/, '');
+    expect(sayfa['D' + ilk]).toMatchObject({ t: 'n', v: 46095, z: 'dd.mm.yyyy' });
+    expect(sayfa['D' + (Number(ilk) + 1)]).toMatchObject({ t: 's', v: 'bozuk' });
+    expect(sayfa['!cols'].slice(0, 4)).toEqual([{ wch: 8 }, { wch: 11 }, { wch: 60 }, { wch: 14 }]);
   });
 });

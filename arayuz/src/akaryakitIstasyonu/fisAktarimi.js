@@ -141,6 +141,9 @@ export function sayiCoz(deger) {
   const s = hucreMetni(deger).replace(/\s+/g, '').replace(/(?:tl|₺)$/i, '');
   if (s === '') return 0;
   if (!/^-?[\d.,]+$/.test(s) || !/\d/.test(s)) return null;
+  // Two decimal marks, or a point after the comma ("1,234.50"), would be read as a wrong amount
+  // without a word: such a cell is unreadable instead.
+  if (/,.*[.,]/.test(s) || (!s.includes(',') && /\..*\./.test(s) && !BINLIK_NOKTALI.test(s))) return null;
   const n = BINLIK_NOKTALI.test(s) ? Number(s.replace(/\./g, '')) : sayiyaCevir(s);
   return Number.isFinite(n) ? n : null;
 }

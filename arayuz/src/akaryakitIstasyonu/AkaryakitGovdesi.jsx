@@ -1,0 +1,416 @@
+import React, { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { depo as varsayilanDepo } from '../veriKoprusu/index.js';
+import { ayrilmaSorusu, onayIste, bildir, S, Serit } from '../uygulamaKabugu/ortak/index.js';
+import { bugun, buYil, gunMetni } from '../uygulamaKabugu/tarihler.js';
+import { yeniKimlik } from '../genelIsletme/sayilar.js';
+import { satirNeti } from './net.js';
+import { zSatirlariniBirlestir, cakisanSatirlar, duzenlemeHazirla, zSilmeAyrintisi } from './zRaporlari.js';
+import { fisleriBirlestir, fisSilmeAyrintisi, kayitYili } from './fisler.js';
+import { musteriHatirla, musteriYenidenAdlandir, musteriSil, plakaSil, yenidenAdlandirmaMesaji } from './musteriler.js';
+import { aramaMetni } from './metin.js';
+import {
+  diziOku, diziYaz, fisAnahtari, musteriAnahtari, musterileriYaz, baskaYilaZSatirlariYaz, baskaYilaFisYaz,
+  fislerdeMusteriyiYenidenAdlandir,
+} from './belgeler.js';
+import { islemKaydet } from '../islemGecmisi/index.js';
+import { lira } from './gorunum.js';
+import { ZRaporuFormu } from './ZRaporuFormu.jsx';
+import { ZRaporuListesi } from './ZRaporuListesi.jsx';
+import { FisFormu } from './FisFormu.jsx';
+import { FisListesi } from './FisListesi.jsx';
+import { HenuzYok } from './AyarBolumleri.jsx';
+import './akaryakit.css';
+import { AyarlarSayfasi } from '../ayarlarSayfasi/index.js';
+
+const FIS_OKUNAMADI = 'Fatura fişleri henüz okunamadı; birkaç saniye sonra tekrar deneyin.';
+const MUSTERI_OKUNAMADI = 'Müşteri hafızası henüz okunamadı; birkaç saniye sonra tekrar deneyin.';
+const YENIDEN_DENE_MS = 4000;
+
+const hataMetni = (e) => (e && e.message ? e.message : String(e ?? ''));
+
+function yukariKaydir() {
+  if (typeof window !== 'undefined' && typeof window.scrollTo === 'function') {
+    try {
+      window.scrollTo({ top: 0, behavior: 'smooth' });
+    } catch {
+      window.scrollTo(0, 0);
+    }
+  }
+}
+
+// One document of the firm, read again after a failure until it reads; `durum` is
+// "yukleniyor", "tamam" or "hata", and only "tamam" allows a save.
+function useBelge(anahtar, dep) {
+  const [hal, setHal] = useState({ anahtar: null, liste: [], durum: 'yukleniyor', hata: '' });
+  const [deneme, setDeneme] = useState(0);
+  useEffect(() => {
+    if (!anahtar) return undefined;
+    let gecerli = true;
+    let zamanlayici = null;
+    setHal((h) => (h.anahtar === anahtar ? { ...h, durum: h.durum === 'tamam' ? 'tamam' : 'yukleniyor' } : { anahtar, liste: [], durum: 'yukleniyor', hata: '' }));
+    diziOku(dep, anahtar).then((o) => {
+      if (!gecerli) return;
+      if (o.hata !== undefined) {
+        setHal({ anahtar, liste: [], durum: 'hata', hata: o.hata });
+        zamanlayici = setTimeout(() => setDeneme((d) => d + 1), YENIDEN_DENE_MS);
+      } else setHal({ anahtar, liste: o.liste, durum: 'tamam', hata: '' });
+    });
+    return () => {
+      gecerli = false;
+      if (zamanlayici) clearTimeout(zamanlayici);
+    };
+  }, [anahtar, dep, deneme]);
+  const ayarla = useCallback((liste) => setHal((h) => ({ ...h, liste })), []);
+  const gecerli = hal.anahtar === anahtar;
+  return { liste: gecerli ? hal.liste : [], durum: gecerli ? hal.durum : 'yukleniyor', hata: gecerli ? hal.hata : '', ayarla };
+}
+
+export function AkaryakitGovdesi({ b, sekme }) {
+  const depo = b.depo || varsayilanDepo;
+  const { ayarlar, kayitlar, kayitlariKaydet, yil, flashMesaj, aktifFirma } = b;
+  const mesaj = useCallback((metin, tur) => (flashMesaj ? flashMesaj(metin, tur) : bildir(metin, tur || 'bilgi')), [flashMesaj]);
+  const fisBelgesi = useBelge(aktifFirma ? fisAnahtari(aktifFirma, yil) : null, depo);
+  const musteriBelgesi = useBelge(aktifFirma ? musteriAnahtari(aktifFirma) : null, depo);
+  const fisler = fisBelgesi.liste;
+  const musteriler = musteriBelgesi.liste;
+  const [duzenlenen, setDuzenlenen] = useState(null);
+  const [fisDuzenlenen, setFisDuzenlenen] = useState(null);
+  const guncel = useRef({});
+  guncel.current = { kayitlar, fisler, musteriler, fisDurumu: fisBelgesi.durum, musteriDurumu: musteriBelgesi.durum, yil };
+
+  useEffect(() => {
+    setDuzenlenen(null);
+    setFisDuzenlenen(null);
+  }, [aktifFirma, yil]);
+
+  // Z reports ----------------------------------------------------------------------------
+  const zKaydet = useCallback(
+    async (satirlar, duzenlenenAnahtarlar = []) => {
+      if (!satirlar.length) return false;
+      const { kayitlar: mevcut, yil: ekranYili } = guncel.current;
+      const hedefYil = kayitYili(satirlar[0].tarih);
+      if (hedefYil === null) {
+        mesaj('Tarih geçersiz; Z raporu kaydedilmedi.', 'hata');
+        return false;
+      }
+      const ilk = satirlar[0];
+      const zSor = async (hedefListe) => {
+        const cakisan = cakisanSatirlar(hedefListe, satirlar, duzenlenenAnahtarlar);
+        if (!cakisan.length) return true;
+        return onayIste({
+          baslik: 'Kayıtlı Z raporu değiştirilsin mi?',
+          aciklama:
+            ilk.sicilNo + ' · ' + gunMetni(ilk.tarih) + ' · Z-No ' + ilk.zNo + ' zaten kayıtlı; ' + cakisan.length +
+            ' cins satırı yeni girdiğiniz değerlerle değiştirilecek.',
+          onayMetni: 'Değiştir',
+          tehlikeli: true,
+        });
+      };
+      let tamam;
+      if (hedefYil === ekranYili) {
+        if (!(await zSor(mevcut))) return false;
+        tamam = await kayitlariKaydet(zSatirlariniBirlestir(mevcut, satirlar, duzenlenenAnahtarlar));
+        if (!tamam) return false;
+      } else {
+        try {
+          const yazilan = await baskaYilaZSatirlariYaz(depo, aktifFirma, hedefYil, satirlar, duzenlenenAnahtarlar, zSor);
+          if (!yazilan) return false;
+        } catch (e) {
+          mesaj('Kayıt yapılamadı: ' + hataMetni(e), 'hata');
+          return false;
+        }
+        const eskiler = new Set(duzenlenenAnahtarlar);
+        if (mevcut.some((r) => eskiler.has(r.anahtar))) {
+          if (!(await kayitlariKaydet(mevcut.filter((r) => !eskiler.has(r.anahtar))))) return false;
+        }
+        setDuzenlenen(null);
+        mesaj('Z raporu ' + hedefYil + ' yılının kayıtlarına yazıldı; o yılı görmek için Yıl alanından seçin.', 'basari');
+        return true;
+      }
+      setDuzenlenen(null);
+      mesaj(duzenlenenAnahtarlar.length ? 'Z raporu güncellendi.' : 'Z raporu kaydedildi.', 'basari');
+      return true;
+    },
+    [kayitlariKaydet, mesaj, depo, aktifFirma],
+  );
+
+  const zSil = useCallback(
+    async (anahtar) => {
+      const { kayitlar: mevcut } = guncel.current;
+      const satir = mevcut.find((r) => r.anahtar === anahtar);
+      if (!satir) return false;
+      const tamam = await kayitlariKaydet(mevcut.filter((r) => r.anahtar !== anahtar));
+      if (tamam) {
+        mesaj('Kayıt silindi.', 'basari');
+        islemKaydet('kayit.silindi', { firmaId: aktifFirma, kayit: 'Z raporu', ayrinti: zSilmeAyrintisi(satir) });
+      }
+      return tamam;
+    },
+    [kayitlariKaydet, mesaj, aktifFirma],
+  );
+
+  const duzenlemeBaslat = useCallback(async (satir) => {
+    if (!(await ayrilmaSorusu())) return;
+    setDuzenlenen(duzenlemeHazirla(guncel.current.kayitlar, satir));
+    yukariKaydir();
+  }, []);
+
+  // Slips ----------------------------------------------------------------------------------
+  const fisListesiKaydet = useCallback(
+    async (liste, hedefYil = guncel.current.yil) => {
+      if (hedefYil === guncel.current.yil) {
+        if (guncel.current.fisDurumu !== 'tamam') {
+          mesaj(FIS_OKUNAMADI, 'hata');
+          return false;
+        }
+        fisBelgesi.ayarla(liste);
+      }
+      try {
+        await diziYaz(depo, fisAnahtari(aktifFirma, hedefYil), liste);
+        return true;
+      } catch (e) {
+        mesaj('Fatura fişi kaydedilemedi: ' + hataMetni(e), 'hata');
+        return false;
+      }
+    },
+    [depo, aktifFirma, mesaj, fisBelgesi],
+  );
+
+  const fisEkleGuncelle = useCallback(
+    async (yeniFisler, duzenleniyor) => {
+      const { fisler: mevcut, yil: ekranYili, fisDurumu } = guncel.current;
+      if (fisDurumu !== 'tamam') {
+        mesaj(FIS_OKUNAMADI, 'hata');
+        return false;
+      }
+      const hedefYil = kayitYili(yeniFisler[0] && yeniFisler[0].tarih);
+      if (hedefYil === null) {
+        mesaj('Tarih geçersiz; fatura fişi kaydedilmedi.', 'hata');
+        return false;
+      }
+      if (hedefYil === ekranYili) {
+        if (!(await fisListesiKaydet(fisleriBirlestir(mevcut, yeniFisler), ekranYili))) return false;
+      } else {
+        try {
+          await baskaYilaFisYaz(depo, aktifFirma, hedefYil, yeniFisler);
+        } catch (e) {
+          mesaj('Fatura fişi kaydedilemedi: ' + hataMetni(e), 'hata');
+          return false;
+        }
+        const idler = new Set(yeniFisler.map((f) => f.id));
+        if (mevcut.some((f) => idler.has(f.id)) && !(await fisListesiKaydet(mevcut.filter((f) => !idler.has(f.id)), ekranYili))) return false;
+        mesaj('Fatura fişi ' + hedefYil + ' yılının fişlerine kaydedildi.', 'basari');
+        return true;
+      }
+      mesaj(duzenleniyor ? 'Fatura fişi güncellendi.' : 'Fatura fişi kaydedildi ve ilgili Z raporundan otomatik düşüldü.', 'basari');
+      return true;
+    },
+    [fisListesiKaydet, mesaj, depo, aktifFirma],
+  );
+
+  const fisSil = useCallback(
+    async (id) => {
+      const { fisler: mevcut } = guncel.current;
+      const f = mevcut.find((x) => x.id === id);
+      if (!f) return false;
+      const tamam = await fisListesiKaydet(mevcut.filter((x) => x.id !== id));
+      if (tamam) {
+        mesaj('Fatura fişi silindi.', 'basari');
+        islemKaydet('kayit.silindi', { firmaId: aktifFirma, kayit: 'Fatura fişi', ayrinti: fisSilmeAyrintisi(f) });
+      }
+      return tamam;
+    },
+    [fisListesiKaydet, mesaj, aktifFirma],
+  );
+
+  const fisDuzenlemeBaslat = useCallback(async (f) => {
+    if (!(await ayrilmaSorusu())) return;
+    setFisDuzenlenen(f);
+    yukariKaydir();
+  }, []);
+
+  // Customer memory ------------------------------------------------------------------------
+  const musteriYaz = useCallback(
+    async (liste) => {
+      musteriBelgesi.ayarla(liste);
+      await musterileriYaz(depo, aktifFirma, liste);
+    },
+    [depo, aktifFirma, musteriBelgesi],
+  );
+
+  const hatirla = useCallback(
+    async (ad, plaka) => {
+      if (guncel.current.musteriDurumu !== 'tamam') return;
+      const yeni = musteriHatirla(guncel.current.musteriler, ad, plaka);
+      if (!yeni) return;
+      try {
+        await musteriYaz(yeni);
+      } catch {
+        // a lost suggestion is not worth an error
+      }
+    },
+    [musteriYaz],
+  );
+
+  const yenidenAdlandir = useCallback(
+    async (eskiAd, yeniAd) => {
+      if (guncel.current.musteriDurumu !== 'tamam') {
+        mesaj(MUSTERI_OKUNAMADI, 'hata');
+        return false;
+      }
+      const plan = musteriYenidenAdlandir(guncel.current.musteriler, eskiAd, yeniAd);
+      if (!plan) return false;
+      const yedekYolu = b.tamYedekAl ? await Promise.resolve(b.tamYedekAl(true)).catch(() => null) : null;
+      await musteriYaz(plan.liste);
+      const s = await fislerdeMusteriyiYenidenAdlandir(depo, aktifFirma, eskiAd, plan.hedefAd);
+      const ekranYili = guncel.current.yil;
+      if (s.listeler[ekranYili]) fisBelgesi.ayarla(s.listeler[ekranYili]);
+      if (s.hata) {
+        const yedekAdi = yedekYolu ? String(yedekYolu).split(/[\\/]/).pop() : null;
+        mesaj(
+          'Müşteri adı fişlerin bir kısmında değiştirilemedi (' + s.kalan + ' yılı: ' + s.hata + '). ' +
+            (s.yazilan.length ? 'Güncellenen yıllar: ' + s.yazilan.join(', ') + '. ' : 'Hiçbir yılın fişi değişmedi. ') +
+            (yedekAdi ? 'İşlemden önce alınan yedek: ' + yedekAdi + '.' : 'İşlemden önce yedek alınamadı.'),
+          'hata',
+        );
+        return false;
+      }
+      mesaj(yenidenAdlandirmaMesaji({ eskiAd, hedefAd: plan.hedefAd, birlesti: plan.birlesti, sayi: s.sayi }), 'basari');
+      return true;
+    },
+    [b, mesaj, depo, aktifFirma, musteriYaz, fisBelgesi],
+  );
+
+  const musteriyiSil = useCallback(
+    async (ad) => {
+      if (guncel.current.musteriDurumu !== 'tamam') {
+        mesaj(MUSTERI_OKUNAMADI, 'hata');
+        return false;
+      }
+      const sayi = guncel.current.fisler.filter((f) => aramaMetni(f.musteri) === aramaMetni(ad)).length;
+      const evet = await onayIste({
+        baslik: 'Müşteri silinsin mi?',
+        aciklama: '“' + ad + '” öneri listesinden kaldırılacak.' + (sayi ? ' Bu yılın ' + sayi + ' fişindeki adı değişmez.' : '') + ' Bu işlem geri alınamaz.',
+        onayMetni: 'Sil',
+        tehlikeli: true,
+      });
+      if (!evet) return false;
+      await musteriYaz(musteriSil(guncel.current.musteriler, ad));
+      islemKaydet('kayit.silindi', { firmaId: aktifFirma, kayit: 'Müşteri kaydı', ayrinti: 'öneri listesinden kaldırıldı' });
+      mesaj('Müşteri öneri listesinden kaldırıldı; geçmiş fişler silinmedi.', 'basari');
+      return true;
+    },
+    [mesaj, musteriYaz, aktifFirma],
+  );
+
+  const plakayiSil = useCallback(
+    async (ad, plaka) => {
+      if (guncel.current.musteriDurumu !== 'tamam') {
+        mesaj(MUSTERI_OKUNAMADI, 'hata');
+        return false;
+      }
+      const evet = await onayIste({
+        baslik: 'Plaka kaldırılsın mı?',
+        aciklama:
+          plaka + ' plakası ' + (ad ? '“' + ad + '” müşterisinin' : 'müşterisiz plakaların') +
+          ' önerilerinden kaldırılacak; fişlerdeki plaka değişmez. Bu işlem geri alınamaz.',
+        onayMetni: 'Kaldır',
+        tehlikeli: true,
+      });
+      if (!evet) return false;
+      await musteriYaz(plakaSil(guncel.current.musteriler, ad, plaka));
+      return true;
+    },
+    [mesaj, musteriYaz],
+  );
+
+  const git = useCallback(
+    (hedef, bolum) => {
+      if (b.setSekme) b.setSekme(hedef);
+      if (bolum && b.setAyarBolumu) b.setAyarBolumu(bolum);
+    },
+    [b],
+  );
+
+  const fisYukleniyor = fisBelgesi.durum !== 'tamam';
+  const ortak = { firmaId: aktifFirma, ayarlar, kayitlar, fisler, yil, setYil: b.setYil };
+
+  let ekran = null;
+  if (sekme === 'ayarlar') {
+    ekran = (
+      <AyarlarSayfasi
+        {...b.ayarlarProps}
+        fisler={fisler}
+        akaryakit={{ firmaId: aktifFirma, musteriler, fisler, islemler: { yenidenAdlandir, sil: musteriyiSil, plakaSil: plakayiSil } }}
+      />
+    );
+  } else if (sekme === 'giris') {
+    ekran = (
+      <>
+        <ZRaporuFormu
+          {...ortak}
+          kaydet={zKaydet}
+          duzenlenen={duzenlenen}
+          duzenlemeyiBirak={() => setDuzenlenen(null)}
+        />
+        <div style={{ height: 18 }} />
+        <ZRaporuListesi {...ortak} yukleniyor={b.kayitYukleniyor} sil={zSil} duzenle={duzenlemeBaslat} />
+      </>
+    );
+  } else if (sekme === 'fatura') {
+    ekran = (
+      <>
+        <FisFormu
+          {...ortak}
+          musteriler={musteriler}
+          hatirla={hatirla}
+          ekleGuncelle={fisEkleGuncelle}
+          sil={fisSil}
+          yeniId={yeniKimlik}
+          duzenlenen={fisDuzenlenen}
+          duzenlemeyiBirak={() => setFisDuzenlenen(null)}
+        />
+        <div style={{ height: 18 }} />
+        <Serit tur="bilgi" baslik="Dosyadan fiş aktarma" metin="Excel ya da CSV dosyasından fiş aktarma bu sürümde henüz yok; fişleri yukarıdaki formdan girin." />
+        <div style={{ height: 18 }} />
+        <FisListesi {...ortak} yukleniyor={fisYukleniyor} okumaHatasi={fisBelgesi.durum === 'hata' ? fisBelgesi.hata : ''} sil={fisSil} duzenle={fisDuzenlemeBaslat} />
+      </>
+    );
+  } else if (sekme === 'ozet') {
+    ekran = <HenuzYok baslik="Özet" metin="İstasyonun özet ekranı bu sürümde henüz yok. Z raporlarını ve fişleri ilgili sayfalardan girip izleyebilirsiniz." eylem={{ ad: 'Z raporu girişine git', yap: () => git('giris') }} />;
+  } else if (sekme === 'raporlar') {
+    ekran = <HenuzYok baslik="Raporlar" metin="İstasyon raporları ve tutanak bu sürümde henüz yok." />;
+  }
+
+  return (
+    <div className="zr-akaryakit">
+      {sekme !== 'ozet' && sekme !== 'ayarlar' ? <BuAySeridi yil={yil} kayitlar={kayitlar} fisler={fisler} ayarlar={ayarlar} /> : null}
+      {ekran}
+    </div>
+  );
+}
+
+// Fixed on the page's own clock: today decides the current month.
+function BuAySeridi({ yil, kayitlar, fisler, ayarlar }) {
+  const simdi = bugun();
+  const ay = simdi.slice(0, 7);
+  const net = useMemo(() => {
+    let t = 0;
+    for (const r of kayitlar || []) if (typeof r.tarih === 'string' && r.tarih.startsWith(ay)) t += satirNeti(r, fisler, ayarlar).netTutar;
+    return t;
+  }, [kayitlar, fisler, ayarlar, ay]);
+  if (Number(yil) !== buYil()) return null;
+  const kart = (etiket, deger) => (
+    <div style={S.istatistik}>
+      <span style={S.istatistikEtiket}>{etiket}</span>
+      <span style={S.istatistikDeger}>{deger}</span>
+    </div>
+  );
+  return (
+    <div style={{ ...S.izgara(3), marginBottom: 18 }} className="zr-bu-ay">
+      {kart('Bu ayın net cirosu', lira(net))}
+      {kart(yil + ' yılı toplam Z raporu', (kayitlar || []).length)}
+      {kart(yil + ' yılı faturaya dönüşen fiş', (fisler || []).length)}
+    </div>
+  );
+}

@@ -1,0 +1,252 @@
+// @vitest-environment jsdom
+import { describe, it, expect, beforeEach, afterEach } from 'vitest';
+import React, { act, useState } from 'react';
+import { sahne } from '../uygulamaKabugu/ortak/sinamaSahnesi.js';
+import { sahteKabuk } from '../veriKoprusu/sahteKabuk.js';
+import { kabukDeposu } from '../veriKoprusu/depo.js';
+import { listeBelleginiBosalt } from '../uygulamaKabugu/listeler.js';
+import { AkaryakitGovdesi } from './AkaryakitGovdesi.jsx';
+import { ayarlariNormallestir } from './ayarlar.js';
+import { AYAR_BOLUMLERI } from './bolumler.jsx';
+
+const s = sahne();
+const YIL = new Date().getFullYear();
+const gun = (ay, g) => YIL + '-' + String(ay).padStart(2, '0') + '-' + String(g).padStart(2, '0');
+
+let toastlar;
+let onaylar;
+let onayCevabi;
+let yedekler;
+
+beforeEach(() => {
+  toastlar = [];
+  onaylar = [];
+  onayCevabi = true;
+  yedekler = [];
+  listeBelleginiBosalt();
+  window.scrollTo = () => {};
+  window.Drovalis = {
+    onay: async (o) => {
+      onaylar.push(o);
+      return onayCevabi;
+    },
+    bildir: (o) => toastlar.push(o),
+  };
+});
+afterEach(() => {
+  delete window.Drovalis;
+});
+
+const AYARLAR = ayarlariNormallestir({
+  vatRate: 20,
+  subeler: [{ id: 'm', kod: 'MRK', ad: 'Merkez Şube', cariKod: '' }],
+  okcs: [{ sicilNo: '0132', subeId: 'm', cinsler: ['Benzin', 'Motorin'] }],
+});
+
+// A shell in miniature: the year's Z reports in memory, written through the store like the real one.
+function Kabuk({ depo, sekme, ilkKayitlar = [] }) {
+  const [kayitlar, setKayitlar] = useState(ilkKayitlar);
+  const [yil, setYil] = useState(YIL);
+  const [bolum, setBolum] = useState('kdv');
+  const b = {
+    ayarlar: AYARLAR,
+    kayitlar,
+    yil,
+    setYil,
+    kayitYukleniyor: false,
+    aktifFirma: 'f1',
+    flashMesaj: (metin, tur) => toastlar.push({ metin, tur }),
+    kayitlariKaydet: async (liste) => {
+      setKayitlar(liste);
+      await depo.yaz('zr_f1_zraporu_' + yil, JSON.stringify(liste));
+      return true;
+    },
+    tamYedekAl: async (sessiz) => {
+      yedekler.push(sessiz);
+      return '/sahte/kok/yedekler/TamYedek_1.vzr';
+    },
+    depo,
+    ayarlarProps: { ayarlar: AYARLAR, kayitlar, yil, bolum, setBolum, ayarBolumleri: AYAR_BOLUMLERI, onKaydet: async () => true },
+  };
+  return <AkaryakitGovdesi b={b} sekme={sekme} />;
+}
+
+const degerAyarla = (el, v) => {
+  const proto = el.tagName === 'SELECT' ? HTMLSelectElement.prototype : HTMLInputElement.prototype;
+  Object.getOwnPropertyDescriptor(proto, 'value').set.call(el, v);
+  el.dispatchEvent(new Event(el.tagName === 'SELECT' ? 'change' : 'input', { bubbles: true }));
+};
+const bekle = () => act(async () => new Promise((r) => setTimeout(r, 0)));
+async function yaz(secici, v) {
+  const el = s.kap.querySelector(secici);
+  if (!el) throw new Error('yok: ' + secici);
+  await act(async () => degerAyarla(el, v));
+}
+async function tikla(metin) {
+  const d = [...s.kap.querySelectorAll('button')].find((x) => x.textContent.trim() === metin);
+  if (!d) throw new Error('düğme yok: ' + metin);
+  await act(async () => d.click());
+  await bekle();
+}
+const hucreler = () => [...s.kap.querySelectorAll('.zr-z-listesi tbody tr')].map((tr) => [...tr.children].map((td) => td.textContent));
+const belge = (k, ad) => JSON.parse(k.veri.get(ad));
+
+async function ciz(k, sekme, ilk) {
+  await act(async () => s.kok.render(<Kabuk depo={kabukDeposu(k.cagir)} sekme={sekme} ilkKayitlar={ilk} />));
+  await bekle();
+}
+
+describe('Z raporu ve bağlı fiş', { timeout: 30000 }, () => {
+  it('formdan girilen rapor listede; bağlanan fiş neti düşürür', async () => {
+    const k = sahteKabuk();
+    await ciz(k, 'giris');
+    await yaz('#zr-z-tarih', gun(1, 5));
+    await yaz('#zr-z-no', ' 41 ');
+    await yaz('[aria-label="Motorin Miktar (+)"]', '1000');
+    await yaz('[aria-label="Motorin Tutar (+)"]', '40000');
+    await yaz('[aria-label="Motorin TTS tutar (-)"]', '=2000*2');
+    await tikla('Z raporunu kaydet');
+    const z = belge(k, 'f_f1_zraporu-' + YIL + '.json');
+    expect(z.map((r) => [r.anahtar, r.tutarArti, r.ttsTutar])).toEqual([
+      ['0132__' + gun(1, 5) + '__41__Benzin', '', ''],
+      ['0132__' + gun(1, 5) + '__41__Motorin', '40000', '4000'],
+    ]);
+    expect(toastlar.at(-1)).toEqual({ metin: 'Z raporu kaydedildi.', tur: 'basari' });
+    const kayitlar = z;
+
+    await ciz(k, 'fatura', kayitlar);
+    await yaz('#zr-fis-tarih', gun(1, 5));
+    expect(s.kap.querySelector('#zr-fis-z').value).toBe('41');
+    await yaz('[aria-label="Motorin faturaya dönüşen miktar"]', '50');
+    await yaz('[aria-label="Motorin faturaya dönüşen tutar"]', '2000');
+    await yaz('#zr-fis-musteri', ' Deniz Petrol ');
+    await yaz('#zr-fis-plaka', '34  abc 12 ');
+    await tikla('Fatura fişini kaydet');
+    const f = belge(k, 'f_f1_fisler-' + YIL + '.json');
+    expect(f).toHaveLength(1);
+    expect(f[0]).toMatchObject({ sicilNo: '0132', zNo: '41', cinsi: 'Motorin', miktar: 50, tutar: 2000, musteri: 'Deniz Petrol', plaka: '34 ABC 12' });
+    expect(belge(k, 'f_f1_musteriler.json')).toEqual([{ ad: 'Deniz Petrol', plakalar: ['34 ABC 12'] }]);
+
+    await ciz(k, 'giris', kayitlar);
+    const motorin = hucreler().find((h) => h[4] === 'Motorin');
+    // sold 40000, TTS 4000, slip 2000 → net 34000, KDV 34000 × 20 ⁄ 120
+    expect(motorin.slice(5, 11)).toEqual(['1.000,00', '40.000,00', '2.000,00', '950,00', '34.000,00', '5.666,67']);
+  });
+
+  it('kayıtlı rapor yeniden girilince değiştirmeden önce sorar; vazgeçilirse yazmaz', async () => {
+    const k = sahteKabuk();
+    const eski = [{ anahtar: '0132__' + gun(1, 5) + '__41__Benzin', sicilNo: '0132', tarih: gun(1, 5), zNo: '41', yil: String(YIL), cinsi: 'Benzin', vatRateUsed: 20, tutarArti: '5' }];
+    await ciz(k, 'giris', eski);
+    await yaz('#zr-z-tarih', gun(1, 5));
+    await yaz('#zr-z-no', '41');
+    await yaz('[aria-label="Benzin Tutar (+)"]', '9');
+    onayCevabi = false;
+    await tikla('Z raporunu kaydet');
+    expect(onaylar.map((o) => o.baslik)).toEqual(['Kayıtlı Z raporu değiştirilsin mi?']);
+    expect(k.veri.has('f_f1_zraporu-' + YIL + '.json')).toBe(false);
+    onayCevabi = true;
+    await tikla('Z raporunu kaydet');
+    expect(belge(k, 'f_f1_zraporu-' + YIL + '.json').find((r) => r.cinsi === 'Benzin').tutarArti).toBe('9');
+  });
+
+  it('başka yılın tarihiyle girilen rapor kendi yılının belgesine yazılır', async () => {
+    const k = sahteKabuk({ dosyalar: { ['f_f1_zraporu-' + (YIL - 1) + '.json']: '[]' } });
+    await ciz(k, 'giris');
+    await yaz('#zr-z-tarih', YIL - 1 + '-12-31');
+    await yaz('#zr-z-no', '7');
+    await yaz('[aria-label="Benzin Tutar (+)"]', '100');
+    await tikla('Z raporunu kaydet');
+    expect(belge(k, 'f_f1_zraporu-' + (YIL - 1) + '.json').map((r) => r.anahtar)).toEqual([
+      '0132__' + (YIL - 1) + '-12-31__7__Benzin',
+      '0132__' + (YIL - 1) + '-12-31__7__Motorin',
+    ]);
+    expect(k.veri.has('f_f1_zraporu-' + YIL + '.json')).toBe(false);
+  });
+});
+
+describe('başka yılın fişi', { timeout: 30000 }, () => {
+  it('kendi yılının fiş belgesine yazılır, ekrandaki yılın belgesine dokunulmaz', async () => {
+    const once = YIL - 1 + '-12-31';
+    const k = sahteKabuk({ dosyalar: { ['f_f1_fisler-' + (YIL - 1) + '.json']: '[{"id":"eski","tarih":"' + (YIL - 1) + '-01-02"}]' } });
+    const z = [{ anahtar: '0132__' + once + '__9__Motorin', sicilNo: '0132', tarih: once, zNo: '9', yil: String(YIL - 1), cinsi: 'Motorin', vatRateUsed: 20, tutarArti: '500' }];
+    await ciz(k, 'fatura', z);
+    await yaz('#zr-fis-tarih', once);
+    await yaz('[aria-label="Motorin faturaya dönüşen tutar"]', '100');
+    await tikla('Fatura fişini kaydet');
+    expect(belge(k, 'f_f1_fisler-' + (YIL - 1) + '.json').map((f) => [f.id === 'eski' ? 'eski' : 'yeni', f.tarih])).toEqual([
+      ['eski', YIL - 1 + '-01-02'],
+      ['yeni', once],
+    ]);
+    expect(k.veri.has('f_f1_fisler-' + YIL + '.json')).toBe(false);
+    expect(toastlar.at(-1)).toEqual({ metin: 'Fatura fişi ' + (YIL - 1) + ' yılının fişlerine kaydedildi.', tur: 'basari' });
+  });
+});
+
+describe('okunamayan belgeler', { timeout: 30000 }, () => {
+  it('fişler okunamazsa boş sayılmaz: kayıt reddedilir, dosyaya dokunulmaz', async () => {
+    const ad = 'f_f1_fisler-' + YIL + '.json';
+    const k = sahteKabuk({
+      dosyalar: { [ad]: '[{"id":"x"}]' },
+      cevaplar: { veri_oku: ({ ad: a }, kb) => (a === ad ? Promise.reject('Okunamadı: G/Ç hatası') : kb.veri.get(a) ?? null) },
+    });
+    const z = [{ anahtar: '0132__' + gun(1, 5) + '__41__Motorin', sicilNo: '0132', tarih: gun(1, 5), zNo: '41', yil: String(YIL), cinsi: 'Motorin', vatRateUsed: 20, tutarArti: '500' }];
+    await ciz(k, 'fatura', z);
+    expect(s.kap.textContent).toContain('Fatura fişleri okunamadı');
+    await yaz('#zr-fis-tarih', gun(1, 5));
+    await yaz('[aria-label="Motorin faturaya dönüşen tutar"]', '100');
+    await tikla('Fatura fişini kaydet');
+    expect(toastlar.at(-1)).toEqual({ metin: 'Fatura fişleri henüz okunamadı; birkaç saniye sonra tekrar deneyin.', tur: 'hata' });
+    expect(k.veri.get(ad)).toBe('[{"id":"x"}]');
+  });
+});
+
+describe('müşteri adını değiştirme', { timeout: 30000 }, () => {
+  const fisAd = (y) => 'f_f1_fisler-' + y + '.json';
+  const fisler = (y, adlar) => JSON.stringify(adlar.map((m, i) => ({ id: y + '-' + i, tarih: y + '-03-0' + (i + 1), sicilNo: '0132', zNo: '1', cinsi: 'Benzin', miktar: 1, tutar: 1, musteri: m })));
+  const dosyalar = () => ({
+    'f_f1_musteriler.json': JSON.stringify([{ ad: 'DENİZ PETROL', plakalar: ['34 A 1'] }, { ad: 'deniz petrol', plakalar: ['35 B 2'] }]),
+    [fisAd(YIL - 1)]: fisler(YIL - 1, ['deniz petrol', 'Ada']),
+    [fisAd(YIL)]: fisler(YIL, [' deniz petrol ', 'DENİZ PETROL']),
+    'f_f2_fisler-2020.json': fisler(2020, ['deniz petrol']),
+  });
+
+  async function adlandir(k) {
+    await ciz(k, 'ayarlar');
+    await tikla('Müşteri hafızası');
+    const satir = [...s.kap.querySelectorAll('.zr-ayar-musteri tbody tr')].find((tr) => tr.children[0].textContent.startsWith('deniz petrol'));
+    await act(async () => [...satir.querySelectorAll('button')].find((d) => d.textContent === 'Düzenle').click());
+    await yaz('[aria-label="deniz petrol için yeni ad"]', 'DENİZ PETROL');
+    await tikla('Kaydet');
+  }
+
+  it('başka bir kayda birleşir; önce yedek alınır, bütün yılların fişleri yeniden yazılır', async () => {
+    const k = sahteKabuk({ dosyalar: dosyalar() });
+    await adlandir(k);
+    expect(yedekler).toEqual([true]);
+    expect(belge(k, 'f_f1_musteriler.json')).toEqual([{ ad: 'DENİZ PETROL', plakalar: ['34 A 1', '35 B 2'] }]);
+    expect(belge(k, fisAd(YIL - 1)).map((f) => f.musteri)).toEqual(['DENİZ PETROL', 'Ada']);
+    expect(belge(k, fisAd(YIL)).map((f) => f.musteri)).toEqual(['DENİZ PETROL', 'DENİZ PETROL']);
+    expect(belge(k, 'f_f2_fisler-2020.json')[0].musteri).toBe('deniz petrol');
+    expect(toastlar.at(-1)).toEqual({ metin: '"deniz petrol" → "DENİZ PETROL" ile birleştirildi; 2 fiş güncellendi.', tur: 'basari' });
+  });
+
+  it('yarıda kalırsa hangi yılların yazıldığını ve alınan yedeği söyler', async () => {
+    const k = sahteKabuk({
+      dosyalar: dosyalar(),
+      cevaplar: {
+        veri_yaz: ({ ad, icerik }, kb) => {
+          if (ad === fisAd(YIL)) return Promise.reject('Yazılamadı: Disk dolu');
+          kb.veri.set(ad, icerik);
+          return null;
+        },
+      },
+    });
+    await adlandir(k);
+    const son = toastlar.at(-1);
+    expect(son.tur).toBe('hata');
+    expect(son.metin).toContain(YIL + ' yılı: Yazılamadı: Disk dolu');
+    expect(son.metin).toContain('Güncellenen yıllar: ' + (YIL - 1) + '.');
+    expect(son.metin).toContain('TamYedek_1.vzr');
+    expect(belge(k, fisAd(YIL - 1))[0].musteri).toBe('DENİZ PETROL');
+  });
+});

@@ -1,0 +1,295 @@
+import React, { useEffect, useMemo, useRef, useState } from 'react';
+import { FormAlani, ZORUNLU_NOT, S, useFormIzleyici, ayrilmaSorusu, bildir, onayIste } from '../uygulamaKabugu/ortak/index.js';
+import { bugun, gunMetni } from '../uygulamaKabugu/tarihler.js';
+import { TutarKutusu } from '../genelIsletme/TutarKutusu.jsx';
+import { gecersizFormulVarMi } from '../genelIsletme/sayilar.js';
+import { okcBul, okcCinsleri } from './ayarlar.js';
+import { zNolari } from './net.js';
+import { fisleriOlustur } from './fisler.js';
+import { plakaOnerileri, plakaSahibi } from './musteriler.js';
+import { useKaydetKisayolu, enterIleGez } from './kancalar.js';
+import { FORMUL_HATASI } from './ZRaporuFormu.jsx';
+import { FormDugmeleri } from './ListeParcalari.jsx';
+
+const SEKME = '"Z raporu girişi"';
+
+function formBos(ayarlar) {
+  const subeler = (ayarlar && ayarlar.subeler) || [];
+  return { subeId: subeler[0] ? subeler[0].id : '', fisNo: '', aciklama: '', musteri: '', plaka: '' };
+}
+
+export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekleGuncelle, sil, yeniId, duzenlenen, duzenlemeyiBirak, bugunGunu }) {
+  const formRef = useRef(null);
+  const izleyici = useFormIzleyici(formRef);
+  const [form, setForm] = useState(() => formBos(ayarlar));
+  const [sicilNo, setSicilNo] = useState('');
+  const [tarih, setTarih] = useState(bugunGunu || bugun());
+  const [zNo, setZNo] = useState('');
+  const [degerler, setDegerler] = useState({});
+  const [kaydediliyor, setKaydediliyor] = useState(false);
+  const alan = (k) => (v) => setForm((f) => ({ ...f, [k]: v }));
+
+  const subeler = (ayarlar && ayarlar.subeler) || [];
+  const okcs = useMemo(() => {
+    const hepsi = (ayarlar && ayarlar.okcs) || [];
+    return form.subeId ? hepsi.filter((o) => o.subeId === form.subeId) : hepsi;
+  }, [ayarlar, form.subeId]);
+
+  useEffect(() => {
+    if (!subeler.some((s) => s.id === form.subeId) && subeler[0] && !duzenlenen) setForm((f) => ({ ...f, subeId: subeler[0].id }));
+  }, [subeler, form.subeId, duzenlenen]);
+
+  useEffect(() => {
+    if (!okcs.some((o) => o.sicilNo === sicilNo)) setSicilNo(okcs[0] ? okcs[0].sicilNo : '');
+  }, [okcs, sicilNo]);
+
+  const zler = useMemo(() => zNolari(kayitlar, sicilNo, tarih), [kayitlar, sicilNo, tarih]);
+  useEffect(() => {
+    if (!zler.includes(zNo)) setZNo(zler[0] || '');
+  }, [zler, zNo]);
+
+  // Editing fills the form from the slip: its kind's row gets its values, the others stay empty.
+  useEffect(() => {
+    if (!duzenlenen) return;
+    setForm({
+      subeId: duzenlenen.subeId || (subeler[0] ? subeler[0].id : ''),
+      fisNo: duzenlenen.fisNo || '',
+      aciklama: duzenlenen.aciklama || '',
+      musteri: duzenlenen.musteri || '',
+      plaka: duzenlenen.plaka || '',
+    });
+    setSicilNo(duzenlenen.sicilNo);
+    setTarih(duzenlenen.tarih);
+    setZNo(duzenlenen.zNo);
+    setDegerler({ [duzenlenen.cinsi]: { miktar: String(duzenlenen.miktar ?? ''), tutar: String(duzenlenen.tutar ?? '') } });
+    izleyici.temiz();
+  }, [duzenlenen]); // eslint-disable-line react-hooks/exhaustive-deps
+
+  const okc = okcBul(ayarlar, sicilNo);
+  const cinsler = okcCinsleri(okc);
+  const adlilar = (musteriler || []).filter((m) => m.ad);
+  const plakalar = plakaOnerileri(musteriler, form.musteri);
+  const etkin = !!sicilNo && !!tarih && zNo.trim() !== '' && !kaydediliyor;
+
+  const degerlerTemizle = () => {
+    setForm((f) => ({ ...f, fisNo: '', aciklama: '', musteri: '', plaka: '' }));
+    setDegerler({});
+    izleyici.temiz();
+  };
+
+  const kaydetTikla = async () => {
+    if (!etkin) return;
+    const tum = cinsler.flatMap((c) => [(degerler[c] || {}).miktar, (degerler[c] || {}).tutar]);
+    if (gecersizFormulVarMi(tum)) {
+      bildir(FORMUL_HATASI, 'hata');
+      return;
+    }
+    const yeni = fisleriOlustur({ form: { ...form, sicilNo, tarih, zNo }, cinsler, degerler, duzenlenen, yeniId });
+    if (yeni.length === 0) {
+      if (!duzenlenen) return;
+      const evet = await onayIste({
+        baslik: 'Fatura fişi silinsin mi?',
+        aciklama:
+          'Miktar ve tutar sıfır; fiş bu hâliyle kaydedilmez. Silinirse ' + gunMetni(duzenlenen.tarih) +
+          ' tarihli fiş kalkar ve ilgili Z raporundaki düşüm geri alınır. Bu işlem geri alınamaz.',
+        onayMetni: 'Sil',
+        tehlikeli: true,
+      });
+      if (!evet) return;
+      if (await sil(duzenlenen.id)) {
+        duzenlemeyiBirak();
+        degerlerTemizle();
+      }
+      return;
+    }
+    setKaydediliyor(true);
+    let tamam = false;
+    try {
+      tamam = await ekleGuncelle(yeni, !!duzenlenen);
+    } finally {
+      setKaydediliyor(false);
+    }
+    if (!tamam) return;
+    await hatirla(form.musteri, form.plaka);
+    if (duzenlenen) duzenlemeyiBirak();
+    degerlerTemizle();
+  };
+
+  useKaydetKisayolu(kaydetTikla, etkin);
+
+  const vazgec = async () => {
+    if (!(await ayrilmaSorusu())) return;
+    duzenlemeyiBirak();
+    degerlerTemizle();
+  };
+
+  const plakaYaz = (v) => {
+    const buyuk = v.toLocaleUpperCase('tr-TR');
+    setForm((f) => {
+      const sahip = !f.musteri.trim() ? plakaSahibi(musteriler, buyuk) : '';
+      return { ...f, plaka: buyuk, musteri: sahip || f.musteri };
+    });
+  };
+
+  return (
+    <section className="vt-kart zr-fis-formu" style={S.kart} aria-labelledby="zr-fis-formu-baslik">
+      <h2 id="zr-fis-formu-baslik" style={S.kartBaslik}>
+        {duzenlenen ? 'Fişi düzenle' : 'Yeni fatura fişi'}
+      </h2>
+      <p style={S.kartAlt}>
+        Müşteriye fatura kesilmek üzere Z raporundan ayrılan fişleri buradan girin. Bu kayıtlar, {SEKME} sayfasındaki aynı ÖKC, tarih ve cins için
+        net tutardan kendiliğinden düşülür; fatura miktarını ve tutarını ayrıca elle girmeniz gerekmez.
+        <br />
+        <strong>Klavye:</strong> Enter bir sonraki kutuya geçer (Shift+Enter geri döner), <strong>Ctrl+S</strong> ya da <strong>Ctrl+Enter</strong> fişi
+        kaydeder.
+      </p>
+      <p style={S.kartAlt}>{ZORUNLU_NOT}</p>
+      {duzenlenen ? (
+        <div className="vt-serit" role="status" style={{ marginBottom: 16 }}>
+          <div className="vt-serit__govde">
+            <strong className="vt-serit__baslik">
+              {gunMetni(duzenlenen.tarih) + ' · ÖKC ' + duzenlenen.sicilNo + ' · ' + duzenlenen.cinsi + ' · ' + (duzenlenen.musteri || 'müşterisiz') + ' fişi düzenleniyor'}
+            </strong>
+            <p className="vt-serit__metin">Miktar ve tutarı sıfırlarsanız fiş kaydedilmez; silmek isteyip istemediğiniz sorulur.</p>
+          </div>
+        </div>
+      ) : null}
+      <form
+        ref={formRef}
+        {...izleyici.props}
+        noValidate
+        onKeyDown={enterIleGez}
+        onSubmit={(e) => {
+          e.preventDefault();
+          kaydetTikla();
+        }}
+      >
+        <div style={S.formSatiri}>
+          <FormAlani etiket="Şube" zorunlu kontrolId="zr-fis-sube">
+            <select id="zr-fis-sube" className="vt-girdi vt-secim" value={form.subeId} onChange={(e) => alan('subeId')(e.target.value)}>
+              {subeler.length === 0 ? <option value="">Şube tanımlı değil</option> : null}
+              {subeler.map((s) => (
+                <option key={s.id} value={s.id}>
+                  {s.ad || s.kod || s.id}
+                </option>
+              ))}
+            </select>
+          </FormAlani>
+          <FormAlani etiket="ÖKC (sicil no)" zorunlu kontrolId="zr-fis-okc">
+            <select id="zr-fis-okc" className="vt-girdi vt-secim" value={sicilNo} onChange={(e) => setSicilNo(e.target.value)}>
+              {okcs.length === 0 ? <option value="">Bu şubede ÖKC yok</option> : null}
+              {okcs.map((o, i) => (
+                <option key={i + ':' + o.sicilNo} value={o.sicilNo}>
+                  {o.ad || o.sicilNo}
+                </option>
+              ))}
+            </select>
+          </FormAlani>
+          <FormAlani etiket="Tarih" zorunlu kontrolId="zr-fis-tarih">
+            <input id="zr-fis-tarih" className="vt-girdi" type="date" value={tarih} onChange={(e) => setTarih(e.target.value)} />
+          </FormAlani>
+          <FormAlani etiket="Z-No" zorunlu kontrolId="zr-fis-z">
+            <select id="zr-fis-z" className="vt-girdi vt-secim" value={zNo} disabled={zler.length === 0} onChange={(e) => setZNo(e.target.value)}>
+              {zler.length === 0 ? <option value="">Bu tarihte Z raporu yok</option> : null}
+              {zler.map((z) => (
+                <option key={z} value={z}>
+                  {z}
+                </option>
+              ))}
+            </select>
+          </FormAlani>
+          <FormAlani etiket="Fiş no" kontrolId="zr-fis-no">
+            <input id="zr-fis-no" className="vt-girdi" value={form.fisNo} placeholder="ör. 6" autoComplete="off" onChange={(e) => alan('fisNo')(e.target.value)} />
+          </FormAlani>
+          <FormAlani etiket="Açıklama ya da fatura no" kontrolId="zr-fis-aciklama">
+            <input
+              id="zr-fis-aciklama"
+              className="vt-girdi"
+              value={form.aciklama}
+              placeholder="ör. FTR2026000123"
+              autoComplete="off"
+              onChange={(e) => alan('aciklama')(e.target.value)}
+            />
+          </FormAlani>
+        </div>
+        <div style={S.formSatiri}>
+          <FormAlani etiket="Müşteri" kontrolId="zr-fis-musteri">
+            <input
+              id="zr-fis-musteri"
+              className="vt-girdi"
+              list="zr-fis-musteriler"
+              value={form.musteri}
+              placeholder="Yazmaya başlayın, kayıtlı müşteriler listelenir"
+              autoComplete="off"
+              onChange={(e) => alan('musteri')(e.target.value)}
+            />
+            <datalist id="zr-fis-musteriler">
+              {adlilar.map((m) => (
+                <option key={m.ad} value={m.ad} />
+              ))}
+            </datalist>
+          </FormAlani>
+          <FormAlani etiket="Araç plakası" kontrolId="zr-fis-plaka">
+            <input
+              id="zr-fis-plaka"
+              className="vt-girdi"
+              list="zr-fis-plakalar"
+              value={form.plaka}
+              placeholder="ör. 78 ABC 123"
+              autoComplete="off"
+              onChange={(e) => plakaYaz(e.target.value)}
+            />
+            <datalist id="zr-fis-plakalar">
+              {plakalar.map((p) => (
+                <option key={p} value={p} />
+              ))}
+            </datalist>
+          </FormAlani>
+        </div>
+        {(musteriler || []).length ? (
+          <p style={{ ...S.kartAlt, marginTop: -8 }}>{'Hafızada ' + adlilar.length + ' müşteri var. Plaka yazınca sahibi kendiliğinden gelir.'}</p>
+        ) : null}
+        {sicilNo && zler.length > 1 ? (
+          <p style={S.kartAlt}>{'Bu ÖKC için ' + gunMetni(tarih) + ' tarihinde ' + zler.length + ' Z raporu var; ilki seçildi, gerekirse değiştirin.'}</p>
+        ) : null}
+        {sicilNo && zler.length === 0 ? (
+          <p style={{ ...S.kartAlt, color: 'var(--vt-uyari)' }} role="status">
+            Bu ÖKC ve tarih için henüz Z raporu girilmemiş. Fiş girebilmek için önce {SEKME} sayfasından o günün Z raporunu kaydedin.
+          </p>
+        ) : null}
+        {cinsler.length === 0 ? (
+          <p style={S.kartAlt}>Seçili ÖKC'ye tanımlı yakıt cinsi yok.</p>
+        ) : (
+          <div className="vt-tablo-kaydirma" style={{ maxWidth: 720 }}>
+            <table className="vt-tablo" style={S.tablo}>
+              <thead>
+                <tr>
+                  <th style={S.th}>Cinsi</th>
+                  <th style={{ ...S.th, textAlign: 'right' }}>Faturaya dönüşen miktar</th>
+                  <th style={{ ...S.th, textAlign: 'right' }}>Faturaya dönüşen tutar</th>
+                </tr>
+              </thead>
+              <tbody>
+                {cinsler.map((cinsi) => (
+                  <tr key={cinsi}>
+                    <td style={{ ...S.td, fontWeight: 600 }}>{cinsi}</td>
+                    {['miktar', 'tutar'].map((a) => (
+                      <td key={a} style={S.td} data-etiket={a === 'miktar' ? 'Faturaya dönüşen miktar' : 'Faturaya dönüşen tutar'}>
+                        <TutarKutusu
+                          deger={(degerler[cinsi] || {})[a] || ''}
+                          onDeger={(v) => setDegerler((d) => ({ ...d, [cinsi]: { ...(d[cinsi] || {}), [a]: v } }))}
+                          aria-label={cinsi + (a === 'miktar' ? ' faturaya dönüşen miktar' : ' faturaya dönüşen tutar')}
+                        />
+                      </td>
+                    ))}
+                  </tr>
+                ))}
+              </tbody>
+            </table>
+          </div>
+        )}
+        <FormDugmeleri etkin={etkin} kaydediliyor={kaydediliyor} duzenleme={!!duzenlenen} vazgec={vazgec} eksikIpucu="Kaydetmek için o tarihe ait bir Z raporu seçili olmalı." kaydetMetni="Fatura fişini kaydet" />
+      </form>
+    </section>
+  );
+}

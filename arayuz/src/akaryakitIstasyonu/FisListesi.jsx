@@ -1,0 +1,171 @@
+import React, { useMemo } from 'react';
+import {
+  FormAlani, S, AramaKutusu, Sayfalama, SiralamaBasligi, TemizleDugmesi, BosListe, useListeDurumu, useSayfalama, onayIste, Serit,
+} from '../uygulamaKabugu/ortak/index.js';
+import { gunMetni } from '../uygulamaKabugu/tarihler.js';
+import { sirala, satirBantlari } from '../uygulamaKabugu/listeler.js';
+import { karsilastir, eslesir, herhangiEslesir } from '../uygulamaKabugu/arama.js';
+import { sayiyaCevir } from '../genelIsletme/sayilar.js';
+import { subeAdi } from './ayarlar.js';
+import { FIS_LISTESI_VARSAYILAN, fisSec, fisVarsayilanSira } from './fisler.js';
+import { useSatirSecimi } from './kancalar.js';
+import { DonemSuzgeci, SubeSuzgeci, Eylemler, donemSinirlari, suzgecIzgarasi, SIKI } from './ListeParcalari.jsx';
+import { iki, lira, tire } from './gorunum.js';
+
+const ERISIM_ADI = 'Girilen fişler; ok tuşlarıyla satır seçin, Enter düzenler, Delete siler';
+
+export function FisListesi({ firmaId, yil, setYil, ayarlar, fisler, yukleniyor, okumaHatasi, sil, duzenle }) {
+  const { durum, ayarla, temizle, dolu, sayfaDis } = useListeDurumu(firmaId, 'fis', FIS_LISTESI_VARSAYILAN);
+  const { bas, bit } = donemSinirlari(durum, yil, fisler);
+  const sutunlar = useMemo(
+    () => ({
+      tarih: { tur: 'tarih' },
+      sube: { deger: (f) => subeAdi(ayarlar, f.subeId) },
+      okc: { deger: (f) => f.sicilNo },
+      zNo: { tur: 'sayi' },
+      fisNo: {},
+      musteri: {},
+      plaka: {},
+      cinsi: {},
+      miktar: { tur: 'sayi' },
+      tutar: { tur: 'sayi' },
+    }),
+    [ayarlar],
+  );
+  const secilen = useMemo(() => fisVarsayilanSira(fisSec(fisler, { ...durum, bas, bit }, { eslesir, herhangiEslesir })), [fisler, durum, bas, bit]);
+  const sirali = useMemo(() => sirala(secilen, durum.sira, sutunlar), [secilen, durum.sira, sutunlar]);
+  const toplam = useMemo(
+    () => secilen.reduce((t, f) => ({ miktar: t.miktar + sayiyaCevir(f.miktar), tutar: t.tutar + sayiyaCevir(f.tutar) }), { miktar: 0, tutar: 0 }),
+    [secilen],
+  );
+  const musteriAdlari = useMemo(
+    () => [...new Set((fisler || []).map((f) => String(f.musteri ?? '').trim()).filter(Boolean))].sort(karsilastir),
+    [fisler],
+  );
+  const sayfa = useSayfalama(sirali, [], sayfaDis);
+  const bantlar = satirBantlari(sayfa.dilim, null);
+
+  const silSor = async (f) => {
+    const evet = await onayIste({
+      baslik: 'Fatura fişi silinsin mi?',
+      aciklama: gunMetni(f.tarih) + ' tarihli ' + (String(f.fisNo ?? '').trim() || 'numarasız') + ' nolu fiş silinecek; ilgili Z raporundaki düşüm geri alınır. Bu işlem geri alınamaz.',
+      onayMetni: 'Sil',
+      tehlikeli: true,
+    });
+    if (evet) await sil(f.id);
+  };
+  const secim = useSatirSecimi(sayfa.dilim, { duzenle, sil: silSor });
+  const suzgecTemizle = () => ayarla({ bas: 'yok', bit: 'yok', sube: 'hepsi', musteri: '' });
+  const baslik = (sutun, ad, ilkAzalan = false, sag = false) => (
+    <SiralamaBasligi sutun={sutun} sira={durum.sira} setSira={(s) => ayarla({ sira: s })} ilkAzalan={ilkAzalan} stil={{ ...SIKI.th, textAlign: sag ? 'right' : 'left' }}>
+      {ad}
+    </SiralamaBasligi>
+  );
+
+  return (
+    <section className="vt-kart zr-fis-listesi" style={S.kart} aria-labelledby="zr-fis-listesi-baslik">
+      <h2 id="zr-fis-listesi-baslik" style={S.kartBaslik}>
+        Girilen fişler
+      </h2>
+      {okumaHatasi ? (
+        <Serit tur="hata" baslik="Fatura fişleri okunamadı" metin={okumaHatasi + '. Kendiliğinden yeniden denenir; okununcaya kadar fiş kaydedilmez.'} />
+      ) : null}
+      <div style={suzgecIzgarasi}>
+        <DonemSuzgeci onek="zr-fl" yil={yil} setYil={setYil} bas={bas} bit={bit} ayarla={ayarla} />
+        <SubeSuzgeci onek="zr-fl" ayarlar={ayarlar} deger={durum.sube} ayarla={ayarla} />
+        <FormAlani etiket="Müşteri" kontrolId="zr-fl-musteri">
+          <input
+            id="zr-fl-musteri"
+            className="vt-girdi"
+            list="zr-fl-musteriler"
+            value={durum.musteri}
+            placeholder="Tümü"
+            autoComplete="off"
+            onChange={(e) => ayarla({ musteri: e.target.value })}
+          />
+          <datalist id="zr-fl-musteriler">
+            {musteriAdlari.map((m) => (
+              <option key={m} value={m} />
+            ))}
+          </datalist>
+        </FormAlani>
+      </div>
+      <div className="vt-tablo-arac" style={{ display: 'flex', gap: 12, alignItems: 'center', marginBottom: 12, flexWrap: 'wrap' }}>
+        <AramaKutusu deger={durum.ara} uygula={(v) => ayarla({ ara: v })} etiket="Fişlerde ara" yerTutucu="Fiş no, plaka, müşteri ya da cins ara" genislik={320} />
+        <TemizleDugmesi gorunur={dolu} temizle={temizle} />
+      </div>
+      {yukleniyor && !okumaHatasi ? (
+        <p role="status" style={S.kartAlt}>
+          Yükleniyor…
+        </p>
+      ) : sirali.length === 0 ? (
+        <BosListe
+          kayitVar={(fisler || []).length > 0}
+          aramaVar={!!durum.ara}
+          kayit="fatura fişi"
+          bosMetni={yil + ' yılında henüz fatura fişi yok.'}
+          aramayiTemizle={() => ayarla({ ara: '' })}
+          suzgecleriTemizle={suzgecTemizle}
+        />
+      ) : (
+        <>
+          <div className="vt-tablo-kaydirma">
+            <table className="vt-tablo" style={SIKI.tablo} tabIndex={0} aria-label={ERISIM_ADI} onKeyDown={secim.tus}>
+              <thead>
+                <tr>
+                  {baslik('tarih', 'Tarih', true)}
+                  {baslik('sube', 'Şube')}
+                  {baslik('okc', 'ÖKC')}
+                  {baslik('zNo', 'Z-No', true)}
+                  {baslik('fisNo', 'Fiş no')}
+                  {baslik('musteri', 'Müşteri')}
+                  {baslik('plaka', 'Plaka')}
+                  {baslik('cinsi', 'Cinsi')}
+                  {baslik('miktar', 'Miktar', true, true)}
+                  {baslik('tutar', 'Tutar', true, true)}
+                  <th style={SIKI.th}>Açıklama</th>
+                  <th style={SIKI.th} aria-label="İşlemler" />
+                </tr>
+              </thead>
+              <tbody>
+                {sayfa.dilim.map((f, i) => (
+                  <tr
+                    key={f.id}
+                    data-bant={bantlar[i].bant}
+                    aria-selected={secim.secili === i ? 'true' : undefined}
+                    onClick={() => secim.setSecili(i)}
+                    style={bantlar[i].bant ? { background: 'var(--zr-bant)' } : undefined}
+                  >
+                    <td style={{ ...SIKI.td, whiteSpace: 'nowrap' }}>{gunMetni(f.tarih)}</td>
+                    <td style={SIKI.td} data-etiket="Şube">{subeAdi(ayarlar, f.subeId)}</td>
+                    <td style={SIKI.td} data-etiket="ÖKC">{tire(f.sicilNo)}</td>
+                    <td style={SIKI.td} data-etiket="Z-No">{tire(f.zNo)}</td>
+                    <td style={SIKI.td} data-etiket="Fiş no">{tire(f.fisNo)}</td>
+                    <td style={SIKI.td} data-etiket="Müşteri">{tire(f.musteri)}</td>
+                    <td style={SIKI.td} data-etiket="Plaka">{tire(f.plaka)}</td>
+                    <td style={SIKI.td} data-etiket="Cinsi">{f.cinsi}</td>
+                    <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(f.miktar)}</td>
+                    <td style={{ ...SIKI.tdSayi, whiteSpace: 'nowrap' }} data-etiket="Tutar">{lira(f.tutar)}</td>
+                    <td style={SIKI.td} data-etiket="Açıklama">{tire(f.aciklama)}</td>
+                    <Eylemler duzenle={() => duzenle(f)} sil={() => silSor(f)} />
+                  </tr>
+                ))}
+              </tbody>
+              <tfoot>
+                <tr>
+                  <td style={{ ...SIKI.td, fontWeight: 700 }} colSpan={8}>
+                    {'Toplam (' + sirali.length + ' satır)'}
+                  </td>
+                  <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(toplam.miktar)}</td>
+                  <td style={{ ...SIKI.tdSayi, fontWeight: 700, whiteSpace: 'nowrap' }} data-etiket="Tutar">{lira(toplam.tutar)}</td>
+                  <td style={SIKI.td} colSpan={2} />
+                </tr>
+              </tfoot>
+            </table>
+          </div>
+          <Sayfalama {...sayfa} />
+        </>
+      )}
+    </section>
+  );
+}

@@ -1,0 +1,246 @@
+import React, { useEffect, useMemo, useRef, useState } from 'react';
+import { FormAlani, ZORUNLU_NOT, S, useFormIzleyici, ayrilmaSorusu, bildir } from '../uygulamaKabugu/ortak/index.js';
+import { bugun, gunMetni } from '../uygulamaKabugu/tarihler.js';
+import { TutarKutusu } from '../genelIsletme/TutarKutusu.jsx';
+import { gecersizFormulVarMi } from '../genelIsletme/sayilar.js';
+import { okcBul, okcCinsleri, okcSubeAdi } from './ayarlar.js';
+import { fisToplami, netHesapla } from './net.js';
+import { TUTAR_ALANLARI, zSatirlariOlustur, zNoOnerisi, tarihOnerisi, oneriIpucu } from './zRaporlari.js';
+import { useKaydetKisayolu, enterIleGez } from './kancalar.js';
+import { iki } from './gorunum.js';
+import { SIKI, FormDugmeleri } from './ListeParcalari.jsx';
+
+// The kind stays in view while the wide amount table scrolls sideways.
+const YAPISKAN = { position: 'sticky', left: 0, zIndex: 1, background: 'var(--vt-yuzey)' };
+
+export const FORMUL_HATASI = 'Hesaplanamayan bir formül var. Kırmızı kutudaki formülü düzeltin ya da silin.';
+
+const BASLIKLAR = ['Miktar (+)', 'Tutar (+)', 'TTS miktar (-)', 'TTS tutar (-)', 'UTTS miktar (-)', 'UTTS tutar (-)', 'Test miktar (-)', 'Test tutar (-)'];
+
+function kimlikDisi(degerler) {
+  const tutarlar = {};
+  const ek = {};
+  for (const [cinsi, d] of Object.entries(degerler || {})) {
+    tutarlar[cinsi] = {};
+    ek[cinsi] = {};
+    for (const [k, v] of Object.entries(d)) {
+      if (TUTAR_ALANLARI.includes(k)) tutarlar[cinsi][k] = v;
+      else ek[cinsi][k] = v;
+    }
+  }
+  return { tutarlar, ek };
+}
+
+export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, duzenlemeyiBirak, bugunGunu }) {
+  const formRef = useRef(null);
+  const okcRef = useRef(null);
+  const izleyici = useFormIzleyici(formRef);
+  const okcs = (ayarlar && ayarlar.okcs) || [];
+  const [sicilNo, setSicilNo] = useState(okcs[0] ? okcs[0].sicilNo : '');
+  const [tarih, setTarih] = useState(bugunGunu || bugun());
+  const [zNo, setZNo] = useState('');
+  const [degerler, setDegerler] = useState({});
+  const [ekAlanlar, setEkAlanlar] = useState({});
+  const [kaydediliyor, setKaydediliyor] = useState(false);
+  const [kayitSayaci, setKayitSayaci] = useState(0);
+  const zElleBosaltildi = useRef(false);
+  const gun = bugunGunu || bugun();
+
+  const okc = okcBul(ayarlar, sicilNo);
+  const cinsler = okcCinsleri(okc);
+  const duzenleme = !!duzenlenen;
+
+  // The chosen register left the settings: take the first one.
+  useEffect(() => {
+    if (!okcs.some((o) => o.sicilNo === sicilNo)) setSicilNo(okcs[0] ? okcs[0].sicilNo : '');
+  }, [okcs, sicilNo]);
+
+  const zOneri = duzenleme ? '' : zNoOnerisi(kayitlar, sicilNo);
+  const tOneri = duzenleme ? null : tarihOnerisi(kayitlar, sicilNo, gun).tarih;
+
+  useEffect(() => {
+    if (duzenleme) return;
+    if (tOneri) setTarih(tOneri);
+  }, [sicilNo, tOneri, kayitSayaci, duzenleme]);
+
+  useEffect(() => {
+    if (duzenleme) return;
+    zElleBosaltildi.current = false;
+    setZNo((z) => (z.trim() === '' && zOneri ? zOneri : z));
+  }, [sicilNo, zOneri, kayitSayaci, duzenleme]);
+
+  // Entering edit mode fills the form with the stored report.
+  useEffect(() => {
+    if (!duzenlenen) return;
+    const { tutarlar, ek } = kimlikDisi(duzenlenen.degerler);
+    setSicilNo(duzenlenen.sicilNo);
+    setTarih(duzenlenen.tarih);
+    setZNo(duzenlenen.zNo);
+    setDegerler(tutarlar);
+    setEkAlanlar(ek);
+    izleyici.temiz();
+  }, [duzenlenen, izleyici]);
+
+  const degerYaz = (cinsi, alan, v) => setDegerler((d) => ({ ...d, [cinsi]: { ...(d[cinsi] || {}), [alan]: v } }));
+
+  const satirHesabi = useMemo(() => {
+    const oran = ayarlar ? ayarlar.vatRate : 0;
+    return cinsler.map((cinsi) => {
+      const fis = fisToplami(fisler, sicilNo, tarih, zNo.trim(), cinsi);
+      return { cinsi, net: netHesapla({ ...(degerler[cinsi] || {}), ...(ekAlanlar[cinsi] || {}) }, oran, fis) };
+    });
+  }, [cinsler, fisler, sicilNo, tarih, zNo, degerler, ekAlanlar, ayarlar]);
+
+  const etkin = !!okc && !!tarih && zNo.trim() !== '' && !kaydediliyor;
+
+  const temizle = () => {
+    setZNo('');
+    setDegerler({});
+    setEkAlanlar({});
+    izleyici.temiz();
+  };
+
+  const kaydetTikla = async () => {
+    if (!etkin) return;
+    const tum = cinsler.flatMap((c) => TUTAR_ALANLARI.map((a) => (degerler[c] || {})[a]));
+    if (gecersizFormulVarMi(tum)) {
+      bildir(FORMUL_HATASI, 'hata');
+      return;
+    }
+    const satirlar = zSatirlariOlustur({ okc, tarih, zNo, vatRate: ayarlar.vatRate, degerler, ekAlanlar });
+    if (!satirlar.length) return;
+    setKaydediliyor(true);
+    let tamam = false;
+    try {
+      tamam = await kaydet(satirlar, duzenlenen ? duzenlenen.anahtarlar : []);
+    } finally {
+      setKaydediliyor(false);
+    }
+    if (!tamam) return;
+    temizle();
+    setKayitSayaci((n) => n + 1);
+    if (okcRef.current) okcRef.current.focus();
+  };
+
+  useKaydetKisayolu(kaydetTikla, etkin);
+
+  const vazgec = async () => {
+    if (!(await ayrilmaSorusu())) return;
+    duzenlemeyiBirak();
+    temizle();
+    setKayitSayaci((n) => n + 1);
+  };
+
+  const ipucu = duzenleme ? '' : oneriIpucu({ kayitlar, sicilNo, tarih, zNo, bugun: gun });
+
+  return (
+    <section className="vt-kart zr-z-formu" style={S.kart} aria-labelledby="zr-z-formu-baslik">
+      <h2 id="zr-z-formu-baslik" style={S.kartBaslik}>
+        {duzenleme ? 'Z raporunu düzenle' : 'Yeni Z raporu'}
+      </h2>
+      <p style={S.kartAlt}>{ZORUNLU_NOT}</p>
+      {duzenleme ? (
+        <div className="vt-serit" role="status" style={{ marginBottom: 16 }}>
+          <div className="vt-serit__govde">
+            <strong className="vt-serit__baslik">
+              {duzenlenen.sicilNo + ' nolu ÖKC · ' + gunMetni(duzenlenen.tarih) + ' · Z-No ' + duzenlenen.zNo + ' düzenleniyor'}
+            </strong>
+            <p className="vt-serit__metin">Tarihi ya da Z-No'yu değiştirirseniz eski kayıt yenisiyle değiştirilir.</p>
+          </div>
+        </div>
+      ) : null}
+      <form
+        ref={formRef}
+        {...izleyici.props}
+        onSubmit={(e) => {
+          e.preventDefault();
+          kaydetTikla();
+        }}
+        onKeyDown={enterIleGez}
+        noValidate
+      >
+        <div style={S.formSatiri}>
+          <FormAlani etiket="ÖKC (sicil no)" zorunlu kontrolId="zr-z-okc">
+            <select id="zr-z-okc" ref={okcRef} className="vt-girdi vt-secim" value={sicilNo} onChange={(e) => setSicilNo(e.target.value)}>
+              {okcs.length === 0 ? <option value="">Önce Ayarlar'dan ÖKC ekleyin</option> : null}
+              {okcs.map((o, i) => (
+                <option key={i + ':' + o.sicilNo} value={o.sicilNo}>
+                  {o.ad || o.sicilNo}
+                </option>
+              ))}
+            </select>
+          </FormAlani>
+          <FormAlani etiket="Şube" kontrolId="zr-z-sube">
+            <input id="zr-z-sube" className="vt-girdi" readOnly value={sicilNo ? okcSubeAdi(ayarlar, sicilNo) : ''} />
+          </FormAlani>
+          <FormAlani etiket="Tarih" zorunlu kontrolId="zr-z-tarih">
+            <input id="zr-z-tarih" className="vt-girdi" type="date" value={tarih} onChange={(e) => setTarih(e.target.value)} />
+          </FormAlani>
+          <FormAlani etiket="Z-No" zorunlu kontrolId="zr-z-no">
+            <input
+              id="zr-z-no"
+              className="vt-girdi"
+              value={zNo}
+              placeholder="ör. 1147"
+              autoComplete="off"
+              onChange={(e) => {
+                zElleBosaltildi.current = e.target.value === '';
+                setZNo(e.target.value);
+              }}
+            />
+          </FormAlani>
+        </div>
+        {ipucu ? (
+          <p className="zr-ipucu" style={{ ...S.kartAlt, marginTop: -4 }}>
+            {ipucu}
+          </p>
+        ) : null}
+        {cinsler.length === 0 ? (
+          <p style={S.kartAlt}>Bu ÖKC'ye tanımlı yakıt cinsi yok. Ayarlar › Şubeler ve ÖKC'ler sekmesinden ekleyin.</p>
+        ) : (
+          <div className="vt-tablo-kaydirma">
+            <table className="vt-tablo zr-z-cinsleri" style={SIKI.tablo}>
+              <thead>
+                <tr>
+                  <th style={{ ...SIKI.th, ...YAPISKAN, background: 'var(--vt-yuzey-3)' }}>Cinsi</th>
+                  {BASLIKLAR.map((b) => (
+                    <th key={b} style={{ ...SIKI.th, textAlign: 'right' }}>
+                      {b}
+                    </th>
+                  ))}
+                  {['Faturaya dönüşen miktar', 'Faturaya dönüşen tutar', 'Net miktar', 'Net tutar', 'KDV'].map((b) => (
+                    <th key={b} style={{ ...SIKI.th, textAlign: 'right' }}>
+                      {b}
+                    </th>
+                  ))}
+                </tr>
+              </thead>
+              <tbody>
+                {satirHesabi.map(({ cinsi, net }) => (
+                  <tr key={cinsi}>
+                    <td style={{ ...SIKI.td, ...YAPISKAN, fontWeight: 600, whiteSpace: 'nowrap' }}>{cinsi}</td>
+                    {TUTAR_ALANLARI.map((a, i) => (
+                      <td key={a} style={{ ...S.td, padding: '4px 3px', minWidth: 88 }} data-etiket={BASLIKLAR[i]}>
+                        <TutarKutusu
+                          deger={(degerler[cinsi] || {})[a] || ''}
+                          onDeger={(v) => degerYaz(cinsi, a, v)}
+                          aria-label={cinsi + ' ' + BASLIKLAR[i]}
+                        />
+                      </td>
+                    ))}
+                    <td style={SIKI.tdSayi} data-etiket="Faturaya dönüşen miktar">{iki(net.faturaMiktar)}</td>
+                    <td style={SIKI.tdSayi} data-etiket="Faturaya dönüşen tutar">{iki(net.faturaTutar)}</td>
+                    <td style={SIKI.tdSayi} data-etiket="Net miktar">{iki(net.netMiktar)}</td>
+                    <td style={{ ...SIKI.tdSayi, fontWeight: 700 }} data-etiket="Net tutar">{iki(net.netTutar)}</td>
+                    <td style={SIKI.tdSayi} data-etiket="KDV">{iki(net.kdv)}</td>
+                  </tr>
+                ))}
+              </tbody>
+            </table>
+          </div>
+        )}
+        <FormDugmeleri etkin={etkin} kaydediliyor={kaydediliyor} duzenleme={duzenleme} vazgec={vazgec} eksikIpucu="ÖKC, tarih ve Z-No zorunludur." kaydetMetni="Z raporunu kaydet" />
+      </form>
+    </section>
+  );
+}

@@ -1,0 +1,208 @@
+import React, { useMemo } from 'react';
+import {
+  FormAlani, S, AramaKutusu, Sayfalama, SiralamaBasligi, TemizleDugmesi, BosListe, useListeDurumu, useSayfalama, onayIste, bildir,
+} from '../uygulamaKabugu/ortak/index.js';
+import { gunMetni } from '../uygulamaKabugu/tarihler.js';
+import { sirala, satirBantlari } from '../uygulamaKabugu/listeler.js';
+import { herhangiEslesir } from '../uygulamaKabugu/arama.js';
+import { okcSubeAdi } from './ayarlar.js';
+import { fisDizini, dizindenToplam, netHesapla, satirOrani } from './net.js';
+import { Z_LISTESI_VARSAYILAN, zSatirSec, zVarsayilanSira, zGrupAnahtari, cinsSecenekleri } from './zRaporlari.js';
+import { bagliFisSayisi } from './fisler.js';
+import { useSatirSecimi } from './kancalar.js';
+import { DonemSuzgeci, SubeSuzgeci, OzetKarti, Eylemler, donemSinirlari, suzgecIzgarasi, SIKI } from './ListeParcalari.jsx';
+import { iki, lira, litre } from './gorunum.js';
+
+const SUTUNLAR = {
+  tarih: { tur: 'tarih', deger: (s) => s.r.tarih },
+  sube: { deger: (s) => s.sube },
+  okc: { deger: (s) => s.r.sicilNo },
+  zNo: { tur: 'sayi', deger: (s) => s.r.zNo },
+  cinsi: { deger: (s) => s.r.cinsi },
+  miktar: { tur: 'sayi', deger: (s) => s.n.dagilim.toplam.miktar },
+  tutar: { tur: 'sayi', deger: (s) => s.n.dagilim.toplam.tutar },
+  fatura: { tur: 'sayi', deger: (s) => s.n.faturaTutar },
+  netMiktar: { tur: 'sayi', deger: (s) => s.n.netMiktar },
+  netTutar: { tur: 'sayi', deger: (s) => s.n.netTutar },
+  kdv: { tur: 'sayi', deger: (s) => s.n.kdv },
+};
+
+const ERISIM_ADI = 'Girilen Z raporları; ok tuşlarıyla satır seçin, Enter düzenler, Delete siler';
+
+export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, fisler, yukleniyor, sil, duzenle }) {
+  const { durum, ayarla, temizle, dolu, sayfaDis } = useListeDurumu(firmaId, 'z', Z_LISTESI_VARSAYILAN);
+  const { bas, bit } = donemSinirlari(durum, yil, kayitlar);
+  const dizin = useMemo(() => fisDizini(fisler), [fisler]);
+
+  const secilen = useMemo(() => {
+    const liste = zSatirSec(kayitlar, ayarlar, { ...durum, bas, bit }, herhangiEslesir).sort(zVarsayilanSira);
+    return liste.map((r) => ({
+      r,
+      sube: okcSubeAdi(ayarlar, r.sicilNo),
+      n: netHesapla(r, satirOrani(r, ayarlar), dizindenToplam(dizin, r.sicilNo, r.tarih, r.zNo, r.cinsi)),
+    }));
+  }, [kayitlar, ayarlar, durum, bas, bit, dizin]);
+  const sirali = useMemo(() => sirala(secilen, durum.sira, SUTUNLAR), [secilen, durum.sira]);
+
+  const toplam = useMemo(() => {
+    const t = { miktar: 0, tutar: 0, fatura: 0, netMiktar: 0, netTutar: 0, kdv: 0 };
+    for (const { n } of secilen) {
+      t.miktar += n.dagilim.toplam.miktar;
+      t.tutar += n.dagilim.toplam.tutar;
+      t.fatura += n.faturaTutar;
+      t.netMiktar += n.netMiktar;
+      t.netTutar += n.netTutar;
+      t.kdv += n.kdv;
+    }
+    return t;
+  }, [secilen]);
+
+  const sayfa = useSayfalama(sirali, [], sayfaDis);
+  const bantlar = satirBantlari(sayfa.dilim, (s) => zGrupAnahtari(s.r));
+
+  const silSor = async ({ r }) => {
+    const bagli = bagliFisSayisi(fisler, r);
+    if (bagli) {
+      bildir(
+        'Bu Z raporu satırına bağlı ' + bagli + " fatura fişi var; satır silinemez. Önce Fatura fişleri'nden bu fişleri silin ya da başka Z raporuna taşıyın.",
+        'uyari',
+      );
+      return;
+    }
+    const evet = await onayIste({
+      baslik: 'Z raporu satırı silinsin mi?',
+      aciklama: r.sicilNo + ' · ' + gunMetni(r.tarih) + ' · Z-No ' + r.zNo + ' · ' + r.cinsi + ' satırı silinecek. Bu işlem geri alınamaz.',
+      onayMetni: 'Sil',
+      tehlikeli: true,
+    });
+    if (evet) await sil(r.anahtar);
+  };
+  const secim = useSatirSecimi(sayfa.dilim, { duzenle: (s) => duzenle(s.r), sil: silSor });
+
+  const suzgecTemizle = () => ayarla({ bas: 'yok', bit: 'yok', okc: 'hepsi', sube: 'hepsi', cins: 'hepsi' });
+  const baslik = (sutun, ad, ilkAzalan = true, sag = true) => (
+    <SiralamaBasligi sutun={sutun} sira={durum.sira} setSira={(s) => ayarla({ sira: s })} ilkAzalan={ilkAzalan} stil={{ ...SIKI.th, textAlign: sag ? 'right' : 'left' }}>
+      {ad}
+    </SiralamaBasligi>
+  );
+  const siciller = [...new Set(((ayarlar && ayarlar.okcs) || []).map((o) => o.sicilNo).filter(Boolean))];
+
+  return (
+    <section className="vt-kart zr-z-listesi" style={S.kart} aria-labelledby="zr-z-listesi-baslik">
+      <h2 id="zr-z-listesi-baslik" style={S.kartBaslik}>
+        Girilen Z raporları
+      </h2>
+      <div style={suzgecIzgarasi}>
+        <DonemSuzgeci onek="zr-zl" yil={yil} setYil={setYil} bas={bas} bit={bit} ayarla={ayarla} />
+        <SubeSuzgeci onek="zr-zl" ayarlar={ayarlar} deger={durum.sube} ayarla={ayarla} />
+        <FormAlani etiket="ÖKC" kontrolId="zr-zl-okc">
+          <select id="zr-zl-okc" className="vt-girdi vt-secim" value={durum.okc} onChange={(e) => ayarla({ okc: e.target.value })}>
+            <option value="hepsi">Tüm ÖKC'ler</option>
+            {siciller.map((s) => (
+              <option key={s} value={s}>
+                {s}
+              </option>
+            ))}
+          </select>
+        </FormAlani>
+        <FormAlani etiket="Yakıt cinsi" kontrolId="zr-zl-cins">
+          <select id="zr-zl-cins" className="vt-girdi vt-secim" value={durum.cins} onChange={(e) => ayarla({ cins: e.target.value })}>
+            <option value="hepsi">Tüm cinsler</option>
+            {cinsSecenekleri(ayarlar, kayitlar).map((c) => (
+              <option key={c} value={c}>
+                {c}
+              </option>
+            ))}
+          </select>
+        </FormAlani>
+      </div>
+      <div className="vt-tablo-arac" style={{ display: 'flex', gap: 12, alignItems: 'center', marginBottom: 12, flexWrap: 'wrap' }}>
+        <AramaKutusu deger={durum.ara} uygula={(v) => ayarla({ ara: v })} etiket="Z raporlarında ara" yerTutucu="ÖKC, şube, Z-No ya da cins ara" />
+        <TemizleDugmesi gorunur={dolu} temizle={temizle} />
+      </div>
+      <div style={{ ...S.izgara(4), marginBottom: 16 }}>
+        <OzetKarti etiket="Toplam satış" deger={lira(toplam.tutar)} alt={litre(toplam.miktar)} />
+        <OzetKarti etiket="Toplam net miktar" deger={litre(toplam.netMiktar)} />
+        <OzetKarti etiket="Toplam net tutar" deger={lira(toplam.netTutar)} />
+        <OzetKarti etiket="Toplam KDV" deger={lira(toplam.kdv)} />
+      </div>
+      {yukleniyor ? (
+        <p role="status" style={S.kartAlt}>
+          Kayıtlar yükleniyor…
+        </p>
+      ) : sirali.length === 0 ? (
+        <BosListe
+          kayitVar={(kayitlar || []).length > 0}
+          aramaVar={!!durum.ara}
+          kayit="Z raporu"
+          bosMetni={yil + ' yılında henüz Z raporu yok.'}
+          aramayiTemizle={() => ayarla({ ara: '' })}
+          suzgecleriTemizle={suzgecTemizle}
+        />
+      ) : (
+        <>
+          <div className="vt-tablo-kaydirma">
+            <table className="vt-tablo" style={SIKI.tablo} tabIndex={0} aria-label={ERISIM_ADI} onKeyDown={secim.tus}>
+              <thead>
+                <tr>
+                  {baslik('tarih', 'Tarih', true, false)}
+                  {baslik('sube', 'Şube', false, false)}
+                  {baslik('okc', 'ÖKC', false, false)}
+                  {baslik('zNo', 'Z-No', true, false)}
+                  {baslik('cinsi', 'Cinsi', false, false)}
+                  {baslik('miktar', 'Miktar')}
+                  {baslik('tutar', 'Tutar')}
+                  {baslik('fatura', 'Faturaya dönüşen')}
+                  {baslik('netMiktar', 'Net miktar')}
+                  {baslik('netTutar', 'Net tutar')}
+                  {baslik('kdv', 'KDV')}
+                  <th style={SIKI.th} aria-label="İşlemler" />
+                </tr>
+              </thead>
+              <tbody>
+                {sayfa.dilim.map((s, i) => (
+                  <tr
+                    key={s.r.anahtar}
+                    data-bant={bantlar[i].bant}
+                    aria-selected={secim.secili === i ? 'true' : undefined}
+                    onClick={() => secim.setSecili(i)}
+                    style={bantlar[i].bant ? { background: 'var(--zr-bant)' } : undefined}
+                  >
+                    <td style={{ ...SIKI.td, whiteSpace: 'nowrap' }}>{gunMetni(s.r.tarih)}</td>
+                    <td style={{ ...SIKI.td, whiteSpace: 'nowrap' }} data-etiket="Şube">{s.sube}</td>
+                    <td style={SIKI.td} data-etiket="ÖKC">{s.r.sicilNo}</td>
+                    <td style={SIKI.td} data-etiket="Z-No">{s.r.zNo}</td>
+                    <td style={SIKI.td} data-etiket="Cinsi">{s.r.cinsi}</td>
+                    <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(s.n.dagilim.toplam.miktar)}</td>
+                    <td style={{ ...SIKI.tdSayi, fontWeight: 700 }} data-etiket="Tutar">{iki(s.n.dagilim.toplam.tutar)}</td>
+                    <td style={SIKI.tdSayi} data-etiket="Faturaya dönüşen">{iki(s.n.faturaTutar)}</td>
+                    <td style={SIKI.tdSayi} data-etiket="Net miktar">{iki(s.n.netMiktar)}</td>
+                    <td style={SIKI.tdSayi} data-etiket="Net tutar">{iki(s.n.netTutar)}</td>
+                    <td style={SIKI.tdSayi} data-etiket="KDV">{iki(s.n.kdv)}</td>
+                    <Eylemler duzenle={() => duzenle(s.r)} sil={() => silSor(s)} />
+                  </tr>
+                ))}
+              </tbody>
+              <tfoot>
+                <tr>
+                  <td style={{ ...SIKI.td, fontWeight: 700 }} colSpan={5}>
+                    {'Toplam (' + sirali.length + ' satır)'}
+                  </td>
+                  <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(toplam.miktar)}</td>
+                  <td style={{ ...SIKI.tdSayi, fontWeight: 700 }} data-etiket="Tutar">{iki(toplam.tutar)}</td>
+                  <td style={SIKI.tdSayi} data-etiket="Faturaya dönüşen">{iki(toplam.fatura)}</td>
+                  <td style={SIKI.tdSayi} data-etiket="Net miktar">{iki(toplam.netMiktar)}</td>
+                  <td style={SIKI.tdSayi} data-etiket="Net tutar">{iki(toplam.netTutar)}</td>
+                  <td style={SIKI.tdSayi} data-etiket="KDV">{iki(toplam.kdv)}</td>
+                  <td style={SIKI.td} />
+                </tr>
+              </tfoot>
+            </table>
+          </div>
+          <Sayfalama {...sayfa} />
+        </>
+      )}
+    </section>
+  );
+}
+

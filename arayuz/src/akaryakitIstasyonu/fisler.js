@@ -1,0 +1,107 @@
+// Invoice slips: building them from the form, merging lists and the list's selection.
+import { sayiyaCevir } from '../genelIsletme/sayilar.js';
+import { plakaNormallestir } from './musteriler.js';
+import { gunMetni } from '../uygulamaKabugu/tarihler.js';
+
+// Stable by date: slips of one date keep their order, new ones after them.
+export function fisleriSirala(fisler) {
+  return fisler
+    .map((f, i) => [f, i])
+    .sort((x, y) => String(x[0].tarih ?? '').localeCompare(String(y[0].tarih ?? '')) || x[1] - y[1])
+    .map((x) => x[0]);
+}
+
+// Slips of equal id are replaced in place, the rest appended.
+export function fisleriBirlestir(kayitli, gelen) {
+  const liste = (kayitli || []).slice();
+  const yer = new Map();
+  liste.forEach((f, i) => f && f.id !== undefined && yer.set(f.id, i));
+  for (const f of gelen || []) {
+    if (!f) continue;
+    if (yer.has(f.id)) {
+      const i = yer.get(f.id);
+      const eski = liste[i];
+      const yeni = {};
+      for (const k of Object.keys(eski)) if (k in f) yeni[k] = f[k];
+      for (const k of Object.keys(f)) if (!(k in yeni)) yeni[k] = f[k];
+      liste[i] = yeni;
+    } else {
+      yer.set(f.id, liste.length);
+      liste.push(f);
+    }
+  }
+  return fisleriSirala(liste);
+}
+
+// One slip per kind with a quantity or an amount.
+export function fisleriOlustur({ form, cinsler, degerler, duzenlenen, yeniId }) {
+  const sonuc = [];
+  for (const cinsi of cinsler || []) {
+    const d = (degerler && degerler[cinsi]) || {};
+    const miktar = sayiyaCevir(d.miktar);
+    const tutar = sayiyaCevir(d.tutar);
+    if (miktar === 0 && tutar === 0) continue;
+    sonuc.push({
+      id: duzenlenen && duzenlenen.cinsi === cinsi ? duzenlenen.id : yeniId(),
+      subeId: form.subeId || '',
+      sicilNo: form.sicilNo,
+      tarih: form.tarih,
+      zNo: form.zNo,
+      cinsi,
+      miktar,
+      tutar,
+      fisNo: String(form.fisNo ?? '').trim(),
+      musteri: String(form.musteri ?? '').trim(),
+      plaka: plakaNormallestir(form.plaka),
+      aciklama: String(form.aciklama ?? ''),
+    });
+  }
+  return sonuc;
+}
+
+export function fisSilmeAyrintisi(f) {
+  const no = String(f.fisNo ?? '').trim();
+  return [gunMetni(f.tarih), no ? 'fiş no ' + no : ''].filter(Boolean).join(' · ');
+}
+
+export function bagliFisSayisi(fisler, r) {
+  let n = 0;
+  for (const f of fisler || []) if (f.sicilNo === r.sicilNo && f.tarih === r.tarih && f.zNo === r.zNo && f.cinsi === r.cinsi) n++;
+  return n;
+}
+
+export const FIS_LISTESI_VARSAYILAN = Object.freeze({
+  ara: '',
+  bas: '',
+  bit: '',
+  sube: 'hepsi',
+  musteri: '',
+  sira: '',
+  sayfa: 1,
+});
+
+// The match rules of the lists are handed in by the screen.
+export function fisSec(fisler, { bas, bit, sube, musteri, ara }, { eslesir, herhangiEslesir }) {
+  return (fisler || []).filter((f) => {
+    if (bas && f.tarih < bas) return false;
+    if (bit && f.tarih > bit) return false;
+    if (sube && sube !== 'hepsi' && f.subeId !== sube) return false;
+    if (musteri && !eslesir(f.musteri, musteri)) return false;
+    if (ara && !herhangiEslesir([f.fisNo, f.plaka, f.musteri, f.cinsi, f.sicilNo, f.zNo, f.aciklama], ara)) return false;
+    return true;
+  });
+}
+
+// Date descending, document order within a date.
+export function fisVarsayilanSira(fisler) {
+  return fisler
+    .map((f, i) => [f, i])
+    .sort((x, y) => String(y[0].tarih).localeCompare(String(x[0].tarih)) || x[1] - y[1])
+    .map((x) => x[0]);
+}
+
+// The year a dated record belongs to, and whether it may go into the year on screen.
+export function kayitYili(tarih) {
+  const m = /^(\d{4})-\d{2}-\d{2}$/.exec(String(tarih ?? ''));
+  return m ? Number(m[1]) : null;
+}

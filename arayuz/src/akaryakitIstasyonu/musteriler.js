@@ -1,0 +1,170 @@
+// Customer memory: names and plates remembered from slips, rename and merge across years,
+// and the pairs of names that look like one customer written twice.
+import { aramaMetni, karsilastir } from './metin.js';
+
+// One form everywhere: trimmed, upper case by Turkish rules, one blank between groups.
+export function plakaNormallestir(plaka) {
+  const s = String(plaka ?? '').trim().replace(/\s+/g, ' ');
+  // Plain ASCII differs from the Turkish upper case only in the dotted I; the locale-aware
+  // call is slow over the tens of thousands of lines of an imported file.
+  return /^[\x00-\x7f]*$/.test(s) ? s.replace(/i/g, 'İ').toUpperCase() : s.toLocaleUpperCase('tr-TR');
+}
+
+export function musterileriSirala(liste) {
+  return liste.slice().sort((a, b) => karsilastir(a.ad, b.ad));
+}
+
+const kopya = (m) => ({ ad: m.ad, plakalar: (m.plakalar || []).slice() });
+
+export function musteriHatirla(liste, ad, plaka) {
+  const a = String(ad ?? '').trim();
+  const p = plakaNormallestir(plaka);
+  if (!a && !p) return null;
+  const yeni = (liste || []).map(kopya);
+  let hedef = a ? yeni.find((m) => m.ad && aramaMetni(m.ad) === aramaMetni(a)) : yeni.find((m) => !m.ad);
+  if (!hedef) {
+    hedef = { ad: a, plakalar: [] };
+    yeni.push(hedef);
+  }
+  if (p && !hedef.plakalar.includes(p)) hedef.plakalar.push(p);
+  return musterileriSirala(yeni);
+}
+
+// The memory after a rename: either the old entry renamed, or merged into an existing one.
+export function musteriYenidenAdlandir(liste, eskiAd, yeniAd) {
+  const y = String(yeniAd ?? '').trim();
+  if (!y || y === eskiAd) return null;
+  const yeni = (liste || []).map(kopya);
+  const eski = yeni.find((m) => m.ad === eskiAd);
+  if (!eski) return null;
+  const hedef = yeni.find((m) => m !== eski && m.ad && aramaMetni(m.ad) === aramaMetni(y));
+  if (hedef) {
+    for (const p of eski.plakalar) if (!hedef.plakalar.includes(p)) hedef.plakalar.push(p);
+    yeni.splice(yeni.indexOf(eski), 1);
+    return { liste: musterileriSirala(yeni), hedefAd: hedef.ad, birlesti: true };
+  }
+  eski.ad = y;
+  return { liste: musterileriSirala(yeni), hedefAd: y, birlesti: false };
+}
+
+// Slips of one year with the old customer name rewritten; null when nothing changed.
+export function fislerdeMusteriDegistir(fisler, eskiAd, hedefAd) {
+  let sayi = 0;
+  const yeni = (fisler || []).map((f) => {
+    if (f && String(f.musteri ?? '').trim() === eskiAd) {
+      sayi++;
+      return { ...f, musteri: hedefAd };
+    }
+    return f;
+  });
+  return sayi ? { fisler: yeni, sayi } : null;
+}
+
+export function yenidenAdlandirmaMesaji({ eskiAd, hedefAd, birlesti, sayi }) {
+  return birlesti
+    ? '"' + eskiAd + '" → "' + hedefAd + '" ile birleştirildi; ' + sayi + ' fiş güncellendi.'
+    : 'Müşteri adı düzeltildi; ' + sayi + ' fiş güncellendi.';
+}
+
+export function musteriSil(liste, ad) {
+  return (liste || []).filter((m) => m.ad !== ad).map(kopya);
+}
+
+export function plakaSil(liste, ad, plaka) {
+  return (liste || [])
+    .map((m) => (m.ad === ad ? { ad: m.ad, plakalar: m.plakalar.filter((p) => p !== plaka) } : kopya(m)))
+    .filter((m) => m.ad || m.plakalar.length);
+}
+
+export function musterileriBirlestir(kayitli, gelen) {
+  const yeni = (kayitli || []).map(kopya);
+  const dizin = new Map(yeni.map((m) => [aramaMetni(m.ad), m]));
+  for (const g of gelen || []) {
+    if (!g || typeof g !== 'object') continue;
+    const k = aramaMetni(g.ad);
+    const var_ = dizin.get(k);
+    const plakalar = [...new Set((Array.isArray(g.plakalar) ? g.plakalar : []).map(plakaNormallestir).filter(Boolean))];
+    if (var_) {
+      for (const p of plakalar) if (!var_.plakalar.includes(p)) var_.plakalar.push(p);
+    } else {
+      const m = { ad: String(g.ad ?? '').trim(), plakalar };
+      yeni.push(m);
+      dizin.set(k, m);
+    }
+  }
+  return musterileriSirala(yeni);
+}
+
+const EKLER = ['limitedsirketi', 'anonimsirketi', 'ltdsti', 'ltd', 'sti', 'as', 've'];
+
+export function adKoku(ad) {
+  let k = aramaMetni(ad).replace(/[^a-z0-9]/g, '');
+  for (let i = 0; i < 3; i++) {
+    const ek = EKLER.filter((e) => k.endsWith(e)).sort((a, b) => b.length - a.length)[0];
+    if (!ek) break;
+    k = k.slice(0, k.length - ek.length);
+  }
+  return k;
+}
+
+function levenshtein(a, b, sinir) {
+  if (Math.abs(a.length - b.length) > sinir) return sinir + 1;
+  let onceki = Array.from({ length: b.length + 1 }, (_, i) => i);
+  for (let i = 1; i <= a.length; i++) {
+    const satir = [i];
+    let enKucuk = i;
+    for (let j = 1; j <= b.length; j++) {
+      const d = Math.min(onceki[j] + 1, satir[j - 1] + 1, onceki[j - 1] + (a[i - 1] === b[j - 1] ? 0 : 1));
+      satir.push(d);
+      if (d < enKucuk) enKucuk = d;
+    }
+    if (enKucuk > sinir) return sinir + 1;
+    onceki = satir;
+  }
+  return onceki[b.length];
+}
+
+export function benzerAdlar(liste) {
+  const adlar = (liste || []).filter((m) => m && m.ad).map((m) => ({ ad: m.ad, kok: adKoku(m.ad) }));
+  const ciftler = [];
+  for (let i = 0; i < adlar.length; i++) {
+    for (let j = i + 1; j < adlar.length; j++) {
+      const a = adlar[i].kok;
+      const b = adlar[j].kok;
+      if (!a || !b) continue;
+      if (a === b || (a.length >= 8 && b.length >= 8 && levenshtein(a, b, 2) <= 2)) ciftler.push([adlar[i].ad, adlar[j].ad]);
+    }
+  }
+  return ciftler;
+}
+
+// Slip count and latest date per trimmed customer name, from the year's slips.
+export function musteriIstatistikleri(fisler) {
+  const m = new Map();
+  for (const f of fisler || []) {
+    const ad = String(f.musteri ?? '').trim();
+    if (!ad) continue;
+    const s = m.get(ad) || { adet: 0, son: '' };
+    s.adet++;
+    if (f.tarih > s.son) s.son = f.tarih;
+    m.set(ad, s);
+  }
+  return m;
+}
+
+// Plate suggestions for the slip form.
+export function plakaOnerileri(liste, musteri) {
+  const m = String(musteri ?? '').trim();
+  const giris = m ? (liste || []).find((x) => x.ad && aramaMetni(x.ad) === aramaMetni(m)) : (liste || []).find((x) => !x.ad);
+  if (giris && giris.plakalar.length) return giris.plakalar.slice();
+  const set = new Set();
+  for (const x of liste || []) for (const p of x.plakalar || []) set.add(p);
+  return [...set].sort(karsilastir);
+}
+
+export function plakaSahibi(liste, plaka) {
+  const p = plakaNormallestir(plaka);
+  if (!p) return '';
+  const m = (liste || []).find((x) => x.ad && (x.plakalar || []).includes(p));
+  return m ? m.ad : '';
+}

@@ -1,0 +1,226 @@
+import { describe, it, expect } from 'vitest';
+import {
+  sayiyaCevir,
+  yuvarla2,
+  tutarYaz,
+  birOndalikYaz,
+  oranEtiketi,
+  formulHesapla,
+  gecersizFormulVarMi,
+  tutarMaskesi,
+  tutarGosterimi,
+  saklanacakMetin,
+  imlecKonumu,
+  yeniKimlik,
+} from './sayilar.js';
+
+describe('yuvarla2', () => {
+  it.each([
+    [1.005, 1.01],
+    [0.285, 0.29],
+    [1.015, 1.02],
+    [10.075, 10.07],
+    [-1.005, -1],
+    [2.675, 2.68],
+    [1453.05, 1453.05],
+    [0.1 + 0.2, 0.3],
+    [100 * (20 / 120), 16.67],
+    [-12.345, -12.34],
+  ])('%s → %s', (giris, beklenen) => {
+    expect(yuvarla2(giris)).toBe(beklenen);
+  });
+
+  it.each([-0.005, -0.001, -0, -0.004999])('a negative amount that rounds to nothing is plain 0 (%s)', (giris) => {
+    expect(Object.is(yuvarla2(giris), 0)).toBe(true);
+    expect(tutarYaz(giris)).toBe('0,00');
+  });
+
+  it('never yields something that is not a finite number', () => {
+    for (const x of [NaN, Infinity, -Infinity, undefined, null, 'abc']) expect(yuvarla2(x)).toBe(0);
+  });
+});
+
+describe('sayiyaCevir', () => {
+  it.each([
+    ['1.453,05', 1453.05],
+    ['12,5', 12.5],
+    ['1453.05', 1453.05],
+    ['1.453', 1.453],
+    ['1.453,00', 1453],
+    ['1,5,3', 1.5],
+    ['-12,5', -12.5],
+    [' 1 453,05 ', 1453.05],
+    ['12abc', 12],
+    ['1e3', 1000],
+    ['.5', 0.5],
+    ['=1500+250*2', 2000],
+    [' =10/4', 2.5],
+    [42, 42],
+    ['', 0],
+    [null, 0],
+    [undefined, 0],
+    ['abc', 0],
+    ['=10/0', 0],
+    ['=2+', 0],
+    ['1e999', 0],
+    [Infinity, 0],
+  ])('%j → %s', (giris, beklenen) => {
+    expect(sayiyaCevir(giris)).toBe(beklenen);
+  });
+});
+
+describe('formulHesapla', () => {
+  it.each([
+    ['=2+3*4', 14],
+    ['=(2+3)*4', 20],
+    ['=8/2/2', 2],
+    ['=10-2-3', 5],
+    ['=2*-3', -6],
+    ['=--5', 5],
+    ['=+5', 5],
+    ['=5.', 5],
+    ['=.5', 0.5],
+    ['=1500+250x2', 2000],
+    ['=1500+250X2', 2000],
+    ['=3×4÷2', 6],
+    ['=10−4–1', 5],
+    ['=200*%18', 36],
+    ['=18%*200', 36],
+    ['=18%', 0.18],
+    ['=1.000,50+2', 1002.5],
+    ['=1,5+2', 3.5],
+    ['=1.000+2', 3],
+    ['= 1 + 1 ==', 2],
+    ['  =  ( 1 + 2 ) * ( 3 + 4 )  ', 21],
+  ])('%j → %s', (giris, beklenen) => {
+    expect(formulHesapla(giris)).toBeCloseTo(beklenen, 10);
+  });
+
+  it.each([
+    ['=50%20'],
+    ['=2+'],
+    ['=(2'],
+    ['=2)'],
+    ['=2a+1'],
+    ['=alert(1)'],
+    ['=Math.PI'],
+    ['=2**3'],
+    ['2+3'],
+    ['='],
+    ['=()'],
+    ['=10/0'],
+    ['=0/0'],
+    ['=1.2.3'],
+    ['=%'],
+    ['=' + '('.repeat(5000) + '1' + ')'.repeat(5000)],
+    ['=' + '-'.repeat(5000) + '1'],
+    [12],
+    [null],
+  ])('%j is refused', (giris) => {
+    expect(formulHesapla(giris)).toBeNull();
+  });
+
+  it('names every text that would not evaluate, and nothing else', () => {
+    expect(gecersizFormulVarMi(['12,5', '', null, 3, '=1+1'])).toBe(false);
+    expect(gecersizFormulVarMi(['12,5', '=1/0'])).toBe(true);
+    expect(gecersizFormulVarMi(['abc'])).toBe(false);
+    expect(gecersizFormulVarMi(undefined)).toBe(false);
+  });
+});
+
+describe('showing amounts', () => {
+  it.each([
+    [1453.05, '1.453,05'],
+    [-12.5, '-12,50'],
+    [0, '0,00'],
+    ['1.234.567,891', '1.234.567,89'],
+    [1.005, '1,01'],
+    ['=10/3', '3,33'],
+    ['abc', '0,00'],
+  ])('tutarYaz(%j) = %s', (giris, beklenen) => {
+    expect(tutarYaz(giris)).toBe(beklenen);
+  });
+
+  it.each([
+    [12.34, '12,3'],
+    [0.25, '0,3'],
+    [-0.04, '0,0'],
+    [1234.5, '1.234,5'],
+  ])('birOndalikYaz(%j) = %s', (giris, beklenen) => {
+    expect(birOndalikYaz(giris)).toBe(beklenen);
+  });
+
+  it.each([
+    [0, '%0'],
+    [0.5, '%0,5'],
+    [20, '%20'],
+    ['18', '%18'],
+  ])('oranEtiketi(%j) = %s', (giris, beklenen) => {
+    expect(oranEtiketi(giris)).toBe(beklenen);
+  });
+});
+
+describe('typed and stored text', () => {
+  it.each([
+    ['1234567', '1.234.567'],
+    ['1234,5', '1.234,5'],
+    ['0001', '1'],
+    ['0', '0'],
+    ['0,5', '0,5'],
+    ['12,345', '12,34'],
+    ['1453,056', '1.453,05'],
+    ['-5', '-5'],
+    ['  -1234', '-1.234'],
+    ['-', ''],
+    ['', ''],
+    ['abc', ''],
+    [',5', ',5'],
+    ['1.2.3,4', '123,4'],
+    ['1,2,3', '1,23'],
+    ['12a3', '123'],
+    ['=1500+250*2', '=1500+250*2'],
+  ])('tutarMaskesi(%j) = %j', (giris, beklenen) => {
+    expect(tutarMaskesi(giris)).toBe(beklenen);
+  });
+
+  it.each([
+    ['1453.05', '1.453,05', '1453.05'],
+    ['-12.5', '-12,5', '-12.5'],
+    ['1453.', '1.453,', '1453.'],
+    ['.5', ',5', '.5'],
+    ['0.50', '0,50', '0.50'],
+    ['2000', '2.000', '2000'],
+    ['=1.5+2', '=1.5+2', '=1.5+2'],
+    ['', '', ''],
+  ])('stored %j is shown %j and stored back unchanged', (saklanan, gorunen, geri) => {
+    expect(tutarGosterimi(saklanan)).toBe(gorunen);
+    expect(saklanacakMetin(gorunen)).toBe(geri);
+  });
+
+  it('shows stored numbers and missing values', () => {
+    expect(tutarGosterimi(1453.05)).toBe('1.453,05');
+    expect(tutarGosterimi(null)).toBe('');
+    expect(tutarGosterimi(undefined)).toBe('');
+  });
+
+  it.each([
+    // old text, caret, new text, caret in the new text
+    ['1234', 4, '1.234', 5],
+    ['1234', 1, '1.234', 1],
+    ['1234', 2, '1.234', 3],
+    ['1.2345', 6, '12.345', 6],
+    ['1.23', 3, '123', 2],
+    ['1.234,5', 7, '1.234,5', 7],
+    ['12', 99, '12', 2],
+    ['abc', 3, '', 0],
+    ['1234567', 7, '1.234.567', 9],
+  ])('imlecKonumu(%j, %s, %j) = %s', (eski, konum, yeni, beklenen) => {
+    expect(imlecKonumu(eski, konum, yeni)).toBe(beklenen);
+  });
+});
+
+it('yeniKimlik gives distinct, plain identifiers', () => {
+  const kimlikler = new Set(Array.from({ length: 500 }, () => yeniKimlik()));
+  expect(kimlikler.size).toBe(500);
+  for (const k of kimlikler) expect(k).toMatch(/^[0-9a-z]+$/);
+});

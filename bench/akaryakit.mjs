@@ -1,0 +1,113 @@
+// A fuel station's year: 4 registers × 5 kinds × 365 days (7,300 Z rows) and 20,000 slips.
+// Times, as medians, the three things a screen does with them, each against a bare baseline in
+// the same run:
+//   loading       parse both documents, index the slips, find the default period
+//                 (baseline: JSON.parse of the same texts)
+//   list page     the Z report list: select the year, net of every selected row, sums, sort,
+//                 first page (baseline: one plain loop that sums the eight amounts of every row)
+//   period sum.   the whole year's summary with its checks (baseline: the same plain loop)
+// Usage: node bench/akaryakit.mjs [repeats]
+import { performance } from 'node:perf_hooks';
+import { akaryakitDonemOzeti, fisDizini, dizindenToplam, netHesapla, satirOrani, varsayilanDonem } from '../arayuz/src/akaryakitIstasyonu/net.js';
+import { zSatirSec, zVarsayilanSira, Z_LISTESI_VARSAYILAN } from '../arayuz/src/akaryakitIstasyonu/zRaporlari.js';
+import { ayarlariNormallestir } from '../arayuz/src/akaryakitIstasyonu/ayarlar.js';
+import { herhangiEslesir } from '../arayuz/src/uygulamaKabugu/arama.js';
+import { sirala, sayfala } from '../arayuz/src/uygulamaKabugu/listeler.js';
+
+const TEKRAR = Number(process.argv[2] || 15);
+const YIL = 2026;
+const CINSLER = ['Benzin', 'Motorin', 'Motorin 2', 'LPG', 'Fuel Oil'];
+const SICILLER = ['0132', '0315', '0359', '0340'];
+
+let tohum = 7;
+const rnd = () => ((tohum = (tohum * 1103515245 + 12345) % 2147483648) / 2147483648);
+const tutar = () => (Math.floor(rnd() * 5000000) / 100).toFixed(2);
+
+function gunler() {
+  const l = [];
+  const t = new Date(YIL, 0, 1, 12);
+  while (t.getFullYear() === YIL) {
+    l.push(YIL + '-' + String(t.getMonth() + 1).padStart(2, '0') + '-' + String(t.getDate()).padStart(2, '0'));
+    t.setDate(t.getDate() + 1);
+  }
+  return l;
+}
+
+const ayarlar = ayarlariNormallestir({
+  subeler: [{ id: 'm', kod: 'MRK', ad: 'Merkez Şube', cariKod: '' }],
+  okcs: SICILLER.map((s) => ({ sicilNo: s, subeId: 'm', cinsler: CINSLER })),
+});
+const kayitlar = [];
+gunler().forEach((tarih, g) => {
+  for (const sicilNo of SICILLER) {
+    for (const cinsi of CINSLER) {
+      kayitlar.push({
+        anahtar: [sicilNo, tarih, String(1000 + g), cinsi].join('__'), sicilNo, tarih, zNo: String(1000 + g), yil: String(YIL), cinsi, vatRateUsed: 20,
+        miktarArti: tutar(), tutarArti: tutar(), ttsMiktar: tutar(), ttsTutar: tutar(), uttsMiktar: '', uttsTutar: '', testMiktar: '', testTutar: '',
+      });
+    }
+  }
+});
+const fisler = Array.from({ length: 20000 }, (_, i) => {
+  const r = kayitlar[Math.floor(rnd() * kayitlar.length)];
+  return {
+    id: 'f' + i, subeId: 'm', sicilNo: r.sicilNo, tarih: r.tarih, zNo: r.zNo, cinsi: r.cinsi,
+    miktar: Math.floor(rnd() * 10000) / 100, tutar: Math.floor(rnd() * 100000) / 100, fisNo: String(i), musteri: 'Müşteri ' + (i % 300), plaka: '34 AB ' + (i % 999), aciklama: '',
+  };
+});
+const zMetni = JSON.stringify(kayitlar);
+const fisMetni = JSON.stringify(fisler);
+
+const SUTUNLAR = { netTutar: { tur: 'sayi', deger: (s) => s.n.netTutar } };
+
+function yukle() {
+  const z = JSON.parse(zMetni);
+  const f = JSON.parse(fisMetni);
+  const dizin = fisDizini(f);
+  return { z, f, dizin, donem: varsayilanDonem(YIL, z) };
+}
+function yukleTaban() {
+  return [JSON.parse(zMetni), JSON.parse(fisMetni)];
+}
+
+// The list with the whole year selected (the worst case) and sorted by net amount.
+function listeSayfasi() {
+  const dizin = fisDizini(fisler);
+  const durum = { ...Z_LISTESI_VARSAYILAN, bas: YIL + '-01-01', bit: YIL + '-12-31', sira: '-netTutar' };
+  const secilen = zSatirSec(kayitlar, ayarlar, durum, herhangiEslesir).sort(zVarsayilanSira).map((r) => ({
+    r,
+    n: netHesapla(r, satirOrani(r, ayarlar), dizindenToplam(dizin, r.sicilNo, r.tarih, r.zNo, r.cinsi)),
+  }));
+  let toplam = 0;
+  for (const s of secilen) toplam += s.n.netTutar;
+  return [sayfala(sirala(secilen, durum.sira, SUTUNLAR), 0).dilim.length, toplam];
+}
+
+const ALANLAR = ['miktarArti', 'tutarArti', 'ttsMiktar', 'ttsTutar', 'uttsMiktar', 'uttsTutar', 'testMiktar', 'testTutar'];
+function duzDongu() {
+  let t = 0;
+  for (const r of kayitlar) for (const a of ALANLAR) t += Number(r[a]) || 0;
+  for (const f of fisler) t += f.tutar;
+  return t;
+}
+
+const donemOzeti = () => akaryakitDonemOzeti(kayitlar, fisler, ayarlar, YIL + '-01-01', YIL + '-12-31', YIL + 1 + '-01-01');
+
+function medyan(islev) {
+  for (let i = 0; i < 3; i++) islev();
+  const l = [];
+  for (let i = 0; i < TEKRAR; i++) {
+    const b = performance.now();
+    islev();
+    l.push(performance.now() - b);
+  }
+  l.sort((a, b) => a - b);
+  return l[Math.floor(l.length / 2)];
+}
+
+const satir = (ad, p, t) => console.log(`  ${ad.padEnd(16)} ${p.toFixed(1).padStart(7)} ms   taban ${t.toFixed(1).padStart(6)} ms   oran ${(p / t).toFixed(2)}×   (hedef < 200 ms)`);
+console.log(`Akaryakıt: ${kayitlar.length} Z satırı, ${fisler.length} fiş (${((zMetni.length + fisMetni.length) / 1e6).toFixed(1)} MB JSON); ${TEKRAR} tekrarın medyanı, Node ${process.version}`);
+const taban = medyan(duzDongu);
+satir('yükleme', medyan(yukle), medyan(yukleTaban));
+satir('liste sayfası', medyan(listeSayfasi), taban);
+satir('dönem özeti', medyan(donemOzeti), taban);

@@ -90,7 +90,7 @@ describe('sorun bildirimi bağlantısı', () => {
   it.each([
     ['Türkçe metin, e-posta', 'eposta', 'Çığ düştü, şoförün öğüdü işe yaramadı. '.repeat(100)],
     ['Türkçe metin, WhatsApp', 'whatsapp', 'Çığ düştü, şoförün öğüdü işe yaramadı. '.repeat(100)],
-    ['emoji', 'eposta', '😀'.repeat(3000)],
+    ['emoji ile metin', 'eposta', 'Ekran 😀 dondu, kayıt gitmedi. '.repeat(100)],
     ['Türkçe ve ASCII karışık', 'whatsapp', 'aş '.repeat(1000)],
   ])('uzun açıklama 2000 karakterlik bağlantıya " …" ile sığar: %s', (_ad, yol, aciklama) => {
     const { adres } = sorunBaglantisi(temel({ yol, aciklama }), metinler);

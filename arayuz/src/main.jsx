@@ -1,6 +1,51 @@
-import React from 'react';
+import React, { StrictMode, useEffect, useState } from 'react';
 import { createRoot } from 'react-dom/client';
+import { depo } from './veriKoprusu/index.js';
 import Uygulama from './uygulamaKabugu/Uygulama.jsx';
+import { HataSiniri } from './uygulamaKabugu/HataEkrani.jsx';
+import { temaGecisiniUygula, genelHataIsleyicileriniKur, baslangicHizmeti } from './uygulamaKabugu/baslangicBaglantisi.js';
+import { SorunPencereleri, sorunBildirimiPenceresi, destekPenceresi } from './sorunBildirimi/index.js';
 import './uygulama.css';
 
-createRoot(document.getElementById('root')).render(<Uygulama />);
+const yedekleme = Object.values(import.meta.glob('./yedekleme/index.js', { eager: true }))[0] || null;
+const islemGecmisi = Object.values(import.meta.glob('./islemGecmisi/index.js', { eager: true }))[0] || null;
+
+// 1. The bridge's store goes to the audit-log writer.
+if (islemGecmisi && typeof islemGecmisi.islemGecmisiBagla === 'function') islemGecmisi.islemGecmisiBagla(depo);
+// 2. A theme chosen in an earlier front end.
+temaGecisiniUygula();
+// 3. Errors no code caught.
+genelHataIsleyicileriniKur();
+
+const baslangic = baslangicHizmeti({ depo, yedekleme, islemGecmisi });
+baslangic.kapanisiDinle();
+
+function Baslangic() {
+  const [surumBilgisi, setSurumBilgisi] = useState(null);
+  useEffect(() => {
+    let iptal = false;
+    baslangic.surumDenetimi().then((b) => !iptal && setSurumBilgisi(b));
+    return () => {
+      iptal = true;
+    };
+  }, []);
+  return (
+    <>
+      <Uygulama
+        surumBilgisi={surumBilgisi || undefined}
+        sorunBildir={(sayfa, surum) => sorunBildirimiPenceresi({ sayfa, surum })}
+        destekGoster={() => destekPenceresi({ surum: surumBilgisi ? surumBilgisi.yuklu : '' })}
+      />
+      <SorunPencereleri />
+    </>
+  );
+}
+
+// 4. Strict mode, the error boundary, the shell.
+createRoot(document.getElementById('root')).render(
+  <StrictMode>
+    <HataSiniri>
+      <Baslangic />
+    </HataSiniri>
+  </StrictMode>,
+);

@@ -5,13 +5,12 @@ import Uygulama from './uygulamaKabugu/Uygulama.jsx';
 import { HataSiniri } from './uygulamaKabugu/HataEkrani.jsx';
 import { temaGecisiniUygula, genelHataIsleyicileriniKur, baslangicHizmeti } from './uygulamaKabugu/baslangicBaglantisi.js';
 import { SorunPencereleri, sorunBildirimiPenceresi, destekPenceresi } from './sorunBildirimi/index.js';
+import * as yedekleme from './yedekleme/index.js';
+import * as islemGecmisi from './islemGecmisi/index.js';
 import './uygulama.css';
 
-const yedekleme = Object.values(import.meta.glob('./yedekleme/index.js', { eager: true }))[0] || null;
-const islemGecmisi = Object.values(import.meta.glob('./islemGecmisi/index.js', { eager: true }))[0] || null;
-
 // 1. The bridge's store goes to the audit-log writer.
-if (islemGecmisi && typeof islemGecmisi.islemGecmisiBagla === 'function') islemGecmisi.islemGecmisiBagla(depo);
+islemGecmisi.islemGecmisiBagla(depo);
 // 2. A theme chosen in an earlier front end.
 temaGecisiniUygula();
 // 3. Errors no code caught.

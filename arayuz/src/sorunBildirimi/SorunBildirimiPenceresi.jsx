@@ -104,7 +104,7 @@ export function SorunBildirimiPenceresi({ acik, kapaninca, sayfa, surum }) {
       <button type="button" className="vt-dugme vt-dugme--cizgi" data-vt-kapat="">
         Vazgeç
       </button>
-      <button type="submit" className="vt-dugme vt-dugme--birincil" disabled={gonderiliyor} data-sorun-gonder="">
+      <button type="submit" form="zr-sorun-formu" className="vt-dugme vt-dugme--birincil" disabled={gonderiliyor} data-sorun-gonder="">
         <Simge ad="ok-sag-ust" />
         Gönder
       </button>
@@ -112,7 +112,16 @@ export function SorunBildirimiPenceresi({ acik, kapaninca, sayfa, surum }) {
   );
 
   return (
-    <Pencere acik={acik} kapaninca={kapaninca} baslik="Sorun bildir" genislik="orta" alt={alt} gonder={gonder} korumali sinif="zr-sorun-bildirimi">
+    // The form sits inside the scrolling body, so a long text never pushes the buttons away.
+    <Pencere acik={acik} kapaninca={kapaninca} baslik="Sorun bildir" genislik="orta" alt={alt} korumali sinif="zr-sorun-bildirimi">
+      <form
+        id="zr-sorun-formu"
+        noValidate
+        onSubmit={(e) => {
+          e.preventDefault();
+          gonder();
+        }}
+      >
       <p style={NOT_STILI}>{ZORUNLU_NOT}</p>
       <FormAlani
         etiket="Ne oldu?"
@@ -133,7 +142,7 @@ export function SorunBildirimiPenceresi({ acik, kapaninca, sayfa, surum }) {
         />
       </FormAlani>
       {maskeli !== yazili ? (
-        <p role="status" className="zr-sorun-gidecek" style={{ ...NOT_STILI, marginTop: -8, marginBottom: 16, whiteSpace: 'pre-wrap', overflowWrap: 'anywhere' }}>
+        <p role="status" className="zr-sorun-gidecek" style={{ ...NOT_STILI, marginTop: -8, marginBottom: 16, whiteSpace: 'pre-wrap', overflowWrap: 'anywhere', maxHeight: 120, overflowY: 'auto' }}>
           Gidecek metin: {maskeli}
         </p>
       ) : null}
@@ -179,6 +188,7 @@ export function SorunBildirimiPenceresi({ acik, kapaninca, sayfa, surum }) {
       </dl>
       <p style={{ ...NOT_STILI, marginTop: 0 }}>Kod iletide de yazar; destekle konuşurken bu kodu söyleyin.</p>
       <p style={{ ...NOT_STILI, marginTop: 16 }}>Gönderdiğiniz bilgiler yalnız sorununuzu çözmek için kullanılır.</p>
+      </form>
     </Pencere>
   );
 }

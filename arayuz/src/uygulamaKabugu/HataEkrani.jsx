@@ -5,8 +5,12 @@ import { SorunBildirimiPenceresi } from '../sorunBildirimi/SorunBildirimiPencere
 
 const AYRINTI_SINIRI = 2000;
 
+// Some engines' stacks hold only the frames; the message then goes first.
 function ayrinti(hata) {
-  const s = hata && (hata.stack || hata.message) ? String(hata.stack || hata.message) : String(hata);
+  if (!hata || typeof hata !== 'object') return String(hata).slice(0, AYRINTI_SINIRI);
+  const mesaj = hata.message ? String(hata.message) : '';
+  const yigin = hata.stack ? String(hata.stack) : '';
+  const s = yigin && mesaj && !yigin.includes(mesaj) ? (hata.name || 'Error') + ': ' + mesaj + '\n' + yigin : yigin || mesaj || String(hata);
   return s.slice(0, AYRINTI_SINIRI);
 }
 

@@ -142,7 +142,7 @@ export function SorunBildirimiPenceresi({ acik, kapaninca, sayfa, surum }) {
         />
       </FormAlani>
       {maskeli !== yazili ? (
-        <p role="status" className="zr-sorun-gidecek" style={{ ...NOT_STILI, marginTop: -8, marginBottom: 16, whiteSpace: 'pre-wrap', overflowWrap: 'anywhere', maxHeight: 120, overflowY: 'auto' }}>
+        <p role="status" className="zr-sorun-gidecek" style={{ ...NOT_STILI, marginTop: 0, marginBottom: 16, whiteSpace: 'pre-wrap', overflowWrap: 'anywhere', maxHeight: 120, overflowY: 'auto' }}>
           Gidecek metin: {maskeli}
         </p>
       ) : null}
@@ -170,7 +170,7 @@ export function SorunBildirimiPenceresi({ acik, kapaninca, sayfa, surum }) {
         </p>
       </div>
       <fieldset className="vt-alan" style={{ border: 0, padding: 0, margin: '0 0 16px' }}>
-        <legend className="vt-alan__etiket">Gönderim yolu</legend>
+        <legend className="vt-alan__etiket" style={{ padding: 0 }}>Gönderim yolu</legend>
         <div style={{ display: 'flex', flexWrap: 'wrap', gap: 20 }}>
           {YOLLAR.map(([deger, ad]) => (
             <label key={deger} className="vt-secim">

@@ -56,20 +56,20 @@ async function ekranAl(o, ad) {
 test('kapatma: pencere yöneticisinin isteğiyle tam yedek alınır, süreç 0 ile biter', SURE, async () => {
   const k = await kullaniciOlustur();
   try {
-    veriHazirla(k, { surum: SURUM });
+    // The page is up once it has recorded the new version; its safety backup is the first.
+    veriHazirla(k, { surum: '2.12.1' });
     const p = k.programCalistir();
-    // The page is up once it has read the version file; with the same version nothing is written.
-    await kosulBekle(async () => (await k.pencereSayisi()) === 1, { aciklama: 'pencere' });
-    await bekle(2500);
-    assert.deepEqual(yedekler(k), []);
+    await kosulBekle(() => k.veriDosyasi('veri/surum.txt') === SURUM, { aciklama: 'sürüm denetimi', sure: 30000 });
+    const onceki = yedekler(k);
+    assert.equal(onceki.length, 1);
     const istek = Date.now();
     await k.pencereKapat();
     const sonuc = await Promise.race([p.bitis, zamanAsimi(30000)]);
     assert.ok(sonuc, 'program kapanmadı');
     assert.equal(sonuc.kod, 0, sonuc.stderr);
-    const adlar = yedekler(k);
+    const adlar = yedekler(k).filter((a) => !onceki.includes(a));
     assert.equal(adlar.length, 1);
-    assert.match(adlar[0], /^Yedek - D Ezadez - \d{4}-\d{2}-\d{2} \d{4}\.vzr$/);
+    assert.match(adlar[0], /^Yedek - D Ezadez - \d{4}-\d{2}-\d{2} \d{4}(_\d\d)?\.vzr$/);
     const metin = k.veriDosyasi('yedekler/' + adlar[0]);
     const belge = JSON.parse(metin);
     assert.deepEqual(Object.keys(belge), ['tur', 'uygulama', 'surum', 'firmalar', 'firma', 'olusturma', 'dosyalar']);
@@ -83,7 +83,7 @@ test('kapatma: pencere yöneticisinin isteğiyle tam yedek alınır, süreç 0 i
         firmalar: [{ id: 'ana', ad: 'Örnek Gıda', tur: 'genel' }],
         firma: 'Örnek Gıda',
         olusturma: null,
-        dosyalar: { 'ana_ayarlar.json': AYAR, 'firmalar.json': FIRMALAR },
+        dosyalar: { 'ana_ayarlar.json': AYAR, 'firmalar.json': FIRMALAR, 'islem-gecmisi.json': k.veriDosyasi('veri/islem-gecmisi.json') },
       },
     );
     assert.match(belge.olusturma, /^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3}Z$/);
@@ -144,9 +144,10 @@ test('sürüm değişimi yedek bitmeden kapatılsa da yenilikler ve işlem kayd�
   try {
     veriHazirla(k, { surum: '2.11.0' });
     // A large document makes the version backup take a while.
-    fs.writeFileSync(path.join(k.veriKoku, 'veri', 'ana_2026.json'), JSON.stringify({ d: 'ş'.repeat(4 * 1024 * 1024) }));
-    const ilk = await oturumAc({ kullanici: k });
+    fs.writeFileSync(path.join(k.veriKoku, 'veri', 'ana_2026.json'), JSON.stringify({ d: 'ş'.repeat(8 * 1024 * 1024) }));
+    const ilk = await oturumAc({ kullanici: k, hazir: false });
     try {
+      await kosulBekle(() => ilk.betik(`return !!window.kabuk && document.readyState === 'complete';`), { aralik: 50, aciklama: 'sayfa' });
       assert.equal(k.veriDosyasi('veri/surum.txt'), '2.11.0', 'kapatma isteği sürüm denetimi bitmeden gelmeli');
       await k.pencereKapat();
       await kosulBekle(async () => (await k.pencereSayisi()) === 0, { aciklama: 'pencerenin kapanması', sure: 60000 });

@@ -3,7 +3,7 @@ import { createRoot } from 'react-dom/client';
 import { depo } from './veriKoprusu/index.js';
 import Uygulama from './uygulamaKabugu/Uygulama.jsx';
 import { HataSiniri } from './uygulamaKabugu/HataEkrani.jsx';
-import { temaGecisiniUygula, genelHataIsleyicileriniKur, baslangicHizmeti } from './uygulamaKabugu/baslangicBaglantisi.js';
+import { temaGecisiniUygula, genelHataIsleyicileriniKur, baslangicHizmeti } from './uygulamaKabugu/baslangicServisi.js';
 import { SorunPencereleri, sorunBildirimiPenceresi, destekPenceresi } from './sorunBildirimi/index.js';
 import * as yedekleme from './yedekleme/index.js';
 import * as islemGecmisi from './islemGecmisi/index.js';

@@ -1,6 +1,6 @@
 // Start-up rules: the old theme preference, the global error handler, problem codes and the
 // version check against `surum.txt`. Everything the rules touch is handed in.
-import { aradakiNotlar, YERLESIK_NOTLAR, MASAUSTU } from '../surumNotlari/index.js';
+import { aradakiNotlar, YERLESIK_NOTLAR, MASAUSTU } from '../surumNotlari/surumNotlari.js';
 
 export const ESKI_TEMA_ANAHTARI = 'vzr-tema';
 export const KIT_TEMA_ANAHTARI = 'vt-tema';

@@ -198,6 +198,19 @@ test('hata ekranı ve sorun bildirimi: e-posta bağlantısı masaüstüne deği�
     veriHazirla(k, { surum: SURUM });
     const o = await oturumAc({ kullanici: k });
     try {
+      // The support contacts from the help area of the frame; a link goes to the host.
+      await kosulBekle(async () => (await o.tikla(await o.bul('[data-yardim="destek"]')), true), { aciklama: 'Drovalis destek' });
+      const destekMetni = await kosulBekle(() => o.betik(`const p = document.querySelector('.zr-destek'); return p && p.closest('.vt-katman--acik') ? p.innerText : null;`), { aciklama: 'destek penceresi' });
+      for (const parca of ['Drovalis destek', 'E-posta', DESTEK.eposta, 'Telefon', DESTEK.telefon, 'WhatsApp', 'Çalışma saatleri', DESTEK.saatler, "Dervina Yardımcısı'ndaki “Uzak destek”i"]) {
+        assert.ok(destekMetni.includes(parca), parca);
+      }
+      await ekranAl(o, 'destek');
+      await o.tikla(await o.bul('[data-destek="eposta"]'));
+      await kosulBekle(() => acilanlar().length === 1, { aciklama: 'destek e-postası' });
+      assert.deepEqual(acilanlar(), ['mailto:' + DESTEK.eposta + '?subject=D%20Ezadez%20' + SURUM + '%20destek%20talebi']);
+      await o.betik(`document.querySelector('.zr-destek [data-vt-kapat]').click();`);
+      await kosulBekle(() => o.betik(`return !document.querySelector('.zr-destek').closest('.vt-katman--acik');`), { aciklama: 'destek penceresinin kapanması' });
+
       assert.equal(await o.betik(SAYFADA_HATA), true);
       const kart = await kosulBekle(() => o.betik(`const k = document.querySelector('.vt-hata-ekrani__kart[role=alert]'); return k ? k.textContent : null;`), { aciklama: 'hata ekranı' });
       assert.match(kart, /Beklenmeyen bir hata oluştu/);
@@ -225,7 +238,7 @@ test('hata ekranı ve sorun bildirimi: e-posta bağlantısı masaüstüne deği�
       await ekranAl(o, 'sorun-bildirimi');
       const ua = await o.betik('return navigator.userAgent;');
       await kosulBekle(async () => (await o.tikla(await o.bul('[data-sorun-gonder]')), true), { aciklama: 'Gönder düğmesi' });
-      const acilan = await kosulBekle(() => acilanlar()[0], { aciklama: 'varsayılan işleyici' });
+      const acilan = await kosulBekle(() => acilanlar()[1], { aciklama: 'varsayılan işleyici' });
       const beklenen = sorunBaglantisi(
         { yol: 'eposta', urun: 'D Ezadez', surum: SURUM, kod: pencereKodu, iletisim: DESTEK, sayfa: 'Hata ekranı (' + kod + ')', ortam: ortamMetni(ua), aciklama: aciklama + ' ', ekDosya: '' },
         metinler,
@@ -256,8 +269,8 @@ test('hata ekranı ve sorun bildirimi: e-posta bağlantısı masaüstüne deği�
         const r = await o.cagir('baglanti_ac', { adres });
         assert.deepEqual(r, { ok: true, value: null }, adres);
       }
-      await kosulBekle(() => acilanlar().length === 1 + adresler.length, { aciklama: 'bütün bağlantılar' });
-      assert.deepEqual(acilanlar().slice(1), adresler);
+      await kosulBekle(() => acilanlar().length === 2 + adresler.length, { aciklama: 'bütün bağlantılar' });
+      assert.deepEqual(acilanlar().slice(2), adresler);
     } finally {
       await o.oturumuKapat();
     }

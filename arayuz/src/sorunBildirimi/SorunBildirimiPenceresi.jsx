@@ -142,7 +142,7 @@ export function SorunBildirimiPenceresi({ acik, kapaninca, sayfa, surum }) {
         />
       </FormAlani>
       {maskeli !== yazili ? (
-        <p role="status" className="zr-sorun-gidecek" style={{ ...NOT_STILI, marginTop: 0, marginBottom: 16, whiteSpace: 'pre-wrap', overflowWrap: 'anywhere', maxHeight: 120, overflowY: 'auto' }}>
+        <p role="status" className="zr-sorun-gidecek" style={{ ...NOT_STILI, marginTop: 8, marginBottom: 16, whiteSpace: 'pre-wrap', overflowWrap: 'anywhere', maxHeight: 120, overflowY: 'auto' }}>
           Gidecek metin: {maskeli}
         </p>
       ) : null}

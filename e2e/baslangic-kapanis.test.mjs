@@ -114,6 +114,7 @@ test('sürüm değişimi: bir yedek, bir işlem kaydı, yenilikler penceresi, su
       // The safety backup holds the data as they were before this version wrote anything.
       const ilk = JSON.parse(k.veriDosyasi('yedekler/' + yedekler(k)[0]));
       assert.deepEqual(Object.keys(ilk.dosyalar), ['ana_ayarlar.json', 'firmalar.json']);
+      assert.deepEqual(ilk.firmalar, [{ id: 'ana', ad: 'Örnek Gıda', tur: 'genel' }]);
       await ekranAl(o, 'yenilikler');
 
       // A reload is a new start with the same version: nothing more.

@@ -3,7 +3,7 @@ import { createRoot } from 'react-dom/client';
 import { depo } from './veriKoprusu/index.js';
 import Uygulama from './uygulamaKabugu/Uygulama.jsx';
 import { HataSiniri } from './uygulamaKabugu/HataEkrani.jsx';
-import { temaGecisiniUygula, genelHataIsleyicileriniKur, baslangicHizmeti } from './uygulamaKabugu/baslangicServisi.js';
+import { temaGecisiniUygula, genelHataIsleyicileriniKur, baslangicHizmeti, kabukHazirBekle } from './uygulamaKabugu/baslangicServisi.js';
 import { SorunPencereleri, sorunBildirimiPenceresi, destekPenceresi } from './sorunBildirimi/index.js';
 import * as yedekleme from './yedekleme/index.js';
 import * as islemGecmisi from './islemGecmisi/index.js';
@@ -18,12 +18,14 @@ genelHataIsleyicileriniKur();
 
 const baslangic = baslangicHizmeti({ depo, yedekleme, islemGecmisi });
 baslangic.kapanisiDinle();
+// The update client hands its install-at-close step here when it is wired:
+// baslangic.kapanisGuncellemesiBagla({ bekliyorMu, kur }).
 
 function Baslangic() {
   const [surumBilgisi, setSurumBilgisi] = useState(null);
   useEffect(() => {
     let iptal = false;
-    baslangic.surumDenetimi().then((b) => !iptal && setSurumBilgisi(b));
+    baslangic.surumDenetimi(kabukHazirBekle()).then((b) => !iptal && setSurumBilgisi(b));
     return () => {
       iptal = true;
     };

@@ -2,16 +2,11 @@ import React, { useEffect, useRef, useState } from 'react';
 import { Pencere, FormAlani, Simge, ZORUNLU_NOT, URUN_ADI, DESTEK, DERLEME_SURUMU, kit, bildir } from '../uygulamaKabugu/ortak/index.js';
 import { depo } from '../veriKoprusu/index.js';
 import { sorunKoduUret } from '../uygulamaKabugu/baslangic.js';
-import { sorunGonder, ortamMetni, destekSurumu, hazirlandiMetni, acilamadiMetni, hataMesaji } from './sorunMetinleri.js';
+import { sorunGonder, ortamMetni, destekSurumu, hazirlandiMetni, acilamadiMetni, hataMesaji, dosyaAdi } from './sorunMetinleri.js';
 
 export function kitMetinleri() {
   const d = kit();
   return { gizle: d.gizle, ...d.destek };
-}
-
-function dosyaAdi(yol) {
-  const p = String(yol || '').split(/[\\/]/);
-  return p[p.length - 1];
 }
 
 const YOLLAR = [

@@ -29,7 +29,7 @@ export function ortamMetni(kullaniciAraci) {
   return 'Masaüstü uygulaması, ' + sistem;
 }
 
-function dosyaAdi(yol) {
+export function dosyaAdi(yol) {
   const p = metin(yol).split(/[\\/]/);
   return p[p.length - 1];
 }

@@ -72,10 +72,11 @@ export function baslangicHizmeti({ depo, yedekleme, islemGecmisi }) {
   });
 
   return {
-    // Once per start; later calls answer the same result.
-    surumDenetimi() {
+    // Once per start, after `hazir` (the shell has its firm list, which the safety backup
+    // names); later calls answer the same result. A close meanwhile waits for it.
+    surumDenetimi(hazir = Promise.resolve()) {
       if (!surumIsi) {
-        surumIsi = surumDenetimi({
+        surumIsi = Promise.resolve(hazir).catch(() => {}).then(() => surumDenetimi({
           depo,
           yedekAl,
           islemKaydet,
@@ -85,7 +86,7 @@ export function baslangicHizmeti({ depo, yedekleme, islemGecmisi }) {
           },
           bildir: (metin, tur) => bildir(metin, tur),
           urunAdi: URUN_ADI,
-        });
+        }));
       }
       return surumIsi;
     },
@@ -108,4 +109,25 @@ export function baslangicHizmeti({ depo, yedekleme, islemGecmisi }) {
       }
     },
   };
+}
+
+// The shell marks the page once its first state (firm list, active firm) is drawn; without the
+// mark within `sure` the wait ends anyway.
+export function kabukHazirBekle(sure = 10000, belge = document) {
+  return new Promise((coz) => {
+    const kok = belge.documentElement;
+    if (kok.dataset.zrHazir === '1') return coz(true);
+    let zaman;
+    const gozcu = new MutationObserver(() => {
+      if (kok.dataset.zrHazir !== '1') return;
+      gozcu.disconnect();
+      clearTimeout(zaman);
+      coz(true);
+    });
+    gozcu.observe(kok, { attributes: true, attributeFilter: ['data-zr-hazir'] });
+    zaman = setTimeout(() => {
+      gozcu.disconnect();
+      coz(false);
+    }, sure);
+  });
 }

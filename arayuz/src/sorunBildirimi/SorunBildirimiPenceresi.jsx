@@ -1,6 +1,6 @@
 import React, { useEffect, useRef, useState } from 'react';
 import { Pencere, FormAlani, Simge, ZORUNLU_NOT, URUN_ADI, DESTEK, DERLEME_SURUMU, kit, bildir } from '../uygulamaKabugu/ortak/index.js';
-import { depo } from '../veriKoprusu/index.js';
+import { depo as kabukDeposu } from '../veriKoprusu/index.js';
 import { sorunKoduUret } from '../uygulamaKabugu/baslangic.js';
 import { sorunGonder, ortamMetni, destekSurumu, hazirlandiMetni, acilamadiMetni, hataMesaji, dosyaAdi } from './sorunMetinleri.js';
 
@@ -19,7 +19,7 @@ const NOT_STILI = { color: 'var(--vt-soluk)', fontSize: 13, margin: '4px 0 0' };
 
 // The problem-report dialog: what happened, an optional screenshot, the route, and a ready
 // message opened in the user's own mail program or WhatsApp.
-export function SorunBildirimiPenceresi({ acik, kapaninca, sayfa, surum }) {
+export function SorunBildirimiPenceresi({ acik, kapaninca, sayfa, surum, depo = kabukDeposu }) {
   const [aciklama, setAciklama] = useState('');
   const [ekDosya, setEkDosya] = useState('');
   const [hata, setHata] = useState('');

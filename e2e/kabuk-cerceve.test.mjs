@@ -23,7 +23,8 @@ async function tikla(o, css, metin) {
       o.betik(
         `var css = arguments[0], metin = arguments[1];
          var l = [].slice.call(document.querySelectorAll(css)).filter(function (e) {
-           return (metin === null || e.textContent.trim() === metin) && !e.disabled && e.getClientRects().length > 0;
+           // inside a layer only once it has finished opening
+           return (metin === null || e.textContent.trim() === metin) && !e.disabled && e.getClientRects().length > 0 && !e.closest('.vt-katman:not(.vt-katman--acik)');
          });
          if (!l.length) return false;
          l[0].setAttribute('data-sinama-hedef', '1');
@@ -208,7 +209,8 @@ test('bozuk firma listesi kenara konur; okunamayan liste olduğu gibi kalır', S
         assert.equal(sonra.mtimeMs, once.mtimeMs);
         if (once.isDirectory()) assert.equal(fs.readFileSync(path.join(yol, 'icindeki'), 'utf8'), 'dokunulmaz');
         else assert.equal(fs.readlinkSync(yol), 'firmalar.json');
-        assert.deepEqual(fs.readdirSync(path.join(k.veriKoku, 'veri')).sort(), ['firmalar.json']);
+        // The version record is the start's own; nothing else is written.
+        assert.deepEqual(fs.readdirSync(path.join(k.veriKoku, 'veri')).filter((a) => a !== 'surum.txt').sort(), ['firmalar.json']);
       } finally {
         await o.oturumuKapat();
       }

@@ -1,4 +1,4 @@
-import React, { StrictMode, useEffect, useState } from 'react';
+import React, { StrictMode, useCallback, useEffect, useRef, useState } from 'react';
 import { createRoot } from 'react-dom/client';
 import { depo } from './veriKoprusu/index.js';
 import Uygulama from './uygulamaKabugu/Uygulama.jsx';
@@ -23,6 +23,11 @@ baslangic.kapanisiDinle();
 
 function Baslangic() {
   const [surumBilgisi, setSurumBilgisi] = useState(null);
+  const yukluRef = useRef('');
+  yukluRef.current = surumBilgisi ? surumBilgisi.yuklu : '';
+  // Stable, so the frame does not rebuild its help area when the version arrives.
+  const sorunBildir = useCallback((sayfa, surum) => sorunBildirimiPenceresi({ sayfa, surum }), []);
+  const destekGoster = useCallback(() => destekPenceresi({ surum: yukluRef.current }), []);
   useEffect(() => {
     let iptal = false;
     baslangic.surumDenetimi(kabukHazirBekle()).then((b) => !iptal && setSurumBilgisi(b));
@@ -34,8 +39,8 @@ function Baslangic() {
     <>
       <Uygulama
         surumBilgisi={surumBilgisi || undefined}
-        sorunBildir={(sayfa, surum) => sorunBildirimiPenceresi({ sayfa, surum })}
-        destekGoster={() => destekPenceresi({ surum: surumBilgisi ? surumBilgisi.yuklu : '' })}
+        sorunBildir={sorunBildir}
+        destekGoster={destekGoster}
       />
       <SorunPencereleri />
     </>

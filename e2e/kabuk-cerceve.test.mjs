@@ -40,7 +40,7 @@ async function tikla(o, css, metin) {
 }
 
 async function yaz(o, css, metin) {
-  await kosulBekle(() => o.betik('return !!document.querySelector(arguments[0]);', css), { aciklama: css });
+  await kosulBekle(() => o.betik(`var e = document.querySelector(arguments[0]); return !!e && !e.closest('.vt-katman:not(.vt-katman--acik)');`, css), { aciklama: css });
   const oge = await o.bul(css);
   await o.wd('POST', `/element/${oge}/clear`, {});
   await o.yaz(oge, metin);

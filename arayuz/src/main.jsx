@@ -18,6 +18,9 @@ genelHataIsleyicileriniKur();
 
 const baslangic = baslangicHizmeti({ depo, yedekleme, islemGecmisi });
 baslangic.kapanisiDinle();
+// 5. The version check starts now and runs once the shell has its firm list, so a close
+// request at any moment waits for it.
+const surumIsi = baslangic.surumDenetimi(kabukHazirBekle());
 // The update client hands its install-at-close step here when it is wired:
 // baslangic.kapanisGuncellemesiBagla({ bekliyorMu, kur }).
 
@@ -30,7 +33,7 @@ function Baslangic() {
   const destekGoster = useCallback(() => destekPenceresi({ surum: yukluRef.current }), []);
   useEffect(() => {
     let iptal = false;
-    baslangic.surumDenetimi(kabukHazirBekle()).then((b) => !iptal && setSurumBilgisi(b));
+    surumIsi.then((b) => !iptal && setSurumBilgisi(b));
     return () => {
       iptal = true;
     };

@@ -58,6 +58,7 @@ test('veri komutları ve reddedilen istekler', SURE, () =>
     for (const [komut, argumanlar, hata] of ret)
       assert.deepEqual(await o.cagir(komut, argumanlar), { ok: false, error: hata }, komut);
     // Nothing of the refused requests reached the disk (the start records the version).
+    await kosulBekle(() => o.dosyaVarMi('veri/surum.txt'), { aciklama: 'sürüm kaydı' });
     assert.deepEqual(o.klasorListesi('veri'), ['firmalar.json', 'surum.txt']);
     assert.equal(o.dosyaVarMi('x.json') || o.dosyaVarMi('veri/x.json'), false);
   }));
@@ -97,6 +98,8 @@ test('yanlış çağrı anahtarı ve yabancı çerçeve reddedilir', SURE, () =>
 
 test('garip istekler: her biri tek bir hata alır, hiçbir şey yazılmaz, kabuk ayakta kalır', SURE, () =>
   oturumla(async (o) => {
+    // The start's own write (the version record) is done before the count.
+    await kosulBekle(() => o.dosyaVarMi('veri/surum.txt'), { aciklama: 'sürüm kaydı' });
     const onceki = o.klasorListesi('veri');
     // Raw messages on the channel: not text, and text nested a million levels deep.
     const ham = await o.asenkronBetik(`const bitti = arguments[0];

@@ -230,7 +230,8 @@ test('bozuk firma listesi kenara konur; okunamayan liste olduğu gibi kalır', S
         assert.equal(sonra.mtimeMs, once.mtimeMs);
         if (once.isDirectory()) assert.equal(fs.readFileSync(path.join(yol, 'icindeki'), 'utf8'), 'dokunulmaz');
         else assert.equal(fs.readlinkSync(yol), 'firmalar.json');
-        assert.deepEqual(fs.readdirSync(path.join(k.veriKoku, 'veri')).filter((a) => a !== 'dongu.json'), ['firmalar.json']);
+        // The version record is the start's own; nothing else is written.
+        assert.deepEqual(fs.readdirSync(path.join(k.veriKoku, 'veri')).filter((a) => a !== 'dongu.json' && a !== 'surum.txt'), ['firmalar.json']);
       },
     );
   }

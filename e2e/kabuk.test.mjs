@@ -64,8 +64,9 @@ test('veri komutları ve reddedilen istekler', SURE, () =>
     ];
     for (const [komut, argumanlar, hata] of ret)
       assert.deepEqual(await o.cagir(komut, argumanlar), { ok: false, error: hata }, komut);
-    // Nothing of the refused requests reached the disk.
-    assert.deepEqual(o.klasorListesi('veri'), ['firmalar.json']);
+    // Nothing of the refused requests reached the disk (the start records the version).
+    await kosulBekle(() => o.dosyaVarMi('veri/surum.txt'), { aciklama: 'sürüm kaydı' });
+    assert.deepEqual(o.klasorListesi('veri'), ['firmalar.json', 'surum.txt']);
     assert.equal(o.dosyaVarMi('x.json') || o.dosyaVarMi('veri/x.json'), false);
   }));
 
@@ -104,6 +105,8 @@ test('yanlış çağrı anahtarı ve yabancı çerçeve reddedilir', SURE, () =>
 
 test('garip istekler: her biri tek bir hata alır, hiçbir şey yazılmaz, kabuk ayakta kalır', SURE, () =>
   oturumla(async (o) => {
+    // The start's own write (the version record) is done before the count.
+    await kosulBekle(() => o.dosyaVarMi('veri/surum.txt'), { aciklama: 'sürüm kaydı' });
     const onceki = o.klasorListesi('veri');
     // Raw messages on the channel: not text, and text nested a million levels deep.
     const ham = await o.asenkronBetik(`const bitti = arguments[0];
@@ -254,20 +257,17 @@ test('içerik güvenliği ilkesi, varlıklar ve gezinme', SURE, () =>
     assert.equal(await o.pencereSayisi(), 1);
   }));
 
-test('kapatma isteği: dinleyen sayfa karar verir, dinlemeyen pencere kapanır', SURE, () =>
+test('kapatma isteği: dinleyen sayfa karar verir, pencere sayfanın işi bitince kapanır', SURE, () =>
   oturumla(async (o) => {
     await o.asenkronBetik(`const bitti = arguments[0];
       window.__kapatma = 0;
-      window.kabuk.pencere.kapatmaIsteginiDinle((olay) => { window.__kapatma++; if (window.__kapatma === 1) olay.engelle(); })
+      window.kabuk.pencere.kapatmaIsteginiDinle((olay) => { window.__kapatma++; olay.engelle(); })
         .then(() => bitti(true), (e) => bitti(String(e)));`);
     await o.pencereKapat();
     await kosulBekle(() => o.betik('return window.__kapatma === 1;'), { aciklama: 'kapatma dinleyicisi' });
-    await bekle(500);
-    assert.equal(await o.pencereSayisi(), 1, 'dinleyen sayfa engelleyince pencere açık kalır');
-
-    // The second request is not prevented: the bootstrap destroys the window.
-    await o.pencereKapat();
+    // The application's own listener takes the closing backup and then destroys the window.
     await kosulBekle(async () => (await o.pencereSayisi()) === 0, { aciklama: 'pencerenin kapanması' });
+    assert.equal((o.klasorListesi('yedekler') || []).filter((a) => a.endsWith('.vzr')).length, 1);
   }));
 
 test('dinleyicisiz kapatma ve yeniden açılışta tarayıcı deposu korunur', SURE, async () => {

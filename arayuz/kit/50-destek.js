@@ -153,8 +153,10 @@
         var bas = yer;
         while (bas > 0 && harfMi(s.charAt(bas - 1))) bas--;
         if (bas === yer) return GIZLI;
-        var sozcuk = Drovalis.kucukHarf ? Drovalis.kucukHarf(s.slice(bas, yer)) : s.slice(bas, yer).toLowerCase();
-        return TELEFON_SOZCUK.test(sozcuk) ? GIZLI : tam;
+        // Both case rules: the Turkish one reads "MOBİL" as mobil, the plain one "MOBIL".
+        var sozcuk = s.slice(bas, yer);
+        var turkce = Drovalis.kucukHarf ? Drovalis.kucukHarf(sozcuk) : sozcuk;
+        return TELEFON_SOZCUK.test(turkce) || TELEFON_SOZCUK.test(sozcuk.toLowerCase()) ? GIZLI : tam;
       });
     }
 

@@ -7,6 +7,7 @@ import { hataMetni } from '../disaAktarmaYardimcilari/hataMetni.js';
 import { TamYedekKarti } from '../yedekleme/index.js';
 import { IslemGecmisi } from '../islemGecmisi/index.js';
 import { logoHazirla } from './logoServisi.js';
+import { hakkindaNotlari, surumTarihi } from '../surumNotlari/index.js';
 import { destekSurumu, hakkindaBaglantisi } from './ayarKurallari.js';
 
 const LISANSLAR =
@@ -295,8 +296,9 @@ export function HakkindaSekmesi({ p }) {
     d.hakkinda.panel(yer.current, {
       urun: URUN,
       surum: yuklu,
+      tarih: surumTarihi(yuklu),
       platform: 'masaustu',
-      yenilikler: [],
+      yenilikler: hakkindaNotlari(yuklu),
       tumNotlarUrl: URUN.indirme || DESTEK.site || '',
       destek: { eposta: DESTEK.eposta, telefon: DESTEK.telefon, whatsapp: DESTEK.telefon, whatsappUrl: yollar.whatsapp, saat: DESTEK.saatler },
       disariGiden: giden ? giden.maddeler : [],

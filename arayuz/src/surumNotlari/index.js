@@ -1,0 +1,16 @@
+export { SURUM_NOTLARI_METNI } from './notlarMetni.js';
+export {
+  MASAUSTU,
+  WEB,
+  surumKarsilastir,
+  tarihNormalle,
+  notlariAyristir,
+  platformMaddeleri,
+  maddeBicimle,
+  gosterilecekNotlar,
+  aradakiNotlar,
+  guncellemeNotlari,
+  YERLESIK_NOTLAR,
+  surumTarihi,
+  hakkindaNotlari,
+} from './surumNotlari.js';

@@ -1,0 +1,141 @@
+import { describe, it, expect } from 'vitest';
+import { kapanisDenetcisi, KAPANIYOR_METNI, KURULUYOR_METNI } from './kapanis.js';
+
+// A promise the test settles by hand.
+function bekleyen() {
+  let coz;
+  const p = new Promise((c) => (coz = c));
+  return { p, coz };
+}
+const sirada = () => new Promise((r) => setTimeout(r, 0));
+
+function sahne({ cevaplar = [true], yedekler = [{ yol: '/kok/yedekler/a.vzr' }], hataCevaplari = [], guncelleme = null, bekleyenIs } = {}) {
+  const olaylar = [];
+  const sorular = [];
+  const yedekIstekleri = [];
+  const araclar = {
+    ayrilmaSorusu: () => {
+      olaylar.push('soru');
+      const b = bekleyen();
+      sorular.push(b);
+      const c = cevaplar.shift();
+      if (c !== undefined) b.coz(c);
+      return b.p;
+    },
+    bildir: (m, t) => olaylar.push(t + ':' + m),
+    bekleyenIs,
+    yedekAl: () => {
+      olaylar.push('yedek');
+      const b = bekleyen();
+      yedekIstekleri.push(b);
+      const y = yedekler.shift();
+      if (y instanceof Error) return Promise.reject(y);
+      if (y !== undefined) b.coz(y);
+      return b.p;
+    },
+    yedekHatasiSor: async (hata) => {
+      olaylar.push('yedekHatasi:' + hata);
+      return hataCevaplari.shift();
+    },
+    kapanisGuncellemesi: guncelleme,
+    yokEt: async () => olaylar.push('yokEt'),
+  };
+  return { d: kapanisDenetcisi(araclar), olaylar, sorular, yedekIstekleri };
+}
+
+describe('kapanış sırası', () => {
+  it('soru, bilgi bildirimi, yedek, pencere gider', async () => {
+    const s = sahne();
+    const { engelle, sonuc } = s.d.istek();
+    expect(engelle).toBe(true);
+    expect(await sonuc).toBe('kapandi');
+    expect(s.olaylar).toEqual(['soru', 'bilgi:' + KAPANIYOR_METNI, 'yedek', 'yokEt']);
+    expect(s.d.gecisler).toEqual(['soruluyor', 'yedekleniyor', 'kapaniyor']);
+  });
+
+  it('"Vazgeç" pencereyi açık tutar; sonraki kapatma yeniden sorar', async () => {
+    const s = sahne({ cevaplar: [false, true] });
+    expect(await s.d.istek().sonuc).toBe('kaldi');
+    expect(s.d.durum()).toBe('bosta');
+    expect(s.olaylar).toEqual(['soru']);
+    expect(await s.d.istek().sonuc).toBe('kapandi');
+    expect(s.olaylar).toEqual(['soru', 'soru', 'bilgi:' + KAPANIYOR_METNI, 'yedek', 'yokEt']);
+  });
+
+  it.each([
+    ['soru açıkken', 'soruluyor'],
+    ['yedek alınırken', 'yedekleniyor'],
+  ])('%s gelen ikinci istek soruyu da yedeği de atlatmaz, ikinci yedek başlatmaz', async (_ad, bekleme) => {
+    const s = sahne({ cevaplar: [], yedekler: [] });
+    const ilk = s.d.istek();
+    await sirada();
+    if (bekleme === 'yedekleniyor') {
+      s.sorular[0].coz(true);
+      await sirada();
+    }
+    expect(s.d.durum()).toBe(bekleme);
+    const ikinci = s.d.istek();
+    const ucuncu = s.d.istek();
+    expect([ikinci.engelle, ucuncu.engelle]).toEqual([true, true]);
+    expect(ikinci.sonuc).toBe(ilk.sonuc);
+    await sirada();
+    expect(s.olaylar).not.toContain('yokEt');
+    if (bekleme === 'soruluyor') s.sorular[0].coz(true);
+    await sirada();
+    s.yedekIstekleri[0].coz({ yol: '/kok/yedekler/a.vzr' });
+    expect(await ilk.sonuc).toBe('kapandi');
+    expect(s.olaylar).toEqual(['soru', 'bilgi:' + KAPANIYOR_METNI, 'yedek', 'yokEt']);
+    expect(s.sorular).toHaveLength(1);
+    expect(s.yedekIstekleri).toHaveLength(1);
+  });
+
+  it('pencere giderken gelen istek artık tutulmaz', async () => {
+    const s = sahne();
+    await s.d.istek().sonuc;
+    expect(s.d.istek().engelle).toBe(false);
+  });
+
+  it.each([
+    ['yedek alınamadı', { hata: 'Yazılamadı: No space left on device (os error 28)' }, 'Yazılamadı: No space left on device (os error 28)'],
+    ['yedek işlevi hata attı', new Error('beklenmedik'), 'beklenmedik'],
+  ])('%s: kullanıcıya sorulur; "Vazgeç" açık tutar, sonra yine soru ve yedek', async (_ad, yedek, hata) => {
+    const s = sahne({ cevaplar: [true, true], yedekler: [yedek, { yol: '/kok/yedekler/b.vzr' }], hataCevaplari: [false] });
+    expect(await s.d.istek().sonuc).toBe('kaldi');
+    expect(s.olaylar).toEqual(['soru', 'bilgi:' + KAPANIYOR_METNI, 'yedek', 'yedekHatasi:' + hata]);
+    expect(s.d.durum()).toBe('bosta');
+    expect(await s.d.istek().sonuc).toBe('kapandi');
+    expect(s.olaylar.slice(4)).toEqual(['soru', 'bilgi:' + KAPANIYOR_METNI, 'yedek', 'yokEt']);
+  });
+
+  it('yedek alınamadı, "yedeksiz kapat": pencere gider, kapanışta kurulum yapılmaz', async () => {
+    let kuruldu = false;
+    const s = sahne({
+      yedekler: [{ hata: 'x' }],
+      hataCevaplari: [true],
+      guncelleme: { bekliyorMu: () => true, kur: async () => (kuruldu = true) },
+    });
+    expect(await s.d.istek().sonuc).toBe('kapandi');
+    expect(s.olaylar).toEqual(['soru', 'bilgi:' + KAPANIYOR_METNI, 'yedek', 'yedekHatasi:x', 'yokEt']);
+    expect(kuruldu).toBe(false);
+  });
+
+  it.each([
+    ['kurulum başarılı', async () => {}],
+    ['kurulum başarısız', async () => { throw new Error('kurulamadı'); }],
+  ])('kapanışta bekleyen güncelleme yedekten sonra kurulur (%s); pencere yine gider', async (_ad, kur) => {
+    const s = sahne({ guncelleme: { bekliyorMu: () => true, kur: () => { s.olaylar.push('kur'); return kur(); } } });
+    expect(await s.d.istek().sonuc).toBe('kapandi');
+    expect(s.olaylar).toEqual(['soru', 'bilgi:' + KAPANIYOR_METNI, 'yedek', 'bilgi:' + KURULUYOR_METNI, 'kur', 'yokEt']);
+  });
+
+  it('süren iş (sürüm denetimi) yedekten önce biter', async () => {
+    const is = bekleyen();
+    const s = sahne({ bekleyenIs: () => is.p });
+    const sonuc = s.d.istek().sonuc;
+    await sirada();
+    expect(s.olaylar).toEqual(['soru', 'bilgi:' + KAPANIYOR_METNI]);
+    is.coz();
+    expect(await sonuc).toBe('kapandi');
+    expect(s.olaylar.slice(2)).toEqual(['yedek', 'yokEt']);
+  });
+});

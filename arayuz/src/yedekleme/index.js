@@ -1,0 +1,16 @@
+export {
+  UYGULAMA_KIMLIGI,
+  YEDEK_KLASORU,
+  SAKLANAN_YEDEK,
+  OTOMATIK_METNI,
+  tamYedekBelgesiOlustur,
+  tamYedekMetni,
+  yedekAdi,
+  yedekAdiYedegi,
+  ayirtEdiciAd,
+  yedekMetniniCoz,
+  yedekDurumuBaslangici,
+  yedekDosyaAdi,
+} from './kurallar.js';
+export { tamYedekBagla, tamYedekBelgesi, tamYedekAl, yedekDurumu, yedekDurumunuIzle } from './yedeklemeServisi.js';
+export { TamYedekKarti, useYedekDurumu } from './TamYedekKarti.jsx';

@@ -1,0 +1,26 @@
+// Enter moves to the next field of a form and Shift+Enter to the previous one; read-only,
+// disabled and hidden fields are skipped, text fields get their text selected.
+const ALANLAR = 'input, select, textarea';
+
+function gezilebilir(el) {
+  if (el.disabled || el.readOnly || el.type === 'hidden' || el.tabIndex < 0) return false;
+  return !el.closest('[hidden], [aria-hidden="true"], [data-gezinti-disi]');
+}
+
+export function sonrakiAlan(kap, simdiki, geri = false) {
+  const alanlar = [...kap.querySelectorAll(ALANLAR)].filter((e) => e === simdiki || gezilebilir(e));
+  const i = alanlar.indexOf(simdiki);
+  if (i < 0) return null;
+  return alanlar[geri ? i - 1 : i + 1] || null;
+}
+
+export function enterIleGez(e) {
+  if (e.key !== 'Enter' || e.ctrlKey || e.metaKey || e.altKey || e.defaultPrevented) return;
+  const hedef = e.target;
+  if (!hedef.matches || !hedef.matches('input, select') || hedef.type === 'checkbox' || hedef.type === 'radio') return;
+  const sonraki = sonrakiAlan(e.currentTarget, hedef, e.shiftKey);
+  e.preventDefault();
+  if (!sonraki) return;
+  sonraki.focus();
+  if (sonraki.tagName === 'INPUT' && typeof sonraki.select === 'function' && /^(text|number|search|)$/.test(sonraki.type)) sonraki.select();
+}

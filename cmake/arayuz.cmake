@@ -2,6 +2,13 @@
 # into a table path -> bytes (a blob pulled in with .incbin plus an index).
 find_program(NPM_PROGRAMI npm REQUIRED)
 
+# Build settings of the updater: the endpoint and the public key of its signature scheme.
+set(ZR_GUNCELLEME_ADRESI "https://indir.drovalis.example/indir/d-ezadez/latest.json"
+  CACHE STRING "Update endpoint (HTTPS)")
+set(ZR_GUNCELLEME_ANAHTARI
+  "dW50cnVzdGVkIGNvbW1lbnQ6IGQgZXphZGV6IHVwZGF0ZSBrZXkgMDhCNDlBNzc0QUJFMEU4NwpSV1NIRHI1S2Q1cTBDRmpwUXZNazF1dUU4Z3NlRWNjc094UmVMUTIvalp4ZUdIdkdLVUpzaXBreAo="
+  CACHE STRING "Updater public key (base64 of the two-line key file)")
+
 file(GLOB_RECURSE ZR_ARAYUZ_GIRDILERI CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/arayuz/src/*
   ${CMAKE_CURRENT_SOURCE_DIR}/arayuz/kit/*
@@ -17,7 +24,8 @@ set(ZR_ARAYUZ_CIKTI ${CMAKE_CURRENT_BINARY_DIR}/arayuz-dist)
 set(ZR_ARAYUZ_DAMGA ${CMAKE_CURRENT_BINARY_DIR}/arayuz-dist.damga)
 add_custom_command(
   OUTPUT ${ZR_ARAYUZ_DAMGA}
-  COMMAND ${NPM_PROGRAMI} run --silent build -- --outDir ${ZR_ARAYUZ_CIKTI} --emptyOutDir
+  COMMAND ${CMAKE_COMMAND} -E env ZR_GUNCELLEME_ADRESI=${ZR_GUNCELLEME_ADRESI}
+          ${NPM_PROGRAMI} run --silent build -- --outDir ${ZR_ARAYUZ_CIKTI} --emptyOutDir
   COMMAND ${CMAKE_COMMAND} -E touch ${ZR_ARAYUZ_DAMGA}
   WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/arayuz
   DEPENDS ${ZR_ARAYUZ_GIRDILERI}
@@ -43,12 +51,6 @@ add_library(zr_gomulu_varliklar STATIC
   ${ZR_VARLIK_DIZINI}/gomulu_varliklar.cpp ${ZR_VARLIK_DIZINI}/gomulu_varliklar.S)
 target_include_directories(zr_gomulu_varliklar PUBLIC src)
 
-# Build settings of the updater: the endpoint and the public key of its signature scheme.
-set(ZR_GUNCELLEME_ADRESI "https://indir.drovalis.example/indir/d-ezadez/latest.json"
-  CACHE STRING "Update endpoint (HTTPS)")
-set(ZR_GUNCELLEME_ANAHTARI
-  "dW50cnVzdGVkIGNvbW1lbnQ6IGQgZXphZGV6IHVwZGF0ZSBrZXkgMDhCNDlBNzc0QUJFMEU4NwpSV1NIRHI1S2Q1cTBDRmpwUXZNazF1dUU4Z3NlRWNjc094UmVMUTIvalp4ZUdIdkdLVUpzaXBreAo="
-  CACHE STRING "Updater public key (base64 of the two-line key file)")
 file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/uretilen/yapi_ayarlari.hpp CONTENT
 "#pragma once
 // Generated from the build settings; do not edit.

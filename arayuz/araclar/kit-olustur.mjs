@@ -185,8 +185,21 @@ export function karekoduOlustur() {
   return hedef;
 }
 
+// The update endpoint is a build setting of the host (CMake cache ZR_GUNCELLEME_ADRESI); the
+// build hands it over in the environment, and without it the setting's default is read from
+// the same CMake file, so the kit's texts always name the server the program asks.
+const yapiAyarlari = path.join(kok, '..', 'cmake', 'arayuz.cmake');
+
+export function guncellemeAdresi(ortam = process.env) {
+  if (ortam.ZR_GUNCELLEME_ADRESI) return ortam.ZR_GUNCELLEME_ADRESI;
+  const m = /set\(ZR_GUNCELLEME_ADRESI\s+"([^"]+)"/.exec(fs.readFileSync(yapiAyarlari, 'utf8'));
+  if (!m) throw new Error('Güncelleme adresi yapı ayarlarında bulunamadı: ' + yapiAyarlari);
+  return m[1];
+}
+
 export function kitMetni() {
   const veri = {};
+  veri.guncellemeAdresi = guncellemeAdresi();
   for (const [anahtar, dosya] of Object.entries(VERI_DOSYALARI)) {
     const yol = path.join(kitKlasoru, dosya);
     veri[anahtar] = fs.existsSync(yol) ? JSON.parse(fs.readFileSync(yol, 'utf8')) : null;

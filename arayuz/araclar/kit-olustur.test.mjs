@@ -130,7 +130,7 @@ describe('kit script data', () => {
   const VERI = JSON.parse(metin.match(/\n  var VERI = (.*);\n/)[1]);
 
   it('carries every data file exactly as it stands, and null for one not written yet', () => {
-    expect(Object.keys(VERI).sort()).toEqual([...Object.keys(VERI_DOSYALARI), 'logolar'].sort());
+    expect(Object.keys(VERI).sort()).toEqual([...Object.keys(VERI_DOSYALARI), 'logolar', 'guncellemeAdresi'].sort());
     for (const [anahtar, dosya] of Object.entries(VERI_DOSYALARI)) {
       const yol = path.join(kitKlasoru, dosya);
       const beklenen = fs.existsSync(yol) ? JSON.parse(fs.readFileSync(yol, 'utf8')) : null;

@@ -88,11 +88,26 @@
     // Let the engine paint the closed state first, so the change animates.
     var kare = window.requestAnimationFrame || function (f) { return setTimeout(f, 16); };
     kare(function () {
-      kare(function () { if (kayitBul(kok) === kayit) kok.classList.add('vt-katman--acik'); });
+      kare(function () {
+        if (kayitBul(kok) !== kayit) return;
+        kok.classList.add('vt-katman--acik');
+        sinifiKoru(kayit);
+      });
     });
     ic().odakla(ilkOdakBul(pencere, secenekler.ilkOdak));
     kok.dispatchEvent(new CustomEvent('vt-acildi', { bubbles: true }));
     return kayit;
+  }
+
+  // The page's own code may rewrite the layer's class attribute while it is open (a
+  // component drawing its class again): the kit's open class is put back at once.
+  function sinifiKoru(kayit) {
+    if (typeof MutationObserver !== 'function') return;
+    var kok = kayit.kok;
+    kayit.sinifGozcusu = new MutationObserver(function () {
+      if (kayitBul(kok) === kayit && !kok.classList.contains('vt-katman--acik')) kok.classList.add('vt-katman--acik');
+    });
+    kayit.sinifGozcusu.observe(kok, { attributes: true, attributeFilter: ['class'] });
   }
 
   function kapat(hedef, neden) {
@@ -130,6 +145,7 @@
     }
 
     var enUstteydi = ust() === kayit;
+    if (kayit.sinifGozcusu) kayit.sinifGozcusu.disconnect();
     kok.classList.remove('vt-katman--acik');
     yigin.splice(yigin.indexOf(kayit), 1);
     inertYenile();

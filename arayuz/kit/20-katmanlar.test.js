@@ -151,6 +151,24 @@ describe('layers', () => {
   });
 });
 
+describe('a layer whose owner redraws its class', () => {
+  it('keeps the open class while open and loses it only on closing', async () => {
+    const k = katman('k-sinif');
+    D.ac(k);
+    await bekle(40);
+    expect(k.classList.contains('vt-katman--acik')).toBe(true);
+    // the owner writes its own class list, as a re-render with another class does
+    k.className = 'vt-katman vt-katman--cekmece';
+    await bekle(0);
+    expect(k.classList.contains('vt-katman--acik')).toBe(true);
+    expect(k.classList.contains('vt-katman--cekmece')).toBe(true);
+    D.kapat(k, 'react');
+    k.className = 'vt-katman';
+    await bekle(0);
+    expect(k.classList.contains('vt-katman--acik')).toBe(false);
+  });
+});
+
 describe('layers with change protection', () => {
   function korunan() {
     sayfa('<button id="acan">Aç</button>');

@@ -81,8 +81,12 @@
       else {
         var s = String(d);
         var g = /^(\d{4})-(\d{2})-(\d{2})$/.exec(s);
-        if (g) t = new Date(Number(g[1]), Number(g[2]) - 1, Number(g[3]));
-        else t = new Date(s);
+        if (g) {
+          // An impossible day ("2026-02-31", month 13) is no date, never the next month's.
+          var yil = Number(g[1]), ay = Number(g[2]), gun = Number(g[3]);
+          if (ay < 1 || ay > 12 || gun < 1 || gun > gunSayisi(yil, ay)) return null;
+          t = new Date(yil, ay - 1, gun);
+        } else t = new Date(s);
       }
       return isNaN(t.getTime()) ? null : t;
     }
@@ -105,10 +109,40 @@
       return t.getDate() + ' ' + AYLAR[t.getMonth()] + ' ' + t.getFullYear();
     }
 
-    // Rounds half away from zero on the decimal text, so 1.005 becomes 1.01 as written.
-    function yuvarla(mutlak, ondalik) {
-      var r = Math.round(Number(mutlak + 'e' + ondalik));
-      return Number(r + 'e-' + ondalik);
+    // Rounds half away from zero on the decimal text, so 1.005 becomes 1.01 as written. The
+    // shortest decimal text of the number is shifted by hand: no exponent strings, which
+    // break for large and tiny values.
+    function ondalikMetni(mutlak) {
+      var yazi = String(mutlak);
+      var e = yazi.indexOf('e');
+      if (e < 0) return yazi;
+      var us = Number(yazi.slice(e + 1));
+      var rakam = yazi.slice(0, e).replace('.', '');
+      var nokta = (yazi.indexOf('.') < 0 ? e : yazi.indexOf('.')) + us;
+      if (nokta <= 0) return '0.' + new Array(1 - nokta).join('0') + rakam;
+      if (nokta >= rakam.length) return rakam + new Array(nokta - rakam.length + 1).join('0');
+      return rakam.slice(0, nokta) + '.' + rakam.slice(nokta);
+    }
+
+    // Text of the absolute value rounded to `ondalik` places, digits only ("1234.50").
+    function yuvarlaMetin(mutlak, ondalik) {
+      var parca = ondalikMetni(mutlak).split('.');
+      var tam = parca[0];
+      var kesir = (parca[1] || '') + new Array(ondalik + 2).join('0');
+      var kalan = kesir.slice(0, ondalik);
+      var yukari = Number(kesir.charAt(ondalik)) >= 5;
+      var rakamlar = (tam + kalan).split('');
+      if (yukari) {
+        var i = rakamlar.length - 1;
+        for (; i >= 0; i--) {
+          if (rakamlar[i] === '9') rakamlar[i] = '0';
+          else { rakamlar[i] = String(Number(rakamlar[i]) + 1); break; }
+        }
+        if (i < 0) rakamlar.unshift('1');
+      }
+      var bitisik = rakamlar.join('');
+      var tamKisim = bitisik.slice(0, bitisik.length - ondalik).replace(/^0+(?=\d)/, '') || '0';
+      return ondalik ? tamKisim + '.' + bitisik.slice(bitisik.length - ondalik) : tamKisim;
     }
 
     function sayiMetni(n, ondalik, sifirlariAt) {
@@ -116,15 +150,14 @@
       var sayi = typeof n === 'number' ? n : Number(n);
       if (!isFinite(sayi)) return '';
       var od = Math.max(0, Math.min(20, Math.floor(Number(ondalik) || 0)));
-      var yuv = yuvarla(Math.abs(sayi), od);
-      if (!isFinite(yuv)) yuv = Math.abs(sayi);
-      var yazi = yuv.toFixed(od);
+      var yazi = yuvarlaMetin(Math.abs(sayi), od);
       var parca = yazi.split('.');
       var tam = parca[0].replace(/\B(?=(\d{3})+(?!\d))/g, '.');
       var kesir = parca[1] || '';
       if (sifirlariAt) kesir = kesir.replace(/0+$/, '');
       var sonuc = kesir ? tam + ',' + kesir : tam;
-      return yuv !== 0 && sayi < 0 ? '-' + sonuc : sonuc;
+      // A minus sign only for a value that is not zero once rounded.
+      return sayi < 0 && /[1-9]/.test(yazi) ? '-' + sonuc : sonuc;
     }
 
     function kisaAd(ad) {

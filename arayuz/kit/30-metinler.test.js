@@ -90,6 +90,17 @@ describe('tarih biçimleri', () => {
     expect(D.tarih(null)).toBe('');
     expect(D.tarihSaat(new Date(NaN))).toBe('');
   });
+
+  it.each(['2026-02-31', '2026-02-29', '2026-13-01', '2026-00-10', '2026-04-31', '2026-01-00'])('an impossible day %s gives the empty text', (g) => {
+    expect(D.tarih(g)).toBe('');
+    expect(D.tarihSaat(g)).toBe('');
+    expect(D.tarihUzun(g)).toBe('');
+  });
+
+  it('the last day of a month and a leap day are kept', () => {
+    expect(D.tarih('2028-02-29')).toBe('29.02.2028');
+    expect(D.tarih('2026-12-31')).toBe('31.12.2026');
+  });
 });
 
 describe('sayı metni', () => {
@@ -113,6 +124,15 @@ describe('sayı metni', () => {
     [Infinity, 2, false, ''],
     [NaN, 2, false, ''],
     ['abc', 2, false, ''],
+    // float noise and tiny values round to a plain zero; large values keep every digit
+    [0.3 - 0.1 - 0.2, 2, false, '0,00'],
+    [-1e-7, 2, false, '0,00'],
+    [-0, 2, false, '0,00'],
+    [-0.005, 2, false, '-0,01'],
+    [1.5e-7, 7, false, '0,0000002'],
+    [1e21, 2, false, '1.000.000.000.000.000.000.000,00'],
+    [-2.5e22, 0, false, '-25.000.000.000.000.000.000.000'],
+    [9.995, 2, false, '10,00'],
   ])('%j (%i, %j) → %j', (n, od, at, beklenen) => {
     expect(D.sayiMetni(n, od, at)).toBe(beklenen);
   });

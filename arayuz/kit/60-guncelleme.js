@@ -9,6 +9,11 @@
 
   function sunucu() { return Drovalis.guncelleme.sunucu; }
 
+  function sunucuAdi(adres) {
+    var m = /^[a-z][a-z0-9+.-]*:\/\/([^/?#:]+)/i.exec(String(adres || ''));
+    return m ? m[1].toLowerCase() : '';
+  }
+
   // The kit's fixed texts (davranis-metinleri.json, carried in by the build).
   function metinler() { return VERI.davranisMetinleri; }
   function G() { return metinler().ortak_ekranlar.guncelleme; }
@@ -455,7 +460,9 @@
   }
 
   Drovalis.guncelleme = {
-    sunucu: 'indir.drovalis.example', // the build's update host (ZR_GUNCELLEME_ADRESI); the application may set it
+    // The build's update endpoint and its host name, from the host's own build setting.
+    adres: VERI.guncellemeAdresi || '',
+    sunucu: sunucuAdi(VERI.guncellemeAdresi),
     panel: panel,
     serit: serit,
     kurulumOnayi: kurulumOnayi,

@@ -319,3 +319,18 @@ describe('about panel', () => {
     expect(document.querySelector('.vt-bildirim--bilgi').textContent).toBe(h.tanilama());
   });
 });
+
+describe('update server in the texts', () => {
+  it('names the host of the build setting the program asks', async () => {
+    const { guncellemeAdresi } = await import('../araclar/kit-olustur.mjs');
+    const fs = await import('node:fs');
+    const path = await import('node:path');
+    const yol = path.resolve(process.cwd(), '..', 'cmake', 'arayuz.cmake');
+    const ayar = /set\(ZR_GUNCELLEME_ADRESI\s+"([^"]+)"/.exec(fs.readFileSync(yol, 'utf8'))[1];
+    expect(guncellemeAdresi({})).toBe(ayar);
+    expect(guncellemeAdresi({ ZR_GUNCELLEME_ADRESI: 'https://guncelleme.ornek.test/x/latest.json' })).toBe('https://guncelleme.ornek.test/x/latest.json');
+    expect(D.guncelleme.adres).toBe(process.env.ZR_GUNCELLEME_ADRESI || ayar);
+    expect(SUNUCU).toBe(new URL(D.guncelleme.adres).hostname);
+    expect(D.metinler.disari_giden_veri.guncelleme).toContain('{sunucu}');
+  });
+});

@@ -4,7 +4,7 @@ import { useSayfalama } from '../uygulamaKabugu/ortak/kancalar.js';
 import { bildir as kitBildir } from '../uygulamaKabugu/ortak/kitKoprusu.js';
 import { GORUNEN_TURLER, TURLER, islemAdi, islemleriSuz, islemZamani } from './kurallar.js';
 import { islemGecmisiniYukle } from './islemGecmisiServisi.js';
-import { islemGecmisiniAktar } from './aktarma.js';
+import { islemGecmisiniAktar } from './aktarmaServisi.js';
 
 const BOS_SUZGEC = { tur: '', baslangic: '', bitis: '' };
 

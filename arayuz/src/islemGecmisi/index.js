@@ -14,5 +14,5 @@ export {
   aramaMetni,
 } from './kurallar.js';
 export { islemGecmisiBagla, islemKaydet, islemGecmisiBekle, islemGecmisiOku, islemGecmisiniYukle } from './islemGecmisiServisi.js';
-export { islemGecmisiniAktar, aktarmaDosyaAdi, aktarmaKitabi } from './aktarma.js';
+export { islemGecmisiniAktar, aktarmaDosyaAdi, aktarmaKitabi } from './aktarmaServisi.js';
 export { IslemGecmisi } from './IslemGecmisi.jsx';

@@ -1,20 +1,381 @@
-import React, { useEffect } from 'react';
+import React, { useCallback, useEffect, useLayoutEffect, useMemo, useRef } from 'react';
+import { depo as kabukDeposu } from '../veriKoprusu/index.js';
 import { URUN_ADI, DERLEME_SURUMU } from './ortak/urun.js';
+import { Simge, UrunSimgesi, LogoYeri } from './ortak/Simge.jsx';
+import { kit, kitMetni } from './ortak/kitKoprusu.js';
+import { useFirmaKabugu, YETKILER } from './useFirmaKabugu.js';
+import { sayfaBasligi, belgeBasligi, ilkAdimDurumu, subeBolumu } from './belgeKurallari.js';
+import { YeniFirmaCekmecesi } from './YeniFirmaCekmecesi.jsx';
+import { FirmaKaldirPenceresi } from './FirmaKaldirPenceresi.jsx';
+import { tabloEtiketleyici } from './tabloEtiketleri.js';
+import { hataMetni } from './hataMetni.js';
 
-// The frame of the application; the firm screens mount here as they are built. The start page
-// stays plain text: an icon or the logo here costs a visible part of the first paint.
-export default function Uygulama() {
+const ILK_ADIMLAR_ANAHTARI = 'vzr-ilk-adimlar-gizli-yerel';
+
+export const KISAYOL_EKLERI = Object.freeze([
+  { tus: 'Enter', is: 'Z raporu ve fiş formunda sonraki kutuya geçer (Tab gibi); salt okunur alanlar atlanır' },
+  { tus: 'Shift+Enter', is: 'Formda önceki kutuya döner' },
+  { tus: '. ya da ,', is: 'Sayı kutusunda kuruş ayracı; binlik noktaları kendiliğinden eklenir (ör. 1.453,05)' },
+  { tus: '= ile başlayan yazı', is: 'Hesap makinesi: sayı kutusuna =1500+250 gibi bir işlem yazın; sonuç kutunun altında görünür, Enter kutuya yazar' },
+  { tus: '↑ ↓ Home End', is: 'Listede satır seçer (önce satıra tıklayın); Enter düzenler, Delete silmeyi sorar, Esc seçimi bırakır' },
+]);
+
+function depolamaOku(anahtar) {
+  try {
+    return window.localStorage.getItem(anahtar);
+  } catch {
+    return null;
+  }
+}
+function depolamaYaz(anahtar, deger) {
+  try {
+    window.localStorage.setItem(anahtar, deger);
+  } catch {
+    // browser storage unavailable: the choice lasts for this run
+  }
+}
+function menuKapat() {
+  const d = kit();
+  if (d && typeof d.menuKapat === 'function') d.menuKapat();
+}
+
+// The application frame. Props (all optional), for the start-up wrapper:
+//   depo            the document store (the host's by default)
+//   surumBilgisi    { yuklu, onceki }
+//   guncellemeBolumu the update client's { durum, islemler, tercihler, ayrintilar }
+//   sorunBildir(sayfa, surum), destekGoster()   problem report and support contacts
+//   eskiProgram     { eskiKokler, tasimaBilgisi, onEskidenAl, onEskiKaldir }
+//   onYedektenYukle restore from a backup file
+export default function Uygulama(props) {
+  const depo = props.depo || kabukDeposu;
+  const k = useFirmaKabugu({ depo });
+  const [ilkAdimlarGizli, setIlkAdimlarGizli] = React.useState(() => depolamaOku(ILK_ADIMLAR_ANAHTARI) === '1');
+  const yardimRef = useRef(null);
+  const yardimApiRef = useRef(null);
+  const icerikRef = useRef(null);
+  const baslikRef = useRef(null);
+  const ilkAdimYeriRef = useRef(null);
+  const ilkAdimKartRef = useRef(null);
+  const ilkOdakRef = useRef(true);
+
+  const yuklu = (props.surumBilgisi && props.surumBilgisi.yuklu) || k.yuklu;
+  const sayfa = sayfaBasligi(k.sekme, k.gorunur);
+  const cizilecek = k.sekme === 'ayarlar' || k.gorunur.some((s) => s.id === k.sekme) ? k.sekme : 'ozet';
+
+  useEffect(() => {
+    document.title = belgeBasligi(sayfa, URUN_ADI);
+  }, [sayfa]);
+
   useEffect(() => {
     document.documentElement.dataset.zrHazir = '1';
   }, []);
+
+  const kilavuzAc = useCallback(async () => {
+    menuKapat();
+    try {
+      await depo.kilavuzAc();
+    } catch (h) {
+      k.flashMesaj('Kullanım kılavuzu açılamadı: ' + hataMetni(h), 'hata');
+    }
+  }, [depo, k.flashMesaj]); // eslint-disable-line react-hooks/exhaustive-deps
+
+  // F1 anywhere opens the manual instead of the engine's own help.
+  useEffect(() => {
+    const tus = (e) => {
+      if (e.key !== 'F1') return;
+      e.preventDefault();
+      kilavuzAc();
+    };
+    window.addEventListener('keydown', tus, true);
+    return () => window.removeEventListener('keydown', tus, true);
+  }, [kilavuzAc]);
+
+  useEffect(() => tabloEtiketleyici(icerikRef.current), []);
+
+  const sorunBildir = useMemo(
+    () =>
+      props.sorunBildir
+        ? () => {
+            menuKapat();
+            props.sorunBildir(sayfa, yuklu);
+          }
+        : null,
+    [props.sorunBildir, sayfa, yuklu] // eslint-disable-line react-hooks/exhaustive-deps
+  );
+  const sorunRef = useRef(sorunBildir);
+  sorunRef.current = sorunBildir;
+
+  const ilkAdimlariGoster = useCallback(() => {
+    menuKapat();
+    depolamaYaz(ILK_ADIMLAR_ANAHTARI, '0');
+    setIlkAdimlarGizli(false);
+    k.setSekme('ozet');
+  }, [k.setSekme]); // eslint-disable-line react-hooks/exhaustive-deps
+
+  // The kit draws the help area into its place once.
+  useEffect(() => {
+    const d = kit();
+    if (!d || !d.kabuk || typeof d.kabuk.yardim !== 'function' || !yardimRef.current) return;
+    yardimApiRef.current = d.kabuk.yardim(yardimRef.current, {
+      kilavuz: () => kilavuzRef.current(),
+      ilkAdimlar: () => ilkAdimRef.current(),
+      kisayollar: () => {
+        menuKapat();
+        d.kisayollariGoster(KISAYOL_EKLERI);
+      },
+      sorunBildir: props.sorunBildir ? () => sorunRef.current && sorunRef.current() : undefined,
+      destek: props.destekGoster
+        ? () => {
+            menuKapat();
+            props.destekGoster();
+          }
+        : undefined,
+    });
+  }, []); // eslint-disable-line react-hooks/exhaustive-deps
+  const kilavuzRef = useRef(kilavuzAc);
+  kilavuzRef.current = kilavuzAc;
+  const ilkAdimRef = useRef(ilkAdimlariGoster);
+  ilkAdimRef.current = ilkAdimlariGoster;
+
+  // First steps.
+  const adimlar = useMemo(() => {
+    if (!k.ayarlarHazir) return null;
+    const kayitVar = k.kayitlar.length > 0 || k.ozetKayitlar.length > 0;
+    const durum = ilkAdimDurumu(k.ayarlar, k.tur.varsayilanAyarlar.okcs, kayitVar);
+    return [
+      { kimlik: 'firma', metin: 'Firma bilgilerini girin', tamam: durum.firma, tikla: () => k.ayarlaraGit('firma') },
+      { kimlik: 'okc', metin: "İlk ÖKC'yi ekleyin", tamam: durum.okc, tikla: () => k.ayarlaraGit(subeBolumu(k.tur.ayarBolumleri)) },
+      { kimlik: 'zraporu', metin: 'İlk Z raporunu girin', tamam: durum.zraporu, tikla: () => k.setSekme('giris') },
+    ];
+  }, [k.ayarlarHazir, k.ayarlar, k.kayitlar, k.ozetKayitlar, k.tur]); // eslint-disable-line react-hooks/exhaustive-deps
+  const kartGoster = YETKILER.ayar && !ilkAdimlarGizli && cizilecek === 'ozet' && !!adimlar;
+  const hepsiTamam = !!adimlar && adimlar.every((a) => a.tamam);
+
+  useEffect(() => {
+    const d = kit();
+    if (!d || typeof d.ilkAdimlar !== 'function') return;
+    if (!kartGoster) {
+      if (ilkAdimKartRef.current) ilkAdimKartRef.current.kaldir();
+      ilkAdimKartRef.current = null;
+      return;
+    }
+    if (ilkAdimKartRef.current && ilkAdimKartRef.current.oge.isConnected) ilkAdimKartRef.current.guncelle(adimlar);
+    else
+      ilkAdimKartRef.current = d.ilkAdimlar({
+        kimlik: 'zr-ilk-adimlar',
+        yer: ilkAdimYeriRef.current,
+        maddeler: adimlar,
+        gizle: () => {
+          depolamaYaz(ILK_ADIMLAR_ANAHTARI, '1');
+          ilkAdimKartRef.current = null;
+          setIlkAdimlarGizli(true);
+        },
+      });
+  }, [kartGoster, adimlar]);
+
+  useEffect(() => {
+    if (yardimApiRef.current) yardimApiRef.current.ilkAdimlarGoster(ilkAdimlarGizli && !!adimlar && !hepsiTamam);
+  }, [ilkAdimlarGizli, adimlar, hepsiTamam]);
+
+  // After a page change the heading takes the focus, without scrolling.
+  useLayoutEffect(() => {
+    if (ilkOdakRef.current) {
+      ilkOdakRef.current = false;
+      return;
+    }
+    const b = baslikRef.current;
+    if (b) {
+      try {
+        b.focus({ preventScroll: true });
+      } catch {
+        b.focus();
+      }
+    }
+  }, [k.sekme]);
+
+  // ---- The bag ----
+  const ayarlarProps = {
+    ayarlar: k.ayarlar,
+    onKaydet: k.ayarlariKaydet,
+    kaydetmedenOnce: k.tur.ayarlariKaydetmedenOnce,
+    ayarBolumleri: k.tur.ayarBolumleri,
+    surumBilgisi: props.surumBilgisi || { yuklu: k.yuklu, onceki: '' },
+    guncellemeBolumu: props.guncellemeBolumu || null,
+    firmalar: k.firmalar,
+    aktifFirma: k.aktif,
+    turAdi: k.tur.ad,
+    onFirmaSil: k.firmaSilIste,
+    kayitlar: k.kayitlar,
+    yil: k.yil,
+    yedekDurumu: k.yedekDurumu,
+    onTamYedek: k.tamYedekAl,
+    onYedektenYukle: props.onYedektenYukle || null,
+    eskiKokler: (props.eskiProgram && props.eskiProgram.eskiKokler) || [],
+    tasimaBilgisi: (props.eskiProgram && props.eskiProgram.tasimaBilgisi) || null,
+    onEskidenAl: (props.eskiProgram && props.eskiProgram.onEskidenAl) || null,
+    onEskiKaldir: (props.eskiProgram && props.eskiProgram.onEskiKaldir) || null,
+    bolum: k.ayarBolumu,
+    setBolum: k.setAyarBolumu,
+    onKirli: k.setAyarKirli,
+    kullanici: null,
+    yonetici: true,
+    yetkiler: YETKILER,
+    flashMesaj: k.flashMesaj,
+    tema: (kit() && typeof kit().tema === 'function' && kit().tema()) || 'sistem',
+    onTema: (t) => {
+      const d = kit();
+      if (d && typeof d.temaAyarla === 'function' && d.temaAyarla(t) !== false) k.flashMesaj('Kaydedildi.', 'basari');
+    },
+    onKilavuz: kilavuzAc,
+    onSorunBildir: sorunBildir,
+    onFirmaEkle: k.yeniFirmaAc,
+    onFirmaSecimi: k.firmaSeciciAc,
+    digerVknler: k.digerVknler,
+    depo,
+  };
+  const b = {
+    ayarlar: k.ayarlar,
+    ayarlariKaydet: k.ayarlariKaydet,
+    kayitlar: k.kayitlar,
+    kayitlariKaydet: k.kayitlariKaydet,
+    kayitYukleniyor: k.kayitYukleniyor,
+    ozetKayitlar: k.ozetKayitlar,
+    yil: k.yil,
+    setYil: k.setYil,
+    flashMesaj: k.flashMesaj,
+    aktifFirma: k.aktif,
+    sekme: cizilecek,
+    setSekme: k.setSekme,
+    yedekDurumu: k.yedekDurumu,
+    tamYedekAl: k.tamYedekAl,
+    ayarlarProps,
+    ayarBolumu: k.ayarBolumu,
+    setAyarBolumu: k.setAyarBolumu,
+    kullanici: null,
+    yonetici: true,
+    yetkiler: YETKILER,
+    depo,
+  };
+
+  const Govde = k.tur.Govde;
+  const ayarlarda = k.sekme === 'ayarlar';
+  const altBaslik = ayarlarda
+    ? kitMetni('kaydetme', 'ayarlar_alt_baslik', 'Değişiklikleri her bölümün altındaki “Kaydet” ile kaydedin')
+    : [k.firmaAdi, k.tur.ad, String(k.yil)].join(' · ');
+  const hizliEylem = cizilecek === 'ozet' && k.aktifFirma && k.tur.sekmeler.some((s) => s.id === 'giris') ? { ad: 'Z raporu gir', simge: 'arti', git: 'giris' } : null;
+  const kartAdi = k.firmaAdi.replace(/\.$/, '');
+
+  const sayfaOgesi = (s) => (
+    <li key={s.id}>
+      <button type="button" className="vt-menu__oge" aria-current={k.sekme === s.id ? 'page' : undefined} onClick={() => k.setSekme(s.id)}>
+        <Simge ad={s.simge} />
+        <span className="vt-menu__ad">{s.kisaAd || s.ad}</span>
+      </button>
+    </li>
+  );
+
   return (
-    <main className="zr-uygulama" id="zr-ana">
-      <section className="vt-bos-durum zr-karsilama" aria-labelledby="zr-karsilama-baslik">
-        <h1 className="vt-bos-durum__baslik" id="zr-karsilama-baslik">
-          {URUN_ADI}
-        </h1>
-        <p className="vt-bos-durum__metin">ÖKC Z raporu ve muhasebe fişi · sürüm {DERLEME_SURUMU}</p>
-      </section>
-    </main>
+    <div className="vt-kabuk zr-kabuk">
+      <a className="zr-icerige-gec" href="#icerik" onClick={(e) => { e.preventDefault(); icerikRef.current?.focus(); }}>
+        İçeriğe geç
+      </a>
+      <nav className="vt-kenar" id="kenar" aria-label="Menü">
+        <div className="vt-marka">
+          <LogoYeri sinif="vt-marka__logo" />
+          <div className="vt-marka__urun">
+            <UrunSimgesi boyut="orta" dolu />
+            <span>
+              <span className="vt-marka__ad">{URUN_ADI}</span>
+              <span className="vt-marka__surum">{yuklu ? 'Sürüm ' + yuklu : '\u00a0'}</span>
+            </span>
+          </div>
+        </div>
+        {k.firmalar.length ? (
+          <button type="button" className="vt-firma-karti" aria-label={'Firma: ' + kartAdi + '. Değiştirmek için seçin.'} onClick={k.firmaSeciciAc}>
+            <span className="vt-firma-karti__bas" aria-hidden="true">
+              {(kit() && kit().basHarfler ? kit().basHarfler(k.firmaAdi) : k.firmaAdi.slice(0, 2)) || '?'}
+            </span>
+            <span className="vt-firma-karti__yazi">
+              <span className="vt-firma-karti__ad">{k.firmaAdi}</span>
+              <span className="vt-firma-karti__alt">{k.vkn ? 'VKN ' + k.vkn : k.tur.ad}</span>
+            </span>
+          </button>
+        ) : null}
+        <div className="vt-menu" role="navigation" aria-label="Ana menü">
+          <div className="vt-menu__grup" role="group" aria-labelledby="zr-menu-islemler">
+            <p className="vt-menu__baslik" id="zr-menu-islemler">İşlemler</p>
+            <ul className="vt-menu__liste">{k.gorunur.map(sayfaOgesi)}</ul>
+          </div>
+          <div className="vt-menu__grup" role="group" aria-labelledby="zr-menu-program">
+            <p className="vt-menu__baslik" id="zr-menu-program">Program</p>
+            <ul className="vt-menu__liste">
+              <li>
+                <button type="button" className="vt-menu__oge" aria-current={ayarlarda ? 'page' : undefined} onClick={() => k.setSekme('ayarlar')}>
+                  <Simge ad="ayar" />
+                  <span className="vt-menu__ad">Ayarlar</span>
+                  {ayarlarda && k.ayarKirli ? <span className="vt-menu__nokta" role="img" aria-label="kaydedilmemiş değişiklik" /> : null}
+                </button>
+              </li>
+            </ul>
+          </div>
+          <div ref={yardimRef} className="zr-yardim-yeri" />
+        </div>
+      </nav>
+      <header className="vt-ust-cubuk">
+        <button type="button" className="vt-dugme vt-dugme--simge vt-dugme--metin" aria-label="Menüyü aç" aria-controls="kenar" aria-expanded="false" data-vt-menu-ac="">
+          <Simge ad="menu" />
+        </button>
+        <UrunSimgesi boyut="kucuk" dolu />
+        <span className="vt-ust-cubuk__ad">{URUN_ADI}</span>
+        {hizliEylem ? (
+          <button type="button" className="vt-dugme vt-dugme--birincil vt-dugme--kucuk" onClick={() => k.setSekme(hizliEylem.git)}>
+            <Simge ad={hizliEylem.simge} />
+            {hizliEylem.ad}
+          </button>
+        ) : null}
+      </header>
+      <main className="vt-icerik" id="icerik" tabIndex={-1} ref={icerikRef}>
+        <div className="vt-sayfa-basligi">
+          <div>
+            <h1 className="vt-sayfa-basligi__baslik" tabIndex={-1} ref={baslikRef}>
+              {sayfa}
+            </h1>
+            <p className="vt-sayfa-basligi__alt">{altBaslik}</p>
+          </div>
+          {hizliEylem ? (
+            <div className="vt-sayfa-basligi__islemler vt-yalniz-masaustu">
+              <button type="button" className="vt-dugme vt-dugme--birincil" onClick={() => k.setSekme(hizliEylem.git)}>
+                <Simge ad={hizliEylem.simge} />
+                {hizliEylem.ad}
+              </button>
+            </div>
+          ) : null}
+        </div>
+        <div ref={ilkAdimYeriRef} data-vt-ilk-adimlar-yeri="" />
+        {k.ayarlarHazir ? (
+          <Govde key={k.aktif + '#' + k.govdeSurumu} b={b} sekme={cizilecek} />
+        ) : (
+          <p className="zr-yukleniyor" role="status">
+            Yükleniyor…
+          </p>
+        )}
+      </main>
+      <nav className="vt-alt-cubuk" aria-label="Sık kullanılan sayfalar">
+        {k.gorunur.slice(0, 4).map((s) => (
+          <button key={s.id} type="button" className="vt-alt-cubuk__oge" aria-current={k.sekme === s.id ? 'page' : undefined} onClick={() => k.setSekme(s.id)}>
+            <Simge ad={s.simge} />
+            <span className="vt-alt-cubuk__etiket">{s.altAd || s.kisaAd || s.ad}</span>
+          </button>
+        ))}
+        <button type="button" className="vt-alt-cubuk__oge" data-vt-menu-ac="" aria-controls="kenar" aria-expanded="false">
+          <Simge ad="menu" />
+          <span className="vt-alt-cubuk__etiket">Menü</span>
+        </button>
+      </nav>
+      <YeniFirmaCekmecesi acik={k.yeniFirmaAcik} kapat={() => k.setYeniFirmaAcik(false)} ekle={k.firmaEkle} />
+      <FirmaKaldirPenceresi firma={k.kaldirilacak} kapat={() => k.setKaldirilacak(null)} kaldir={k.firmaKaldir} />
+    </div>
   );
 }
+
+export { DERLEME_SURUMU };

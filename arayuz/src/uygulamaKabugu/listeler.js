@@ -103,11 +103,14 @@ export function gecikmeliCagri(islev, gecikme = ARAMA_GECIKMESI) {
   };
 }
 
+// A Turkish amount text ("1.453", "1.453,05", "-12,5 ₺") sorts as its amount; a plain number
+// text as that number.
+const TURKCE_TUTAR = /^-?\d{1,3}(\.\d{3})+(,\d+)?$|^-?\d+,\d+$/;
+
 function sayiDegeri(v) {
   if (typeof v === 'number') return isFinite(v) ? v : 0;
-  let s = String(v ?? '').replace(/\s+/g, '');
-  // amounts as shown: 1.453,05
-  if (s.includes(',')) s = s.replace(/\./g, '').replace(',', '.');
+  let s = String(v ?? '').replace(/[\s\u00a0₺]+/g, '').replace(/^−/, '-');
+  if (TURKCE_TUTAR.test(s)) s = s.replace(/\./g, '').replace(',', '.');
   const n = s === '' ? NaN : Number(s);
   return isFinite(n) ? n : 0;
 }

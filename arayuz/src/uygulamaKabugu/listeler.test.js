@@ -147,6 +147,12 @@ describe('sıralama', () => {
     expect(adlar(L.sirala(satirlar, 'yok', sutunlar))).toEqual(adlar(satirlar));
   });
 
+  it('Turkish amount texts sort as their amounts, whatever their decimals', () => {
+    const tutarlar = ['1.453', '1.453,00', '999,99', '1.5', '12', '-2,50', '1.000.000', '250 ₺', '1.453,01', ''];
+    const sirali = L.sirala(tutarlar.map((tutar) => ({ tutar })), 'tutar', { tutar: { tur: 'sayi' } }).map((s) => s.tutar);
+    expect(sirali).toEqual(['-2,50', '', '1.5', '12', '250 ₺', '999,99', '1.453', '1.453,00', '1.453,01', '1.000.000']);
+  });
+
   it('heading presses cycle the direction and report aria-sort', () => {
     expect(L.siraDegistir('', 'ad')).toBe('ad');
     expect(L.siraDegistir('ad', 'ad')).toBe('-ad');

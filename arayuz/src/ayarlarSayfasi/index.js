@@ -1,0 +1,2 @@
+export { AyarlarSayfasi } from './AyarlarSayfasi.jsx';
+export { sekmeListesi, kirliSekmeler, durumSatiri, logoBoyutu } from './ayarKurallari.js';

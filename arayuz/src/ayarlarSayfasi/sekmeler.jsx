@@ -1,0 +1,387 @@
+import React, { useEffect, useRef, useState } from 'react';
+import { kit, kitMetni } from '../uygulamaKabugu/ortak/kitKoprusu.js';
+import { FormAlani } from '../uygulamaKabugu/ortak/FormAlani.jsx';
+import { FirmaKimlikAlanlari } from '../uygulamaKabugu/ortak/FirmaKimlikAlanlari.jsx';
+import { Serit } from '../uygulamaKabugu/ortak/Serit.jsx';
+import { ZORUNLU_NOT, URUN, DESTEK, DERLEME_SURUMU } from '../uygulamaKabugu/ortak/urun.js';
+import { hataMetni } from '../uygulamaKabugu/hataMetni.js';
+import { YEDEKLEME, ISLEM_GECMISI } from '../uygulamaKabugu/ortakModuller.js';
+import { logoHazirla } from './logo.js';
+import { destekSurumu, hakkindaBaglantisi } from './ayarKurallari.js';
+
+const LISANSLAR =
+  'Yazı tipleri: Plus Jakarta Sans, DM Serif Display, JetBrains Mono (SIL Open Font License 1.1). Yazılım bileşenleri: React (MIT), SheetJS xlsx (Apache 2.0); masaüstü: GTK ve WebKitGTK (GNU LGPL 2.1), Microsoft WebView2.';
+
+function Kart({ baslik, children, sinif }) {
+  return (
+    <section className={'vt-kart zr-ayar-karti' + (sinif ? ' ' + sinif : '')}>
+      {baslik ? <h2 className="vt-kart__baslik">{baslik}</h2> : null}
+      {children}
+    </section>
+  );
+}
+
+function useBirKezOku(islev) {
+  const [deger, setDeger] = useState(null);
+  useEffect(() => {
+    let iptal = false;
+    Promise.resolve()
+      .then(islev)
+      .then(
+        (d) => !iptal && setDeger(d === null || d === undefined || d === '' ? null : String(d)),
+        () => {}
+      );
+    return () => {
+      iptal = true;
+    };
+  }, []); // eslint-disable-line react-hooks/exhaustive-deps
+  return deger;
+}
+
+async function klasorAc(p, klasor) {
+  try {
+    await p.depo.klasorAc(klasor);
+  } catch (h) {
+    p.flashMesaj('Klasör açılamadı: ' + hataMetni(h), 'hata');
+  }
+}
+
+function FirmaDugmeleri({ p }) {
+  return (
+    <div className="zr-dugmeler">
+      {p.onFirmaSecimi ? (
+        <button type="button" className="vt-dugme vt-dugme--cizgi" onClick={p.onFirmaSecimi}>
+          Firma seçin
+        </button>
+      ) : null}
+      {p.onFirmaEkle ? (
+        <button type="button" className="vt-dugme vt-dugme--cizgi" onClick={p.onFirmaEkle}>
+          Yeni firma
+        </button>
+      ) : null}
+    </div>
+  );
+}
+
+export function GenelSekmesi({ p }) {
+  const tema = p.tema || 'sistem';
+  return (
+    <>
+      <Kart baslik="Görünüm">
+        <fieldset className="vt-alan zr-tema-secimi" aria-describedby="zr-tema-yardim">
+          <legend className="vt-alan__etiket">Tema</legend>
+          <div className="zr-secenekler">
+            {[
+              ['acik', 'Açık'],
+              ['koyu', 'Koyu'],
+              ['sistem', 'Sistem'],
+            ].map(([d, ad]) => (
+              <label key={d} className="vt-secim">
+                <input type="radio" name="tema" value={d} defaultChecked={tema === d} onChange={() => p.onTema && p.onTema(d)} />
+                <span>{ad}</span>
+              </label>
+            ))}
+          </div>
+          <p className="vt-alan__yardim" id="zr-tema-yardim">
+            Sistem: Windows'un açık ya da koyu ayarı. Seçim bu bilgisayarda hemen kaydolur.
+          </p>
+        </fieldset>
+      </Kart>
+      <Kart baslik="Firma">
+        <p>Ayarların çoğu seçili firmaya aittir. Firmayı kenar çubuğundaki firma kartından değiştirirsiniz.</p>
+        <FirmaDugmeleri p={p} />
+      </Kart>
+    </>
+  );
+}
+
+export function FirmaSekmesi({ p, taslak, hatalar, alanDegistir, uyari, kaydetCubugu }) {
+  const dosyaRef = useRef(null);
+  const logo = (taslak && taslak.logo) || '';
+  const logoSecildi = async (e) => {
+    const dosya = e.target.files && e.target.files[0];
+    e.target.value = '';
+    if (!dosya) return;
+    try {
+      alanDegistir('logo', await logoHazirla(dosya));
+    } catch (h) {
+      p.flashMesaj('Logo yüklenemedi: ' + hataMetni(h), 'hata');
+    }
+  };
+  const sayi = (p.firmalar || []).length;
+  return (
+    <>
+      {uyari}
+      <Kart baslik="Firma bilgileri">
+        <p className="vt-alan__yardim">
+          Firma adı raporlarda ve fiş açıklamalarında kullanılır; firma kartına da yansır. Bu sekmedeki bilgiler yalnız seçili firmaya aittir. Firma türü kayıt modelini belirlediği için sonradan değiştirilemez.
+        </p>
+        <p className="vt-alan__yardim">{ZORUNLU_NOT}</p>
+        <div className="zr-iki-sutun">
+          <FormAlani etiket="Firma adı" zorunlu hata={hatalar.firmaAdi} kontrolId="zr-ayar-firma-adi">
+            <input className="vt-girdi" name="firmaAdi" value={(taslak && taslak.firmaAdi) ?? ''} autoComplete="organization" onChange={(e) => alanDegistir('firmaAdi', e.target.value)} />
+          </FormAlani>
+          <FormAlani etiket="Firma türü" kontrolId="zr-ayar-firma-turu">
+            <input className="vt-girdi" value={p.turAdi || ''} readOnly title="Firma türü sonradan değiştirilemez" />
+          </FormAlani>
+        </div>
+        <h3 className="vt-kart__alt-baslik">Vergi ve iletişim</h3>
+        <p className="vt-alan__yardim">İsteğe bağlıdır. Doldurduklarınız firma kartında (VKN) ve yazdırılan raporların başlığında firma adının altında görünür.</p>
+        <FirmaKimlikAlanlari degerler={taslak} hatalar={hatalar} degistir={alanDegistir} onek="zr-ayar" />
+        <h3 className="vt-kart__alt-baslik">Firma logosu</h3>
+        <p className="vt-alan__yardim">Yazdırılan raporların başlığında görünür. PNG ya da JPG yükleyin; kendiliğinden küçültülüp kaydedilir.</p>
+        <div className="zr-logo">
+          <div className="zr-logo__onizleme">{logo ? <img src={logo} alt="Firma logosu" /> : <span className="zr-soluk">Logo yok</span>}</div>
+          <div className="zr-dugmeler">
+            <input ref={dosyaRef} type="file" accept="image/png,image/jpeg,image/webp,image/svg+xml" hidden data-kayit-disi="" onChange={logoSecildi} />
+            <button type="button" className="vt-dugme vt-dugme--cizgi" onClick={() => dosyaRef.current && dosyaRef.current.click()}>
+              {logo ? 'Logoyu değiştir' : 'Logo yükle'}
+            </button>
+            {logo ? (
+              <button type="button" className="vt-dugme vt-dugme--metin" onClick={() => alanDegistir('logo', '')}>
+                Logoyu kaldır
+              </button>
+            ) : null}
+          </div>
+        </div>
+      </Kart>
+      {kaydetCubugu}
+      <Kart baslik="Firmalar">
+        <p>Kayıtlı {sayi} firma var. Firmayı firma kartından değiştirir, yenisini “Yeni firma” ile eklersiniz.</p>
+        <div className="zr-dugmeler">
+          <FirmaDugmeleri p={p} />
+          {p.onFirmaSil && sayi > 1 ? (
+            <button type="button" className="vt-dugme vt-dugme--tehlike" onClick={() => p.onFirmaSil(p.aktifFirma)}>
+              Bu firmayı listeden kaldır
+            </button>
+          ) : null}
+        </div>
+      </Kart>
+    </>
+  );
+}
+
+function disariGidenler() {
+  const d = kit();
+  const m = d && d.metinler && d.metinler.disari_giden_veri;
+  if (!m) return null;
+  const sunucu = (d.guncelleme && d.guncelleme.sunucu) || '';
+  return {
+    giris: m.giris,
+    maddeler: [String(m.guncelleme || '').replace('{sunucu}', sunucu), 'Sizin başlattığınız işler: e-posta, e-Belge, WhatsApp, destek.', 'Gerekirse Microsoft WebView2 kurulumu (masaüstü).'],
+  };
+}
+
+export function GizlilikSekmesi({ p }) {
+  const kok = useBirKezOku(() => p.depo.veriKoku());
+  const giden = disariGidenler();
+  const otomatik = kitMetni('ortak_ekranlar', 'x', '') || 'Güncellemeleri kendiliğinden denetle';
+  const G = kit() && kit().metinler && kit().metinler.ortak_ekranlar && kit().metinler.ortak_ekranlar.guncelleme;
+  return (
+    <>
+      <Kart baslik="Verileriniz">
+        <p>
+          Firmalarınız, Z raporlarınız ve yedekleriniz yalnız bu bilgisayarda durur; D Ezadez bunları hiçbir yere göndermez. Belgeler klasörünüz OneDrive'la eşitleniyorsa verileriniz OneDrive'a da gider.
+        </p>
+        <dl className="vt-tanimlar">
+          <dt>Veri klasörü</dt>
+          <dd className="zr-yol">{kok || '—'}</dd>
+        </dl>
+        <div className="zr-dugmeler">
+          <button type="button" className="vt-dugme vt-dugme--cizgi" onClick={() => klasorAc(p, 'veri')}>
+            Veri klasörünü aç
+          </button>
+        </div>
+      </Kart>
+      {giden ? (
+        <Kart baslik="Dışarı giden veri">
+          <p>{giden.giris}</p>
+          <ol>
+            {giden.maddeler.map((m) => (
+              <li key={m}>{m}</li>
+            ))}
+          </ol>
+          <p>
+            Güncelleme denetimini Ayarlar › Güncelleme'deki “{(G && G.otomatik) || otomatik}” kutusuyla kapatırsınız; kapalıyken yalnız “{(G && G.denetle) || 'Güncellemeleri denetle'}”ye bastığınızda denetlenir.
+          </p>
+        </Kart>
+      ) : null}
+    </>
+  );
+}
+
+export function IslemGecmisiSekmesi({ p }) {
+  const G = ISLEM_GECMISI && (ISLEM_GECMISI.IslemGecmisiSekmesi || ISLEM_GECMISI.IslemGecmisi);
+  if (G) return <G {...p} />;
+  return (
+    <Kart baslik="İşlem geçmişi">
+      <p>İşlem geçmişi görüntüleyicisi programın bu sürümünde yok.</p>
+    </Kart>
+  );
+}
+
+function zamanMetni(t) {
+  if (!t) return 'Henüz alınmadı';
+  const d = kit();
+  return d && typeof d.tarihSaat === 'function' ? d.tarihSaat(t) : new Date(t).toLocaleString('tr-TR');
+}
+
+export function YedekSekmesi({ p }) {
+  const kok = useBirKezOku(() => p.depo.veriKoku());
+  const surum = useBirKezOku(() => p.depo.surum());
+  const [calisan, setCalisan] = useState('');
+  const y = p.yedekDurumu || {};
+  const calistir = async (ad, islev) => {
+    if (calisan || !islev) return;
+    setCalisan(ad);
+    try {
+      await islev();
+    } finally {
+      setCalisan('');
+    }
+  };
+  const Kart2 = YEDEKLEME && YEDEKLEME.TamYedekKarti;
+  return (
+    <>
+      <Kart baslik="Yedekten kayıt al">
+        <p>
+          Bir tam yedeği (.vzr ya da web sürümünden inen şifreli .zryedek), önceki sürümlerden kalan aylık yedeği ya da eski programların .kvl / .tvl dosyasını seçin. Şifreli dosyada gönderenin verdiği yedek şifresi sorulur. Kayıtlar mevcut veriyle
+          <strong> birleştirilir</strong>: aynı Z raporu/fiş varsa güncellenir, diğer aylara ve mevcut kayıtlara dokunulmaz. Yüklemeden önce güvenlik için otomatik olarak tam yedek alınır.
+        </p>
+        <div className="zr-dugmeler">
+          <button
+            type="button"
+            className="vt-dugme vt-dugme--cizgi"
+            disabled={!!calisan || !p.onYedektenYukle}
+            title={p.onYedektenYukle ? undefined : 'Yedekten yükleme programın bu sürümünde yok'}
+            onClick={() =>
+              calistir('yukle', async () => {
+                if (!(await p.onTamYedek(true))) {
+                  p.flashMesaj('Güvenlik yedeği alınamadı; yedekten yükleme yapılmadı.', 'hata');
+                  return;
+                }
+                await p.onYedektenYukle();
+              })
+            }
+          >
+            {calisan === 'yukle' ? 'Alınıyor…' : 'Yedek dosyası seç ve kayıtları al'}
+          </button>
+        </div>
+      </Kart>
+      {Kart2 ? (
+        <Kart2 {...p} veriKoku={kok} surum={surum} />
+      ) : (
+        <Kart baslik="Tam yedek">
+          <p>
+            Uygulama her kapatıldığında tüm veriler otomatik olarak <strong>{kok ? kok.replace(/[\\/]+$/, '') + '/yedekler' : 'yedekler'}</strong> klasörüne yedeklenir (son 30 yedek saklanır). İstediğiniz an elle de alabilirsiniz.
+          </p>
+          <dl className="vt-tanimlar zr-yedek-ozet">
+            <div>
+              <dt>Son tam yedek (bu oturum)</dt>
+              <dd>{zamanMetni(y.son)}</dd>
+            </div>
+            <div>
+              <dt>Veri klasörü</dt>
+              <dd className="zr-yol">{kok || '—'}</dd>
+            </div>
+            <div>
+              <dt>Sürüm</dt>
+              <dd>{surum || '—'}</dd>
+            </div>
+          </dl>
+          {y.mesaj ? <Serit tur="hata" baslik="Son yedek alınamadı" metin={y.mesaj} /> : null}
+          <p className="vt-alan__yardim">
+            Verileriniz bu Windows hesabıyla korunur; bilgisayarı başkasıyla paylaşıyorsanız ayrı Windows hesabı açın. Belgeler klasörünüz OneDrive'la eşitleniyorsa verileriniz OneDrive'a da gider.
+          </p>
+          <div className="zr-dugmeler">
+            <button type="button" className="vt-dugme vt-dugme--birincil" disabled={!!calisan} onClick={() => calistir('yedek', () => p.onTamYedek(false))}>
+              {calisan === 'yedek' ? 'Alınıyor…' : 'Şimdi tam yedek al'}
+            </button>
+            <button type="button" className="vt-dugme vt-dugme--cizgi" onClick={() => klasorAc(p, 'veri')}>
+              Veri klasörünü aç
+            </button>
+            <button type="button" className="vt-dugme vt-dugme--cizgi" onClick={() => klasorAc(p, 'yedekler')}>
+              Yedek klasörünü aç
+            </button>
+          </div>
+        </Kart>
+      )}
+    </>
+  );
+}
+
+export function GuncellemeSekmesi({ p }) {
+  const yer = useRef(null);
+  const g = p.guncellemeBolumu;
+  const yuklu = (p.surumBilgisi && p.surumBilgisi.yuklu) || DERLEME_SURUMU;
+  useEffect(() => {
+    const d = kit();
+    if (!yer.current || !d || !d.guncelleme || typeof d.guncelleme.panel !== 'function') return;
+    d.guncelleme.panel(yer.current, {
+      urun: URUN.ad,
+      platform: 'masaustu',
+      durum: (g && g.durum) || { ad: 'kapali', kurulu: { surum: yuklu } },
+      islemler: (g && g.islemler) || {},
+      tercihler: (g && g.tercihler) || undefined,
+      ayrintilar: (g && g.ayrintilar) || undefined,
+    });
+  }, [g, yuklu]);
+  const d = kit();
+  const adres = (d && d.guncelleme && d.guncelleme.adres) || '';
+  return (
+    <section className="vt-kart zr-ayar-karti">
+      <div ref={yer} />
+      {adres ? (
+        <p className="zr-guncelleme-kaynagi">
+          Güncelleme kaynağı: <code>{adres}</code>
+        </p>
+      ) : null}
+    </section>
+  );
+}
+
+export function HakkindaSekmesi({ p }) {
+  const yer = useRef(null);
+  const yuklu = (p.surumBilgisi && p.surumBilgisi.yuklu) || DERLEME_SURUMU;
+  useEffect(() => {
+    const d = kit();
+    if (!yer.current || !d || !d.hakkinda || typeof d.hakkinda.panel !== 'function') return undefined;
+    const destek = d.destek;
+    const surum = destekSurumu(yuklu, DERLEME_SURUMU);
+    const yollar = {
+      eposta: destek ? destek.epostaAdresi(DESTEK.eposta, destek.konu(URUN.ad, surum)) : 'mailto:' + DESTEK.eposta,
+      telefon: DESTEK.telefon_uri,
+      whatsapp: destek ? destek.whatsappAdresi(DESTEK.whatsapp, destek.whatsappMetni(URUN.ad, surum)) : DESTEK.whatsapp,
+      whatsappTaban: DESTEK.whatsapp,
+    };
+    const giden = disariGidenler();
+    d.hakkinda.panel(yer.current, {
+      urun: URUN,
+      surum: yuklu,
+      platform: 'masaustu',
+      yenilikler: [],
+      tumNotlarUrl: URUN.indirme || DESTEK.site || '',
+      destek: { eposta: DESTEK.eposta, telefon: DESTEK.telefon, whatsapp: DESTEK.telefon, whatsappUrl: yollar.whatsapp, saat: DESTEK.saatler },
+      disariGiden: giden ? giden.maddeler : [],
+      aydinlatma: () => p.setBolum('gizlilik'),
+      lisanslar: LISANSLAR,
+      kilavuz: p.onKilavuz || undefined,
+      sorunBildir: p.onSorunBildir || undefined,
+    });
+    const kap = yer.current;
+    const tiklandi = async (e) => {
+      const a = e.target.closest && e.target.closest('a[href]');
+      if (!a || !kap.contains(a)) return;
+      e.preventDefault();
+      e.stopPropagation();
+      try {
+        await p.depo.baglantiAc(hakkindaBaglantisi(a.getAttribute('href'), yollar));
+      } catch (h) {
+        p.flashMesaj('Bağlantı açılamadı: ' + hataMetni(h), 'hata');
+      }
+    };
+    kap.addEventListener('click', tiklandi, true);
+    return () => kap.removeEventListener('click', tiklandi, true);
+  }, [yuklu]); // eslint-disable-line react-hooks/exhaustive-deps
+  return <div ref={yer} />;
+}

@@ -1,0 +1,151 @@
+// Rules of the active firm's documents: reading what the host answered, the retry schedule,
+// the kind of a toast and what a settings save changed. Data in, data out.
+
+export const KISA_BEKLEME = 3000;
+export const UZUN_BEKLEME = 15000;
+export const KISA_DENEME_SAYISI = 5;
+export const UYARI_DENEMESI = 6;
+
+// Delay before the next read after `hataSayisi` consecutive failures (already counted).
+export function yenidenDenemeGecikmesi(hataSayisi) {
+  return hataSayisi <= KISA_DENEME_SAYISI ? KISA_BEKLEME : UZUN_BEKLEME;
+}
+
+export function okumaUyarisi(hataMetni) {
+  return 'Veriler sunucudan okunamadı: ' + hataMetni + '. Bağlantı gelince kendiliğinden yeniden denenir.';
+}
+
+export class BelgeHatasi extends Error {}
+
+function coz(yazi, ne) {
+  try {
+    return JSON.parse(String(yazi).replace(/^\uFEFF/, ''));
+  } catch {
+    throw new BelgeHatasi(ne + ' bozuk: JSON olarak okunamadı');
+  }
+}
+
+// Settings text → object (null text = no file). Anything but an object is a read error.
+export function ayarMetniniCoz(yazi) {
+  if (yazi === null || yazi === undefined) return null;
+  const b = coz(yazi, 'Ayar dosyası');
+  if (!b || typeof b !== 'object' || Array.isArray(b)) throw new BelgeHatasi('Ayar dosyası bozuk: bir ayar belgesi değil');
+  return b;
+}
+
+// Records text → array (null text = no file = empty). A parsed value that is not an array is
+// a read error, never data: saving over it would lose the file.
+export function kayitMetniniCoz(yazi) {
+  if (yazi === null || yazi === undefined) return [];
+  const b = coz(yazi, 'Kayıt dosyası');
+  if (!Array.isArray(b)) throw new BelgeHatasi('Kayıt dosyası bozuk: kayıt listesi değil');
+  return b;
+}
+
+// The previous calendar year's reports, then the current year's; the selected year comes
+// from memory.
+export function ozetKayitlariniBirlestir(buYil, yil, kayitlar, okunanlar) {
+  const parca = (y) => (y === yil ? kayitlar || [] : (okunanlar && okunanlar[y]) || []);
+  return [...parca(buYil - 1), ...parca(buYil)];
+}
+
+export function ozetYillari(buYil, yil) {
+  return [buYil - 1, buYil].filter((y) => y !== yil);
+}
+
+const HATA_SOZCUKLERI = [
+  'yapılamadı', 'edilemedi', 'alınamadı', 'oluşturulamadı', 'yüklenemedi', 'kaydedilemedi', 'okunamadı',
+  'açılamadı', 'taşınamadı', 'sıfırlanamadı', 'denetlenemedi', 'başarısız', 'geçersiz', 'bulunamadı',
+  'gerekir', 'silinemez', 'olamaz', 'hata',
+];
+const BASARI_SOZCUKLERI = [
+  'kaydedildi', 'eklendi', 'silindi', 'kaldırıldı', 'alındı', 'hazır', 'yüklendi', 'güncellendi',
+  'kopyalandı', 'taşındı', 'oluşturuldu', 'indirildi', 'işaretlendi', 'iptal edildi', 'planlandı',
+  'açıldı.', 'sunucu güncel', 'uygulama güncel',
+];
+// "-(y)amadı / -(y)emedi" (could not): "hazırlanamadı", "gönderilemedi" fail like the listed words.
+const OLUMSUZ_YETERLIK = /(?:ama|eme)d[ıi](?![a-zçğıöşü])/;
+export const TOAST_TURLERI = Object.freeze(['basari', 'bilgi', 'uyari', 'hata']);
+
+// Lower case by Turkish rules, whatever the computer's language: "I" → "ı", "İ" → "i".
+export function turkceKucuk(s) {
+  return String(s ?? '').replace(/I/g, 'ı').replace(/İ/g, 'i').toLowerCase();
+}
+
+// A kind the caller gives wins; the words are only the fallback, failure words first.
+export function mesajTuru(metin, tur) {
+  if (TOAST_TURLERI.includes(tur)) return tur;
+  const k = turkceKucuk(metin);
+  if (HATA_SOZCUKLERI.some((s) => k.includes(s)) || OLUMSUZ_YETERLIK.test(k)) return 'hata';
+  if (BASARI_SOZCUKLERI.some((s) => k.includes(s))) return 'basari';
+  return 'bilgi';
+}
+
+const bos = (v) => (v === null || v === undefined ? '' : v);
+
+export function firmaFarkliMi(yeni, eski, alanlar) {
+  return alanlar.some((a) => bos((yeni || {})[a]) !== bos((eski || {})[a]));
+}
+
+// Labels of what a save changed: the kind's sections, then "Firma".
+export function degisenBolumler(yeni, eski, bolumler, firmaAlanlari) {
+  const adlar = [];
+  for (const b of bolumler || []) {
+    let fark = false;
+    try {
+      fark = typeof b.farkVarMi === 'function' && !!b.farkVarMi(yeni, eski);
+    } catch {
+      fark = false;
+    }
+    if (fark) adlar.push(b.ad);
+  }
+  if (firmaFarkliMi(yeni, eski, firmaAlanlari)) adlar.push('Firma');
+  return adlar;
+}
+
+export function ayarDegisiklikAyrintisi(adlar) {
+  return adlar.length ? 'değişen: ' + adlar.join(', ') : '';
+}
+
+// Settings section kept on a firm switch; a kind's own section falls back to "firma".
+export const ORTAK_BOLUMLER = Object.freeze(['genel', 'eposta', 'gizlilik', 'firma', 'kullanicilar', 'islem-gecmisi', 'yedek', 'guncelleme', 'hakkinda']);
+export function firmaDegisinceBolum(bolum) {
+  return ORTAK_BOLUMLER.includes(bolum) ? bolum : 'firma';
+}
+
+// Page after a firm switch: kept on "ayarlar" and on a page the new kind shows, else "ozet".
+export function firmaDegisinceSekme(sekme, gorunurSekmeler) {
+  if (sekme === 'ayarlar') return sekme;
+  return (gorunurSekmeler || []).some((s) => s.id === sekme) ? sekme : 'ozet';
+}
+
+export function gorunurSekmeler(sekmeler, yetkiler) {
+  return (sekmeler || []).filter((s) => !s.yetki || (yetkiler && yetkiler[s.yetki]));
+}
+
+export function sayfaBasligi(sekme, gorunur) {
+  if (sekme === 'ayarlar') return 'Ayarlar';
+  const s = (gorunur || []).find((x) => x.id === sekme) || (gorunur || [])[0];
+  return s ? s.ad : '';
+}
+
+export function belgeBasligi(sayfa, urunAdi) {
+  return (sayfa ? sayfa + ' · ' : '') + urunAdi;
+}
+
+// First-steps completion: the registers step counts only serials beyond the kind's samples.
+export function ilkAdimDurumu(ayarlar, ornekOkcler, kayitVar) {
+  const ornek = new Set((ornekOkcler || []).map((o) => String((o && o.sicilNo) || '')));
+  const okcs = Array.isArray(ayarlar && ayarlar.okcs) ? ayarlar.okcs : [];
+  return {
+    firma: String((ayarlar && ayarlar.vergiNo) || '').trim() !== '',
+    okc: okcs.some((o) => o && String(o.sicilNo || '').trim() !== '' && !ornek.has(String(o.sicilNo))),
+    zraporu: !!kayitVar,
+  };
+}
+
+// The branches-and-registers section: the first section whose id contains "sube".
+export function subeBolumu(ayarBolumleri) {
+  const b = (ayarBolumleri || []).find((x) => String(x.id).includes('sube'));
+  return b ? b.id : 'firma';
+}

@@ -1,0 +1,100 @@
+// Reads of the active firm's settings and records with one shared failure counter and at
+// most one pending retry. Each document has a generation: a save or a newer read makes every
+// older read's answer stale, and an answer for another firm or year is dropped.
+import {
+  yenidenDenemeGecikmesi,
+  UYARI_DENEMESI,
+  okumaUyarisi,
+  ayarMetniniCoz,
+  kayitMetniniCoz,
+} from './belgeKurallari.js';
+import { hataMetni } from './hataMetni.js';
+
+// depo: the store; anahtarlar: { ayarlar(firmaId), kayitlar(firmaId, yil) };
+// yayinla: { ayarlar(firmaId, belge|null), kayitlar(firmaId, yil, dizi) };
+// bildir(metin, tur); zamanlayici: { setTimeout, clearTimeout }.
+export function belgeYukleyici({ depo, anahtarlar, yayinla, bildir, zamanlayici = globalThis }) {
+  let hataSayisi = 0;
+  let bekleyen = null;
+  let secim = { firmaId: null, yil: null };
+  const nesil = { ayarlar: 0, kayitlar: 0 };
+  let kapali = false;
+
+  function basarili() {
+    hataSayisi = 0;
+  }
+
+  function basarisiz(h) {
+    hataSayisi += 1;
+    if (hataSayisi === UYARI_DENEMESI) bildir(okumaUyarisi(hataMetni(h)), 'hata');
+    if (bekleyen !== null || kapali) return;
+    bekleyen = zamanlayici.setTimeout(() => {
+      bekleyen = null;
+      if (!kapali) hepsiniOku();
+    }, yenidenDenemeGecikmesi(hataSayisi));
+  }
+
+  async function ayarlariOku() {
+    const n = ++nesil.ayarlar;
+    const { firmaId } = secim;
+    if (!firmaId) return;
+    let belge;
+    try {
+      belge = ayarMetniniCoz(await depo.oku(anahtarlar.ayarlar(firmaId)));
+    } catch (h) {
+      if (n === nesil.ayarlar && firmaId === secim.firmaId) basarisiz(h);
+      return;
+    }
+    if (n !== nesil.ayarlar || firmaId !== secim.firmaId || kapali) return;
+    basarili();
+    yayinla.ayarlar(firmaId, belge);
+  }
+
+  async function kayitlariOku() {
+    const n = ++nesil.kayitlar;
+    const { firmaId, yil } = secim;
+    if (!firmaId) return;
+    let dizi;
+    try {
+      dizi = kayitMetniniCoz(await depo.oku(anahtarlar.kayitlar(firmaId, yil)));
+    } catch (h) {
+      if (n === nesil.kayitlar && firmaId === secim.firmaId && yil === secim.yil) basarisiz(h);
+      return;
+    }
+    if (n !== nesil.kayitlar || firmaId !== secim.firmaId || yil !== secim.yil || kapali) return;
+    basarili();
+    yayinla.kayitlar(firmaId, yil, dizi);
+  }
+
+  function hepsiniOku() {
+    return Promise.all([ayarlariOku(), kayitlariOku()]);
+  }
+
+  return {
+    // A new firm or year: read what changed.
+    sec(firmaId, yil) {
+      const firmaDegisti = firmaId !== secim.firmaId;
+      const yilDegisti = yil !== secim.yil;
+      secim = { firmaId, yil };
+      const isler = [];
+      if (firmaDegisti) isler.push(ayarlariOku());
+      if (firmaDegisti || yilDegisti) isler.push(kayitlariOku());
+      return Promise.all(isler);
+    },
+    yenidenOku: hepsiniOku,
+    // Saves: every read started before this one is now stale.
+    ayarYazildi() {
+      nesil.ayarlar += 1;
+    },
+    kayitYazildi() {
+      nesil.kayitlar += 1;
+    },
+    hataSayisi: () => hataSayisi,
+    bekleyenVar: () => bekleyen !== null,
+    kapat() {
+      kapali = true;
+      if (bekleyen !== null) zamanlayici.clearTimeout(bekleyen);
+      bekleyen = null;
+    },
+  };
+}

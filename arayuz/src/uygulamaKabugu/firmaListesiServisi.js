@@ -1,0 +1,58 @@
+// Reading and saving firmalar.json through `depo`. A file that exists is never replaced
+// unless its text was kept first; a failed read writes nothing.
+import { ANAHTAR_FIRMALAR } from '../veriKoprusu/anahtarlar.js';
+import { listeyiCoz, firmaListesiMetni, bozukListeAdi } from './firmaListesi.js';
+import { hataMetni } from './hataMetni.js';
+
+export function listeKaydetmeHatasi(metin) {
+  return 'Firma listesi kaydedilemedi: ' + metin + '. Bağlantınızı denetleyip tekrar deneyin.';
+}
+
+export async function firmaListesiniKaydet(depo, liste, aktif, bildir) {
+  try {
+    await depo.yaz(ANAHTAR_FIRMALAR, firmaListesiMetni(liste, aktif));
+    return true;
+  } catch (h) {
+    bildir(listeKaydetmeHatasi(hataMetni(h)), 'hata');
+    return false;
+  }
+}
+
+// Answers {liste, aktif} once a list is in hand, or {hata} when it could not be read (the
+// caller retries). `tamYedekAl(true)` answers the backup's path or null.
+export async function firmaListesiniOku({ depo, tamYedekAl, bildir, simdi = Date.now }) {
+  let yazi;
+  try {
+    yazi = await depo.oku(ANAHTAR_FIRMALAR);
+  } catch (h) {
+    return { hata: hataMetni(h) };
+  }
+  const c = listeyiCoz(yazi);
+  if (c.durum === 'bozuk') {
+    let saklandi = null;
+    try {
+      saklandi = tamYedekAl ? await tamYedekAl(true) : null;
+    } catch {
+      saklandi = null;
+    }
+    if (saklandi) {
+      saklandi = String(saklandi).split(/[\\/]/).pop();
+    } else {
+      const ad = bozukListeAdi(simdi());
+      try {
+        await depo.yaz(ad, yazi);
+        saklandi = ad + '.json';
+      } catch (h) {
+        // The old text is kept nowhere else: the file stays as it is and the read counts as
+        // failed, so the caller retries and nothing is written over it.
+        return { hata: 'Firma listesi bozuk ve saklanamadı: ' + hataMetni(h) };
+      }
+    }
+    if (await firmaListesiniKaydet(depo, c.liste, c.aktif, bildir)) {
+      bildir('Firma listesi bozuktu; eski hali “' + saklandi + '” içinde saklandı ve varsayılan liste ile başlandı.', 'uyari');
+    }
+    return { liste: c.liste, aktif: c.aktif };
+  }
+  if (c.durum === 'yok' || c.durum === 'onarildi') await firmaListesiniKaydet(depo, c.liste, c.aktif, bildir);
+  return { liste: c.liste, aktif: c.aktif };
+}

@@ -1,0 +1,475 @@
+// The shell's state: the firm list, the active firm's documents, navigation, and the
+// operations the pages receive. Rules live in firmaListesi.js and belgeKurallari.js; this
+// hook only reads, writes and publishes.
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { firmaAnahtari } from '../veriKoprusu/anahtarlar.js';
+import { firmaTuru } from './firmaTurleri.js';
+import { firmaListesiniOku, firmaListesiniKaydet } from './firmaListesiServisi.js';
+import { belgeYukleyici } from './belgeYukleyici.js';
+import {
+  mesajTuru,
+  ozetYillari,
+  ozetKayitlariniBirlestir,
+  degisenBolumler,
+  ayarDegisiklikAyrintisi,
+  firmaDegisinceBolum,
+  firmaDegisinceSekme,
+  gorunurSekmeler,
+  subeBolumu,
+  yenidenDenemeGecikmesi,
+  ayarMetniniCoz,
+} from './belgeKurallari.js';
+import { firmaEkle as listeyeEkle, firmaCikar, firmaYenidenAdlandir, yeniFirmaKimligi, gosterilenAd } from './firmaListesi.js';
+import { hataMetni } from './hataMetni.js';
+import { FIRMA_ALANLARI } from './ortak/firmaKimligi.js';
+import { ayrilmaSorusu } from './ortak/degisiklikler.js';
+import { kit, bildir as kitBildir } from './ortak/kitKoprusu.js';
+import { islemKaydetici, YEDEKLEME, YEDEK_OTOMATIK } from './ortakModuller.js';
+
+export const YETKILER = Object.freeze({
+  ayar: true,
+  yedek: true,
+  guncelleme: true,
+  onaylama: true,
+  disaAktarma: true,
+  kullanici: false,
+  islemGecmisi: false,
+  ocr: false,
+});
+export const SON_FIRMALAR_ANAHTARI = 'vzr-son-firmalar-yerel';
+
+const ayarAnahtari = (id) => firmaAnahtari(id, 'ayarlar');
+const kayitAnahtari = (id, yil) => firmaAnahtari(id, 'zraporu', yil);
+
+export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
+  const [firmalar, setFirmalar] = useState([]);
+  const [aktif, setAktif] = useState('');
+  const [listeOkundu, setListeOkundu] = useState(false);
+  const [ayarlar, setAyarlar] = useState(null);
+  const [ayarSahibi, setAyarSahibi] = useState(null);
+  const [yil, setYilDurum] = useState(() => simdi().getFullYear());
+  const [kayitlar, setKayitlar] = useState([]);
+  const [kayitAnahtar, setKayitAnahtar] = useState('');
+  const [ozetOkunan, setOzetOkunan] = useState({});
+  const [sekme, setSekmeDurum] = useState('ozet');
+  const [ayarBolumu, setAyarBolumu] = useState('genel');
+  const [ayarKirli, setAyarKirli] = useState(false);
+  const [yuklu, setYuklu] = useState('');
+  const [govdeSurumu, setGovdeSurumu] = useState(0);
+  const [yedekDurumu, setYedekDurumu] = useState({ son: null, yol: '', mesaj: '', otomatik: YEDEK_OTOMATIK });
+  const vknRef = useRef(new Map());
+  const durumRef = useRef({});
+  durumRef.current = { firmalar, aktif, ayarlar, ayarSahibi, yil, kayitAnahtar, sekme };
+
+  const flashMesaj = useCallback((metin, tur) => kitBildir(metin, mesajTuru(metin, tur)), []);
+  const islemKaydet = useMemo(() => islemKaydetici(), []);
+
+  const aktifFirma = firmalar.find((f) => f.id === aktif) || null;
+  const tur = firmaTuru(aktifFirma ? aktifFirma.tur : 'genel');
+
+  // ---- Documents ----
+  const yukleyiciRef = useRef(null);
+  if (!yukleyiciRef.current) {
+    yukleyiciRef.current = belgeYukleyici({
+      depo,
+      anahtarlar: { ayarlar: ayarAnahtari, kayitlar: kayitAnahtari },
+      bildir: flashMesaj,
+      yayinla: {
+        ayarlar: (firmaId, belge) => {
+          const d = durumRef.current;
+          const f = d.firmalar.find((x) => x.id === firmaId);
+          const t = firmaTuru(f ? f.tur : 'genel');
+          const a = belge ? t.ayarlariNormallestir(belge) : t.ayarlariNormallestir({ ...t.varsayilanAyarlar, firmaAdi: (f && f.ad) || 'Firma' });
+          vknRef.current.set(firmaId, String(a.vergiNo || ''));
+          setAyarlar(a);
+          setAyarSahibi(firmaId);
+        },
+        kayitlar: (firmaId, y, dizi) => {
+          setKayitlar(dizi);
+          setKayitAnahtar(firmaId + '/' + y);
+        },
+      },
+    });
+  }
+  const yukleyici = yukleyiciRef.current;
+  useEffect(() => () => yukleyici.kapat(), [yukleyici]);
+
+  useEffect(() => {
+    if (!listeOkundu || !aktif) return;
+    yukleyici.sec(aktif, yil);
+  }, [listeOkundu, aktif, yil, yukleyici]);
+
+  // Summary years: an error or no file is an empty array, without retry.
+  useEffect(() => {
+    if (!listeOkundu || !aktif) return undefined;
+    let iptal = false;
+    const buYil = simdi().getFullYear();
+    Promise.all(
+      ozetYillari(buYil, yil).map(async (y) => {
+        try {
+          const yazi = await depo.oku(kayitAnahtari(aktif, y));
+          const d = yazi === null || yazi === undefined ? [] : JSON.parse(yazi);
+          return [y, Array.isArray(d) ? d : []];
+        } catch {
+          return [y, []];
+        }
+      })
+    ).then((ciftler) => {
+      if (!iptal) setOzetOkunan(Object.fromEntries(ciftler));
+    });
+    return () => {
+      iptal = true;
+    };
+  }, [listeOkundu, aktif, yil, depo]); // eslint-disable-line react-hooks/exhaustive-deps
+
+  // ---- Firm list ----
+  const listeOku = useCallback(async () => {
+    let hataGosterildi = false;
+    let deneme = 0;
+    for (;;) {
+      const sonuc = await firmaListesiniOku({
+        depo,
+        tamYedekAl: (sessiz) => tamYedekAlRef.current(sessiz),
+        bildir: flashMesaj,
+      });
+      if (!sonuc.hata) {
+        setFirmalar(sonuc.liste);
+        setAktif(sonuc.aktif);
+        setListeOkundu(true);
+        return;
+      }
+      deneme += 1;
+      if (!hataGosterildi) {
+        hataGosterildi = true;
+        flashMesaj('Firma listesi okunamadı: ' + sonuc.hata + '. Dosyaya dokunulmadı; kendiliğinden yeniden denenecek.', 'hata');
+      }
+      await new Promise((coz) => setTimeout(coz, yenidenDenemeGecikmesi(deneme)));
+    }
+  }, [depo, flashMesaj]);
+
+  useEffect(() => {
+    listeOku();
+  }, [listeOku]);
+
+  useEffect(() => {
+    let iptal = false;
+    Promise.resolve()
+      .then(() => depo.surum())
+      .then((s) => !iptal && setYuklu(String(s || '')))
+      .catch(() => {});
+    return () => {
+      iptal = true;
+    };
+  }, [depo]);
+
+  const listeyiKaydet = useCallback((liste, aktifId) => firmaListesiniKaydet(depo, liste, aktifId, flashMesaj), [depo, flashMesaj]);
+
+  // ---- Full backup ----
+  const tamYedekAl = useCallback(
+    async (sessiz = false) => {
+      if (!YEDEKLEME || typeof YEDEKLEME.tamYedekAl !== 'function') {
+        const mesaj = 'Tam yedek bu sürümde alınamıyor';
+        setYedekDurumu((d) => ({ ...d, mesaj }));
+        if (!sessiz) flashMesaj('Yedek alınamadı: ' + mesaj, 'hata');
+        return null;
+      }
+      return YEDEKLEME.tamYedekAl(sessiz, {
+        depo,
+        firmaListesi: () => ({ aktif: durumRef.current.aktif, liste: durumRef.current.firmalar }),
+        bildir: flashMesaj,
+        durumDegisti: setYedekDurumu,
+      });
+    },
+    [depo, flashMesaj]
+  );
+  const tamYedekAlRef = useRef(tamYedekAl);
+  tamYedekAlRef.current = tamYedekAl;
+
+  // ---- Navigation ----
+  const gorunur = useMemo(() => gorunurSekmeler(tur.sekmeler, YETKILER), [tur]);
+
+  const setSekme = useCallback(async (yeni) => {
+    if (yeni === durumRef.current.sekme) return true;
+    if (!(await ayrilmaSorusu())) return false;
+    setSekmeDurum(yeni);
+    setAyarKirli(false);
+    const d = kit();
+    if (d && typeof d.menuKapat === 'function') d.menuKapat();
+    if (typeof window !== 'undefined' && typeof window.scrollTo === 'function') {
+      try {
+        window.scrollTo(0, 0);
+      } catch {
+        // jsdom has no scrolling
+      }
+    }
+    return true;
+  }, []);
+
+  const ayarlaraGit = useCallback(
+    async (bolum) => {
+      if (!(await setSekme('ayarlar'))) return false;
+      if (bolum) setAyarBolumu(bolum);
+      return true;
+    },
+    [setSekme]
+  );
+
+  const firmaSec = useCallback(
+    async (id) => {
+      const d = durumRef.current;
+      if (!id || id === d.aktif) return false;
+      if (!(await ayrilmaSorusu())) return false;
+      const f = d.firmalar.find((x) => x.id === id);
+      if (!f) return false;
+      const yeniTur = firmaTuru(f.tur);
+      setAktif(id);
+      setAyarKirli(false);
+      setSekmeDurum((s) => firmaDegisinceSekme(s, gorunurSekmeler(yeniTur.sekmeler, YETKILER)));
+      setAyarBolumu((b) => firmaDegisinceBolum(b));
+      const k = kit();
+      if (k && typeof k.firmaKullanildi === 'function') k.firmaKullanildi(id, SON_FIRMALAR_ANAHTARI);
+      listeyiKaydet(d.firmalar, id);
+      return true;
+    },
+    [listeyiKaydet]
+  );
+
+  // ---- Firm picker ----
+  const vknOnbellegiTamamla = useCallback(async () => {
+    const d = durumRef.current;
+    await Promise.all(
+      d.firmalar
+        .filter((f) => !vknRef.current.has(f.id))
+        .map(async (f) => {
+          let vkn = '';
+          try {
+            const a = ayarMetniniCoz(await depo.oku(ayarAnahtari(f.id)));
+            vkn = a && a.vergiNo ? String(a.vergiNo) : '';
+          } catch {
+            vkn = '';
+          }
+          vknRef.current.set(f.id, vkn);
+        })
+    );
+  }, [depo]);
+
+  const [yeniFirmaAcik, setYeniFirmaAcik] = useState(false);
+  const [kaldirilacak, setKaldirilacak] = useState(null);
+
+  const yeniFirmaAc = useCallback(async () => {
+    // Adding switches to the new firm: unsaved edits of this one are asked about first.
+    if (!(await ayrilmaSorusu())) return;
+    setYeniFirmaAcik(true);
+  }, []);
+
+  const firmaSeciciAc = useCallback(async () => {
+    await vknOnbellegiTamamla();
+    const k = kit();
+    if (!k || typeof k.firmaSec !== 'function') return;
+    const d = durumRef.current;
+    const secilen = await k.firmaSec({
+      firmalar: d.firmalar.map((f) => ({ id: f.id, ad: f.ad, vkn: vknRef.current.get(f.id) || '' })),
+      sonKullanilanlarAnahtari: SON_FIRMALAR_ANAHTARI,
+      seciliId: d.aktif,
+      yonetUrl: () => ayarlaraGit('firma'),
+      yeniFirma: () => yeniFirmaAc(),
+    });
+    if (secilen) firmaSec(secilen.id);
+  }, [vknOnbellegiTamamla, ayarlaraGit, yeniFirmaAc, firmaSec]);
+
+  // ---- Adding, removing, renaming ----
+  const firmaEkle = useCallback(
+    async (ad, turId) => {
+      const d = durumRef.current;
+      const sonuc = listeyeEkle(d.firmalar, ad, turId, yeniFirmaKimligi());
+      if (!(await listeyiKaydet(sonuc.liste, sonuc.aktif))) return false;
+      const t = firmaTuru(sonuc.firma.tur);
+      setFirmalar(sonuc.liste);
+      setAktif(sonuc.aktif);
+      setAyarKirli(false);
+      vknRef.current.set(sonuc.firma.id, '');
+      const k = kit();
+      if (k && typeof k.firmaKullanildi === 'function') k.firmaKullanildi(sonuc.firma.id, SON_FIRMALAR_ANAHTARI);
+      setSekmeDurum('ayarlar');
+      setAyarBolumu(subeBolumu(t.ayarBolumleri));
+      flashMesaj('"' + sonuc.firma.ad + '" firması (' + t.ad + ') eklendi. Şubeler ve ÖKC\'ler sekmesinden tanımları girin.', 'basari');
+      return true;
+    },
+    [listeyiKaydet, flashMesaj]
+  );
+
+  const firmaSilIste = useCallback(
+    (id) => {
+      const d = durumRef.current;
+      if (d.firmalar.length <= 1) {
+        flashMesaj('Son firma listeden kaldırılamaz.', 'uyari');
+        return;
+      }
+      const f = d.firmalar.find((x) => x.id === (id || d.aktif));
+      if (f) setKaldirilacak(f);
+    },
+    [flashMesaj]
+  );
+
+  // Answers true when the dialog may close.
+  const firmaKaldir = useCallback(
+    async (id) => {
+      const yol = await tamYedekAl(true);
+      if (!yol) {
+        flashMesaj('Güvenlik yedeği alınamadı; firma listeden kaldırılmadı. Yedekleme ve veri bölümünden yedek almayı deneyin.', 'hata');
+        return false;
+      }
+      const d = durumRef.current;
+      const f = d.firmalar.find((x) => x.id === id);
+      const sonuc = firmaCikar(d.firmalar, d.aktif, id);
+      if (!(await listeyiKaydet(sonuc.liste, sonuc.aktif))) {
+        await listeOku();
+        return true;
+      }
+      islemKaydet('firma.silindi', {
+        kayit: f ? f.ad : '',
+        ayrinti: 'listeden kaldırıldı; dosyaları veri klasöründe duruyor. Güvenlik yedeği: ' + String(yol).split(/[\\/]/).pop(),
+      });
+      vknRef.current.delete(id);
+      setFirmalar(sonuc.liste);
+      if (sonuc.aktif !== d.aktif) {
+        setAktif(sonuc.aktif);
+        setAyarBolumu((b) => firmaDegisinceBolum(b));
+      }
+      flashMesaj('"' + (f ? f.ad : '') + '" firması listeden kaldırıldı. Güvenlik yedeği alındı.', 'basari');
+      return true;
+    },
+    [tamYedekAl, listeyiKaydet, listeOku, islemKaydet, flashMesaj]
+  );
+
+  // ---- Saves ----
+  const ayarlariKaydet = useCallback(
+    async (yeni) => {
+      const d = durumRef.current;
+      const firmaId = d.aktif;
+      const f = d.firmalar.find((x) => x.id === firmaId);
+      const t = firmaTuru(f ? f.tur : 'genel');
+      const normal = t.ayarlariNormallestir(yeni);
+      const onceki = d.ayarlar;
+      yukleyici.ayarYazildi();
+      try {
+        await depo.yaz(ayarAnahtari(firmaId), JSON.stringify(normal));
+      } catch (h) {
+        const m = hataMetni(h);
+        flashMesaj(m ? 'Ayarlar kaydedilemedi: ' + m : 'Ayarlar kaydedilemedi.', 'hata');
+        return false;
+      }
+      yukleyici.ayarYazildi();
+      if (durumRef.current.aktif === firmaId) {
+        setAyarlar(normal);
+        setAyarSahibi(firmaId);
+      }
+      vknRef.current.set(firmaId, String(normal.vergiNo || ''));
+      const yeniListe = firmaYenidenAdlandir(durumRef.current.firmalar, firmaId, normal.firmaAdi);
+      if (yeniListe) {
+        setFirmalar(yeniListe);
+        listeyiKaydet(yeniListe, firmaId);
+      }
+      flashMesaj('Ayarlar kaydedildi.', 'basari');
+      islemKaydet('ayar.degisti', {
+        firmaId,
+        kayit: 'Firma ayarları',
+        ayrinti: ayarDegisiklikAyrintisi(degisenBolumler(normal, onceki, t.ayarBolumleri, FIRMA_ALANLARI)),
+      });
+      return true;
+    },
+    [depo, yukleyici, flashMesaj, listeyiKaydet, islemKaydet]
+  );
+
+  const kayitYukleniyor = kayitAnahtar !== aktif + '/' + yil;
+
+  const kayitlariKaydet = useCallback(
+    async (dizi) => {
+      const d = durumRef.current;
+      if (d.kayitAnahtar !== d.aktif + '/' + d.yil) {
+        flashMesaj('Kayıtlar henüz okunmadı; birkaç saniye sonra tekrar kaydedin.', 'hata');
+        return false;
+      }
+      yukleyici.kayitYazildi();
+      setKayitlar(dizi);
+      try {
+        await depo.yaz(kayitAnahtari(d.aktif, d.yil), JSON.stringify(dizi));
+        return true;
+      } catch (h) {
+        const m = hataMetni(h);
+        flashMesaj(m ? 'Kayıt yapılamadı: ' + m : 'Kayıt yapılamadı. Bağlantınızı denetleyip tekrar deneyin.', 'hata');
+        return false;
+      } finally {
+        yukleyici.kayitYazildi();
+      }
+    },
+    [depo, yukleyici, flashMesaj]
+  );
+
+  const setYil = useCallback((y) => setYilDurum(Number(y)), []);
+
+  // A restore or import replaced documents: read them again and rebuild the pages.
+  const yenidenYukle = useCallback(() => {
+    setGovdeSurumu((n) => n + 1);
+    return yukleyici.yenidenOku();
+  }, [yukleyici]);
+
+  const ozetKayitlar = useMemo(
+    () => ozetKayitlariniBirlestir(simdi().getFullYear(), yil, kayitlar, ozetOkunan),
+    [yil, kayitlar, ozetOkunan] // eslint-disable-line react-hooks/exhaustive-deps
+  );
+
+  const ayarlarHazir = !!aktif && ayarSahibi === aktif && !!ayarlar;
+  const firmaAdi = gosterilenAd(ayarSahibi === aktif ? ayarlar : null, aktifFirma);
+  const digerVknler = useCallback(async () => {
+    await vknOnbellegiTamamla();
+    return durumRef.current.firmalar
+      .filter((f) => f.id !== durumRef.current.aktif)
+      .map((f) => vknRef.current.get(f.id) || '')
+      .filter(Boolean);
+  }, [vknOnbellegiTamamla]);
+
+  return {
+    firmalar,
+    aktif,
+    aktifFirma,
+    listeOkundu,
+    tur,
+    gorunur,
+    ayarlar,
+    ayarlarHazir,
+    firmaAdi,
+    vkn: aktif ? vknRef.current.get(aktif) || '' : '',
+    yil,
+    setYil,
+    kayitlar,
+    kayitYukleniyor,
+    ozetKayitlar,
+    sekme,
+    setSekme,
+    ayarBolumu,
+    setAyarBolumu,
+    ayarlaraGit,
+    ayarKirli,
+    setAyarKirli,
+    yuklu,
+    govdeSurumu,
+    yedekDurumu,
+    tamYedekAl,
+    flashMesaj,
+    ayarlariKaydet,
+    kayitlariKaydet,
+    yenidenYukle,
+    firmaSec,
+    firmaSeciciAc,
+    yeniFirmaAcik,
+    setYeniFirmaAcik,
+    yeniFirmaAc,
+    firmaEkle,
+    kaldirilacak,
+    setKaldirilacak,
+    firmaSilIste,
+    firmaKaldir,
+    digerVknler,
+  };
+}

@@ -5,7 +5,7 @@ import { bugun, gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { tutarYaz, oranEtiketi, sayiyaCevir } from './sayilar.js';
 import { subeAdi } from './ayarlar.js';
 import { kayitToplamlari } from './zRaporu.js';
-import { listeSatirlari, listeToplamlari, sinirlar, aktarimRozeti } from './zRaporuListesi.js';
+import { listeSatirlari, listeToplamlari, sinirlar, aktarimRozeti } from './kancalar.js';
 
 const KILITLI_DUZENLE = 'Muhasebeye aktarılmış Z raporu kilitli: önce aktarımı geri alın.';
 const yerelGun = (iso) => {

@@ -8,7 +8,7 @@ import { sifirTutarliMi } from '../zRaporu.js';
 import { fisleriOlustur, fisAktarimDurumu, GRUPLAMALAR, gruplamaAdi } from './fisler.js';
 import { donemSinirlari, sonVeriAyi, kapsamdakiKayitlar } from './donem.js';
 import { DonemSuzgeci } from './DonemSuzgeci.jsx';
-import { excelAktar, fisleriYazdir } from './aktarim.js';
+import { excelAktar, fisleriYazdir } from './aktarimServisi.js';
 
 const LISTE_VARSAYILAN = Object.freeze({ ara: '', donem: '', bas: '', bit: '', sayfa: 1 });
 const TL = '\u00a0₺';

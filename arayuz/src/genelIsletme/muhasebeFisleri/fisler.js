@@ -3,7 +3,6 @@
 import { sayiyaCevir, yuvarla2, oranEtiketi } from '../sayilar.js';
 import { hesapPlani, kalemHesabi, subeAdi, subeKodu, VARSAYILAN_FIS } from '../ayarlar.js';
 import { sifirTutarliMi } from '../zRaporu.js';
-import { karsilastir } from '../../uygulamaKabugu/arama.js';
 import { donemAdi, gunMetni, sonGun } from '../../uygulamaKabugu/tarihler.js';
 
 export const GRUPLAMALAR = Object.freeze([
@@ -46,6 +45,9 @@ export function fisSeriNo(secenekSeri, kayitlar) {
   return [...siciller][0].slice(-3);
 }
 
+// Serials compare the Turkish way, base letters only and digit runs as numbers.
+const SICIL_SIRASI = new Intl.Collator('tr', { sensitivity: 'base', numeric: true });
+
 // Rate text as the plain text of the number: 20, 0.5.
 const oranMetni = (o) => String(sayiyaCevir(o));
 
@@ -57,7 +59,7 @@ export function fisleriOlustur(kayitlar, ayarlar, secenekler) {
     .sort(
       (a, b) =>
         (a.tarih < b.tarih ? -1 : a.tarih > b.tarih ? 1 : 0) ||
-        karsilastir(a.sicilNo, b.sicilNo) ||
+        SICIL_SIRASI.compare(String(a.sicilNo ?? ''), String(b.sicilNo ?? '')) ||
         sayiyaCevir(a.zNo) - sayiyaCevir(b.zNo),
     );
   const gruplar = new Map();

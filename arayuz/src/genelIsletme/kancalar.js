@@ -1,4 +1,4 @@
-// The rules of the Z report list: default period, filters, order and totals.
+// The Z report list's rules, wired to the shell's list helpers (search folding and sort).
 import { sayiyaCevir, yuvarla2 } from './sayilar.js';
 import { kayitToplamlari, sifirTutarliMi } from './zRaporu.js';
 import { subeAdi, okcAdi } from './ayarlar.js';

@@ -317,7 +317,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
             <TutarKutusu deger={pos} onDeger={setPos} />
           </FormAlani>
           <FormAlani etiket={nakitElle === null ? 'Nakit (otomatik: Toplam − POS)' : 'Nakit (elle)'} kontrolId={id('nakit')}>
-            <div style={{ display: 'flex', gap: 4, alignItems: 'center' }}>
+            <div id={id('nakit-kutu')} style={{ display: 'flex', gap: 4, alignItems: 'center' }}>
               <TutarKutusu
                 id={id('nakit')}
                 deger={nakitElle === null ? (h.otomatikNakit === 0 && h.toplam.tutar === 0 && pos === '' ? '' : h.otomatikNakit.toFixed(2)) : nakitElle}

@@ -3,7 +3,8 @@ import { yeniKitap, sayfaEkle, tabloSayfasi, exceliKaydet, raporDosyaAdi, bekle,
 import { depo as kabukDeposu } from '../../veriKoprusu/index.js';
 import { gunMetni } from '../../uygulamaKabugu/tarihler.js';
 import { tutarYaz } from '../sayilar.js';
-import { orkaCalismaKitabi, yatayIstekleri, aktarimCiftleri } from './orka.js';
+import { yatayIstekleri, aktarimCiftleri } from './orka.js';
+import { orkaBaytlari } from './orkaYaziciServisi.js';
 
 // The firm and year are taken before the save dialog opens: the marks belong to the vouchers
 // in the file, whatever the user switches to while the dialog is open.
@@ -11,21 +12,33 @@ export async function excelAktar({ fisler, ayarlar, secenekler, bas, bit, etiket
   await bekle(30);
   const duzen = secenekler.duzen === 'yatay' ? 'yatay' : 'orka';
   const firma = (ayarlar && ayarlar.firmaAdi) || 'Firma';
-  let kitap;
-  try {
-    if (duzen === 'yatay') {
+  const ad = raporDosyaAdi('Muhasebe fişi', firma, bas, bit, duzen === 'yatay' ? 'xlsx' : 'xls');
+  if (duzen === 'yatay') {
+    let kitap;
+    try {
       kitap = yeniKitap();
-      for (const { ad, istek } of yatayIstekleri(fisler, ayarlar, etiketler.join('   |   '))) sayfaEkle(kitap, tabloSayfasi(istek), ad);
-    } else {
-      kitap = orkaCalismaKitabi(fisler, secenekler.fisTipi);
+      for (const { ad: sayfaAdi, istek } of yatayIstekleri(fisler, ayarlar, etiketler.join('   |   '))) sayfaEkle(kitap, tabloSayfasi(istek), sayfaAdi);
+    } catch (h) {
+      bildir('Excel hazırlanamadı: ' + hataMetni(h), 'hata');
+      return null;
     }
+    return exceliKaydet(kitap, ad, bildir, false, depo);
+  }
+  let baytlar;
+  try {
+    baytlar = await orkaBaytlari(fisler, secenekler.fisTipi);
   } catch (h) {
     bildir('Excel hazırlanamadı: ' + hataMetni(h), 'hata');
     return null;
   }
-  const ad = raporDosyaAdi('Muhasebe fişi', firma, bas, bit, duzen === 'yatay' ? 'xlsx' : 'xls');
-  const yol = await exceliKaydet(kitap, ad, bildir, duzen === 'orka', depo);
-  if (!yol || duzen !== 'orka') return yol;
+  let yol;
+  try {
+    yol = await depo.dosyaKaydet(ad, baytlar);
+  } catch (h) {
+    bildir('Excel kaydedilemedi: ' + hataMetni(h), 'hata');
+    return null;
+  }
+  if (!yol) return null;
   await aktarildiIsaretle(aktarimCiftleri(fisler), yol, hedef);
   return yol;
 }

@@ -38,6 +38,9 @@ mkdir -p "$EV/Belgeler/DrovalisApp/D Ezadez/veri" "$KOK/ayar" "$KOK/calisma" "$K
 chmod 700 "$KOK/calisma"
 echo "XDG_DOCUMENTS_DIR=\"$EV/Belgeler\"" > "$KOK/ayar/user-dirs.dirs"
 printf '{"aktif":"ana","liste":[{"id":"ana","ad":"Firma","tur":"genel"}]}' > "$EV/Belgeler/DrovalisApp/D Ezadez/veri/olcum.json"
+# The first render is the frame with the active firm's settings read from the data folder.
+printf '{"aktif":"ana","liste":[{"id":"ana","ad":"Ölçüm Gıda","tur":"genel"}]}' > "$EV/Belgeler/DrovalisApp/D Ezadez/veri/firmalar.json"
+printf '{"firmaAdi":"Ölçüm Gıda Ltd.","vergiNo":"1234567890","vergiDairesi":"Kadıköy","okcs":[{"sicilNo":"AB100001"}]}' > "$EV/Belgeler/DrovalisApp/D Ezadez/veri/f_ana_ayarlar.json"
 
 ortamda() {
   env -i PATH="$PATH" HOME="$EV" XDG_RUNTIME_DIR="$KOK/calisma" XDG_CONFIG_HOME="$KOK/ayar" \
@@ -109,8 +112,12 @@ toplam=$(alan toplam buyuk-program)
 for kim in program ${ONCEKI:+onceki}; do
   [ "$kim" = onceki ] && echo "Önceki derleme ($ONCEKI), aynı çalıştırmada:" ||
     printf 'Ölçüm (%d tekrarın medyanı, aynı çalıştırmada çıplak WebKitGTK penceresine karşı)\n' "$TEKRAR"
-  satir "açılıştan ilk çizime:" ms "  (hedef ≤ 1.3×)" "$kim.ms" taban.ms 1
+  satir "açılıştan çerçeveye:" ms "  (hedef ≤ 1.5×)" "$kim.ms" taban.ms 1
   satir "veri_oku gidiş-dönüşü:" ms "  (hedef < 2 ms)" "$kim.ms" taban.ms 2
   printf '  bir yıllık veri (%d tekrar; belge %d karakter, klasör 4 dosya, %d karakter):\n' "$TEKRAR_BUYUK" "$boyut" "$toplam"
   for ad in veri_oku veri_yaz veri_hepsini_oku; do satir "  $ad" ms "" "buyuk-$kim" buyuk-taban "$ad"; done
 done
+
+# Click to drawn page in the real window: 20 firms, settings of 50 branches and 200 registers.
+gecis=$(ZR_PROGRAM="$PROGRAM" ZR_X_YARDIMCI="$YAPI/e2e/zr_x_yardimci" timeout 300 node "$BENCH/kabuk-gecis.mjs" 2>&1 | sed -n 's/^\[ölçüm\] kabuk //p')
+echo "  20 firma, 50 şube / 200 ÖKC: $gecis (ms, tıklamadan çizime, medyan; hedef < 100 ms)"

@@ -1,12 +1,12 @@
 import React, { useEffect, useRef, useState } from 'react';
-import { kit, kitMetni } from '../uygulamaKabugu/ortak/kitKoprusu.js';
+import { kit } from '../uygulamaKabugu/ortak/kitKoprusu.js';
 import { FormAlani } from '../uygulamaKabugu/ortak/FormAlani.jsx';
 import { FirmaKimlikAlanlari } from '../uygulamaKabugu/ortak/FirmaKimlikAlanlari.jsx';
-import { Serit } from '../uygulamaKabugu/ortak/Serit.jsx';
 import { ZORUNLU_NOT, URUN, DESTEK, DERLEME_SURUMU } from '../uygulamaKabugu/ortak/urun.js';
-import { hataMetni } from '../uygulamaKabugu/hataMetni.js';
-import { YEDEKLEME, ISLEM_GECMISI } from '../uygulamaKabugu/ortakModuller.js';
-import { logoHazirla } from './logo.js';
+import { hataMetni } from '../disaAktarmaYardimcilari/hataMetni.js';
+import { TamYedekKarti } from '../yedekleme/index.js';
+import { IslemGecmisi } from '../islemGecmisi/index.js';
+import { logoHazirla } from './logoServisi.js';
 import { destekSurumu, hakkindaBaglantisi } from './ayarKurallari.js';
 
 const LISANSLAR =
@@ -175,7 +175,6 @@ function disariGidenler() {
 export function GizlilikSekmesi({ p }) {
   const kok = useBirKezOku(() => p.depo.veriKoku());
   const giden = disariGidenler();
-  const otomatik = kitMetni('ortak_ekranlar', 'x', '') || 'Güncellemeleri kendiliğinden denetle';
   const G = kit() && kit().metinler && kit().metinler.ortak_ekranlar && kit().metinler.ortak_ekranlar.guncelleme;
   return (
     <>
@@ -202,7 +201,7 @@ export function GizlilikSekmesi({ p }) {
             ))}
           </ol>
           <p>
-            Güncelleme denetimini Ayarlar › Güncelleme'deki “{(G && G.otomatik) || otomatik}” kutusuyla kapatırsınız; kapalıyken yalnız “{(G && G.denetle) || 'Güncellemeleri denetle'}”ye bastığınızda denetlenir.
+            Güncelleme denetimini Ayarlar › Güncelleme'deki “{(G && G.otomatik) || 'Güncellemeleri kendiliğinden denetle'}” kutusuyla kapatırsınız; kapalıyken yalnız “{(G && G.denetle) || 'Güncellemeleri denetle'}”ye bastığınızda denetlenir.
           </p>
         </Kart>
       ) : null}
@@ -211,36 +210,24 @@ export function GizlilikSekmesi({ p }) {
 }
 
 export function IslemGecmisiSekmesi({ p }) {
-  const G = ISLEM_GECMISI && (ISLEM_GECMISI.IslemGecmisiSekmesi || ISLEM_GECMISI.IslemGecmisi);
-  if (G) return <G {...p} />;
-  return (
-    <Kart baslik="İşlem geçmişi">
-      <p>İşlem geçmişi görüntüleyicisi programın bu sürümünde yok.</p>
-    </Kart>
-  );
-}
-
-function zamanMetni(t) {
-  if (!t) return 'Henüz alınmadı';
-  const d = kit();
-  return d && typeof d.tarihSaat === 'function' ? d.tarihSaat(t) : new Date(t).toLocaleString('tr-TR');
+  return <IslemGecmisi depo={p.depo} bildir={p.flashMesaj} />;
 }
 
 export function YedekSekmesi({ p }) {
-  const kok = useBirKezOku(() => p.depo.veriKoku());
-  const surum = useBirKezOku(() => p.depo.surum());
   const [calisan, setCalisan] = useState('');
-  const y = p.yedekDurumu || {};
-  const calistir = async (ad, islev) => {
-    if (calisan || !islev) return;
-    setCalisan(ad);
+  const yukle = async () => {
+    if (calisan || !p.onYedektenYukle) return;
+    setCalisan('yukle');
     try {
-      await islev();
+      if (!(await p.onTamYedek(true))) {
+        p.flashMesaj('Güvenlik yedeği alınamadı; yedekten yükleme yapılmadı.', 'hata');
+        return;
+      }
+      await p.onYedektenYukle();
     } finally {
       setCalisan('');
     }
   };
-  const Kart2 = YEDEKLEME && YEDEKLEME.TamYedekKarti;
   return (
     <>
       <Kart baslik="Yedekten kayıt al">
@@ -249,63 +236,13 @@ export function YedekSekmesi({ p }) {
           <strong> birleştirilir</strong>: aynı Z raporu/fiş varsa güncellenir, diğer aylara ve mevcut kayıtlara dokunulmaz. Yüklemeden önce güvenlik için otomatik olarak tam yedek alınır.
         </p>
         <div className="zr-dugmeler">
-          <button
-            type="button"
-            className="vt-dugme vt-dugme--cizgi"
-            disabled={!!calisan || !p.onYedektenYukle}
-            title={p.onYedektenYukle ? undefined : 'Yedekten yükleme programın bu sürümünde yok'}
-            onClick={() =>
-              calistir('yukle', async () => {
-                if (!(await p.onTamYedek(true))) {
-                  p.flashMesaj('Güvenlik yedeği alınamadı; yedekten yükleme yapılmadı.', 'hata');
-                  return;
-                }
-                await p.onYedektenYukle();
-              })
-            }
-          >
+          <button type="button" className="vt-dugme vt-dugme--cizgi" disabled={!!calisan || !p.onYedektenYukle} onClick={yukle}>
             {calisan === 'yukle' ? 'Alınıyor…' : 'Yedek dosyası seç ve kayıtları al'}
           </button>
         </div>
+        {p.onYedektenYukle ? null : <p className="vt-alan__yardim">Yedekten yükleme programın bu sürümünde henüz yok.</p>}
       </Kart>
-      {Kart2 ? (
-        <Kart2 {...p} veriKoku={kok} surum={surum} />
-      ) : (
-        <Kart baslik="Tam yedek">
-          <p>
-            Uygulama her kapatıldığında tüm veriler otomatik olarak <strong>{kok ? kok.replace(/[\\/]+$/, '') + '/yedekler' : 'yedekler'}</strong> klasörüne yedeklenir (son 30 yedek saklanır). İstediğiniz an elle de alabilirsiniz.
-          </p>
-          <dl className="vt-tanimlar zr-yedek-ozet">
-            <div>
-              <dt>Son tam yedek (bu oturum)</dt>
-              <dd>{zamanMetni(y.son)}</dd>
-            </div>
-            <div>
-              <dt>Veri klasörü</dt>
-              <dd className="zr-yol">{kok || '—'}</dd>
-            </div>
-            <div>
-              <dt>Sürüm</dt>
-              <dd>{surum || '—'}</dd>
-            </div>
-          </dl>
-          {y.mesaj ? <Serit tur="hata" baslik="Son yedek alınamadı" metin={y.mesaj} /> : null}
-          <p className="vt-alan__yardim">
-            Verileriniz bu Windows hesabıyla korunur; bilgisayarı başkasıyla paylaşıyorsanız ayrı Windows hesabı açın. Belgeler klasörünüz OneDrive'la eşitleniyorsa verileriniz OneDrive'a da gider.
-          </p>
-          <div className="zr-dugmeler">
-            <button type="button" className="vt-dugme vt-dugme--birincil" disabled={!!calisan} onClick={() => calistir('yedek', () => p.onTamYedek(false))}>
-              {calisan === 'yedek' ? 'Alınıyor…' : 'Şimdi tam yedek al'}
-            </button>
-            <button type="button" className="vt-dugme vt-dugme--cizgi" onClick={() => klasorAc(p, 'veri')}>
-              Veri klasörünü aç
-            </button>
-            <button type="button" className="vt-dugme vt-dugme--cizgi" onClick={() => klasorAc(p, 'yedekler')}>
-              Yedek klasörünü aç
-            </button>
-          </div>
-        </Kart>
-      )}
+      <TamYedekKarti depo={p.depo} tamYedekAl={p.onTamYedek} mesgul={calisan} setMesgul={setCalisan} bildir={p.flashMesaj} />
     </>
   );
 }

@@ -3,12 +3,12 @@ import { depo as kabukDeposu } from '../veriKoprusu/index.js';
 import { URUN_ADI, DERLEME_SURUMU } from './ortak/urun.js';
 import { Simge, UrunSimgesi, LogoYeri } from './ortak/Simge.jsx';
 import { kit, kitMetni } from './ortak/kitKoprusu.js';
-import { useFirmaKabugu, YETKILER } from './useFirmaKabugu.js';
+import { useFirmaKabugu, YETKILER } from './kancalar.js';
 import { sayfaBasligi, belgeBasligi, ilkAdimDurumu, subeBolumu } from './belgeKurallari.js';
 import { YeniFirmaCekmecesi } from './YeniFirmaCekmecesi.jsx';
 import { FirmaKaldirPenceresi } from './FirmaKaldirPenceresi.jsx';
-import { tabloEtiketleyici } from './tabloEtiketleri.js';
-import { hataMetni } from './hataMetni.js';
+import { tabloEtiketleyici } from './tabloEtiketiServisi.js';
+import { hataMetni } from '../disaAktarmaYardimcilari/hataMetni.js';
 
 const ILK_ADIMLAR_ANAHTARI = 'vzr-ilk-adimlar-gizli-yerel';
 
@@ -66,9 +66,10 @@ export default function Uygulama(props) {
     document.title = belgeBasligi(sayfa, URUN_ADI);
   }, [sayfa]);
 
+  // Ready once the frame shows the active firm's settings (or why it cannot).
   useEffect(() => {
-    document.documentElement.dataset.zrHazir = '1';
-  }, []);
+    if (k.ilkDurumHazir) document.documentElement.dataset.zrHazir = '1';
+  }, [k.ilkDurumHazir]);
 
   const kilavuzAc = useCallback(async () => {
     menuKapat();

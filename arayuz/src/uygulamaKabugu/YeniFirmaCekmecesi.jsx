@@ -2,7 +2,7 @@ import React, { useEffect, useRef, useState } from 'react';
 import { Cekmece } from './ortak/Katman.jsx';
 import { FormAlani } from './ortak/FormAlani.jsx';
 import { ZORUNLU_NOT } from './ortak/urun.js';
-import { FIRMA_TURLERI } from './firmaTurleri.js';
+import { FIRMA_TURLERI } from './firmaTurleri.jsx';
 
 // The "Yeni firma" drawer; `ekle(ad, tur)` answers true when the firm was saved.
 export function YeniFirmaCekmecesi({ acik, kapat, ekle }) {

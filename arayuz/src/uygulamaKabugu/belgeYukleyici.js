@@ -8,12 +8,12 @@ import {
   ayarMetniniCoz,
   kayitMetniniCoz,
 } from './belgeKurallari.js';
-import { hataMetni } from './hataMetni.js';
+import { hataMetni } from '../disaAktarmaYardimcilari/hataMetni.js';
 
 // depo: the store; anahtarlar: { ayarlar(firmaId), kayitlar(firmaId, yil) };
 // yayinla: { ayarlar(firmaId, belge|null), kayitlar(firmaId, yil, dizi) };
-// bildir(metin, tur); zamanlayici: { setTimeout, clearTimeout }.
-export function belgeYukleyici({ depo, anahtarlar, yayinla, bildir, zamanlayici = globalThis }) {
+// bildir(metin, tur); hataOldu(sayac) after every counted failure; zamanlayici: { setTimeout, clearTimeout }.
+export function belgeYukleyici({ depo, anahtarlar, yayinla, bildir, hataOldu = () => {}, zamanlayici = globalThis }) {
   let hataSayisi = 0;
   let bekleyen = null;
   let secim = { firmaId: null, yil: null };
@@ -26,6 +26,7 @@ export function belgeYukleyici({ depo, anahtarlar, yayinla, bildir, zamanlayici 
 
   function basarisiz(h) {
     hataSayisi += 1;
+    hataOldu(hataSayisi);
     if (hataSayisi === UYARI_DENEMESI) bildir(okumaUyarisi(hataMetni(h)), 'hata');
     if (bekleyen !== null || kapali) return;
     bekleyen = zamanlayici.setTimeout(() => {

@@ -2,7 +2,7 @@
 // unless its text was kept first; a failed read writes nothing.
 import { ANAHTAR_FIRMALAR } from '../veriKoprusu/anahtarlar.js';
 import { listeyiCoz, firmaListesiMetni, bozukListeAdi } from './firmaListesi.js';
-import { hataMetni } from './hataMetni.js';
+import { hataMetni } from '../disaAktarmaYardimcilari/hataMetni.js';
 
 export function listeKaydetmeHatasi(metin) {
   return 'Firma listesi kaydedilemedi: ' + metin + '. Bağlantınızı denetleyip tekrar deneyin.';

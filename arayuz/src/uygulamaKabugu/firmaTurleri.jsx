@@ -1,7 +1,7 @@
 // The registry of firm kinds, in their fixed order; an unknown kind is `genel`.
 // A kind's module plugs in by replacing its import line with its own descriptor.
 import { GENEL_TURU } from '../genelIsletme/genelTuruServisi.js';
-import { AKARYAKIT_TURU } from './turler/akaryakit.js';
+import { AKARYAKIT_TURU } from './turler/akaryakit.jsx';
 import { turBul } from './turler/turSozlesmesi.js';
 
 export const FIRMA_TURLERI = Object.freeze([GENEL_TURU, AKARYAKIT_TURU]);

@@ -3,7 +3,7 @@
 // hook only reads, writes and publishes.
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { firmaAnahtari } from '../veriKoprusu/anahtarlar.js';
-import { firmaTuru } from './firmaTurleri.js';
+import { firmaTuru } from './firmaTurleri.jsx';
 import { firmaListesiniOku, firmaListesiniKaydet } from './firmaListesiServisi.js';
 import { belgeYukleyici } from './belgeYukleyici.js';
 import {
@@ -20,11 +20,12 @@ import {
   ayarMetniniCoz,
 } from './belgeKurallari.js';
 import { firmaEkle as listeyeEkle, firmaCikar, firmaYenidenAdlandir, yeniFirmaKimligi, gosterilenAd } from './firmaListesi.js';
-import { hataMetni } from './hataMetni.js';
+import { hataMetni } from '../disaAktarmaYardimcilari/hataMetni.js';
 import { FIRMA_ALANLARI } from './ortak/firmaKimligi.js';
 import { ayrilmaSorusu } from './ortak/degisiklikler.js';
 import { kit, bildir as kitBildir } from './ortak/kitKoprusu.js';
-import { islemKaydetici, YEDEKLEME, YEDEK_OTOMATIK } from './ortakModuller.js';
+import { tamYedekAl as yedekAl, tamYedekBagla, useYedekDurumu } from '../yedekleme/index.js';
+import { islemKaydet, islemGecmisiBagla } from '../islemGecmisi/index.js';
 
 export const YETKILER = Object.freeze({
   ayar: true,
@@ -56,13 +57,20 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
   const [ayarKirli, setAyarKirli] = useState(false);
   const [yuklu, setYuklu] = useState('');
   const [govdeSurumu, setGovdeSurumu] = useState(0);
-  const [yedekDurumu, setYedekDurumu] = useState({ son: null, yol: '', mesaj: '', otomatik: YEDEK_OTOMATIK });
+  const [okumaHatasi, setOkumaHatasi] = useState(false);
+  const yedekDurumu = useYedekDurumu();
   const vknRef = useRef(new Map());
   const durumRef = useRef({});
   durumRef.current = { firmalar, aktif, ayarlar, ayarSahibi, yil, kayitAnahtar, sekme };
 
   const flashMesaj = useCallback((metin, tur) => kitBildir(metin, mesajTuru(metin, tur)), []);
-  const islemKaydet = useMemo(() => islemKaydetici(), []);
+  // The backup and the audit log work on this store and this list.
+  const baglandiRef = useRef(false);
+  if (!baglandiRef.current) {
+    baglandiRef.current = true;
+    tamYedekBagla({ depo, firmaListesi: () => ({ aktif: durumRef.current.aktif, liste: durumRef.current.firmalar }), bildir: flashMesaj });
+    islemGecmisiBagla(depo);
+  }
 
   const aktifFirma = firmalar.find((f) => f.id === aktif) || null;
   const tur = firmaTuru(aktifFirma ? aktifFirma.tur : 'genel');
@@ -74,6 +82,7 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
       depo,
       anahtarlar: { ayarlar: ayarAnahtari, kayitlar: kayitAnahtari },
       bildir: flashMesaj,
+      hataOldu: () => setOkumaHatasi(true),
       yayinla: {
         ayarlar: (firmaId, belge) => {
           const d = durumRef.current;
@@ -139,6 +148,7 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
         return;
       }
       deneme += 1;
+      setOkumaHatasi(true);
       if (!hataGosterildi) {
         hataGosterildi = true;
         flashMesaj('Firma listesi okunamadı: ' + sonuc.hata + '. Dosyaya dokunulmadı; kendiliğinden yeniden denenecek.', 'hata');
@@ -165,23 +175,7 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
   const listeyiKaydet = useCallback((liste, aktifId) => firmaListesiniKaydet(depo, liste, aktifId, flashMesaj), [depo, flashMesaj]);
 
   // ---- Full backup ----
-  const tamYedekAl = useCallback(
-    async (sessiz = false) => {
-      if (!YEDEKLEME || typeof YEDEKLEME.tamYedekAl !== 'function') {
-        const mesaj = 'Tam yedek bu sürümde alınamıyor';
-        setYedekDurumu((d) => ({ ...d, mesaj }));
-        if (!sessiz) flashMesaj('Yedek alınamadı: ' + mesaj, 'hata');
-        return null;
-      }
-      return YEDEKLEME.tamYedekAl(sessiz, {
-        depo,
-        firmaListesi: () => ({ aktif: durumRef.current.aktif, liste: durumRef.current.firmalar }),
-        bildir: flashMesaj,
-        durumDegisti: setYedekDurumu,
-      });
-    },
-    [depo, flashMesaj]
-  );
+  const tamYedekAl = useCallback((sessiz = false) => yedekAl(sessiz, { depo, bildir: flashMesaj }), [depo, flashMesaj]);
   const tamYedekAlRef = useRef(tamYedekAl);
   tamYedekAlRef.current = tamYedekAl;
 
@@ -339,7 +333,7 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
       flashMesaj('"' + (f ? f.ad : '') + '" firması listeden kaldırıldı. Güvenlik yedeği alındı.', 'basari');
       return true;
     },
-    [tamYedekAl, listeyiKaydet, listeOku, islemKaydet, flashMesaj]
+    [tamYedekAl, listeyiKaydet, listeOku, flashMesaj]
   );
 
   // ---- Saves ----
@@ -378,7 +372,7 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
       });
       return true;
     },
-    [depo, yukleyici, flashMesaj, listeyiKaydet, islemKaydet]
+    [depo, yukleyici, flashMesaj, listeyiKaydet]
   );
 
   const kayitYukleniyor = kayitAnahtar !== aktif + '/' + yil;
@@ -430,6 +424,8 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
   }, [vknOnbellegiTamamla]);
 
   return {
+    // The first state worth drawing: the frame with the active firm's settings, or a failed read.
+    ilkDurumHazir: ayarlarHazir || okumaHatasi,
     firmalar,
     aktif,
     aktifFirma,

@@ -1,0 +1,214 @@
+// @vitest-environment jsdom
+import { describe, it, expect, beforeAll, afterEach, vi } from 'vitest';
+import React, { act } from 'react';
+import { kitiYukle, sayfayiTemizle } from '../../kit/sinama-yardimcisi.mjs';
+import { sahne } from './ortak/sinamaSahnesi.js';
+import { kabukDeposu } from '../veriKoprusu/depo.js';
+import { sahteKabuk } from '../veriKoprusu/sahteKabuk.js';
+import Uygulama from './Uygulama.jsx';
+import { tabloyuEtiketle } from './tabloEtiketiServisi.js';
+
+let D;
+beforeAll(() => {
+  D = kitiYukle();
+  window.scrollTo = () => {};
+});
+afterEach(() => {
+  vi.useRealTimers();
+  sayfayiTemizle(D);
+});
+const s = sahne();
+
+const bekle = (ms = 0) => act(() => new Promise((r) => setTimeout(r, ms)));
+async function kadar(kosul, sure = 2000) {
+  const son = Date.now() + sure;
+  while (!kosul()) {
+    if (Date.now() > son) throw new Error('koşul gelmedi');
+    await bekle(10);
+  }
+}
+const bul = (metin, secici = 'button') => [...document.querySelectorAll(secici)].find((o) => o.textContent.trim() === metin);
+const tikla = (o) => act(async () => o.click());
+function yaz(girdi, deger) {
+  const ayarla = Object.getOwnPropertyDescriptor(window.HTMLInputElement.prototype, 'value').set;
+  ayarla.call(girdi, deger);
+  girdi.dispatchEvent(new Event('input', { bubbles: true }));
+}
+const toastlar = () => [...document.querySelectorAll('.vt-bildirim')].map((b) => b.textContent);
+
+async function ciz(kabuk) {
+  const depo = kabukDeposu(kabuk.cagir);
+  await act(async () => s.kok.render(<Uygulama depo={depo} />));
+  await kadar(() => document.querySelector('.vt-firma-karti'));
+  return depo;
+}
+
+describe('the frame on a first start', () => {
+  it('draws the default firm, writes the default list and titles the page', async () => {
+    const kabuk = sahteKabuk();
+    await ciz(kabuk);
+    await kadar(() => !document.querySelector('.zr-yukleniyor'));
+    expect(kabuk.veri.get('firmalar.json')).toBe('{"aktif":"ana","liste":[{"id":"ana","ad":"Firma","tur":"genel"}]}');
+    expect(document.title).toBe('Özet · D Ezadez');
+    expect(document.querySelector('.vt-firma-karti').getAttribute('aria-label')).toBe('Firma: Firma. Değiştirmek için seçin.');
+    expect([...document.querySelectorAll('.vt-menu__grup .vt-menu__ad')].map((o) => o.textContent).slice(0, 5)).toEqual(['Özet', 'Z raporu girişi', 'Muhasebe fişleri', 'Raporlar', 'Ayarlar']);
+    expect([...document.querySelectorAll('.vt-alt-cubuk__etiket')].map((o) => o.textContent)).toEqual(['Özet', 'Z raporu', 'Fişler', 'Raporlar', 'Menü']);
+    expect(document.querySelector('.zr-henuz-yok').textContent).toContain('henüz hazır değil');
+    expect(document.getElementById('zr-ilk-adimlar')).not.toBeNull();
+    // no settings file is written until the user saves
+    expect([...kabuk.veri.keys()]).toEqual(['firmalar.json']);
+    await tikla(bul('Ayarlar'));
+    expect(document.title).toBe('Ayarlar · D Ezadez');
+  });
+});
+
+describe('firms', () => {
+  it('adds a fuel station, switches back, removes one with its typed name', async () => {
+    const kabuk = sahteKabuk();
+    await ciz(kabuk);
+    await kadar(() => !document.querySelector('.zr-yukleniyor'));
+    await act(async () => document.querySelector('.vt-firma-karti').click());
+    await kadar(() => document.querySelector('.vt-pencere--firma-sec'));
+    await tikla(bul('Yeni firma'));
+    await kadar(() => document.querySelector('input[name="firmaAdi"]'));
+    await tikla(bul('Firmayı ekle'));
+    expect(document.querySelector('.vt-alan__hata').textContent).toContain('Firma adını yazın.');
+    await act(async () => yaz(document.querySelector('input[name="firmaAdi"]'), '  Kurgu Petrol  '));
+    await act(async () => document.querySelector('input[value="akaryakit"]').click());
+    await tikla(bul('Firmayı ekle'));
+    await kadar(() => toastlar().some((t) => t.includes('eklendi')));
+    expect(toastlar()).toContain('"Kurgu Petrol" firması (Akaryakıt istasyonu) eklendi. Şubeler ve ÖKC\'ler sekmesinden tanımları girin.');
+    const liste = JSON.parse(kabuk.veri.get('firmalar.json'));
+    expect(liste.liste.map((f) => [f.ad, f.tur])).toEqual([['Firma', 'genel'], ['Kurgu Petrol', 'akaryakit']]);
+    expect(liste.aktif).toBe(liste.liste[1].id);
+    expect(document.title).toBe('Ayarlar · D Ezadez');
+    // the fuel station's slip page, then back to the general firm: the page returns to the summary
+    await tikla(bul('Fatura fişi girişi'));
+    expect(document.title).toBe('Faturaya dönüştürülecek fiş girişi · D Ezadez');
+    await act(async () => document.querySelector('.vt-firma-karti').click());
+    await kadar(() => document.querySelector('.vt-firma-secici__satir'));
+    const satir = [...document.querySelectorAll('.vt-firma-secici__satir')].find((o) => o.textContent.includes('Firma') && !o.textContent.includes('Kurgu'));
+    await tikla(satir);
+    await kadar(() => JSON.parse(kabuk.veri.get('firmalar.json')).aktif === 'ana');
+    expect(document.title).toBe('Özet · D Ezadez');
+    // remove the fuel station from the settings page
+    await tikla(bul('Ayarlar'));
+    await act(async () => document.getElementById('zr-ayar-sekme-firma').click());
+    await kadar(() => bul('Bu firmayı listeden kaldır'));
+    await tikla(bul('Bu firmayı listeden kaldır'));
+    const onayAlani = document.getElementById('zr-firma-kaldir-ad');
+    const dugme = bul('Listeden kaldır');
+    expect(dugme.disabled).toBe(true);
+    await act(async () => yaz(onayAlani, 'FİRMA'));
+    expect(bul('Listeden kaldır').disabled).toBe(false);
+    await tikla(bul('Listeden kaldır'));
+    // this removes the active one ("Firma"): the fuel station becomes active
+    await kadar(() => toastlar().some((t) => t.includes('listeden kaldırıldı')));
+    const son = JSON.parse(kabuk.veri.get('firmalar.json'));
+    expect(son.liste.map((f) => f.ad)).toEqual(['Kurgu Petrol']);
+    expect(son.aktif).toBe(son.liste[0].id);
+    expect([...kabuk.klasorler.get('yedekler').keys()]).toHaveLength(1);
+    // the firm's documents stay
+    expect(toastlar()).toContain('"Firma" firması listeden kaldırıldı. Güvenlik yedeği alındı.');
+  });
+
+  it('the last firm cannot be removed; adding with unsaved settings asks first', async () => {
+    const kabuk = sahteKabuk();
+    await ciz(kabuk);
+    await kadar(() => !document.querySelector('.zr-yukleniyor'));
+    await tikla(bul('Ayarlar'));
+    await act(async () => document.getElementById('zr-ayar-sekme-firma').click());
+    expect(bul('Bu firmayı listeden kaldır')).toBeUndefined();
+    await act(async () => yaz(document.querySelector('input[name="firmaAdi"]'), 'Değişmiş Ad'));
+    await kadar(() => document.querySelector('.vt-menu__nokta'));
+    await tikla(bul('Yeni firma'));
+    await kadar(() => document.querySelector('.vt-pencere--onay'));
+    expect(document.querySelector('.vt-pencere--onay').textContent).toContain('Kaydetmeden çıkılsın mı?');
+    await tikla(bul('Vazgeç'));
+    await bekle(20);
+    expect(document.querySelector('.vt-cekmece').closest('.vt-katman').hidden).toBe(true);
+    expect(document.querySelector('input[name="firmaAdi"]').value).toBe('Değişmiş Ad');
+  });
+});
+
+describe('settings', () => {
+  it('saves with Ctrl+S, renames the firm and lists what changed', async () => {
+    const kabuk = sahteKabuk();
+    await ciz(kabuk);
+    await kadar(() => !document.querySelector('.zr-yukleniyor'));
+    await tikla(bul('Ayarlar'));
+    await act(async () => document.getElementById('zr-ayar-sekme-firma').click());
+    await act(async () => yaz(document.querySelector('input[name="firmaAdi"]'), 'Örnek Gıda Ltd.'));
+    expect(document.querySelector('.zr-kaydet-cubugu__durum').textContent).toBe('Kaydedilmemiş değişiklik: Firma');
+    await act(async () => window.dispatchEvent(new KeyboardEvent('keydown', { key: 's', ctrlKey: true })));
+    await kadar(() => kabuk.veri.has('f_ana_ayarlar.json'));
+    expect(JSON.parse(kabuk.veri.get('f_ana_ayarlar.json')).firmaAdi).toBe('Örnek Gıda Ltd.');
+    await kadar(() => JSON.parse(kabuk.veri.get('firmalar.json')).liste[0].ad === 'Örnek Gıda Ltd.');
+    expect(document.querySelector('.zr-kaydet-cubugu__durum').textContent).toBe('Kaydedilmemiş değişiklik yok.');
+    expect(document.querySelector('.vt-firma-karti__ad').textContent).toBe('Örnek Gıda Ltd.');
+    await kadar(() => kabuk.veri.has('islem-gecmisi.json'));
+    const islem = JSON.parse(kabuk.veri.get('islem-gecmisi.json')).pop();
+    expect([islem.kod, islem.kayit, islem.ayrinti]).toEqual(['ayar.degisti', 'Firma ayarları', 'değişen: Firma']);
+  });
+
+  it('a failed save keeps the edits and says why', async () => {
+    const kabuk = sahteKabuk({ cevaplar: { veri_yaz: (a, k) => (a.ad === 'f_ana_ayarlar.json' ? Promise.reject('Yazılamadı: No space left on device (os error 28)') : k.veri.set(a.ad, a.icerik) && null) } });
+    await ciz(kabuk);
+    await kadar(() => !document.querySelector('.zr-yukleniyor'));
+    await tikla(bul('Ayarlar'));
+    await act(async () => document.getElementById('zr-ayar-sekme-firma').click());
+    await act(async () => yaz(document.querySelector('input[name="firmaAdi"]'), 'Yeni'));
+    await tikla(bul('Kaydet'));
+    await kadar(() => toastlar().some((t) => t.includes('kaydedilemedi')));
+    expect(toastlar()).toContain('Ayarlar kaydedilemedi: Yazılamadı: No space left on device (os error 28)');
+    expect(document.querySelector('input[name="firmaAdi"]').value).toBe('Yeni');
+    expect(document.querySelector('.zr-kaydet-cubugu__durum').textContent).toBe('Kaydedilmemiş değişiklik: Firma');
+  });
+});
+
+describe('reading documents', () => {
+  it('a retried read does not rebuild a drawn page', async () => {
+    let kayitHatasi = true;
+    const kabuk = sahteKabuk({
+      dosyalar: { 'firmalar.json': '{"aktif":"ana","liste":[{"id":"ana","ad":"Firma","tur":"genel"}]}' },
+      cevaplar: {
+        veri_oku: (a, k) => {
+          if (/zraporu-\d{4}/.test(a.ad) && kayitHatasi && a.ad.includes(String(new Date().getFullYear()))) return Promise.reject('Okunamadı: Input/output error (os error 5)');
+          return k.veri.has(a.ad) ? k.veri.get(a.ad) : null;
+        },
+      },
+    });
+    await ciz(kabuk);
+    await kadar(() => !document.querySelector('.zr-yukleniyor'));
+    await tikla(bul('Ayarlar'));
+    await act(async () => document.getElementById('zr-ayar-sekme-firma').click());
+    const alan = document.querySelector('input[name="firmaAdi"]');
+    await act(async () => yaz(alan, 'Yazılan'));
+    kayitHatasi = false;
+    await bekle(3300);
+    expect(document.querySelector('input[name="firmaAdi"]')).toBe(alan);
+    expect(alan.value).toBe('Yazılan');
+  }, 8000);
+
+  it('a records file that is not an array is never saved over', async () => {
+    const yil = new Date().getFullYear();
+    const kabuk = sahteKabuk({ dosyalar: { 'firmalar.json': '{"aktif":"ana","liste":[{"id":"ana","ad":"Firma","tur":"genel"}]}', ['f_ana_zraporu-' + yil + '.json']: '{"yanlis":true}' } });
+    await ciz(kabuk);
+    await kadar(() => !document.querySelector('.zr-yukleniyor'));
+    expect(kabuk.veri.get('f_ana_zraporu-' + yil + '.json')).toBe('{"yanlis":true}');
+    expect(kabuk.cagrilar.filter(([k, a]) => k === 'veri_yaz' && a.ad.includes('zraporu'))).toEqual([]);
+  });
+});
+
+describe('narrow tables', () => {
+  it('labels body and footer cells with their heading; spanning cells get none', () => {
+    document.body.insertAdjacentHTML(
+      'beforeend',
+      `<table id="t"><thead><tr><th colspan="2">Üst</th><th>x</th></tr><tr><th>Tarih</th><th aria-label="Z no">Z</th><th>  Toplam
+        tutar </th></tr></thead><tbody><tr><td>1</td><td>2</td><td>3</td></tr><tr><td colspan="2" data-etiket="eski">a</td><td>b</td></tr></tbody><tfoot><tr><td>t</td><td></td><td>9</td></tr></tfoot></table>`
+    );
+    tabloyuEtiketle(document.getElementById('t'));
+    const etiketler = [...document.querySelectorAll('#t tbody td, #t tfoot td')].map((h) => h.getAttribute('data-etiket'));
+    expect(etiketler).toEqual(['Tarih', 'Z no', 'Toplam tutar', null, 'Toplam tutar', 'Tarih', 'Z no', 'Toplam tutar']);
+  });
+});

@@ -1,0 +1,244 @@
+// The application frame in the real window: first start, firms of both kinds, settings that
+// survive a restart, a damaged or unreadable firm list. With ZR_KABUK_EKRAN=<folder> the run
+// also leaves screenshots of the frame and its dialogs in both themes and at both widths.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { test } from 'node:test';
+
+import { kosulBekle, oturumAc, kullaniciOlustur, bekle } from './yardimci/ortam.mjs';
+
+const SURE = { timeout: 180000 };
+const VARSAYILAN = '{"aktif":"ana","liste":[{"id":"ana","ad":"Firma","tur":"genel"}]}';
+const EKRAN = process.env.ZR_KABUK_EKRAN;
+
+const veri = (k, ad) => path.join(k.veriKoku, 'veri', ad);
+const oku = (k, ad) => fs.readFileSync(veri(k, ad), 'utf8');
+
+// Clicks the first visible, enabled element matching `css` whose text is `metin` (any text
+// when none is given).
+async function tikla(o, css, metin) {
+  await kosulBekle(
+    () =>
+      o.betik(
+        `var css = arguments[0], metin = arguments[1];
+         var l = [].slice.call(document.querySelectorAll(css)).filter(function (e) {
+           return (metin === null || e.textContent.trim() === metin) && !e.disabled && e.getClientRects().length > 0;
+         });
+         if (!l.length) return false;
+         l[0].setAttribute('data-sinama-hedef', '1');
+         return true;`,
+        css,
+        metin ?? null,
+      ),
+    { aciklama: css + ' ' + (metin || '') },
+  );
+  const oge = await o.bul('[data-sinama-hedef]');
+  await o.betik(`document.querySelector('[data-sinama-hedef]').removeAttribute('data-sinama-hedef');`);
+  await o.tikla(oge);
+}
+
+async function yaz(o, css, metin) {
+  await kosulBekle(() => o.betik('return !!document.querySelector(arguments[0]);', css), { aciklama: css });
+  const oge = await o.bul(css);
+  await o.wd('POST', `/element/${oge}/clear`, {});
+  await o.yaz(oge, metin);
+}
+
+const toastVar = (o, parca) =>
+  kosulBekle(() => o.betik(`var p = arguments[0]; return [].some.call(document.querySelectorAll('.vt-bildirim'), function (b) { return b.textContent.indexOf(p) >= 0; });`, parca), {
+    aciklama: 'bildirim: ' + parca,
+  });
+const cerceveHazir = (o) => kosulBekle(() => o.betik(`return !!document.querySelector('.vt-firma-karti') && !document.querySelector('.zr-yukleniyor');`), { aciklama: 'çerçeve' });
+
+async function goruntu(o, ad) {
+  if (!EKRAN) return;
+  fs.mkdirSync(EKRAN, { recursive: true });
+  for (const [genislik, etiket] of [[1280, 'genis'], [980, 'dar']]) {
+    await o.wd('POST', '/window/rect', { width: genislik, height: 820 });
+    for (const tema of ['acik', 'koyu']) {
+      await o.betik('window.Drovalis.temaAyarla(arguments[0]);', tema);
+      await bekle(450);
+      fs.writeFileSync(path.join(EKRAN, `${ad}-${etiket}-${tema}.png`), await o.ekranGoruntusu());
+    }
+  }
+  await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
+  await o.betik("window.Drovalis.temaAyarla('acik');");
+}
+
+test('ilk açılış, iki türden firma, ayarlar yeniden açılışta duruyor', SURE, async () => {
+  const k = await kullaniciOlustur();
+  try {
+    let o = await oturumAc({ kullanici: k });
+    try {
+      await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
+      await cerceveHazir(o);
+      assert.match(await o.belgeBasligi(), / · D Ezadez$/);
+      assert.equal(await o.belgeBasligi(), 'Özet · D Ezadez');
+      assert.equal(oku(k, 'firmalar.json'), VARSAYILAN);
+      assert.equal(await o.betik(`return document.querySelector('.vt-firma-karti__ad').textContent;`), 'Firma');
+      await goruntu(o, 'cerceve');
+
+      // a fuel station through the firm picker's "Yeni firma"
+      await tikla(o, '.vt-firma-karti');
+      await tikla(o, '.vt-firma-secici__alt button', 'Yeni firma');
+      await yaz(o, 'input[name="firmaAdi"]', 'Kurgu Petrol');
+      await tikla(o, 'input[value="akaryakit"]');
+      await goruntu(o, 'yeni-firma');
+      await tikla(o, '.vt-cekmece button[type="submit"]', 'Firmayı ekle');
+      await toastVar(o, '"Kurgu Petrol" firması (Akaryakıt istasyonu) eklendi.');
+      const liste = JSON.parse(oku(k, 'firmalar.json'));
+      assert.deepEqual(liste.liste.map((f) => [f.ad, f.tur]), [['Firma', 'genel'], ['Kurgu Petrol', 'akaryakit']]);
+      assert.equal(liste.aktif, liste.liste[1].id);
+      assert.match(liste.liste[1].id, /^[a-z0-9]{12,24}$/);
+      assert.equal(await o.belgeBasligi(), 'Ayarlar · D Ezadez');
+
+      // switch back through the picker
+      await tikla(o, '.vt-firma-karti');
+      await tikla(o, '.vt-firma-secici__satir', 'Firma');
+      await kosulBekle(() => JSON.parse(oku(k, 'firmalar.json')).aktif === 'ana', { aciklama: 'etkin firma dosyada' });
+
+      // settings of the general firm, saved with Ctrl+S
+      await tikla(o, '.vt-menu__oge', 'Ayarlar');
+      await tikla(o, '[role="tab"]', 'Firma');
+      await yaz(o, 'input[name="firmaAdi"]', 'Örnek Gıda Ltd.');
+      await yaz(o, 'input[name="vergiDairesi"]', 'Kadıköy');
+      await kosulBekle(() => o.betik(`return !!document.querySelector('.vt-menu__oge .vt-menu__nokta');`), { aciklama: 'menüdeki nokta' });
+      for (const sekme of ['Genel', 'Firma', 'Gizlilik', 'Yedekleme ve veri', 'Güncelleme', 'Hakkında', 'İşlem geçmişi']) {
+        if (!EKRAN) break;
+        await tikla(o, '[role="tab"]', sekme);
+        await goruntu(o, 'ayarlar-' + sekme.toLowerCase().replace(/[^a-zçğıöşü]+/g, '-'));
+      }
+      await tikla(o, '[role="tab"]', 'Firma');
+      await o.wd('POST', '/actions', {
+        actions: [{ type: 'key', id: 'klavye', actions: [{ type: 'keyDown', value: '\uE009' }, { type: 'keyDown', value: 's' }, { type: 'keyUp', value: 's' }, { type: 'keyUp', value: '\uE009' }] }],
+      });
+      await toastVar(o, 'Ayarlar kaydedildi.');
+      const ayar = JSON.parse(oku(k, 'f_ana_ayarlar.json'));
+      assert.equal(ayar.firmaAdi, 'Örnek Gıda Ltd.');
+      assert.equal(ayar.vergiDairesi, 'Kadıköy');
+      await kosulBekle(() => JSON.parse(oku(k, 'firmalar.json')).liste[0].ad === 'Örnek Gıda Ltd.', { aciklama: 'yeniden adlandırma' });
+
+      // remove the fuel station: switch to it, then confirm with its name typed
+      await tikla(o, '.vt-firma-karti');
+      await tikla(o, '.vt-firma-secici__satir', 'Kurgu Petrol');
+      await tikla(o, '[role="tab"]', 'Firma');
+      await tikla(o, 'button', 'Bu firmayı listeden kaldır');
+      await yaz(o, '#zr-firma-kaldir-ad', 'kurgu  PETROL');
+      await goruntu(o, 'firma-kaldir');
+      await tikla(o, '.vt-pencere button[type="submit"]', 'Listeden kaldır');
+      await toastVar(o, '"Kurgu Petrol" firması listeden kaldırıldı. Güvenlik yedeği alındı.');
+      const son = JSON.parse(oku(k, 'firmalar.json'));
+      assert.deepEqual(son, { aktif: 'ana', liste: [{ id: 'ana', ad: 'Örnek Gıda Ltd.', tur: 'genel' }] });
+      const yedekler = fs.readdirSync(path.join(k.veriKoku, 'yedekler')).filter((a) => a.endsWith('.vzr'));
+      assert.equal(yedekler.length, 1);
+      const yedek = JSON.parse(fs.readFileSync(path.join(k.veriKoku, 'yedekler', yedekler[0]), 'utf8'));
+      assert.equal(JSON.parse(yedek.dosyalar['firmalar.json']).liste.length, 2);
+      const islemler = JSON.parse(oku(k, 'islem-gecmisi.json'));
+      assert.ok(islemler.some((i) => i.kod === 'firma.silindi' && i.kayit === 'Kurgu Petrol' && i.ayrinti.endsWith(yedekler[0])));
+    } finally {
+      await o.oturumuKapat();
+    }
+
+    o = await oturumAc({ kullanici: k });
+    try {
+      await cerceveHazir(o);
+      assert.equal(await o.betik(`return document.querySelector('.vt-firma-karti__ad').textContent;`), 'Örnek Gıda Ltd.');
+      await tikla(o, '.vt-menu__oge', 'Ayarlar');
+      await tikla(o, '[role="tab"]', 'Firma');
+      assert.equal(await o.betik(`return document.querySelector('input[name="vergiDairesi"]').value;`), 'Kadıköy');
+    } finally {
+      await o.oturumuKapat();
+    }
+  } finally {
+    await k.kapat();
+  }
+});
+
+test('bozuk firma listesi kenara konur; okunamayan liste olduğu gibi kalır', SURE, async () => {
+  // a damaged file: its text is kept in a full backup before the default list replaces it
+  const k1 = await kullaniciOlustur();
+  try {
+    fs.mkdirSync(path.join(k1.veriKoku, 'veri'), { recursive: true });
+    const bozuk = '{"aktif":"a1","liste":[{"id":"a1","ad":"Eski Fir';
+    fs.writeFileSync(veri(k1, 'firmalar.json'), bozuk);
+    const o = await oturumAc({ kullanici: k1 });
+    try {
+      await cerceveHazir(o);
+      await toastVar(o, 'Firma listesi bozuktu');
+      assert.equal(oku(k1, 'firmalar.json'), VARSAYILAN);
+      const yedekler = fs.readdirSync(path.join(k1.veriKoku, 'yedekler'));
+      assert.equal(yedekler.length, 1);
+      const belge = JSON.parse(fs.readFileSync(path.join(k1.veriKoku, 'yedekler', yedekler[0]), 'utf8'));
+      assert.equal(belge.dosyalar['firmalar.json'], bozuk);
+    } finally {
+      await o.oturumuKapat();
+    }
+  } finally {
+    await k1.kapat();
+  }
+
+  // unreadable: a folder in place of the file, and a link that points at itself
+  for (const kur of [
+    (yol) => {
+      fs.mkdirSync(yol);
+      fs.writeFileSync(path.join(yol, 'icindeki'), 'dokunulmaz');
+    },
+    (yol) => fs.symlinkSync('firmalar.json', yol),
+  ]) {
+    const k = await kullaniciOlustur();
+    try {
+      fs.mkdirSync(path.join(k.veriKoku, 'veri'), { recursive: true });
+      const yol = veri(k, 'firmalar.json');
+      kur(yol);
+      const once = fs.lstatSync(yol);
+      const o = await oturumAc({ kullanici: k });
+      try {
+        const cevap = await o.cagir('veri_oku', { ad: 'firmalar.json' });
+        if (cevap.ok) {
+          // the host of this build still answers "no file" for a link loop
+          assert.equal(cevap.value, null);
+          continue;
+        }
+        await toastVar(o, 'Firma listesi okunamadı: ');
+        await bekle(3500); // one retry
+        assert.ok(await o.betik(`return !!document.querySelector('.zr-yukleniyor') && !document.querySelector('.vt-firma-karti');`));
+        const sonra = fs.lstatSync(yol);
+        assert.equal(sonra.ino, once.ino);
+        assert.equal(sonra.mtimeMs, once.mtimeMs);
+        if (once.isDirectory()) assert.equal(fs.readFileSync(path.join(yol, 'icindeki'), 'utf8'), 'dokunulmaz');
+        else assert.equal(fs.readlinkSync(yol), 'firmalar.json');
+        assert.deepEqual(fs.readdirSync(path.join(k.veriKoku, 'veri')).sort(), ['firmalar.json']);
+      } finally {
+        await o.oturumuKapat();
+      }
+    } finally {
+      await k.kapat();
+    }
+  }
+});
+
+test('yazılamayan veri klasörü ve bozuk belgeler: tek açık ileti, hiçbir şey kaybolmaz', SURE, async () => {
+  const k = await kullaniciOlustur();
+  try {
+    fs.mkdirSync(path.join(k.veriKoku, 'veri'), { recursive: true });
+    // the atomic write's temporary name is taken by a folder: every list write fails
+    fs.mkdirSync(veri(k, 'firmalar.tmp'));
+    const yil = new Date().getFullYear();
+    fs.writeFileSync(veri(k, 'f_ana_zraporu-' + yil + '.json'), '{"bu":"dizi değil"}');
+    fs.writeFileSync(veri(k, 'f_ana_ayarlar.json'), '[1,2');
+    const o = await oturumAc({ kullanici: k });
+    try {
+      await toastVar(o, 'Firma listesi kaydedilemedi: ');
+      await bekle(500);
+      assert.equal(fs.existsSync(veri(k, 'firmalar.json')), false);
+      assert.equal(oku(k, 'f_ana_zraporu-' + yil + '.json'), '{"bu":"dizi değil"}');
+      assert.equal(oku(k, 'f_ana_ayarlar.json'), '[1,2');
+      assert.ok(await o.betik(`return !!document.querySelector('.zr-yukleniyor');`));
+    } finally {
+      await o.oturumuKapat();
+    }
+  } finally {
+    await k.kapat();
+  }
+});

@@ -45,6 +45,8 @@ try {
         `const [ad, secici, bitti] = arguments;
          const t = performance.now();
          [...document.querySelectorAll('.vt-menu__oge')].find((x) => x.textContent.trim() === ad).click();
+         const senk = performance.now() - t;
+         window.__zrSenk = (window.__zrSenk || []).concat([[ad, senk]]);
          const bak = () => document.querySelector(secici) ? requestAnimationFrame(() => requestAnimationFrame(() => bitti(performance.now() - t))) : setTimeout(bak, 1);
          bak();`,
         ad,
@@ -65,6 +67,7 @@ try {
       await git('Muhasebe fişleri');
     }
     cizim.sort((a, b) => a - b);
+    yaz('[ölçüm] genel (eşzamanlı tıklama) ' + JSON.stringify(await o.betik('return window.__zrSenk;')));
     // the voucher screen over the whole year, one grouping after the other
     const fis = await o.asenkronBetik(
       `const [n, bitti] = arguments;

@@ -72,15 +72,21 @@ async function sayfayaGit(ad, bekleSecici) {
 
 const bildirimler = () => o.betik('return [...document.querySelectorAll(".vt-bildirim__metin")].map((e) => e.textContent);');
 
-async function ekranlar(ad) {
+async function ekranlar(ad, kaydir) {
   if (!EKRAN) return;
   fs.mkdirSync(EKRAN, { recursive: true });
   for (const tema of ['acik', 'koyu']) {
     await o.betik('window.Drovalis.temaAyarla(arguments[0]);', tema);
     for (const genislik of [1280, 980]) {
       await o.wd('POST', '/window/rect', { width: genislik, height: 820 });
+      await o.betik('window.scrollTo(0, 0); document.getElementById("icerik")?.scrollTo?.(0, 0);');
       await bekle(400);
       fs.writeFileSync(path.join(EKRAN, `${ad}-${tema}-${genislik}.png`), await o.ekranGoruntusu());
+      if (kaydir) {
+        await o.betik('document.querySelector(arguments[0]).scrollIntoView();', kaydir);
+        await bekle(300);
+        fs.writeFileSync(path.join(EKRAN, `${ad}-alt-${tema}-${genislik}.png`), await o.ekranGoruntusu());
+      }
     }
   }
   await o.betik('window.Drovalis.temaAyarla("acik");');
@@ -124,7 +130,7 @@ test('a Z report typed with the keyboard only is saved and listed', async () => 
   assert.match(satir, /1147/);
   assert.match(satir, /1\.554,05/);
   assert.match(satir, /Aktarılmadı/);
-  await ekranlar('giris');
+  await ekranlar('giris', '.zr-z-listesi');
 });
 
 test('the vouchers are exported through the save dialog and the record is then locked', async () => {
@@ -182,4 +188,5 @@ test('the vouchers are exported through the save dialog and the record is then l
   await o.betik(`[...document.querySelectorAll('.vt-katman--acik button, [aria-modal=true] button')].find((b) => b.textContent.trim() === 'Üzerine yaz').click();`);
   await kosulBekle(async () => (await bildirimler()).filter((m) => m === kilit).length >= 2, { aciklama: 'kilit uyarısı (form)' });
   assert.equal(k.veriDosyasi(`veri/f_ana_zraporu-${yil}.json`), oncesi);
+  await ekranlar('kilitli', '.zr-z-listesi');
 });

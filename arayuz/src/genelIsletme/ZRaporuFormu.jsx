@@ -312,11 +312,11 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
         )}
 
         <h3 style={{ fontSize: 15, fontWeight: 700, margin: '18px 0 8px' }}>Tahsilat</h3>
-        <div style={{ display: 'grid', gridTemplateColumns: 'minmax(200px, 260px) minmax(200px, 300px) 1fr', gap: 16, alignItems: 'end' }}>
-          <FormAlani etiket="POS (kredi kartı)" kontrolId={id('pos')}>
+        <div style={{ display: 'flex', flexWrap: 'wrap', gap: 16, alignItems: 'flex-end' }}>
+          <FormAlani etiket="POS (kredi kartı)" kontrolId={id('pos')} stil={{ flex: '1 1 200px', maxWidth: 260 }}>
             <TutarKutusu deger={pos} onDeger={setPos} />
           </FormAlani>
-          <FormAlani etiket={nakitElle === null ? 'Nakit (otomatik: Toplam − POS)' : 'Nakit (elle)'} kontrolId={id('nakit')}>
+          <FormAlani etiket={nakitElle === null ? 'Nakit (otomatik: Toplam − POS)' : 'Nakit (elle)'} kontrolId={id('nakit')} stil={{ flex: '1 1 220px', maxWidth: 300 }}>
             <div id={id('nakit-kutu')} style={{ display: 'flex', gap: 4, alignItems: 'center' }}>
               <TutarKutusu
                 id={id('nakit')}
@@ -331,7 +331,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
               ) : null}
             </div>
           </FormAlani>
-          <dl className="zr-ozet" style={{ ...S.ozetKutu, display: 'grid', gridTemplateColumns: 'auto auto', gap: '4px 16px', margin: 0, justifySelf: 'end', minWidth: 260 }}>
+          <dl className="zr-ozet" style={{ ...S.ozetKutu, display: 'grid', gridTemplateColumns: 'auto auto', gap: '4px 16px', margin: '0 0 0 auto', minWidth: 240 }}>
             <dt>Z raporu toplamı</dt>
             <dd style={{ margin: 0, textAlign: 'right', ...S.sayi }}>{tutarYaz(h.toplam.tutar) + TL}</dd>
             <dt>Nakit + POS</dt>

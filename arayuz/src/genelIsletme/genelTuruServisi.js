@@ -2,6 +2,7 @@
 import { turTanimi } from '../uygulamaKabugu/turler/turSozlesmesi.js';
 import { varsayilanAyarlar, ayarlariNormallestir, ayarlariBirlestir, ayarlariKaydetmedenOnce } from './ayarlar.js';
 import { GenelIsletmeGovdesi } from './GenelIsletmeGovdesi.jsx';
+import { tarihSicilSirasi } from './zRaporu.js';
 import { KdvVeHesaplarBolumu, SubelerVeOkclerBolumu } from './AyarBolumleri.jsx';
 
 const farkli = (alanlar) => (yeni, eski) => alanlar.some((a) => JSON.stringify((yeni || {})[a]) !== JSON.stringify((eski || {})[a]));
@@ -34,7 +35,7 @@ export const GENEL_TURU = turTanimi({
   ayarlariNormallestir,
   ayarlariBirlestir,
   kayitAnahtari: (k) => String((k && k.anahtar) || ''),
-  kayitSirala: (a, b) => (a.tarih < b.tarih ? -1 : a.tarih > b.tarih ? 1 : 0) || String(a.sicilNo).localeCompare(String(b.sicilNo)),
+  kayitSirala: tarihSicilSirasi,
   sekmeler: GENEL_SEKMELERI,
   Govde: GenelIsletmeGovdesi,
   ayarBolumleri: GENEL_AYAR_BOLUMLERI,

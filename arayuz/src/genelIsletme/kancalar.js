@@ -1,6 +1,6 @@
 // The Z report list's rules, wired to the shell's list helpers (search folding and sort).
 import { sayiyaCevir, yuvarla2 } from './sayilar.js';
-import { kayitToplamlari, sifirTutarliMi } from './zRaporu.js';
+import { kayitToplamlari, sifirTutarliMi, metinSirasi } from './zRaporu.js';
 import { subeAdi, okcAdi } from './ayarlar.js';
 import { herhangiEslesir } from '../uygulamaKabugu/arama.js';
 import { sirala, tarihSiniri } from '../uygulamaKabugu/listeler.js';
@@ -50,7 +50,7 @@ export function listeSatirlari(kayitlar, durum, ayarlar, yil) {
     return herhangiEslesir([k.sicilNo, okcAdi(ayarlar, k.sicilNo), subeAdi(ayarlar, k.subeId), k.zNo], durum.ara);
   });
   const temel = suzulen.sort(
-    (a, b) => (a.tarih < b.tarih ? 1 : a.tarih > b.tarih ? -1 : 0) || String(a.sicilNo).localeCompare(String(b.sicilNo)) || sayiyaCevir(b.zNo) - sayiyaCevir(a.zNo),
+    (a, b) => (a.tarih < b.tarih ? 1 : a.tarih > b.tarih ? -1 : 0) || metinSirasi(a.sicilNo, b.sicilNo) || sayiyaCevir(b.zNo) - sayiyaCevir(a.zNo),
   );
   return sirala(temel, durum.sira, listeSutunlari(ayarlar));
 }

@@ -119,8 +119,12 @@ export function kaydiOlustur({ ayarlar, sicilNo, tarih, zNo, kalemler, nakit, po
   };
 }
 
+// One collator for every comparison: building one per call is slow in some engines.
+const VARSAYILAN_SIRA = new Intl.Collator();
+export const metinSirasi = (a, b) => VARSAYILAN_SIRA.compare(String(a ?? ''), String(b ?? ''));
+
 export function tarihSicilSirasi(a, b) {
-  return (a.tarih < b.tarih ? -1 : a.tarih > b.tarih ? 1 : 0) || String(a.sicilNo).localeCompare(String(b.sicilNo));
+  return (a.tarih < b.tarih ? -1 : a.tarih > b.tarih ? 1 : 0) || metinSirasi(a.sicilNo, b.sicilNo);
 }
 
 export function formSirasi(a, b) {

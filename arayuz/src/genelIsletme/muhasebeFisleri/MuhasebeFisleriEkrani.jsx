@@ -167,12 +167,12 @@ export function MuhasebeFisleriEkrani({ firmaId, yil, setYil, ayarlar, kayitlar,
         ) : null}
         <label className="vt-alan" style={{ flex: '1 1 320px' }}>
           <span className="vt-alan__etiket">{SABLON_ETIKETI[secenek.gruplama] || SABLON_ETIKETI.z}</span>
-          <input className="vt-girdi" style={S.girdi} value={secenek[sablonAlani]} onChange={(e) => secenekAyarla({ [sablonAlani]: e.target.value })} />
+          <input className="vt-girdi" style={{ ...S.girdi, ...S.sayi }} value={secenek[sablonAlani]} onChange={(e) => secenekAyarla({ [sablonAlani]: e.target.value })} />
         </label>
         <button type="button" className="vt-dugme vt-dugme--cizgi" title="Bu gruplama/düzen/şablon seçimini varsayılan yap" onClick={varsayilanYap}>
           Seçimleri varsayılan yap
         </button>
-        <label className="vt-onay-kutusu" style={{ display: 'inline-flex', gap: 8, alignItems: 'center', height: 36 }}>
+        <label className="vt-onay-kutusu" style={{ display: 'inline-flex', flex: '0 0 auto', whiteSpace: 'nowrap', gap: 8, alignItems: 'center', height: 36 }}>
           <input type="checkbox" checked={yalnizAktarilmamis} onChange={(e) => setYalnizAktarilmamis(e.target.checked)} />
           Yalnızca aktarılmamış Z raporları
         </label>
@@ -186,7 +186,7 @@ export function MuhasebeFisleriEkrani({ firmaId, yil, setYil, ayarlar, kayitlar,
           <Simge ad="yazdir" boyut="kucuk" />
           Yazdır
         </button>
-        <span className="zr-fis-ozeti" style={{ ...S.sayi, fontSize: 14 }}>
+        <span className="zr-fis-ozeti" style={{ fontVariantNumeric: 'tabular-nums', fontSize: 14, fontWeight: 600 }}>
           {fisler.length + ' fiş · ' + kapsam.length + ' Z raporu · Borç ' + tutarYaz(borc) + TL + ' · Alacak ' + tutarYaz(alacak) + TL}
         </span>
       </div>

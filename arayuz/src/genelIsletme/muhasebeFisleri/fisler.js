@@ -182,12 +182,26 @@ export function fisleriOlustur(kayitlar, ayarlar, secenekler) {
   return fisler;
 }
 
+// Records by key, built once per list: a year of vouchers asks for every one of them.
+const DIZINLER = new WeakMap();
+function kayitDizini(kayitlar) {
+  let d = DIZINLER.get(kayitlar);
+  if (!d) {
+    d = new Map();
+    for (const k of kayitlar) d.set(k.anahtar, k);
+    DIZINLER.set(kayitlar, d);
+  }
+  return d;
+}
+
 export function fisAktarimDurumu(fis, kayitlar) {
   const anahtarlar = new Set(fis.anahtarlar || []);
+  const dizin = kayitDizini(Array.isArray(kayitlar) ? kayitlar : []);
   let adet = 0;
   let tarih = '';
-  for (const k of kayitlar || []) {
-    if (!anahtarlar.has(k.anahtar) || !k.aktarim) continue;
+  for (const a of anahtarlar) {
+    const k = dizin.get(a);
+    if (!k || !k.aktarim) continue;
     adet++;
     const t = String(k.aktarim.tarih ?? '');
     if (t > tarih) tarih = t;

@@ -45,3 +45,25 @@ window.zrGenelOlc = function (kayitlar, ayarlarHam, tekrar) {
   for (const g of ['z', 'gun', 'ay', 'ayTum']) sonuc['fis_' + g] = olc(() => fisleriOlustur(kayitlar, ayarlar, { gruplama: g }), tekrar);
   return JSON.stringify(sonuc);
 };
+
+// The window's answer while a year's workbook is written in the worker: the longest gap
+// between two timer ticks of the page.
+window.zrGenelIsci = function (kayitlar, ayarlarHam, isciAdresi, bitti) {
+  const fisler = fisleriOlustur(kayitlar, ayarlariNormallestir(ayarlarHam), { gruplama: 'z' });
+  let son = performance.now();
+  let enUzun = 0;
+  const zaman = setInterval(() => {
+    const s = performance.now();
+    enUzun = Math.max(enUzun, s - son);
+    son = s;
+  }, 10);
+  const t = performance.now();
+  const w = new Worker(isciAdresi, { type: 'module' });
+  w.onmessage = (e) => {
+    clearInterval(zaman);
+    w.terminate();
+    bitti(JSON.stringify({ sure: performance.now() - t, enUzunBosluk: enUzun, bayt: e.data.baytlar ? e.data.baytlar.byteLength : 0 }));
+  };
+  w.onerror = (e) => bitti(JSON.stringify({ hata: String(e.message || e.type) }));
+  w.postMessage({ fisler, fisTipi: 'Mahsup' });
+};

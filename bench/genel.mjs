@@ -94,7 +94,12 @@ try {
     const ayarlar = JSON.parse(fs.readFileSync(path.join(veri, 'f_ana_ayarlar.json'), 'utf8'));
     await o.betik(sayfaBetigi);
     const kitap = JSON.parse(await o.betik('return window.zrGenelOlc(arguments[0], arguments[1], arguments[2]);', kayitlar, ayarlar, TEKRAR));
+    const isciAdi = fs.readdirSync(path.join(BURASI, '../arayuz/dist/assets')).find((a) => /^orka\.worker-.*\.js$/.test(a));
+    const isci = JSON.parse(
+      await o.asenkronBetik('window.zrGenelIsci(arguments[0], arguments[1], arguments[2], arguments[arguments.length - 1]);', kayitlar, ayarlar, '/assets/' + isciAdi),
+    );
     yaz(`[ölçüm] genel ${adet} Z raporu; medyanlar (ms), gerçek pencerede`);
+    yaz(`[ölçüm] genel yıllık Orka kitabı işçide: ${isci.sure?.toFixed(0)} ms, sayfanın en uzun yanıtsız aralığı ${isci.enUzunBosluk?.toFixed(0)} ms${isci.hata ? ' HATA ' + isci.hata : ''}`);
     yaz(`[ölçüm] genel yılı okuma+ayrıştırma ${okuma.toFixed(1)}`);
     yaz(`[ölçüm] genel Z raporu sayfası çizimi ${cizim[Math.floor(cizim.length / 2)].toFixed(1)}`);
     for (const [g, v] of Object.entries(JSON.parse(fis))) yaz(`[ölçüm] genel fiş ekranı (tüm yıl) ${g} ${v.toFixed(1)}  (yalnız fisleriOlustur ${kitap['fis_' + g].toFixed(1)})`);

@@ -3,6 +3,7 @@ import { S, bildir, onayIste } from '../uygulamaKabugu/ortak/index.js';
 import { buYil, gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { oranEtiketi, sayiyaCevir, yeniKimlik } from './sayilar.js';
 import { matrahHesaplariOlustur, okcAciklamasi, varsayilanMatrahKodu, varsayilanMatrahAdi } from './ayarlar.js';
+import { kumedeCevir } from './alanGezintisi.js';
 import { subeBasligi, subeSilmeDenetimi, subeyiSil, okcSilmeDenetimi } from './ayarSilmeKurallari.js';
 
 const kodStili = { ...S.girdi, ...S.sayi, maxWidth: 160 };
@@ -134,13 +135,7 @@ export function SubelerVeOkclerBolumu({ taslak, degistir, p }) {
     if (d.tur === 'engel') return uyar(d.mesaj);
     if (await onayIste({ baslik: d.baslik, aciklama: d.metin, onayMetni: 'Sil', tehlikeli: true })) okcKaldir(i);
   };
-  const kartAc = (id) =>
-    setKapali((k) => {
-      const y = new Set(k);
-      if (y.has(id)) y.delete(id);
-      else y.add(id);
-      return y;
-    });
+  const kartAc = (id) => setKapali((k) => kumedeCevir(k, id));
 
   const yilBasligi = buYil() + ' Z raporu';
   const sahipsiz = okcs.map((o, i) => ({ o, i })).filter(({ o }) => !subeIdleri.has(o.subeId));

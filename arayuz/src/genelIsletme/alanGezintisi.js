@@ -1,5 +1,6 @@
-// Enter moves to the next field of a form and Shift+Enter to the previous one; read-only,
-// disabled and hidden fields are skipped, text fields get their text selected.
+// Small interaction helpers of the forms. Enter moves to the next field and Shift+Enter to the
+// previous one; read-only, disabled and hidden fields are skipped, text fields get their text
+// selected.
 const ALANLAR = 'input, select, textarea';
 
 function gezilebilir(el) {
@@ -23,4 +24,12 @@ export function enterIleGez(e) {
   if (!sonraki) return;
   sonraki.focus();
   if (sonraki.tagName === 'INPUT' && typeof sonraki.select === 'function' && /^(text|number|search|)$/.test(sonraki.type)) sonraki.select();
+}
+
+// The set with `oge` taken out when it is in, put in when it is not (open cards and rows).
+export function kumedeCevir(kume, oge) {
+  const y = new Set(kume);
+  if (y.has(oge)) y.delete(oge);
+  else y.add(oge);
+  return y;
 }

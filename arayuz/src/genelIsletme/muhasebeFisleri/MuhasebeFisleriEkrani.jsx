@@ -9,6 +9,7 @@ import { fisleriOlustur, fisAktarimDurumu, GRUPLAMALAR, gruplamaAdi } from './fi
 import { donemSinirlari, sonVeriAyi, kapsamdakiKayitlar } from './donem.js';
 import { DonemSuzgeci } from './DonemSuzgeci.jsx';
 import { excelAktar, fisleriYazdir } from './aktarimServisi.js';
+import { kumedeCevir } from '../alanGezintisi.js';
 
 const LISTE_VARSAYILAN = Object.freeze({ ara: '', donem: '', bas: '', bit: '', sayfa: 1 });
 const TL = '\u00a0₺';
@@ -102,13 +103,7 @@ export function MuhasebeFisleriEkrani({ firmaId, yil, setYil, ayarlar, kayitlar,
 
   const yazdir = () => fisleriYazdir({ fisler, ayarlar, bas, bit, etiketler, zAdet: kapsam.length }, bildir);
 
-  const satirAc = (no) =>
-    setAcik((a) => {
-      const y = new Set(a);
-      if (y.has(no)) y.delete(no);
-      else y.add(no);
-      return y;
-    });
+  const satirAc = (no) => setAcik((a) => kumedeCevir(a, no));
 
   const sablonAlani = SABLON_ALANI[secenek.gruplama] || 'aciklamaZ';
 

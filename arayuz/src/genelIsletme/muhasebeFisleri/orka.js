@@ -57,7 +57,7 @@ export function orkaSayfasi(fisler, fisTipi) {
   for (let r = 0; r < satirlar.length; r++) {
     const satir = satirlar[r];
     const no = String(r + 2);
-    for (let c = 0; c < 9; c++) ws[SUTUN_HARFLERI[c] + no] = { ...satir[c] };
+    for (let c = 0; c < 9; c++) ws[SUTUN_HARFLERI[c] + no] = satir[c];
   }
   ws['!ref'] = 'A1:I' + (satirlar.length + 1);
   ws['!cols'] = ORKA_GENISLIKLERI.map((wch) => ({ wch }));

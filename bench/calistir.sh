@@ -121,3 +121,7 @@ done
 # Click to drawn page in the real window: 20 firms, settings of 50 branches and 200 registers.
 gecis=$(ZR_PROGRAM="$PROGRAM" ZR_X_YARDIMCI="$YAPI/e2e/zr_x_yardimci" timeout 300 node "$BENCH/kabuk-gecis.mjs" 2>&1 | sed -n 's/^\[ölçüm\] kabuk //p')
 echo "  20 firma, 50 şube / 200 ÖKC: $gecis (ms, tıklamadan çizime, medyan; hedef < 100 ms)"
+
+# A full backup of 10 firms × 5 years: the button in the real window against the bare host calls.
+yedek=$(ZR_PROGRAM="$PROGRAM" ZR_X_YARDIMCI="$YAPI/e2e/zr_x_yardimci" timeout 900 node "$BENCH/ortak-yedek.mjs" 5 2>&1 | sed -n 's/^\[ölçüm\] yedek //p')
+echo "  tam yedek, 10 firma × 5 yıl: $yedek (tıklamadan bildirime, medyan; taban: veri_hepsini_oku + yedek_yaz)"

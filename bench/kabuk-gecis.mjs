@@ -53,7 +53,7 @@ try {
            await new Promise((r) => setTimeout(r, 150));
            const a0 = performance.now();
            [...document.querySelectorAll('.vt-menu__oge')].find((b) => b.textContent.trim() === 'Ayarlar').click();
-           await bekle(() => document.querySelector('#zr-ayar-paneli'));
+           await bekle(() => document.querySelector('.zr-ayar-paneli'));
            await kare();
            ayar.push(performance.now() - a0);
            await new Promise((r) => setTimeout(r, 150));

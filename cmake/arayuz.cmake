@@ -16,6 +16,7 @@ file(GLOB_RECURSE ZR_ARAYUZ_GIRDILERI CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/arayuz/public/*)
 list(FILTER ZR_ARAYUZ_GIRDILERI EXCLUDE REGEX ".*/public/drovalis-kit/bilesenler\\.js$")
 list(APPEND ZR_ARAYUZ_GIRDILERI
+  ${CMAKE_CURRENT_SOURCE_DIR}/surum.json
   ${CMAKE_CURRENT_SOURCE_DIR}/arayuz/index.html
   ${CMAKE_CURRENT_SOURCE_DIR}/arayuz/package.json
   ${CMAKE_CURRENT_SOURCE_DIR}/arayuz/vite.config.js)

@@ -15,15 +15,21 @@ const EKRAN = process.env.ZR_KABUK_EKRAN;
 const veri = (k, ad) => path.join(k.veriKoku, 'veri', ad);
 const oku = (k, ad) => fs.readFileSync(veri(k, ad), 'utf8');
 
-// Clicks the first visible, enabled element matching `css` whose text is `metin` (any text
+// The first visible, enabled, uncovered element matching `css` whose text is `metin` (any text
 // when none is given).
-async function tikla(o, css, metin) {
+async function hedefle(o, css, metin) {
   await kosulBekle(
     () =>
       o.betik(
         `var css = arguments[0], metin = arguments[1];
          var l = [].slice.call(document.querySelectorAll(css)).filter(function (e) {
-           return (metin === null || e.textContent.trim() === metin) && !e.disabled && e.getClientRects().length > 0;
+           if ((metin !== null && e.textContent.trim() !== metin) || e.disabled || !e.getClientRects().length) return false;
+           if (e.closest('.vt-katman') && !e.closest('.vt-katman--acik')) return false;
+           // not covered, and no longer moving in: the point under its centre is itself
+           e.scrollIntoView({ block: 'center', inline: 'nearest' });
+           var r = e.getBoundingClientRect();
+           var ust = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+           return !!ust && (ust === e || e.contains(ust) || (e.labels && [].some.call(e.labels, function (l) { return l.contains(ust); })));
          });
          if (!l.length) return false;
          l[0].setAttribute('data-sinama-hedef', '1');
@@ -32,15 +38,21 @@ async function tikla(o, css, metin) {
         metin ?? null,
       ),
     { aciklama: css + ' ' + (metin || '') },
-  );
+  ).catch(async (h) => {
+    if (EKRAN) fs.writeFileSync(path.join(EKRAN, 'hata.png'), await o.ekranGoruntusu());
+    throw h;
+  });
   const oge = await o.bul('[data-sinama-hedef]');
   await o.betik(`document.querySelector('[data-sinama-hedef]').removeAttribute('data-sinama-hedef');`);
-  await o.tikla(oge);
+  return oge;
+}
+
+async function tikla(o, css, metin) {
+  await o.tikla(await hedefle(o, css, metin));
 }
 
 async function yaz(o, css, metin) {
-  await kosulBekle(() => o.betik('return !!document.querySelector(arguments[0]);', css), { aciklama: css });
-  const oge = await o.bul(css);
+  const oge = await hedefle(o, css);
   await o.wd('POST', `/element/${oge}/clear`, {});
   await o.yaz(oge, metin);
 }
@@ -91,11 +103,11 @@ test('ilk açılış, iki türden firma, ayarlar yeniden açılışta duruyor', 
       assert.deepEqual(liste.liste.map((f) => [f.ad, f.tur]), [['Firma', 'genel'], ['Kurgu Petrol', 'akaryakit']]);
       assert.equal(liste.aktif, liste.liste[1].id);
       assert.match(liste.liste[1].id, /^[a-z0-9]{12,24}$/);
-      assert.equal(await o.belgeBasligi(), 'Ayarlar · D Ezadez');
+      await kosulBekle(async () => (await o.belgeBasligi()) === 'Ayarlar · D Ezadez', { aciklama: 'ayarlar sayfası' });
 
       // switch back through the picker
       await tikla(o, '.vt-firma-karti');
-      await tikla(o, '.vt-firma-secici__satir', 'Firma');
+      await tikla(o, '.vt-firma-secici__ad', 'Firma');
       await kosulBekle(() => JSON.parse(oku(k, 'firmalar.json')).aktif === 'ana', { aciklama: 'etkin firma dosyada' });
 
       // settings of the general firm, saved with Ctrl+S
@@ -121,7 +133,7 @@ test('ilk açılış, iki türden firma, ayarlar yeniden açılışta duruyor', 
 
       // remove the fuel station: switch to it, then confirm with its name typed
       await tikla(o, '.vt-firma-karti');
-      await tikla(o, '.vt-firma-secici__satir', 'Kurgu Petrol');
+      await tikla(o, '.vt-firma-secici__ad', 'Kurgu Petrol');
       await tikla(o, '[role="tab"]', 'Firma');
       await tikla(o, 'button', 'Bu firmayı listeden kaldır');
       await yaz(o, '#zr-firma-kaldir-ad', 'kurgu  PETROL');
@@ -184,7 +196,10 @@ test('bozuk firma listesi kenara konur; okunamayan liste olduğu gibi kalır', S
       fs.mkdirSync(yol);
       fs.writeFileSync(path.join(yol, 'icindeki'), 'dokunulmaz');
     },
-    (yol) => fs.symlinkSync('firmalar.json', yol),
+    (yol) => {
+      fs.symlinkSync('firmalar.json', yol);
+      fs.symlinkSync('dongu.json', path.join(path.dirname(yol), 'dongu.json'));
+    },
   ]) {
     const k = await kullaniciOlustur();
     try {
@@ -194,12 +209,9 @@ test('bozuk firma listesi kenara konur; okunamayan liste olduğu gibi kalır', S
       const once = fs.lstatSync(yol);
       const o = await oturumAc({ kullanici: k });
       try {
-        const cevap = await o.cagir('veri_oku', { ad: 'firmalar.json' });
-        if (cevap.ok) {
-          // the host of this build still answers "no file" for a link loop
-          assert.equal(cevap.value, null);
-          continue;
-        }
+        // A host that answers "no file" for a link loop cannot be told apart from a first
+        // start; the front end can protect the list only from a host that reports the error.
+        if (once.isSymbolicLink() && (await o.cagir('veri_oku', { ad: 'dongu.json' })).ok) continue;
         await toastVar(o, 'Firma listesi okunamadı: ');
         await bekle(3500); // one retry
         assert.ok(await o.betik(`return !!document.querySelector('.zr-yukleniyor') && !document.querySelector('.vt-firma-karti');`));
@@ -208,7 +220,7 @@ test('bozuk firma listesi kenara konur; okunamayan liste olduğu gibi kalır', S
         assert.equal(sonra.mtimeMs, once.mtimeMs);
         if (once.isDirectory()) assert.equal(fs.readFileSync(path.join(yol, 'icindeki'), 'utf8'), 'dokunulmaz');
         else assert.equal(fs.readlinkSync(yol), 'firmalar.json');
-        assert.deepEqual(fs.readdirSync(path.join(k.veriKoku, 'veri')).sort(), ['firmalar.json']);
+        assert.deepEqual(fs.readdirSync(path.join(k.veriKoku, 'veri')).filter((a) => a !== 'dongu.json'), ['firmalar.json']);
       } finally {
         await o.oturumuKapat();
       }
@@ -230,6 +242,8 @@ test('yazılamayan veri klasörü ve bozuk belgeler: tek açık ileti, hiçbir �
     const o = await oturumAc({ kullanici: k });
     try {
       await toastVar(o, 'Firma listesi kaydedilemedi: ');
+      await toastVar(o, 'Ayar dosyası bozuk: JSON olarak okunamadı (f_ana_ayarlar.json). Dosyaya dokunulmadı');
+      await toastVar(o, 'Kayıt dosyası bozuk: kayıt listesi değil (f_ana_zraporu-' + yil + '.json)');
       await bekle(500);
       assert.equal(fs.existsSync(veri(k, 'firmalar.json')), false);
       assert.equal(oku(k, 'f_ana_zraporu-' + yil + '.json'), '{"bu":"dizi değil"}');

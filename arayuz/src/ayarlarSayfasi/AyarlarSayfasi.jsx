@@ -195,7 +195,7 @@ export function AyarlarSayfasi(p) {
             id={'zr-ayar-sekme-' + s.id}
             data-bolum={s.id}
             aria-selected={s.id === bolum ? 'true' : 'false'}
-            aria-controls="zr-ayar-paneli"
+            aria-controls={'zr-ayar-paneli-' + s.id}
             tabIndex={s.id === bolum ? 0 : -1}
             onClick={() => p.setBolum(s.id)}
           >
@@ -204,7 +204,8 @@ export function AyarlarSayfasi(p) {
           </button>
         ))}
       </div>
-      <div id="zr-ayar-paneli" role="tabpanel" aria-labelledby={'zr-ayar-sekme-' + bolum} className="zr-ayar-paneli">
+      {/* One panel id per tab: the kit shows the selected tab's panel and hides the others'. */}
+      <div id={'zr-ayar-paneli-' + bolum} key={bolum} role="tabpanel" aria-labelledby={'zr-ayar-sekme-' + bolum} className="zr-ayar-paneli">
         {govde}
       </div>
     </div>

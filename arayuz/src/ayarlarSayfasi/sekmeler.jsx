@@ -266,7 +266,7 @@ export function GuncellemeSekmesi({ p }) {
   const d = kit();
   const adres = (d && d.guncelleme && d.guncelleme.adres) || '';
   return (
-    <section className="vt-kart zr-ayar-karti">
+    <section className="zr-guncelleme-sekmesi">
       <div ref={yer} />
       {adres ? (
         <p className="zr-guncelleme-kaynagi">

@@ -1,6 +1,7 @@
 // Sheet layout shared by every report and voucher workbook: title, firm, period and creation
 // lines above a frozen header row, Turkish number and date formats, column widths.
 import * as XLSX from '@e965/xlsx';
+import { gunCoz } from '../uygulamaKabugu/tarihler.js';
 
 export const TUTAR_BICIMI = '#,##0.00';
 export const ADET_BICIMI = '#,##0';
@@ -10,21 +11,16 @@ export const DONDUR = '!dondur';
 const TURKIYE_FARKI = 3 * 3600 * 1000;
 const GUN_MS = 86400000;
 const SERI_BASI = Date.UTC(1899, 11, 30);
-const GUN_DESENI = /^(\d{4})-(\d{2})-(\d{2})$/;
 
 const iki = (n) => String(n).padStart(2, '0');
 
 // Whole days from 1899-12-30 to the day, in UTC; null for a text that is no real calendar day
 // (a rolled-over "2026-02-31" would be a wrong date in the workbook).
 export function seriGun(gun) {
-  const m = GUN_DESENI.exec(typeof gun === 'string' ? gun : '');
-  if (!m) return null;
-  const y = Number(m[1]);
-  const a = Number(m[2]);
-  const g = Number(m[3]);
-  const t = new Date(Date.UTC(2000, a - 1, g));
-  t.setUTCFullYear(y);
-  if (t.getUTCFullYear() !== y || t.getUTCMonth() !== a - 1 || t.getUTCDate() !== g) return null;
+  const c = gunCoz(gun);
+  if (!c) return null;
+  const t = new Date(Date.UTC(2000, c.ay - 1, c.gun));
+  t.setUTCFullYear(c.yil);
   return Math.round((t.getTime() - SERI_BASI) / GUN_MS);
 }
 

@@ -5,6 +5,7 @@ import { bildir as kitBildir } from '../uygulamaKabugu/ortak/kitKoprusu.js';
 import { GORUNEN_TURLER, TURLER, islemAdi, islemleriSuz, islemZamani } from './kurallar.js';
 import { islemGecmisiniYukle } from './islemGecmisiServisi.js';
 import { islemGecmisiniAktar } from './aktarmaServisi.js';
+import './islemGecmisi.css';
 
 const BOS_SUZGEC = { tur: '', baslangic: '', bitis: '' };
 
@@ -56,11 +57,13 @@ export function IslemGecmisi({ depo, bildir = kitBildir }) {
       {yuklu && yuklu.hata ? <Serit tur="hata" metin={yuklu.hata} /> : null}
       <div className="vt-tablo-arac">
         <div className="vt-tablo-arac__ara">
-          <AramaKutusu deger={ara} uygula={(v) => setAra(String(v).trim())} etiket="İşlem geçmişinde ara" yerTutucu="Firma, kayıt ya da ayrıntı" />
+          <AramaKutusu deger={ara} uygula={(v) => setAra(String(v).trim())} etiket="İşlem geçmişinde ara" yerTutucu="Firma, kayıt ya da ayrıntı" genislik="100%" />
+        </div>
+        <div>
           <label className="vt-gizli" htmlFor="zr-islem-turu">
             İşlem türü
           </label>
-          <select id="zr-islem-turu" className="vt-secim" value={suzgec.tur} onChange={alan('tur')}>
+          <select id="zr-islem-turu" className="vt-girdi zr-islem-gecmisi__tur" value={suzgec.tur} onChange={alan('tur')}>
             <option value="">Bütün işlemler</option>
             {GORUNEN_TURLER.map((t) => (
               <option key={t} value={t}>
@@ -68,15 +71,15 @@ export function IslemGecmisi({ depo, bildir = kitBildir }) {
               </option>
             ))}
           </select>
-          <label className="zr-tarih-alani">
-            <span>Başlangıç</span>
-            <input className="vt-girdi" type="date" value={suzgec.baslangic} onChange={alan('baslangic')} />
-          </label>
-          <label className="zr-tarih-alani">
-            <span>Bitiş</span>
-            <input className="vt-girdi" type="date" value={suzgec.bitis} onChange={alan('bitis')} />
-          </label>
         </div>
+        <label className="zr-tarih-alani">
+          <span>Başlangıç</span>
+          <input className="vt-girdi" type="date" value={suzgec.baslangic} onChange={alan('baslangic')} />
+        </label>
+        <label className="zr-tarih-alani">
+          <span>Bitiş</span>
+          <input className="vt-girdi" type="date" value={suzgec.bitis} onChange={alan('bitis')} />
+        </label>
         <div className="vt-tablo-arac__islemler">
           <button type="button" className="vt-dugme vt-dugme--cizgi" disabled={aktariliyor || uyan.length === 0} onClick={aktar}>
             <Simge ad="excel" boyut="kucuk" />

@@ -14,5 +14,6 @@ export {
   aramaMetni,
 } from './kurallar.js';
 export { islemGecmisiBagla, islemKaydet, islemGecmisiBekle, islemGecmisiOku, islemGecmisiniYukle } from './islemGecmisiServisi.js';
-export { islemGecmisiniAktar, aktarmaDosyaAdi, aktarmaKitabi } from './aktarmaServisi.js';
+export { islemGecmisiniAktar, aktarmaDosyaAdi } from './aktarmaServisi.js';
+export { aktarmaKitabi, aktarmaBaytlari } from './aktarmaKitabi.js';
 export { IslemGecmisi } from './IslemGecmisi.jsx';

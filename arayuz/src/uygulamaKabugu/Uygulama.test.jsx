@@ -62,6 +62,37 @@ describe('the frame on a first start', () => {
   });
 });
 
+describe('keys and help', () => {
+  it('F1 opens the manual; a failure says why', async () => {
+    let hata = null;
+    const kabuk = sahteKabuk({ cevaplar: { kilavuz_ac: () => (hata ? Promise.reject(hata) : null) } });
+    await ciz(kabuk);
+    const olay = new KeyboardEvent('keydown', { key: 'F1', cancelable: true, bubbles: true });
+    await act(async () => document.body.dispatchEvent(olay));
+    expect(olay.defaultPrevented).toBe(true);
+    expect(kabuk.cagrilar.filter(([k]) => k === 'kilavuz_ac')).toHaveLength(1);
+    hata = 'Kılavuz bulunamadı';
+    await act(async () => document.body.dispatchEvent(new KeyboardEvent('keydown', { key: 'F1', bubbles: true })));
+    await kadar(() => toastlar().length > 0);
+    expect(toastlar()).toContain('Kullanım kılavuzu açılamadı: Kılavuz bulunamadı');
+  });
+
+  it('hiding the first-steps card offers it again in the help area', async () => {
+    const kabuk = sahteKabuk();
+    await ciz(kabuk);
+    await kadar(() => document.getElementById('zr-ilk-adimlar'));
+    const yardimOgesi = () => document.querySelector('[data-yardim="ilk-adimlar"]').closest('li');
+    expect(yardimOgesi().hidden).toBe(true);
+    await tikla(bul('Bu kartı gizle'));
+    expect(document.getElementById('zr-ilk-adimlar')).toBeNull();
+    expect(localStorage.getItem('vzr-ilk-adimlar-gizli-yerel')).toBe('1');
+    await kadar(() => !yardimOgesi().hidden);
+    await tikla(document.querySelector('[data-yardim="ilk-adimlar"]'));
+    await kadar(() => document.getElementById('zr-ilk-adimlar'));
+    expect(localStorage.getItem('vzr-ilk-adimlar-gizli-yerel')).toBe('0');
+  });
+});
+
 describe('firms', () => {
   it('adds a fuel station, switches back, removes one with its typed name', async () => {
     const kabuk = sahteKabuk();

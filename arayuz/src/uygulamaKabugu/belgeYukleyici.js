@@ -7,10 +7,11 @@ import {
   okumaUyarisi,
   ayarMetniniCoz,
   kayitMetniniCoz,
+  BelgeHatasi,
 } from './belgeKurallari.js';
 import { hataMetni } from '../disaAktarmaYardimcilari/hataMetni.js';
 
-// depo: the store; anahtarlar: { ayarlar(firmaId), kayitlar(firmaId, yil) };
+// depo: the store; anahtarlar: { ayarlar(firmaId), kayitlar(firmaId, yil), dosyaAdi?(anahtar) };
 // yayinla: { ayarlar(firmaId, belge|null), kayitlar(firmaId, yil, dizi) };
 // bildir(metin, tur); hataOldu(sayac) after every counted failure; zamanlayici: { setTimeout, clearTimeout }.
 export function belgeYukleyici({ depo, anahtarlar, yayinla, bildir, hataOldu = () => {}, zamanlayici = globalThis }) {
@@ -19,6 +20,14 @@ export function belgeYukleyici({ depo, anahtarlar, yayinla, bildir, hataOldu = (
   let secim = { firmaId: null, yil: null };
   const nesil = { ayarlar: 0, kayitlar: 0 };
   let kapali = false;
+  // A damaged document is reported at once, once: retrying cannot mend it.
+  const bildirilenBozuklar = new Set();
+  const ad = (anahtar) => (anahtarlar.dosyaAdi ? anahtarlar.dosyaAdi(anahtar) : anahtar);
+  function bozuksaBildir(h, anahtar) {
+    if (!(h instanceof BelgeHatasi) || bildirilenBozuklar.has(anahtar)) return;
+    bildirilenBozuklar.add(anahtar);
+    bildir(h.message + ' (' + ad(anahtar) + '). Dosyaya dokunulmadı; düzeltildiğinde kendiliğinden okunur.', 'hata');
+  }
 
   function basarili() {
     hataSayisi = 0;
@@ -40,10 +49,14 @@ export function belgeYukleyici({ depo, anahtarlar, yayinla, bildir, hataOldu = (
     const { firmaId } = secim;
     if (!firmaId) return;
     let belge;
+    const anahtar = anahtarlar.ayarlar(firmaId);
     try {
-      belge = ayarMetniniCoz(await depo.oku(anahtarlar.ayarlar(firmaId)));
+      belge = ayarMetniniCoz(await depo.oku(anahtar));
     } catch (h) {
-      if (n === nesil.ayarlar && firmaId === secim.firmaId) basarisiz(h);
+      if (n === nesil.ayarlar && firmaId === secim.firmaId) {
+        bozuksaBildir(h, anahtar);
+        basarisiz(h);
+      }
       return;
     }
     if (n !== nesil.ayarlar || firmaId !== secim.firmaId || kapali) return;
@@ -56,10 +69,14 @@ export function belgeYukleyici({ depo, anahtarlar, yayinla, bildir, hataOldu = (
     const { firmaId, yil } = secim;
     if (!firmaId) return;
     let dizi;
+    const anahtar = anahtarlar.kayitlar(firmaId, yil);
     try {
-      dizi = kayitMetniniCoz(await depo.oku(anahtarlar.kayitlar(firmaId, yil)));
+      dizi = kayitMetniniCoz(await depo.oku(anahtar));
     } catch (h) {
-      if (n === nesil.kayitlar && firmaId === secim.firmaId && yil === secim.yil) basarisiz(h);
+      if (n === nesil.kayitlar && firmaId === secim.firmaId && yil === secim.yil) {
+        bozuksaBildir(h, anahtar);
+        basarisiz(h);
+      }
       return;
     }
     if (n !== nesil.kayitlar || firmaId !== secim.firmaId || yil !== secim.yil || kapali) return;
@@ -92,6 +109,10 @@ export function belgeYukleyici({ depo, anahtarlar, yayinla, bildir, hataOldu = (
     },
     hataSayisi: () => hataSayisi,
     bekleyenVar: () => bekleyen !== null,
+    // Open again after `kapat` (a component mounted a second time).
+    ac() {
+      kapali = false;
+    },
     kapat() {
       kapali = true;
       if (bekleyen !== null) zamanlayici.clearTimeout(bekleyen);

@@ -93,6 +93,23 @@ describe('retry schedule', () => {
   });
 });
 
+describe('damaged documents', () => {
+  it('are reported at once and once, then read again on the usual schedule', async () => {
+    vi.useFakeTimers();
+    const oku = vi.fn(async (a) => (a.endsWith('ayar') ? '{"firmaAdi":' : '{"kayit":1}'));
+    const { y, bildir } = kur({ oku });
+    await y.sec('a', 2026);
+    expect(bildir.mock.calls).toEqual([
+      ['Ayar dosyası bozuk: JSON olarak okunamadı (a/ayar). Dosyaya dokunulmadı; düzeltildiğinde kendiliğinden okunur.', 'hata'],
+      ['Kayıt dosyası bozuk: kayıt listesi değil (a/2026). Dosyaya dokunulmadı; düzeltildiğinde kendiliğinden okunur.', 'hata'],
+    ]);
+    await vi.advanceTimersToNextTimerAsync();
+    expect(oku).toHaveBeenCalledTimes(4);
+    expect(bildir).toHaveBeenCalledTimes(2);
+    y.kapat();
+  });
+});
+
 describe('stale reads', () => {
   it('a read that started before a save never republishes its older data', async () => {
     const depo = elleDepo();

@@ -2,7 +2,7 @@
 // operations the pages receive. Rules live in firmaListesi.js and belgeKurallari.js; this
 // hook only reads, writes and publishes.
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
-import { firmaAnahtari } from '../veriKoprusu/anahtarlar.js';
+import { firmaAnahtari, anahtarDosyaAdi } from '../veriKoprusu/anahtarlar.js';
 import { firmaTuru } from './firmaTurleri.jsx';
 import { firmaListesiniOku, firmaListesiniKaydet } from './firmaListesiServisi.js';
 import { belgeYukleyici } from './belgeYukleyici.js';
@@ -80,7 +80,7 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
   if (!yukleyiciRef.current) {
     yukleyiciRef.current = belgeYukleyici({
       depo,
-      anahtarlar: { ayarlar: ayarAnahtari, kayitlar: kayitAnahtari },
+      anahtarlar: { ayarlar: ayarAnahtari, kayitlar: kayitAnahtari, dosyaAdi: anahtarDosyaAdi },
       bildir: flashMesaj,
       hataOldu: () => setOkumaHatasi(true),
       yayinla: {
@@ -101,7 +101,10 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
     });
   }
   const yukleyici = yukleyiciRef.current;
-  useEffect(() => () => yukleyici.kapat(), [yukleyici]);
+  useEffect(() => {
+    yukleyici.ac();
+    return () => yukleyici.kapat();
+  }, [yukleyici]);
 
   useEffect(() => {
     if (!listeOkundu || !aktif) return;

@@ -4,12 +4,14 @@
 import { anahtarDosyaAdi } from './anahtarlar.js';
 import { baytlariBase64, base64Baytlar, baytlaraCevir } from './base64.js';
 import { baglantiIzinliMi, BAGLANTI_ACILAMAZ } from './baglantiDenetimi.js';
+import surumKaynagi from '../../../surum.json' with { type: 'json' };
 
 // The web edition's sign-in, users, server interface, photo recognition and server-side
 // updates are not part of this program.
 export const WEB_SURUMU = false;
 
-export const DERLEME_SURUMU = '2.12.2';
+// The build's single version source.
+export const DERLEME_SURUMU = surumKaynagi.surum;
 
 function baglantiHatasi() {
   return new Error(BAGLANTI_ACILAMAZ);

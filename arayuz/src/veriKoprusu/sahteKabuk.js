@@ -3,6 +3,7 @@
 // folders in memory with the host's rules, and takes fixed answers or failures per command.
 // A call to a command the host does not have fails the test.
 import komutListesi from '../../../src/main/komut_listesi.json' with { type: 'json' };
+import { DERLEME_SURUMU } from './depo.js';
 
 export const HOST_KOMUTLARI = Object.freeze([...komutListesi.komutlar]);
 export const EKLENTI_KOMUTLARI = Object.freeze([...komutListesi.sayfanin_eklenti_komutlari]);
@@ -53,7 +54,7 @@ export function sahteKabuk({ cevaplar = {}, dosyalar = {}, yedekler = {} } = {})
       return null;
     },
     veri_koku: () => '/sahte/kok',
-    uygulama_surumu: () => '2.12.2',
+    uygulama_surumu: () => DERLEME_SURUMU,
   };
 
   const cagir = (komut, argumanlar = {}) => {

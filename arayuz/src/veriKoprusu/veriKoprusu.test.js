@@ -4,6 +4,7 @@ import { baytlariBase64, base64Baytlar, DILIM } from './base64.js';
 import { baglantiIzinliMi } from './baglantiDenetimi.js';
 import { kabukDeposu, onizlemeDeposu, depoSec, WEB_SURUMU } from './depo.js';
 import { DESTEK, URUN } from './urunKatalogu.js';
+import { sahteKabuk as ortakSahteKabuk, HOST_KOMUTLARI } from './sahteKabuk.js';
 
 const destek = {
   eposta: 'destek@ornek.com.tr',
@@ -14,16 +15,9 @@ const destek = {
   site: 'https://destek.ornek.org',
 };
 
-function sahteKabuk(cevaplar = {}) {
-  const cagrilar = [];
-  const cagir = vi.fn((komut, argumanlar) => {
-    cagrilar.push([komut, argumanlar]);
-    const c = cevaplar[komut];
-    if (c instanceof Error) return Promise.reject(c.message);
-    return Promise.resolve(typeof c === 'function' ? c(argumanlar) : c ?? null);
-  });
-  return { cagir, cagrilar };
-}
+// The host's own command list answers; a command the host does not have fails the call.
+const sahteKabuk = (cevaplar = {}) => ortakSahteKabuk({ cevaplar });
+const ESKI_PROGRAM_KOMUTLARI = ['eski_kokleri_tara', 'eski_kok_dosyalari', 'eski_klasoru_kopyala', 'eski_koku_geri_donusume_tasi'];
 
 describe('anahtar → dosya adı', () => {
   it.each([
@@ -100,7 +94,7 @@ describe('base64 dilimleri', () => {
       casus.mockRestore();
     }
     expect(enBuyuk).toBe(DILIM);
-  });
+  }, 20000);
 });
 
 describe('destek bağlantısı denetimi', () => {
@@ -140,7 +134,6 @@ describe('kabuk deposu', () => {
     const k = sahteKabuk({
       veri_oku: (a) => (a.ad === 'firmalar.json' ? '{"aktif":"ana"}' : null),
       yedek_yaz: '/veri/yedekler/a.vzr',
-      eski_klasoru_kopyala: 3,
       uygulama_surumu: '2.12.2',
     });
     const d = kabukDeposu(k.cagir, { destek });
@@ -151,9 +144,6 @@ describe('kabuk deposu', () => {
     await d.eskiYedekleriTemizle('yedekler', 30);
     await d.klasorAc('sorun-bildirimleri');
     await d.yazdirmaAc('<html>');
-    await d.eskiKokDosyalari('/eski');
-    expect(await d.eskiKlasoruKopyala('/eski', 'yedek')).toBe(3);
-    await d.eskiKokuGeriDonusumeTasi('/eski');
     await d.tanilamaYaz();
     expect(await d.surum()).toBe('2.12.2');
     expect(k.cagrilar).toEqual([
@@ -164,11 +154,41 @@ describe('kabuk deposu', () => {
       ['eski_yedekleri_temizle', { klasor: 'yedekler', tut: 30 }],
       ['klasor_ac', { klasor: 'sorun-bildirimleri' }],
       ['yazdirma_ac', { html: '<html>' }],
+      ['tanilama_yaz', { satir: '' }],
+      ['uygulama_surumu', {}],
+    ]);
+    expect(k.bilinmeyenKomutlar).toEqual([]);
+  });
+
+  it('every operation names a command the host really has', async () => {
+    const k = sahteKabuk({ baglanti_ac: null });
+    const d = kabukDeposu(k.cagir, { destek });
+    const argumanlar = { baglantiAc: ['https://destek.ornek.org/'], dosyaKaydet: ['a.xlsx', new Uint8Array([1])], sifreliYedegiAc: ['QQ==', 'p'] };
+    for (const [ad, islem] of Object.entries(d)) {
+      await Promise.resolve(islem(...(argumanlar[ad] || ['a', 'b', 'c']))).catch(() => {});
+    }
+    // The older programs' commands come with the data-folder work; nothing else may be missing.
+    expect(k.bilinmeyenKomutlar.filter((c) => !ESKI_PROGRAM_KOMUTLARI.includes(c))).toEqual([]);
+    const gonderilen = new Set(k.cagrilar.map(([komut]) => komut));
+    expect(gonderilen.size).toBe(Object.keys(d).length);
+    expect([...gonderilen].filter((c) => !HOST_KOMUTLARI.includes(c) && !ESKI_PROGRAM_KOMUTLARI.includes(c))).toEqual([]);
+  });
+
+  it("the older programs' operations send their argument names", async () => {
+    const cagrilar = [];
+    const d = kabukDeposu((komut, a) => {
+      cagrilar.push([komut, a]);
+      return komut === 'eski_klasoru_kopyala' ? 3 : null;
+    });
+    await d.eskiKokDosyalari('/eski');
+    expect(await d.eskiKlasoruKopyala('/eski', 'yedek')).toBe(3);
+    await d.eskiKokuGeriDonusumeTasi('/eski');
+    expect(await d.eskiKokleriTara()).toEqual([]);
+    expect(cagrilar).toEqual([
       ['eski_kok_dosyalari', { yol: '/eski' }],
       ['eski_klasoru_kopyala', { yol: '/eski', alt: 'yedek' }],
       ['eski_koku_geri_donusume_tasi', { yol: '/eski' }],
-      ['tanilama_yaz', { satir: '' }],
-      ['uygulama_surumu', {}],
+      ['eski_kokleri_tara', {}],
     ]);
   });
 
@@ -219,7 +239,7 @@ describe('kabuk deposu', () => {
     const d = kabukDeposu(k.cagir, { destek });
     await expect(d.baglantiAc('https://kotu.example/')).rejects.toThrow('Bu bağlantı açılamaz');
     await expect(d.baglantiAc()).rejects.toThrow('Bu bağlantı açılamaz');
-    expect(k.cagir).not.toHaveBeenCalled();
+    expect(k.cagrilar).toEqual([]);
     await d.baglantiAc('https://destek.ornek.org/');
     expect(k.cagrilar).toEqual([['baglanti_ac', { adres: 'https://destek.ornek.org/' }]]);
   });

@@ -80,7 +80,7 @@ export function TamYedekKarti({ depo = kabukDeposu, tamYedekAl = varsayilanYedek
         saklanır). İstediğiniz an elle de alabilirsiniz.
       </p>
       <div className="zr-tam-yedek__rakamlar" style={{ ...S.izgara(3), marginBottom: 16 }}>
-        <Rakam etiket="Son tam yedek (bu oturum)" deger={durum.son ? islemZamani(durum.son) : 'Henüz alınmadı'} tek />
+        <Rakam etiket="Son tam yedek (bu oturum)" deger={durum.son ? islemZamani(durum.son) : 'Henüz alınmadı'} tek={Boolean(durum.son)} />
         <Rakam etiket="Veri klasörü" deger={kok || '—'} />
         <Rakam etiket="Sürüm" deger={surum || '—'} tek />
       </div>

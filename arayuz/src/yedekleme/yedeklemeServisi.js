@@ -1,6 +1,6 @@
 // Taking full backups: read every document, write the backup, prune to the newest 30, keep the
 // backup status of this run. Never throws; the result is the path or null.
-import { depo as kabukDeposu } from '../veriKoprusu/index.js';
+import { depo as kabukDeposu, URUN_ADI } from '../veriKoprusu/index.js';
 import { bildir as kitBildir } from '../uygulamaKabugu/ortak/kitKoprusu.js';
 import { hataMetni } from '../disaAktarmaYardimcilari/hataMetni.js';
 import {
@@ -81,7 +81,7 @@ export async function tamYedekAl(sessiz = false, secenekler = {}) {
     const simdi = secenekler.simdi ? new Date(secenekler.simdi) : new Date();
     const belge = await tamYedekBelgesi({ depo, firmaListesi, simdi });
     // Reserved before the first await of the write, so two backups in flight never share it.
-    const ad = ayirtEdiciAd(yedekAdi(simdi, secenekler.dosyaAdi ?? kitDosyaAdi()), yazilanAdlar);
+    const ad = ayirtEdiciAd(yedekAdi(simdi, secenekler.dosyaAdi ?? kitDosyaAdi(), URUN_ADI), yazilanAdlar);
     yazilanAdlar.add(ad);
     const yol = await depo.yedekYaz(YEDEK_KLASORU, ad, tamYedekMetni(belge));
     await depo.eskiYedekleriTemizle(YEDEK_KLASORU, SAKLANAN_YEDEK);

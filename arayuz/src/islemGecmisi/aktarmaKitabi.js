@@ -1,0 +1,15 @@
+// The audit log's export workbook: one plain sheet, every cell a text cell.
+import * as XLSX from '@e965/xlsx';
+import { AKTARMA_BASLIKLARI, aktarmaSatirlari } from './kurallar.js';
+
+export function aktarmaKitabi(kayitlar) {
+  const sayfa = XLSX.utils.aoa_to_sheet([[...AKTARMA_BASLIKLARI], ...aktarmaSatirlari(kayitlar)]);
+  sayfa['!cols'] = [18, 22, 24, 28, 60].map((wch) => ({ wch }));
+  const kitap = XLSX.utils.book_new();
+  XLSX.utils.book_append_sheet(kitap, sayfa, 'İşlem geçmişi');
+  return kitap;
+}
+
+export function aktarmaBaytlari(kayitlar) {
+  return new Uint8Array(XLSX.write(aktarmaKitabi(kayitlar), { bookType: 'xlsx', type: 'array', compression: true, bookSST: true }));
+}

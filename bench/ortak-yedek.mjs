@@ -1,0 +1,71 @@
+// A full backup of 10 firms × 5 years in the real program ("Şimdi tam yedek al" on the settings
+// page, click to toast) against the bare host calls of the same work: `veri_hepsini_oku` and
+// `yedek_yaz` of the same backup text, called from the page. Prints "[ölçüm] yedek ...".
+// Usage: ZR_PROGRAM=... node bench/ortak-yedek.mjs [repeats]
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { kullaniciOlustur, oturumAc, kosulBekle } from '../e2e/yardimci/ortam.mjs';
+
+const TEKRAR = Number(process.argv[2] || 5);
+const medyan = (a) => {
+  const s = [...a].sort((x, y) => x - y);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+
+const k = await kullaniciOlustur();
+try {
+  const veri = path.join(k.veriKoku, 'veri');
+  const uretim = execFileSync('node', [new URL('./ortak-veri-uret.mjs', import.meta.url).pathname, veri], { encoding: 'utf8' }).trim();
+  const o = await oturumAc({ kullanici: k });
+  try {
+    await o.wd('POST', '/timeouts', { script: 600000 });
+    await o.betik(`[...document.querySelectorAll('.vt-menu__oge')].find((e) => e.textContent.includes('Ayarlar')).click();`);
+    await kosulBekle(() => o.betik(`return !!document.querySelector('#zr-ayar-sekme-yedek');`), { aciklama: 'ayarlar' });
+    await o.betik(`document.querySelector('#zr-ayar-sekme-yedek').click();`);
+    await kosulBekle(() => o.betik(`return !!document.querySelector('.zr-tam-yedek .vt-dugme--birincil');`), { aciklama: 'yedek kartı' });
+
+    const programda = () =>
+      o.asenkronBetik(`
+        const bitti = arguments[arguments.length - 1];
+        const say = () => [...document.querySelectorAll('.vt-bildirim__metin')].filter((e) => /^(Tam yedek alındı|Yedek alınamadı)/.test(e.textContent)).length;
+        const once = say();
+        const dugme = document.querySelector('.zr-tam-yedek .vt-dugme--birincil');
+        const t = performance.now();
+        const g = new MutationObserver(() => {
+          if (say() > once) { g.disconnect(); bitti(performance.now() - t); }
+        });
+        g.observe(document.body, { childList: true, subtree: true, characterData: true });
+        dugme.click();`);
+    const yalin = (icerik) =>
+      o.asenkronBetik(
+        `const [icerik, bitti] = arguments;
+         const t = performance.now();
+         window.kabuk.cagir('veri_hepsini_oku', {})
+           .then(() => window.kabuk.cagir('yedek_yaz', { klasor: 'yedekler', ad: 'olcum-taban.bin', icerik }))
+           .then(() => bitti(performance.now() - t), (e) => bitti('hata ' + e));`,
+        icerik,
+      );
+
+    await programda(); // warm-up, and the bytes of the baseline
+    const yedekler = () => k.klasorListesi('yedekler').filter((a) => a.endsWith('.vzr'));
+    const metin = fs.readFileSync(path.join(k.veriKoku, 'yedekler', yedekler().at(-1)), 'utf8');
+    await yalin(metin);
+    const p = [];
+    const t = [];
+    for (let i = 0; i < TEKRAR; i++) {
+      p.push(await programda());
+      t.push(await yalin(metin));
+    }
+    if (t.some((x) => typeof x !== 'number') || p.some((x) => typeof x !== 'number')) throw new Error('ölçüm alınamadı: ' + JSON.stringify({ p, t }));
+    const pm = medyan(p);
+    const tm = medyan(t);
+    console.log(
+      `[ölçüm] yedek program ${pm.toFixed(1)} ms taban ${tm.toFixed(1)} ms oran ${(pm / tm).toFixed(2)} yedek ${metin.length} karakter (${uretim}; ${yedekler().length} yedek dosyası)`,
+    );
+  } finally {
+    await o.kapat();
+  }
+} finally {
+  await k.kapat();
+}

@@ -4,6 +4,8 @@ import { islemZamani } from '../islemGecmisi/kurallar.js';
 import { tamYedekAl as varsayilanYedekAl, yedekDurumu, yedekDurumunuIzle } from './yedeklemeServisi.js';
 import { YEDEK_KLASORU } from './kurallar.js';
 import { depo as kabukDeposu } from '../veriKoprusu/index.js';
+import { bildir as kitBildir } from '../uygulamaKabugu/ortak/kitKoprusu.js';
+import { hataMetni } from '../disaAktarmaYardimcilari/hataMetni.js';
 
 export function useYedekDurumu() {
   const [d, setD] = useState(yedekDurumu);
@@ -65,8 +67,7 @@ export function TamYedekKarti({ depo = kabukDeposu, tamYedekAl = varsayilanYedek
     try {
       await depo.klasorAc(klasor);
     } catch (h) {
-      const m = typeof h === 'string' ? h : h?.message || '';
-      if (bildir) bildir('Klasör açılamadı: ' + m, 'hata');
+      (bildir || kitBildir)('Klasör açılamadı: ' + hataMetni(h), 'hata');
     }
   };
 

@@ -4,7 +4,7 @@ import { buYil, gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { oranEtiketi, sayiyaCevir, yeniKimlik } from './sayilar.js';
 import { matrahHesaplariOlustur, okcAciklamasi, varsayilanMatrahKodu, varsayilanMatrahAdi } from './ayarlar.js';
 import { kumedeCevir } from './alanGezintisi.js';
-import { subeBasligi, subeSilmeDenetimi, subeyiSil, okcSilmeDenetimi } from './ayarSilmeKurallari.js';
+import { subeBasligi, subeSilmeDenetimi, subeyiSil, okcSilmeDenetimi, oranEkle } from './ayarSilmeKurallari.js';
 
 const kodStili = { ...S.girdi, ...S.sayi, maxWidth: 160 };
 
@@ -16,14 +16,9 @@ export function KdvVeHesaplarBolumu({ taslak, degistir }) {
   const [yeniOran, setYeniOran] = useState('');
   const oranlar = taslak.kdvOranlari || [];
   const oranDegistir = (i, yama) => degistir((t) => ({ ...t, kdvOranlari: t.kdvOranlari.map((k, j) => (j === i ? { ...k, ...yama } : k)) }));
-  const oranEkle = () => {
+  const oranEkleTikla = () => {
     if (String(yeniOran).trim() === '') return;
-    const oran = sayiyaCevir(yeniOran);
-    if (oranlar.some((k) => sayiyaCevir(k.oran) === oran)) return;
-    degistir((t) => ({
-      ...t,
-      kdvOranlari: [...t.kdvOranlari, { oran, kdvHesap: '', kdvHesapAdi: oran === 0 ? '' : 'Hesaplanan KDV ' + oranEtiketi(oran) }].sort((a, b) => a.oran - b.oran),
-    }));
+    degistir((t) => oranEkle(t, yeniOran));
     setYeniOran('');
   };
   const alan = (ad, etiket, yer, kod) => (
@@ -82,11 +77,11 @@ export function KdvVeHesaplarBolumu({ taslak, degistir }) {
           <input className="vt-girdi" style={S.girdi} type="number" step="0.01" placeholder="ör. 8" value={yeniOran} onChange={(e) => setYeniOran(e.target.value)} onKeyDown={(e) => {
             if (e.key === 'Enter') {
               e.preventDefault();
-              oranEkle();
+              oranEkleTikla();
             }
           }} />
         </label>
-        <button type="button" className="vt-dugme vt-dugme--cizgi" onClick={oranEkle}>Oran ekle</button>
+        <button type="button" className="vt-dugme vt-dugme--cizgi" onClick={oranEkleTikla}>Oran ekle</button>
       </div>
       <Baslik>Tahsilat hesapları</Baslik>
       <div style={{ display: 'grid', gridTemplateColumns: '180px minmax(0, 1fr)', gap: 12 }}>

@@ -1,5 +1,7 @@
-// What the delete buttons of the branches-and-registers section may do, from the loaded year.
+// Rules behind the buttons of the two settings sections: adding a rate, deleting a branch or a
+// register (judged on the loaded year).
 import { okcAciklamasi } from './ayarlar.js';
+import { sayiyaCevir, oranEtiketi } from './sayilar.js';
 
 function yilOneki(yil, metin) {
   if (yil !== undefined && yil !== null && yil !== '') return yil + ' yılında ' + metin;
@@ -40,4 +42,14 @@ export function okcSilmeDenetimi(okc, kayitlar, yil) {
   if (adet) return { tur: 'engel', mesaj: yilOneki(yil, "bu ÖKC'ye ait " + adet + ' Z raporu var; silinemez.') };
   const metin = (sicil.trim() ? sicil : 'Sicil numarası yazılmamış') + (okc.ad ? ' (' + okc.ad + ')' : '') + " ÖKC'si silinecek. Ayarları kaydedince kalıcı olur.";
   return { tur: 'sor', baslik: 'ÖKC silinsin mi?', metin };
+}
+
+// "Oran ekle": nothing for an empty field or a rate already there; rate 0 gets no VAT name.
+export function oranEkle(ayarlar, yazilan) {
+  if (String(yazilan ?? '').trim() === '') return ayarlar;
+  const oran = sayiyaCevir(yazilan);
+  const oranlar = ayarlar.kdvOranlari || [];
+  if (oranlar.some((k) => sayiyaCevir(k.oran) === oran)) return ayarlar;
+  const yeni = { oran, kdvHesap: '', kdvHesapAdi: oran === 0 ? '' : 'Hesaplanan KDV ' + oranEtiketi(oran) };
+  return { ...ayarlar, kdvOranlari: [...oranlar, yeni].sort((a, b) => a.oran - b.oran) };
 }

@@ -1,5 +1,5 @@
 import { describe, it, expect } from 'vitest';
-import { subeSilmeDenetimi, subeyiSil, okcSilmeDenetimi, subeBasligi } from './ayarSilmeKurallari.js';
+import { subeSilmeDenetimi, subeyiSil, okcSilmeDenetimi, subeBasligi, oranEkle } from './ayarSilmeKurallari.js';
 import { ayarlariNormallestir } from './ayarlar.js';
 
 const ayarlar = ayarlariNormallestir({
@@ -41,4 +41,17 @@ it.each([
   const d = okcSilmeDenetimi(okc, kayitlar, 2025);
   expect(d.tur).toBe(tur);
   expect(d.mesaj || d.metin).toBe(metin);
+});
+
+it.each([
+  ['8', [0, 1, 8, 10, 20], 'Hesaplanan KDV %8'],
+  ['20', [0, 1, 10, 20], null],
+  ['', [0, 1, 10, 20], null],
+  ['0,5', [0, 0.5, 1, 10, 20], 'Hesaplanan KDV %0,5'],
+])('adding the rate %j', (yazilan, oranlar, ad) => {
+  const a = oranEkle(ayarlariNormallestir({}), yazilan);
+  expect(a.kdvOranlari.map((k) => k.oran)).toEqual(oranlar);
+  if (ad) expect(a.kdvOranlari.find((k) => k.kdvHesapAdi === ad)).toMatchObject({ kdvHesap: '' });
+  const sifir = oranEkle(ayarlariNormallestir({ kdvOranlari: [{ oran: 20 }] }), '0');
+  expect(sifir.kdvOranlari[0]).toEqual({ oran: 0, kdvHesap: '', kdvHesapAdi: '' });
 });

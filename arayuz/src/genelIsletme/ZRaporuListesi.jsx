@@ -47,7 +47,8 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, yuklen
     setSecili(i);
   };
 
-  const suzgecTemizle = () => ayarla({ bas: '', bit: '', okc: 'hepsi', sube: 'hepsi', oran: 'hepsi' });
+  // Cleared filters show the whole loaded year, not the default month.
+  const suzgecTemizle = () => ayarla({ bas: sinirSakla(''), bit: sinirSakla(''), okc: 'hepsi', sube: 'hepsi', oran: 'hepsi' });
 
   return (
     <section className="vt-kart zr-z-listesi" style={S.kart} aria-labelledby="zr-liste-baslik">

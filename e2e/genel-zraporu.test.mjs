@@ -189,4 +189,11 @@ test('the vouchers are exported through the save dialog and the record is then l
   await kosulBekle(async () => (await bildirimler()).filter((m) => m === kilit).length >= 2, { aciklama: 'kilit uyarısı (form)' });
   assert.equal(k.veriDosyasi(`veri/f_ana_zraporu-${yil}.json`), oncesi);
   await ekranlar('kilitli', '.zr-z-listesi');
+  // typed at 20 keys a second, every key lands in its place while the dots come and go
+  await o.betik('const e = document.querySelector("input[aria-label$=\'%10\']"); e.focus();');
+  const eylemler = [];
+  for (const ch of '1234567,891') eylemler.push({ type: 'keyDown', value: ch }, { type: 'keyUp', value: ch }, { type: 'pause', duration: 50 });
+  await o.wd('POST', '/actions', { actions: [{ type: 'key', id: 'klavye', actions: eylemler }] });
+  await o.wd('DELETE', '/actions');
+  assert.equal(await o.betik('return document.activeElement.value;'), '1.234.567,89');
 });

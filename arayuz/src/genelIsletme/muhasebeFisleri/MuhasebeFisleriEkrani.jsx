@@ -11,6 +11,9 @@ import { DonemSuzgeci } from './DonemSuzgeci.jsx';
 import { excelAktar, fisleriYazdir } from './aktarimServisi.js';
 import { kumedeCevir } from '../alanGezintisi.js';
 
+// The voucher table has eleven columns: narrower cells keep it within the window.
+const DAR_TH = { ...S.th, padding: '6px 8px' };
+const DAR = { padding: '6px 8px' };
 const LISTE_VARSAYILAN = Object.freeze({ ara: '', donem: '', bas: '', bit: '', sayfa: 1 });
 const TL = '\u00a0₺';
 const SABLON_ETIKETI = {
@@ -167,11 +170,11 @@ export function MuhasebeFisleriEkrani({ firmaId, yil, setYil, ayarlar, kayitlar,
         <button type="button" className="vt-dugme vt-dugme--cizgi" title="Bu gruplama/düzen/şablon seçimini varsayılan yap" onClick={varsayilanYap}>
           Seçimleri varsayılan yap
         </button>
-        <label className="vt-onay-kutusu" style={{ display: 'inline-flex', flex: '0 0 auto', whiteSpace: 'nowrap', gap: 8, alignItems: 'center', height: 36 }}>
-          <input type="checkbox" checked={yalnizAktarilmamis} onChange={(e) => setYalnizAktarilmamis(e.target.checked)} />
-          Yalnızca aktarılmamış Z raporları
-        </label>
       </div>
+      <label className="zr-yalniz-aktarilmamis" style={{ display: 'inline-flex', gap: 8, alignItems: 'center', margin: '0 0 12px', fontSize: 14 }}>
+        <input type="checkbox" checked={yalnizAktarilmamis} onChange={(e) => setYalnizAktarilmamis(e.target.checked)} />
+        Yalnızca aktarılmamış Z raporları
+      </label>
       <div className="zr-fis-islemleri" style={{ display: 'flex', flexWrap: 'wrap', gap: 12, alignItems: 'center', marginBottom: 12 }}>
         <button type="button" className="vt-dugme vt-dugme--birincil" disabled={!fisler.length || hazirlaniyor} onClick={aktar}>
           <Simge ad="excel" boyut="kucuk" />
@@ -213,17 +216,17 @@ export function MuhasebeFisleriEkrani({ firmaId, yil, setYil, ayarlar, kayitlar,
       ) : (
         <>
           <div className="vt-tablo-kaydirma">
-            <table className="vt-tablo zr-fis-tablosu" style={S.tablo}>
+            <table className="vt-tablo zr-fis-tablosu" style={{ ...S.tablo, fontSize: 13 }}>
               <thead>
                 <tr>
                   {['Fiş no', 'Belge no', 'Tarih', 'Şube', 'Z raporları', 'Açıklama'].map((b) => (
-                    <th key={b} style={S.th}>{b}</th>
+                    <th key={b} style={DAR_TH}>{b}</th>
                   ))}
                   {['Borç', 'Alacak', 'Fark'].map((b) => (
-                    <th key={b} style={{ ...S.th, textAlign: 'right' }}>{b}</th>
+                    <th key={b} style={{ ...DAR_TH, textAlign: 'right' }}>{b}</th>
                   ))}
-                  <th style={S.th}>Aktarım</th>
-                  <th style={S.th}>Satırlar</th>
+                  <th style={DAR_TH}>Aktarım</th>
+                  <th style={DAR_TH}>Satırlar</th>
                 </tr>
               </thead>
               <tbody>
@@ -233,22 +236,22 @@ export function MuhasebeFisleriEkrani({ firmaId, yil, setYil, ayarlar, kayitlar,
                   const zemin = hatali ? 'var(--vt-hata-zemin)' : undefined;
                   return (
                     <React.Fragment key={f.fisNo}>
-                      <tr style={{ background: zemin }}>
-                        <td style={{ ...S.td, fontWeight: 700, ...S.sayi }}>{f.fisNo}</td>
-                        <td style={{ ...S.td, ...S.sayi }}>{f.belgeNo}</td>
-                        <td style={{ ...S.td, ...S.sayi }}>{gunMetni(f.tarih)}</td>
-                        <td style={S.td}>{f.subeAd}</td>
-                        <td style={S.td} title={f.zNolar.join(', ')}>{f.zAdet === 1 ? f.zNolar[0] : f.zAdet + ' adet'}</td>
-                        <td style={{ ...S.td, maxWidth: 280, overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' }} title={f.aciklama}>{f.aciklama}</td>
-                        <td style={S.tdSayi}>{tutarYaz(f.borcToplam)}</td>
-                        <td style={S.tdSayi}>{tutarYaz(f.alacakToplam)}</td>
-                        <td style={{ ...S.tdSayi, color: f.fark === 0 ? 'var(--vt-basari)' : 'var(--vt-hata)', fontWeight: 600 }}>{tutarYaz(f.fark)}</td>
-                        <td style={S.td}>
+                      <tr style={{ background: zemin, cursor: 'pointer' }} onClick={(e) => e.target.closest('button') || satirAc(f.fisNo)}>
+                        <td style={{ ...S.td, ...DAR, fontWeight: 700, ...S.sayi }}>{f.fisNo}</td>
+                        <td style={{ ...S.td, ...DAR, ...S.sayi }}>{f.belgeNo}</td>
+                        <td style={{ ...S.td, ...DAR, ...S.sayi }}>{gunMetni(f.tarih)}</td>
+                        <td style={{ ...S.td, ...DAR }}>{f.subeAd}</td>
+                        <td style={{ ...S.td, ...DAR }} title={f.zNolar.join(', ')}>{f.zAdet === 1 ? f.zNolar[0] : f.zAdet + ' adet'}</td>
+                        <td style={{ ...S.td, ...DAR, maxWidth: 180, overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' }} title={f.aciklama}>{f.aciklama}</td>
+                        <td style={{ ...S.tdSayi, ...DAR, ...DAR }}>{tutarYaz(f.borcToplam)}</td>
+                        <td style={{ ...S.tdSayi, ...DAR, ...DAR }}>{tutarYaz(f.alacakToplam)}</td>
+                        <td style={{ ...S.tdSayi, ...DAR, color: f.fark === 0 ? 'var(--vt-basari)' : 'var(--vt-hata)', fontWeight: 600 }}>{tutarYaz(f.fark)}</td>
+                        <td style={{ ...S.td, ...DAR }}>
                           <span style={S.hap(d.tur === 'tam' ? 'basari' : d.tur === 'kismi' ? 'uyari' : null)}>
                             {d.tur === 'yok' ? 'Aktarılmadı' : d.tur === 'tam' ? 'Aktarıldı ' + yerelGun(d.tarih) : 'Kısmen (' + d.adet + '/' + f.zAdet + ') ' + yerelGun(d.tarih)}
                           </span>
                         </td>
-                        <td style={S.td}>
+                        <td style={{ ...S.td, ...DAR }}>
                           <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" aria-expanded={acik.has(f.fisNo)} onClick={() => satirAc(f.fisNo)}>
                             {acik.has(f.fisNo) ? 'Gizle' : 'Satırlar'}
                           </button>

@@ -30,7 +30,7 @@ it('opens on the latest month, warns about differences, zero and exported report
   expect(satirlar[0]).toMatch(/^12.*Aktarıldı 07\.03\.2025/);
   expect(satirlar[1]).toMatch(/Aktarılmadı/);
   // only the unexported ones
-  await act(async () => s.kap.querySelector('.zr-fis-secenekleri input[type="checkbox"]').click());
+  await act(async () => s.kap.querySelector('.zr-yalniz-aktarilmamis input').click());
   expect(s.kap.querySelector('.zr-fis-ozeti').textContent).toBe('1 fiş · 2 Z raporu · Borç 50,00\u00a0₺ · Alacak 60,00\u00a0₺');
   expect(metin()).not.toContain('daha önce Excel');
   // the lines open under the voucher and close again

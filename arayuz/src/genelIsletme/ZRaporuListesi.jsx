@@ -7,6 +7,10 @@ import { subeAdi } from './ayarlar.js';
 import { kayitToplamlari } from './zRaporu.js';
 import { listeSatirlari, listeToplamlari, sinirlar, aktarimRozeti } from './kancalar.js';
 
+// Fourteen columns and more: narrower cells keep most of them in the window.
+const DAR_TH = { ...S.th, padding: '6px 8px' };
+const DAR_TD = { ...S.td, padding: '6px 8px' };
+const DAR_SAYI = { ...S.tdSayi, padding: '6px 8px' };
 const KILITLI_DUZENLE = 'Muhasebeye aktarılmış Z raporu kilitli: önce aktarımı geri alın.';
 const yerelGun = (iso) => {
   const t = new Date(iso);
@@ -125,28 +129,28 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, yuklen
             <table
               ref={tabloRef}
               className="vt-tablo zr-z-tablosu"
-              style={S.tablo}
+              style={{ ...S.tablo, fontSize: 13 }}
               tabIndex={0}
               aria-label="Girilen Z raporları; ok tuşlarıyla satır seçin, Enter düzenler, Delete siler"
               onKeyDown={tus}
             >
               <thead>
                 <tr>
-                  <SiralamaBasligi sutun="tarih" sira={sira} setSira={setSira} ilkAzalan stil={S.th}>Tarih</SiralamaBasligi>
-                  <SiralamaBasligi sutun="sube" sira={sira} setSira={setSira} stil={S.th}>Şube</SiralamaBasligi>
-                  <SiralamaBasligi sutun="okc" sira={sira} setSira={setSira} stil={S.th}>ÖKC</SiralamaBasligi>
-                  <SiralamaBasligi sutun="zNo" sira={sira} setSira={setSira} ilkAzalan stil={S.th}>Z-No</SiralamaBasligi>
+                  <SiralamaBasligi sutun="tarih" sira={sira} setSira={setSira} ilkAzalan stil={DAR_TH}>Tarih</SiralamaBasligi>
+                  <SiralamaBasligi sutun="sube" sira={sira} setSira={setSira} stil={DAR_TH}>Şube</SiralamaBasligi>
+                  <SiralamaBasligi sutun="okc" sira={sira} setSira={setSira} stil={DAR_TH}>ÖKC</SiralamaBasligi>
+                  <SiralamaBasligi sutun="zNo" sira={sira} setSira={setSira} ilkAzalan stil={DAR_TH}>Z-No</SiralamaBasligi>
                   {oranlar.map((o) => (
-                    <SiralamaBasligi key={o} sutun={'oran' + o} sira={sira} setSira={setSira} ilkAzalan stil={{ ...S.th, textAlign: 'right' }}>
+                    <SiralamaBasligi key={o} sutun={'oran' + o} sira={sira} setSira={setSira} ilkAzalan stil={{ ...DAR_TH, textAlign: 'right' }}>
                       {oranEtiketi(o) + ' tutar'}
                     </SiralamaBasligi>
                   ))}
-                  <SiralamaBasligi sutun="toplam" sira={sira} setSira={setSira} ilkAzalan stil={{ ...S.th, textAlign: 'right' }}>Toplam</SiralamaBasligi>
-                  <SiralamaBasligi sutun="kdv" sira={sira} setSira={setSira} ilkAzalan stil={{ ...S.th, textAlign: 'right' }}>KDV</SiralamaBasligi>
-                  <SiralamaBasligi sutun="nakit" sira={sira} setSira={setSira} ilkAzalan stil={{ ...S.th, textAlign: 'right' }}>Nakit</SiralamaBasligi>
-                  <SiralamaBasligi sutun="pos" sira={sira} setSira={setSira} ilkAzalan stil={{ ...S.th, textAlign: 'right' }}>POS</SiralamaBasligi>
-                  <th style={S.th}>Aktarım</th>
-                  <th style={S.th}><span className="vt-gizli">İşlemler</span></th>
+                  <SiralamaBasligi sutun="toplam" sira={sira} setSira={setSira} ilkAzalan stil={{ ...DAR_TH, textAlign: 'right' }}>Toplam</SiralamaBasligi>
+                  <SiralamaBasligi sutun="kdv" sira={sira} setSira={setSira} ilkAzalan stil={{ ...DAR_TH, textAlign: 'right' }}>KDV</SiralamaBasligi>
+                  <SiralamaBasligi sutun="nakit" sira={sira} setSira={setSira} ilkAzalan stil={{ ...DAR_TH, textAlign: 'right' }}>Nakit</SiralamaBasligi>
+                  <SiralamaBasligi sutun="pos" sira={sira} setSira={setSira} ilkAzalan stil={{ ...DAR_TH, textAlign: 'right' }}>POS</SiralamaBasligi>
+                  <th style={DAR_TH}>Aktarım</th>
+                  <th style={DAR_TH}><span className="vt-gizli">İşlemler</span></th>
                 </tr>
               </thead>
               <tbody>
@@ -156,24 +160,24 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, yuklen
                   const zemin = i === secili ? 'var(--vt-secili-zemin)' : i % 2 ? 'var(--vt-yuzey-2)' : undefined;
                   return (
                     <tr key={k.anahtar} aria-selected={i === secili} style={{ background: zemin }} onClick={() => setSecili(i)} data-anahtar={k.anahtar}>
-                      <td style={{ ...S.td, ...S.sayi }}>{gunMetni(k.tarih)}</td>
-                      <td style={S.td}>{subeAdi(ayarlar, k.subeId)}</td>
-                      <td style={{ ...S.td, ...S.sayi }}>{k.sicilNo}</td>
-                      <td style={{ ...S.td, ...S.sayi }}>{k.zNo}</td>
+                      <td style={{ ...DAR_TD, ...S.sayi }}>{gunMetni(k.tarih)}</td>
+                      <td style={DAR_TD}>{subeAdi(ayarlar, k.subeId)}</td>
+                      <td style={{ ...DAR_TD, ...S.sayi }}>{k.sicilNo}</td>
+                      <td style={{ ...DAR_TD, ...S.sayi }}>{k.zNo}</td>
                       {oranlar.map((o) => {
                         const v = (k.kalemler || []).filter((x) => sayiyaCevir(x.oran) === o).reduce((s, x) => s + sayiyaCevir(x.tutar), 0);
-                        return <td key={o} style={S.tdSayi}>{v ? tutarYaz(v) : '—'}</td>;
+                        return <td key={o} style={DAR_SAYI}>{v ? tutarYaz(v) : '—'}</td>;
                       })}
-                      <td style={{ ...S.tdSayi, fontWeight: 600 }}>{tutarYaz(t.tutar)}</td>
-                      <td style={S.tdSayi}>{tutarYaz(t.kdv)}</td>
-                      <td style={S.tdSayi}>{tutarYaz(k.nakit)}</td>
-                      <td style={S.tdSayi}>{tutarYaz(k.pos)}</td>
-                      <td style={S.td}>
+                      <td style={{ ...DAR_SAYI, fontWeight: 600 }}>{tutarYaz(t.tutar)}</td>
+                      <td style={DAR_SAYI}>{tutarYaz(t.kdv)}</td>
+                      <td style={DAR_SAYI}>{tutarYaz(k.nakit)}</td>
+                      <td style={DAR_SAYI}>{tutarYaz(k.pos)}</td>
+                      <td style={DAR_TD}>
                         <span className="zr-rozet" style={S.hap(r.tur === 'aktarildi' ? 'basari' : r.tur === 'sifir' ? null : 'uyari')} title={r.baslik || undefined}>
                           {r.metin}
                         </span>
                       </td>
-                      <td style={{ ...S.td, whiteSpace: 'nowrap' }}>
+                      <td style={{ ...DAR_TD, whiteSpace: 'nowrap' }}>
                         {k.aktarim ? (
                           <>
                             <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" disabled title={KILITLI_DUZENLE}>Düzenle</button>
@@ -194,15 +198,15 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, yuklen
               </tbody>
               <tfoot>
                 <tr>
-                  <th style={S.th} colSpan={4}>{'Toplam (' + satirlar.length + ' Z raporu)'}</th>
+                  <th style={DAR_TH} colSpan={4}>{'Toplam (' + satirlar.length + ' Z raporu)'}</th>
                   {oranlar.map((o) => (
-                    <th key={o} style={{ ...S.th, textAlign: 'right', ...S.sayi }}>{tutarYaz(toplam.oranlar[o])}</th>
+                    <th key={o} style={{ ...DAR_TH, textAlign: 'right', ...S.sayi }}>{tutarYaz(toplam.oranlar[o])}</th>
                   ))}
-                  <th style={{ ...S.th, textAlign: 'right', ...S.sayi }}>{tutarYaz(toplam.tutar)}</th>
-                  <th style={{ ...S.th, textAlign: 'right', ...S.sayi }}>{tutarYaz(toplam.kdv)}</th>
-                  <th style={{ ...S.th, textAlign: 'right', ...S.sayi }}>{tutarYaz(toplam.nakit)}</th>
-                  <th style={{ ...S.th, textAlign: 'right', ...S.sayi }}>{tutarYaz(toplam.pos)}</th>
-                  <th style={S.th} colSpan={2} />
+                  <th style={{ ...DAR_TH, textAlign: 'right', ...S.sayi }}>{tutarYaz(toplam.tutar)}</th>
+                  <th style={{ ...DAR_TH, textAlign: 'right', ...S.sayi }}>{tutarYaz(toplam.kdv)}</th>
+                  <th style={{ ...DAR_TH, textAlign: 'right', ...S.sayi }}>{tutarYaz(toplam.nakit)}</th>
+                  <th style={{ ...DAR_TH, textAlign: 'right', ...S.sayi }}>{tutarYaz(toplam.pos)}</th>
+                  <th style={DAR_TH} colSpan={2} />
                 </tr>
               </tfoot>
             </table>

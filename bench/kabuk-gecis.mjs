@@ -1,6 +1,7 @@
 // Click-to-drawn times of the frame in the real window with 20 firms and a settings document of
 // 50 branches and 200 registers: switching firm through the firm picker, and opening the
-// settings page. Prints "[ölçüm] kabuk firma-gecisi <ms> ayarlar-acilisi <ms>" (medians).
+// settings page. Prints "[ölçüm] kabuk firma-gecisi <ms> ayarlar-acilisi <ms> …-dom <ms>" (medians):
+// to the painted page (the change, then two frames), and to the change in the page alone.
 // Usage: ZR_PROGRAM=... node bench/kabuk-gecis.mjs [repeats]
 import fs from 'node:fs';
 import path from 'node:path';
@@ -30,12 +31,17 @@ try {
     cikti = await o.asenkronBetik(
       `const [tekrar, bitti] = arguments;
        const kare = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
-       const bekle = (kosul) => new Promise((r) => { const b = () => (kosul() ? r() : requestAnimationFrame(b)); b(); });
+       // Resolves at the DOM change that satisfies the condition (not at the next frame).
+       const bekle = (kosul) => new Promise((r) => {
+         if (kosul()) return r();
+         const g = new MutationObserver(() => { if (kosul()) { g.disconnect(); r(); } });
+         g.observe(document.body, { childList: true, subtree: true, characterData: true, attributes: true });
+       });
        const medyan = (l) => { l.sort((a, b) => a - b); return l[l.length >> 1]; };
        const ad = () => document.querySelector('.vt-firma-karti__ad').textContent;
        const drawn = () => !document.querySelector('.zr-yukleniyor') && document.querySelector('.vt-icerik h1');
        (async () => {
-         const gecis = [], ayar = [];
+         const gecis = [], ayar = [], gecisDom = [], ayarDom = [];
          for (let i = 0; i < tekrar; i++) {
            // to the summary first, so each settings opening starts from another page
            document.querySelector('.vt-menu__oge').click();
@@ -48,17 +54,20 @@ try {
            const t0 = performance.now();
            satir.click();
            await bekle(() => ad() === hedef && drawn());
+           gecisDom.push(performance.now() - t0);
            await kare();
            gecis.push(performance.now() - t0);
            await new Promise((r) => setTimeout(r, 150));
            const a0 = performance.now();
            [...document.querySelectorAll('.vt-menu__oge')].find((b) => b.textContent.trim() === 'Ayarlar').click();
            await bekle(() => document.querySelector('.zr-ayar-paneli'));
+           ayarDom.push(performance.now() - a0);
            await kare();
            ayar.push(performance.now() - a0);
            await new Promise((r) => setTimeout(r, 150));
          }
-         bitti('firma-gecisi ' + medyan(gecis).toFixed(1) + ' ayarlar-acilisi ' + medyan(ayar).toFixed(1));
+         bitti('firma-gecisi ' + medyan(gecis).toFixed(1) + ' ayarlar-acilisi ' + medyan(ayar).toFixed(1) +
+           ' firma-gecisi-dom ' + medyan(gecisDom).toFixed(1) + ' ayarlar-acilisi-dom ' + medyan(ayarDom).toFixed(1));
        })().catch((e) => bitti('hata ' + e));`,
       TEKRAR,
     );

@@ -14,7 +14,8 @@ test('pencere başlığı sürümü taşır', SURE, () =>
     await kosulBekle(async () => (await o.pencereBasligi()) === 'Drovalis D Ezadez 2.12.2', {
       aciklama: 'pencere başlığı',
     });
-    assert.equal(await o.belgeBasligi(), 'D Ezadez');
+    // the page's own title is the page's name; the window keeps the product and version
+    assert.equal(await o.belgeBasligi(), 'Özet · D Ezadez');
   }));
 
 test('pencere ekranın ortasında 1280×820 açılır, 980×640 altına küçülmez', SURE, () =>

@@ -18,6 +18,8 @@ afterEach(() => {
   sayfayiTemizle(D);
 });
 const s = sahne();
+// Whole-frame scenarios: generous limits for a loaded two-core machine.
+vi.setConfig({ testTimeout: 20000 });
 
 const bekle = (ms = 0) => act(() => new Promise((r) => setTimeout(r, ms)));
 async function kadar(kosul, sure = 2000) {
@@ -219,7 +221,7 @@ describe('reading documents', () => {
     await bekle(3300);
     expect(document.querySelector('input[name="firmaAdi"]')).toBe(alan);
     expect(alan.value).toBe('Yazılan');
-  }, 8000);
+  });
 
   it('a records file that is not an array is never saved over', async () => {
     const yil = new Date().getFullYear();

@@ -75,9 +75,14 @@ async function metinliTikla(css, metin) {
   assert.equal(tamam, true);
 }
 
-async function sekmeyeGit(id) {
+// Opens a settings tab and waits until the card is really on screen.
+async function sekmeyeGit(id, kart) {
   await metinliTikla('.vt-menu__oge', 'Ayarlar');
   await metinliTikla('#zr-ayar-sekme-' + id, '');
+  await kosulBekle(
+    () => o.betik(`const e = document.querySelector(arguments[0]); if (!e) return false; const r = e.getBoundingClientRect(); return r.width > 0 && r.height > 0;`, kart),
+    { aciklama: kart + ' görünür' },
+  );
 }
 
 const bildirimler = () => o.betik(`return [...document.querySelectorAll('.vt-bildirim__metin')].map((e) => e.textContent);`);
@@ -85,8 +90,6 @@ const bildirimler = () => o.betik(`return [...document.querySelectorAll('.vt-bil
 async function ekranlar(ad, kart) {
   if (!EKRAN) return;
   fs.mkdirSync(EKRAN, { recursive: true });
-  // The settings tabs all name one panel, which the kit's tab selection then hides; show it.
-  await o.betik(`const p = document.getElementById('zr-ayar-paneli'); if (p) p.hidden = false;`);
   for (const [en, boy] of [
     [1280, 820],
     [980, 820],
@@ -102,7 +105,7 @@ async function ekranlar(ad, kart) {
 }
 
 test("işlem geçmişi gerçek kaydetme penceresiyle Excel'e aktarılır, kitap SheetJS ile yeniden açılır", SURE, async () => {
-  await sekmeyeGit('islem-gecmisi');
+  await sekmeyeGit('islem-gecmisi', '.zr-islem-gecmisi');
   await kosulBekle(() => o.betik(`return document.querySelectorAll('.zr-islem-gecmisi tbody tr').length === 3;`), { aciklama: 'üç satır' });
   const ilkSatir = await o.betik(`return [...document.querySelector('.zr-islem-gecmisi tbody tr').children].map((td) => td.textContent);`);
   assert.deepEqual(ilkSatir.slice(1), ['Güncelleme kuruldu', '—', 'D Ezadez', '2.12.1 → 2.12.2']);
@@ -138,7 +141,7 @@ test("işlem geçmişi gerçek kaydetme penceresiyle Excel'e aktarılır, kitap 
 });
 
 test('yedek kartı gerçek programda tam yedek alır; belge veri klasörünün metinlerini değiştirmeden taşır', SURE, async () => {
-  await sekmeyeGit('yedek');
+  await sekmeyeGit('yedek', '.zr-tam-yedek');
   await kosulBekle(() => o.betik(`return !!document.querySelector('.zr-tam-yedek') && document.querySelector('.zr-tam-yedek').textContent.includes(arguments[0]);`, o.veriKoku), {
     aciklama: 'veri klasörünün yolu',
   });

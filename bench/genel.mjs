@@ -94,9 +94,13 @@ try {
     const ayarlar = JSON.parse(fs.readFileSync(path.join(veri, 'f_ana_ayarlar.json'), 'utf8'));
     await o.betik(sayfaBetigi);
     const kitap = JSON.parse(await o.betik('return window.zrGenelOlc(arguments[0], arguments[1], arguments[2]);', kayitlar, ayarlar, TEKRAR));
-    const isciAdi = fs.readdirSync(path.join(BURASI, '../arayuz/dist/assets')).find((a) => /^orka\.worker-.*\.js$/.test(a));
+    // the worker's file as the program's own bundle names it
+    const isciAdresi = await o.asenkronBetik(
+      `const bitti = arguments[0];
+       fetch(document.querySelector('script[src*="/assets/index-"]').src).then((y) => y.text()).then((t) => bitti('/assets/' + t.match(/orka\\.worker-[\\w-]+\\.js/)[0]));`,
+    );
     const isci = JSON.parse(
-      await o.asenkronBetik('window.zrGenelIsci(arguments[0], arguments[1], arguments[2], arguments[arguments.length - 1]);', kayitlar, ayarlar, '/assets/' + isciAdi),
+      await o.asenkronBetik('window.zrGenelIsci(arguments[0], arguments[1], arguments[2], arguments[arguments.length - 1]);', kayitlar, ayarlar, isciAdresi),
     );
     yaz(`[ölçüm] genel ${adet} Z raporu; medyanlar (ms), gerçek pencerede`);
     yaz(`[ölçüm] genel yıllık Orka kitabı işçide: ${isci.sure?.toFixed(0)} ms, sayfanın en uzun yanıtsız aralığı ${isci.enUzunBosluk?.toFixed(0)} ms${isci.hata ? ' HATA ' + isci.hata : ''}`);

@@ -35,3 +35,5 @@ export { ZRaporuListesi } from './ZRaporuListesi.jsx';
 export { KdvVeHesaplarBolumu, SubelerVeOkclerBolumu } from './AyarBolumleri.jsx';
 export { GenelIsletmeGovdesi } from './GenelIsletmeGovdesi.jsx';
 export { GENEL_TURU } from './genelTuruServisi.js';
+export { DONEMLER, donemAraligi, donemOzeti, dikkatListesi, degisimOrani, sonAltiAy, bugununTarihi } from './ozet.js';
+export { RAPOR_TURLERI, raporAdi, raporOlustur, raporToplami, hucreYaz, cumleDuzeni } from './raporlar.js';

@@ -4,6 +4,7 @@ import { HenuzYok } from '../uygulamaKabugu/turler/HenuzYok.jsx';
 import { depo as kabukDeposu } from '../veriKoprusu/index.js';
 import { ZRaporuFormu } from './ZRaporuFormu.jsx';
 import { ZRaporuListesi } from './ZRaporuListesi.jsx';
+import { RaporlarEkrani } from './RaporlarEkrani.jsx';
 import { MuhasebeFisleriEkrani } from './muhasebeFisleri/MuhasebeFisleriEkrani.jsx';
 import { zRaporuIslemleri } from './zRaporuServisi.js';
 import { KILIT_MESAJI } from './zRaporu.js';
@@ -61,7 +62,9 @@ export function GenelIsletmeGovdesi({ b, sekme }) {
 
   if (sekme === 'ayarlar') return <AyarlarSayfasi {...b.ayarlarProps} />;
   if (sekme === 'ozet') return <HenuzYok sayfa="Özet" tur="Genel işletme" />;
-  if (sekme === 'raporlar') return <HenuzYok sayfa="Raporlar" tur="Genel işletme" />;
+  if (sekme === 'raporlar') {
+    return <RaporlarEkrani firmaId={b.aktifFirma} yil={b.yil} setYil={b.setYil} ayarlar={b.ayarlar} kayitlar={b.kayitlar} flashMesaj={b.flashMesaj} />;
+  }
   if (sekme === 'giris') {
     return (
       <div className="zr-giris">

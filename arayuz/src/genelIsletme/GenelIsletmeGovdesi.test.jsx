@@ -108,10 +108,10 @@ describe('Z report entry', () => {
     expect(durum.mesajlar.map((m) => m[0])).toEqual(['uyari', 'uyari']);
   });
 
-  it('the summary and reports pages say they are not built yet', async () => {
+  it('the summary page says it is not built yet; the reports page is the reports screen', async () => {
     await ciz('ozet');
     expect(s.kap.textContent).toContain('Özet henüz hazır değil');
     await ciz('raporlar');
-    expect(s.kap.textContent).toContain('Raporlar henüz hazır değil');
+    expect(s.kap.querySelector('.zr-rapor-ekrani h2').textContent).toBe('Raporlar');
   });
 });

@@ -196,3 +196,52 @@ export function cumleDuzeni(metin) {
     return i < 0 ? p : p.slice(0, i) + p[i].toLocaleLowerCase('tr') + p.slice(i + 1);
   }).join('');
 }
+
+// The screen's Z reports: within the period (each bound when set), of the branch and
+// register chosen, by date, serial and Z number.
+const SERI_SIRASI = new Intl.Collator();
+export function raporKayitlari(kayitlar, { bas, bit, sube, okc }) {
+  return (Array.isArray(kayitlar) ? kayitlar : [])
+    .filter((k) => (!bas || yazi(k.tarih) >= bas) && (!bit || yazi(k.tarih) <= bit)
+      && (!sube || sube === 'hepsi' || yazi(k.subeId) === sube) && (!okc || okc === 'hepsi' || yazi(k.sicilNo) === okc))
+    .sort((a, b) => (yazi(a.tarih) < yazi(b.tarih) ? -1 : yazi(a.tarih) > yazi(b.tarih) ? 1 : 0)
+      || SERI_SIRASI.compare(yazi(a.sicilNo), yazi(b.sicilNo))
+      || sayiyaCevir(a.zNo) - sayiyaCevir(b.zNo));
+}
+
+export function raporEtiketleri(ayarlar, { bas, bit, sube, okc }) {
+  return [
+    'Dönem: ' + gunMetni(bas) + ' – ' + gunMetni(bit),
+    'Şube: ' + (sube && sube !== 'hepsi' ? subeAdi(ayarlar, sube) : 'Tümü'),
+    'ÖKC: ' + (okc && okc !== 'hepsi' ? okc : 'Tümü'),
+  ];
+}
+
+const OZET_ADLARI = ['Toplam', 'KDV', 'Matrah', 'Nakit', 'POS'];
+// The print's summary boxes: the row count and up to four sums.
+export function yazdirmaOzetleri(rapor) {
+  const toplam = raporToplami(rapor.kolonlar, rapor.satirlar);
+  return [
+    { etiket: 'Satır Sayısı', deger: ADET.format(rapor.satirlar.length) },
+    ...rapor.kolonlar
+      .map((k, i) => ({ k, i }))
+      .filter(({ k }) => k.toplam && !k.adet && OZET_ADLARI.some((a) => k.ad.includes(a)))
+      .slice(0, 4)
+      .map(({ k, i }) => ({ etiket: k.ad, deger: tutarYaz(toplam[i]) + '\u00a0₺' })),
+  ];
+}
+
+// "KDV Oranı Özeti (KDV beyanı için)" names its file "KDV Oranı Özeti".
+export function raporDosyaIcerigi(ad) {
+  const i = ad.indexOf(' (');
+  return i < 0 ? ad : ad.slice(0, i);
+}
+
+// The list's branch sheets: branches of the settings that have Z reports in the selection.
+export function subeSayfalari(id, kayitlar, ayarlar) {
+  if (id !== 'liste') return [];
+  return (Array.isArray(ayarlar && ayarlar.subeler) ? ayarlar.subeler : [])
+    .map((s) => ({ s, liste: kayitlar.filter((k) => yazi(k.subeId) === s.id) }))
+    .filter((x) => x.liste.length)
+    .map(({ s, liste }) => ({ ...subeSayfaBilgisi(ayarlar, s.id), rapor: raporOlustur(id, liste, ayarlar) }));
+}

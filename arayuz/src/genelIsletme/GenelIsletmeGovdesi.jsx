@@ -1,10 +1,10 @@
 import React, { useCallback, useMemo, useRef, useState } from 'react';
 import { AyarlarSayfasi } from '../ayarlarSayfasi/index.js';
-import { HenuzYok } from '../uygulamaKabugu/turler/HenuzYok.jsx';
 import { depo as kabukDeposu } from '../veriKoprusu/index.js';
 import { ZRaporuFormu } from './ZRaporuFormu.jsx';
 import { ZRaporuListesi } from './ZRaporuListesi.jsx';
 import { RaporlarEkrani } from './RaporlarEkrani.jsx';
+import { OzetEkrani } from './OzetEkrani.jsx';
 import { MuhasebeFisleriEkrani } from './muhasebeFisleri/MuhasebeFisleriEkrani.jsx';
 import { zRaporuIslemleri } from './zRaporuServisi.js';
 import { KILIT_MESAJI } from './zRaporu.js';
@@ -56,12 +56,11 @@ export function GenelIsletmeGovdesi({ b, sekme }) {
     b.setSekme('giris');
     yukariKaydir(true);
   };
-  // Kept for the dashboard, which plugs in here.
-  void girisineGit;
-  void fislereGit;
 
   if (sekme === 'ayarlar') return <AyarlarSayfasi {...b.ayarlarProps} />;
-  if (sekme === 'ozet') return <HenuzYok sayfa="Özet" tur="Genel işletme" />;
+  if (sekme === 'ozet') {
+    return <OzetEkrani ayarlar={b.ayarlar} kayitlar={b.ozetKayitlar || b.kayitlar} girisineGit={girisineGit} fislereGit={fislereGit} simdi={b.simdi} />;
+  }
   if (sekme === 'raporlar') {
     return <RaporlarEkrani firmaId={b.aktifFirma} yil={b.yil} setYil={b.setYil} ayarlar={b.ayarlar} kayitlar={b.kayitlar} flashMesaj={b.flashMesaj} />;
   }

@@ -108,9 +108,9 @@ describe('Z report entry', () => {
     expect(durum.mesajlar.map((m) => m[0])).toEqual(['uyari', 'uyari']);
   });
 
-  it('the summary page says it is not built yet; the reports page is the reports screen', async () => {
+  it('the summary and reports pages are their screens', async () => {
     await ciz('ozet');
-    expect(s.kap.textContent).toContain('Özet henüz hazır değil');
+    expect(s.kap.querySelector('.zr-ozet-baslik')).not.toBeNull();
     await ciz('raporlar');
     expect(s.kap.querySelector('.zr-rapor-ekrani h2').textContent).toBe('Raporlar');
   });

@@ -1,7 +1,7 @@
 // The dashboard's rules: the chosen period and the one it is compared with, the period's
 // sums, the things to check and the comparison badge. Records of several years may be given
 // together: a period that crosses the new year needs both.
-import { sayiyaCevir, yuvarla2, tutarYaz, birOndalikYaz } from './sayilar.js';
+import { sayiyaCevir, yuvarla2, tutarYaz, birOndalikYaz, oranEtiketi } from './sayilar.js';
 import { okcAdi, hesapPlani, kalemHesabi } from './ayarlar.js';
 import { kayitToplamlari, sifirTutarliMi, aktarildiMi } from './zRaporu.js';
 import { AYLAR, bugun as bugunMetni, gunEkle, gunCoz, gunMetni, sonGun, ayEkle, donemAdi } from '../uygulamaKabugu/tarihler.js';
@@ -227,4 +227,55 @@ export function sonAltiAy(kayitlar, bugun) {
     const o = donemOzeti(kayitlar, null, p + '-01', sonGun(p));
     return { ay: p, tutar: yuvarla2(o.tutar), kdv: yuvarla2(o.kdv), adet: o.adet };
   });
+}
+
+const oranSirasi = (a, b) => a - b;
+
+// Everything the dashboard shows for a period, from the records of the previous and the
+// current year.
+export function ozetGorunumu({ kayitlar, ayarlar, donem, bugun }) {
+  const a = donemAraligi(donem, bugun);
+  const o = donemOzeti(kayitlar, ayarlar, a.bas, a.bit);
+  const k = donemOzeti(kayitlar, ayarlar, a.kiyasBas, a.kiyasBit);
+  const dikkat = dikkatListesi({ kayitlar, ayarlar, bas: a.bas, bit: a.bit, bugun });
+  const subeler = Array.isArray(ayarlar && ayarlar.subeler) ? ayarlar.subeler : [];
+  const okcler = Array.isArray(ayarlar && ayarlar.okcs) ? ayarlar.okcs : [];
+  const gunListesi = [];
+  for (let g = a.bas; g <= a.bit && gunListesi.length < 400; g = gunEkle(g, 1)) {
+    const d = o.gunler[g] || { nakit: 0, pos: 0, tutar: 0, kdv: 0, adet: 0 };
+    gunListesi.push({ tarih: g, nakit: yuvarla2(d.nakit), pos: yuvarla2(d.pos), tutar: yuvarla2(d.tutar), kdv: yuvarla2(d.kdv), adet: d.adet });
+  }
+  const pay = (x) => (x.tutar ? (x.pos / x.tutar) * 100 : 0);
+  const gunSayisi = Object.keys(o.gunler).length;
+  const sonTarih = (Array.isArray(kayitlar) ? kayitlar : []).reduce((m, r) => (yazi(r.tarih) > m ? yazi(r.tarih) : m), '');
+  const kutular = [
+    { ad: 'Satış (KDV dahil)', deger: para(o.tutar), rozet: degisimOrani(o.tutar, k.tutar), kucuk: a.kiyasEtiketi + ': ' + para(k.tutar), egri: gunListesi.map((d) => d.tutar), renk: 'metin' },
+    { ad: 'Hesaplanan KDV', deger: para(o.kdv), rozet: degisimOrani(o.kdv, k.kdv), kucuk: 'Matrah ' + para(o.matrah), egri: gunListesi.map((d) => d.kdv), renk: 'birincil' },
+    { ad: 'POS payı', deger: '%' + birOndalikYaz(pay(o)), rozet: degisimOrani(pay(o), pay(k)), kucuk: 'Nakit ' + para(o.nakit) + ' · POS ' + para(o.pos), egri: gunListesi.map(pay), renk: 'birincil' },
+    {
+      ad: 'Z raporu', deger: String(o.adet), rozet: { yon: 'duz', metin: gunSayisi + ' gün' },
+      kucuk: (dikkat.eksikSayisi ? dikkat.eksikSayisi + ' eksik rapor · ' : 'Eksik rapor yok · ') + okcler.length + ' ÖKC', egri: gunListesi.map((d) => d.adet), renk: 'metin',
+    },
+  ];
+  const subeSirasi = [...subeler.map((s) => s.id), ...Object.keys(o.subeler).filter((id) => !subeler.some((s) => s.id === id))];
+  const subeCubuklari = subeSirasi.map((id, i) => {
+    const s = o.subeler[id] || { tutar: 0, gunler: new Set() };
+    const okcSayisi = okcler.filter((x) => x.subeId === id).length;
+    const sube = subeler.find((x) => x.id === id);
+    return {
+      ad: sube ? sube.ad || sube.kod || 'Tanımsız' : 'Tanımsız', deger: yuvarla2(s.tutar), renk: i % 2 ? 'birincil' : 'metin',
+      kucuk: okcSayisi + ' ÖKC · ' + s.gunler.size + ' gün · ÖKC başına günlük ort. ' + para(s.tutar / Math.max(1, s.gunler.size) / Math.max(1, okcSayisi)),
+    };
+  }).sort((x, y) => y.deger - x.deger);
+  const oranlar = [...new Set([...(ayarlar && ayarlar.kdvOranlari ? ayarlar.kdvOranlari.map((x) => sayiyaCevir(x.oran)) : []), ...Object.keys(o.oranlar).map(Number)])].sort(oranSirasi);
+  const oranCubuklari = oranlar.map((r, i) => {
+    const v = o.oranlar[r] || { matrah: 0, kdv: 0 };
+    return { ad: oranEtiketi(r), deger: yuvarla2(v.matrah), renk: 'seq-' + Math.min(4, i + 1), kucuk: r === 0 ? 'İstisna, KDV yok' : 'Hesaplanan KDV ' + para(v.kdv) };
+  });
+  const hesaplar = Object.values(o.hesaplar).sort((x, y) => y.matrah - x.matrah).slice(0, 6)
+    .map((h) => ({ ad: h.ad, kod: h.kod, matrah: yuvarla2(h.matrah), pay: '%' + (o.matrah ? Math.round((h.matrah / o.matrah) * 100) : 0) }));
+  return {
+    aralik: a, ozet: o, kutular, gunler: gunListesi, dikkat, subeCubuklari, oranCubuklari, hesaplar, aylar: sonAltiAy(kayitlar, bugun),
+    sonRapor: sonTarih ? ' · son Z raporu ' + gunMetni(sonTarih) + (sonTarih === bugun ? ' (bugün)' : sonTarih === gunEkle(bugun, -1) ? ' (dün)' : '') : ' · henüz Z raporu yok',
+  };
 }

@@ -5,6 +5,7 @@ import { RAPOR_TURLERI, raporAdi, raporOlustur, raporToplami, hucreYaz, cumleDuz
 import { donemSinirlari } from './muhasebeFisleri/donem.js';
 import { DonemSuzgeci } from './muhasebeFisleri/DonemSuzgeci.jsx';
 import { raporuAktar, raporuYazdir } from './raporlarServisi.js';
+import { satirTusu } from './alanGezintisi.js';
 
 const LISTE_VARSAYILAN = Object.freeze({ donem: '', bas: '', bit: '' });
 const NOT =
@@ -43,14 +44,8 @@ export function RaporlarEkrani({ firmaId, yil, setYil, ayarlar, kayitlar, flashM
   const yazdir = () => raporuYazdir({ id: tur, rapor, ayarlar, bas, bit, etiketler }, bildir);
 
   const tus = (e) => {
-    const n = sayfa.dilim.length;
-    if (!n) return;
-    let i = secili;
-    if (e.key === 'ArrowDown') i = Math.min(n - 1, i + 1);
-    else if (e.key === 'ArrowUp') i = Math.max(0, i - 1);
-    else if (e.key === 'Home') i = 0;
-    else if (e.key === 'End') i = n - 1;
-    else return;
+    const i = satirTusu(e.key, secili, sayfa.dilim.length);
+    if (i === null) return;
     e.preventDefault();
     setSecili(i);
   };

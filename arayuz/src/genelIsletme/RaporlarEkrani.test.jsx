@@ -41,3 +41,16 @@ it('builds the chosen kind for the period, branch and register, with sentence-ca
   const dugmeler = [...s.kap.querySelectorAll('.zr-rapor-ekrani button')].filter((b) => /Yazdır|Excel/.test(b.textContent));
   expect(dugmeler.map((b) => b.disabled)).toEqual([true, true]);
 });
+
+it('arrow keys, Home and End move the row selection within the page', async () => {
+  await act(async () => s.kok.render(<RaporlarEkrani firmaId="f" yil={2025} setYil={() => {}} ayarlar={ayarlar} kayitlar={kayitlar} flashMesaj={() => {}} />));
+  const tablo = s.kap.querySelector('.zr-rapor-tablosu');
+  const secili = () => [...tablo.querySelectorAll('tbody tr')].findIndex((r) => r.getAttribute('aria-selected') === 'true');
+  const bas = async (key) => act(async () => tablo.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true })));
+  const yol = [];
+  for (const t of ['ArrowDown', 'ArrowDown', 'End', 'ArrowDown', 'ArrowUp', 'Home', 'ArrowUp', 'a']) {
+    await bas(t);
+    yol.push(secili());
+  }
+  expect(yol).toEqual([0, 1, 2, 2, 1, 0, 0, 0]);
+});

@@ -5,6 +5,7 @@ import { bugun, gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { tutarYaz, oranEtiketi, sayiyaCevir } from './sayilar.js';
 import { subeAdi } from './ayarlar.js';
 import { kayitToplamlari } from './zRaporu.js';
+import { satirTusu } from './alanGezintisi.js';
 import { listeSatirlari, listeToplamlari, sinirlar, aktarimRozeti } from './kancalar.js';
 
 // Fourteen columns and more: narrower cells keep most of them in the window.
@@ -31,22 +32,19 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, yuklen
   const setSira = (s) => ayarla({ sira: s });
 
   const tus = (e) => {
-    const n = sayfa.dilim.length;
-    if (!n) return;
-    let i = secili;
-    if (e.key === 'ArrowDown') i = Math.min(n - 1, i + 1);
-    else if (e.key === 'ArrowUp') i = Math.max(0, i - 1);
-    else if (e.key === 'Home') i = 0;
-    else if (e.key === 'End') i = n - 1;
-    else if (e.key === 'Enter' && secili >= 0) {
+    if (!sayfa.dilim.length) return;
+    if (e.key === 'Enter' && secili >= 0) {
       e.preventDefault();
       onDuzenle(sayfa.dilim[secili]);
       return;
-    } else if (e.key === 'Delete' && secili >= 0) {
+    }
+    if (e.key === 'Delete' && secili >= 0) {
       e.preventDefault();
       onSil(sayfa.dilim[secili].anahtar);
       return;
-    } else return;
+    }
+    const i = satirTusu(e.key, secili, sayfa.dilim.length);
+    if (i === null) return;
     e.preventDefault();
     setSecili(i);
   };

@@ -90,6 +90,16 @@ test('the daily chart with none, one and many days of reports', async () => {
   assert.equal(cok.eksen.length, 5);
   assert.ok(cok.etiketler >= 1 && cok.etiketler <= gunler);
   await ekran('veri');
+  for (const tema of ['acik', 'koyu']) {
+    await o.betik('window.Drovalis.temaAyarla(arguments[0]);', tema);
+    for (const genislik of [1280, 980]) {
+      await o.wd('POST', '/window/rect', { width: genislik, height: 820 });
+      await o.betik('document.querySelector(".zr-ozet-kutulari").scrollIntoView();');
+      await ekran(`veri-${tema}-${genislik}`);
+    }
+  }
+  await o.betik('window.Drovalis.temaAyarla("acik");');
+  await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
 });
 
 test('a report saved through the save dialog reads the same in LibreOffice', async () => {

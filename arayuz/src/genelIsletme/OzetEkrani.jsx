@@ -8,7 +8,8 @@ const TL = '\u00a0₺';
 const RENK = { metin: 'var(--vt-metin)', birincil: 'var(--vt-birincil)', 'seq-1': 'var(--zr-seq-1)', 'seq-2': 'var(--zr-seq-2)', 'seq-3': 'var(--zr-seq-3)', 'seq-4': 'var(--zr-seq-4)' };
 const SERIT = { crit: 'var(--vt-hata)', warn: 'var(--vt-uyari)', ok: 'var(--vt-basari)' };
 const ROZET = { yukari: 'basari', asagi: 'hata', duz: null };
-const kart = { ...S.kart, minWidth: 0 };
+// The kit spaces stacked cards apart; in a grid that would stagger the rows.
+const kart = { ...S.kart, minWidth: 0, margin: 0 };
 
 function Kart({ baslik, not, children, sinif, ek }) {
   return (

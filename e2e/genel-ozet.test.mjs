@@ -2,13 +2,14 @@
 // one day and with none (a screenshot of each stays in build/e2e-cikti/genel-ozet for a person
 // to look at), and one report saved through the real save dialog and read by LibreOffice.
 import assert from 'node:assert/strict';
-import { spawn, spawnSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { PROGRAM, bekle, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
+import { excelKaydetmePenceresindeYaz } from './genel-yardimci.mjs';
 
 const CIKTI = path.join(path.dirname(PROGRAM), 'e2e-cikti', 'genel-ozet');
 const CSV_SUZGECI = 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1';
@@ -109,11 +110,7 @@ test('a report saved through the save dialog reads the same in LibreOffice', asy
   await ekran('raporlar');
   const hedef = path.join(k.ev, 'kdv.xlsx');
   await o.betik(`[...document.querySelectorAll('.zr-rapor-ekrani button')].find((b) => b.textContent.includes("Excel'e aktar")).click();`);
-  const kimlik = await kosulBekle(async () => (await xdotool('search', '--onlyvisible', '--name', '^Excel dosyasını kaydet$')).split('\n')[0], { aciklama: 'kaydetme penceresi' });
-  await xdotool('windowfocus', '--sync', kimlik);
-  await xdotool('key', '--clearmodifiers', 'ctrl+a');
-  await xdotool('type', '--delay', '20', hedef);
-  await xdotool('key', 'Return');
+  await excelKaydetmePenceresindeYaz(o, hedef);
   await kosulBekle(() => fs.existsSync(hedef) && fs.statSync(hedef).size > 0, { aciklama: 'rapor dosyası' });
   await bekle(300);
 
@@ -134,14 +131,3 @@ test('a report saved through the save dialog reads the same in LibreOffice', asy
     fs.rmSync(klasor, { recursive: true, force: true });
   }
 });
-
-function xdotool(...argumanlar) {
-  return new Promise((coz, reddet) => {
-    const p = spawn('xdotool', argumanlar, { env: o.ortam, stdio: ['ignore', 'pipe', 'pipe'] });
-    let cikti = '';
-    let hata = '';
-    p.stdout.on('data', (b) => (cikti += b));
-    p.stderr.on('data', (b) => (hata += b));
-    p.on('exit', (kod) => (kod === 0 ? coz(cikti.trim()) : reddet(new Error(`xdotool ${argumanlar.join(' ')}: ${kod} ${hata}`))));
-  });
-}

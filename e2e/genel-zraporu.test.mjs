@@ -3,13 +3,13 @@
 // that the export puts on the record. ZR_GENEL_EKRAN=<folder> leaves screenshots of the three
 // screens in both themes at 1280 and at 980 px.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import * as XLSX from '../arayuz/node_modules/@e965/xlsx/xlsx.mjs';
 
 import { bekle, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
+import { excelKaydetmePenceresindeYaz } from './genel-yardimci.mjs';
 
 const EKRAN = process.env.ZR_GENEL_EKRAN || '';
 let k;
@@ -33,17 +33,6 @@ after(async () => {
   await o?.kapat();
   await k?.kapat();
 });
-
-function xdotool(...argumanlar) {
-  return new Promise((coz, reddet) => {
-    const p = spawn('xdotool', argumanlar, { env: o.ortam, stdio: ['ignore', 'pipe', 'pipe'] });
-    let cikti = '';
-    let hata = '';
-    p.stdout.on('data', (b) => (cikti += b));
-    p.stderr.on('data', (b) => (hata += b));
-    p.on('exit', (kod) => (kod === 0 ? coz(cikti.trim()) : reddet(new Error(`xdotool ${argumanlar.join(' ')}: ${kod} ${hata}`))));
-  });
-}
 
 // Keys to whatever has the focus, as a user types them; \uE007 is Enter, \uE009 Control.
 async function tuslar(metin) {
@@ -141,13 +130,7 @@ test('the vouchers are exported through the save dialog and the record is then l
   await ekranlar('fis');
   const hedef = path.join(k.ev, 'Orka aktarımı.xls');
   await o.betik(`[...document.querySelectorAll('.zr-fis-islemleri button')].find((b) => b.textContent.includes("Excel'e aktar")).click();`);
-  const kimlik = await kosulBekle(async () => (await xdotool('search', '--onlyvisible', '--name', '^Excel dosyasını kaydet$')).split('\n')[0], {
-    aciklama: 'kaydetme penceresi',
-  });
-  await xdotool('windowfocus', '--sync', kimlik);
-  await xdotool('key', '--clearmodifiers', 'ctrl+a');
-  await xdotool('type', '--delay', '20', hedef);
-  await xdotool('key', 'Return');
+  await excelKaydetmePenceresindeYaz(o, hedef);
   await kosulBekle(() => fs.existsSync(hedef), { aciklama: 'Orka dosyası' });
   await kosulBekle(() => JSON.parse(k.veriDosyasi(`veri/f_ana_zraporu-${yil}.json`))[0].aktarim, { aciklama: 'aktarım işareti' });
   const [kayit] = JSON.parse(k.veriDosyasi(`veri/f_ana_zraporu-${yil}.json`));

@@ -34,6 +34,8 @@ function kayitlariYaz(liste) {
 
 async function ac() {
   await o?.kapat();
+  // a copy still closing holds the single-instance lock; the next start would hand over to it
+  await kosulBekle(() => k.programSurecleri().length === 0, { aciklama: 'önceki pencere kapandı' });
   o = await oturumAc({ kullanici: k });
   await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
   await kosulBekle(() => o.betik('return !!document.querySelector(".zr-ozet-baslik");'), { aciklama: 'özet' });

@@ -55,7 +55,7 @@ describe('the frame on a first start', () => {
     expect(document.querySelector('.vt-firma-karti').getAttribute('aria-label')).toBe('Firma: Firma. Değiştirmek için seçin.');
     expect([...document.querySelectorAll('.vt-menu__grup .vt-menu__ad')].map((o) => o.textContent).slice(0, 5)).toEqual(['Özet', 'Z raporu girişi', 'Muhasebe fişleri', 'Raporlar', 'Ayarlar']);
     expect([...document.querySelectorAll('.vt-alt-cubuk__etiket')].map((o) => o.textContent)).toEqual(['Özet', 'Z raporu', 'Fişler', 'Raporlar', 'Menü']);
-    expect(document.querySelector('.zr-henuz-yok').textContent).toContain('henüz hazır değil');
+    expect(document.querySelector('.zr-ozet-baslik')).not.toBeNull();
     expect(document.getElementById('zr-ilk-adimlar')).not.toBeNull();
     // no settings file is written until the user saves
     expect([...kabuk.veri.keys()]).toEqual(['firmalar.json']);

@@ -1,6 +1,6 @@
 // The registry of firm kinds, in their fixed order; an unknown kind is `genel`.
 // A kind's module plugs in by replacing its import line with its own descriptor.
-import { GENEL_TURU } from './turler/genel.jsx';
+import { GENEL_TURU } from '../genelIsletme/genelTuruServisi.js';
 import { akaryakitTuru as AKARYAKIT_TURU } from '../akaryakitIstasyonu/index.js';
 import { turBul } from './turler/turSozlesmesi.js';
 

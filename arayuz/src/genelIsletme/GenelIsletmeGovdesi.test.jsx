@@ -1,0 +1,117 @@
+// @vitest-environment jsdom
+import { describe, it, expect, beforeEach } from 'vitest';
+import React, { act } from 'react';
+import { sahne } from '../uygulamaKabugu/ortak/sinamaSahnesi.js';
+import { GenelIsletmeGovdesi } from './GenelIsletmeGovdesi.jsx';
+import { ayarlariNormallestir } from './ayarlar.js';
+import { listeBelleginiBosalt } from '../uygulamaKabugu/listeler.js';
+
+const s = sahne();
+const degerAyarla = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
+const bekle = () => act(() => new Promise((r) => setTimeout(r, 0)));
+
+let sorular;
+let durum;
+function bag(ek = {}) {
+  return {
+    ayarlar: ayarlariNormallestir({ firmaAdi: 'Örnek' }),
+    kayitlar: durum.kayitlar,
+    kayitlariKaydet: async (d) => {
+      durum.kayitlar = d;
+      durum.kaydedilen.push(d);
+      return true;
+    },
+    kayitYukleniyor: false,
+    yil: new Date().getFullYear(),
+    setYil: () => {},
+    flashMesaj: (m, t) => durum.mesajlar.push([t, m]),
+    aktifFirma: 'f1',
+    setSekme: (x) => durum.sekmeler.push(x),
+    ayarlariKaydet: () => {},
+    yetkiler: { onaylama: true },
+    depo: { oku: async () => null, yaz: async () => {} },
+    ...ek,
+  };
+}
+
+async function ciz(sekme = 'giris') {
+  await act(async () => s.kok.render(<GenelIsletmeGovdesi b={bag()} sekme={sekme} />));
+}
+
+async function yaz(el, metin) {
+  await act(async () => {
+    el.focus();
+    degerAyarla.call(el, metin);
+    el.setSelectionRange(metin.length, metin.length);
+    el.dispatchEvent(new Event('input', { bubbles: true }));
+  });
+}
+
+beforeEach(() => {
+  listeBelleginiBosalt();
+  durum = { kayitlar: [], kaydedilen: [], mesajlar: [], sekmeler: [] };
+  sorular = [];
+  window.Drovalis = { onay: async (q) => (sorular.push(q), true), bildir: () => {} };
+});
+
+describe('Z report entry', () => {
+  it('splits the amounts, derives the cash and saves the record', async () => {
+    await ciz();
+    const zNo = s.kap.querySelector('input[placeholder="ör. 1147"]');
+    await yaz(zNo, '1147');
+    const tutar20 = s.kap.querySelector('input[aria-label^="KDV dahil tutar Yurtiçi Satışlar %20"]');
+    await yaz(tutar20, '1453,05');
+    const pos = s.kap.querySelector('#zr-form-pos');
+    await yaz(pos, '=400+53,05');
+    const metin = s.kap.querySelector('.zr-z-formu').textContent;
+    expect(metin).toContain('242,18');
+    expect(metin).toContain('1.210,87');
+    expect(s.kap.querySelector('#zr-form-nakit').value).toBe('1.000,00');
+    expect(s.kap.querySelector('.zr-fark').textContent).toBe('0,00\u00a0₺');
+    await act(async () => s.kap.querySelector('.zr-z-formu button[type="submit"]').click());
+    await bekle();
+    expect(durum.kaydedilen).toHaveLength(1);
+    const [r] = durum.kaydedilen[0];
+    expect(r).toMatchObject({ sicilNo: '0001', subeId: 'merkez', zNo: '1147', nakit: 1000, pos: 453.05 });
+    expect(r.kalemler).toEqual([{ matrahId: 'h-merkez-20-3', oran: 20, tutar: 1453.05, kdv: 242.18, matrah: 1210.87, kdvElle: false }]);
+    expect(durum.mesajlar).toEqual([['basari', 'Z raporu kaydedildi.']]);
+  });
+
+  it('blocks a save while cash and card do not add up, and names the rule', async () => {
+    await ciz();
+    await yaz(s.kap.querySelector('input[placeholder="ör. 1147"]'), '5');
+    await yaz(s.kap.querySelector('input[aria-label^="KDV dahil tutar Yurtiçi Satışlar %20"]'), '100');
+    await yaz(s.kap.querySelector('#zr-form-pos'), '150');
+    expect(s.kap.querySelector('.zr-kayit-engeli').textContent).toBe('Nakit ve POS eksi olamaz.');
+    expect(s.kap.querySelector('.zr-tahsilat-uyari').textContent).toContain('POS, Z raporu toplamından büyük olamaz; nakit eksiye düşüyor.');
+    expect(s.kap.querySelector('.zr-z-formu button[type="submit"]').disabled).toBe(true);
+  });
+
+  it('an exported record is locked: no edit, no delete, and a badge says so', async () => {
+    const yil = new Date().getFullYear();
+    durum.kayitlar = [
+      { anahtar: '0001__' + yil + '-01-05__7', sicilNo: '0001', subeId: 'merkez', tarih: yil + '-01-05', zNo: '7', yil: String(yil), kalemler: [{ matrahId: null, oran: 20, tutar: 120, kdv: 20, matrah: 100, kdvElle: false }], nakit: 120, pos: 0, aciklama: '', guncelleme: '', aktarim: { tarih: yil + '-01-06T09:00:00.000Z', dosya: '/ev/a.xls', fisNo: 7 } },
+    ];
+    await ciz();
+    const satir = s.kap.querySelector('tr[data-anahtar]');
+    expect(satir.textContent).toContain('Aktarıldı 06.01.' + yil);
+    const [duzenle] = [...satir.querySelectorAll('button')];
+    expect(duzenle.disabled).toBe(true);
+    expect(satir.textContent).not.toContain('Sil');
+    // the keyboard route is refused as well
+    const tablo = s.kap.querySelector('.zr-z-tablosu');
+    await act(async () => satir.click());
+    await act(async () => tablo.dispatchEvent(new KeyboardEvent('keydown', { key: 'Delete', bubbles: true })));
+    await bekle();
+    await act(async () => tablo.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true })));
+    expect(durum.kaydedilen).toEqual([]);
+    expect(durum.mesajlar.map((m) => m[0])).toEqual(['uyari', 'uyari']);
+  });
+
+  it('the summary and reports pages are their screens', async () => {
+    await ciz('ozet');
+    expect(s.kap.querySelector('.zr-ozet-baslik')).not.toBeNull();
+    await ciz('raporlar');
+    expect(s.kap.querySelector('.zr-rapor-ekrani h2').textContent).toBe('Raporlar');
+  });
+});

@@ -1,0 +1,136 @@
+import React, { useMemo, useState } from 'react';
+import { S, Sayfalama, useListeDurumu, useSayfalama } from '../uygulamaKabugu/ortak/index.js';
+import { okcAciklamasi } from './ayarlar.js';
+import { RAPOR_TURLERI, raporAdi, raporOlustur, raporToplami, hucreYaz, cumleDuzeni, raporKayitlari, raporEtiketleri } from './raporlar.js';
+import { donemSinirlari } from './muhasebeFisleri/donem.js';
+import { DonemSuzgeci } from './muhasebeFisleri/DonemSuzgeci.jsx';
+import { raporuAktar, raporuYazdir } from './raporlarServisi.js';
+import { satirTusu } from './alanGezintisi.js';
+
+const LISTE_VARSAYILAN = Object.freeze({ donem: '', bas: '', bit: '' });
+const NOT =
+  'Rapor türünü ve dönemi seçin; rapor ekranda oluşur. "Yazdır" logolu, yazdırmaya hazır bir sayfa açar (oradan PDF olarak da kaydedebilirsiniz); "Excel\'e aktar" ekrandaki raporu indirir ("Z raporu listesi"nde her şube için ayrı sayfa da eklenir).';
+const DAR_TH = { ...S.th, padding: '6px 8px' };
+const DAR = { padding: '6px 8px' };
+const SAYI = { ...DAR, ...S.sayi, textAlign: 'right', whiteSpace: 'nowrap' };
+
+export function RaporlarEkrani({ firmaId, yil, setYil, ayarlar, kayitlar, flashMesaj }) {
+  const { durum, ayarla } = useListeDurumu(firmaId, 'rapor', LISTE_VARSAYILAN);
+  const [sube, setSube] = useState('hepsi');
+  const [okc, setOkc] = useState('hepsi');
+  const [tur, setTur] = useState('liste');
+  const [hazirlaniyor, setHazirlaniyor] = useState(false);
+  const [secili, setSecili] = useState(-1);
+  const bildir = (m, t) => (flashMesaj ? flashMesaj(m, t) : undefined);
+
+  const secim = durum.donem === 'tum' ? '' : String(durum.donem ?? '');
+  const { bas, bit } = donemSinirlari(secim, yil, durum.bas, durum.bit);
+  const suzgec = { bas, bit, sube, okc };
+  const secilen = useMemo(() => raporKayitlari(kayitlar, { bas, bit, sube, okc }), [kayitlar, bas, bit, sube, okc]);
+  const rapor = useMemo(() => raporOlustur(tur, secilen, ayarlar), [tur, secilen, ayarlar]);
+  const toplam = useMemo(() => raporToplami(rapor.kolonlar, rapor.satirlar), [rapor]);
+  const etiketler = raporEtiketleri(ayarlar, suzgec);
+  const sayfa = useSayfalama(rapor.satirlar, [tur, bas, bit, sube, okc, yil]);
+
+  const aktar = async () => {
+    if (hazirlaniyor || !rapor.satirlar.length) return;
+    setHazirlaniyor(true);
+    try {
+      await raporuAktar({ id: tur, rapor, kayitlar: secilen, ayarlar, bas, bit, etiketler, bildir });
+    } finally {
+      setHazirlaniyor(false);
+    }
+  };
+  const yazdir = () => raporuYazdir({ id: tur, rapor, ayarlar, bas, bit, etiketler }, bildir);
+
+  const tus = (e) => {
+    const i = satirTusu(e.key, secili, sayfa.dilim.length);
+    if (i === null) return;
+    e.preventDefault();
+    setSecili(i);
+  };
+
+  return (
+    <section className="vt-kart zr-rapor-ekrani" style={S.kart} aria-labelledby="zr-rapor-baslik">
+      <h2 id="zr-rapor-baslik" className="vt-kart__baslik" style={S.kartBaslik}>Raporlar</h2>
+      <p style={{ ...S.soluk, fontSize: 13, marginTop: 0 }}>{NOT}</p>
+      <DonemSuzgeci
+        yil={yil}
+        setYil={setYil}
+        secim={secim}
+        bas={bas}
+        bit={bit}
+        onSecim={(v) => ayarla({ donem: v === '' ? 'tum' : v, bas: '', bit: '' })}
+        onBas={(v) => ayarla({ donem: 'elle', bas: v, bit })}
+        onBit={(v) => ayarla({ donem: 'elle', bas, bit: v })}
+        ayarlar={ayarlar}
+        sube={sube}
+        setSube={setSube}
+      >
+        <label className="vt-alan" style={{ width: 190 }}>
+          <span className="vt-alan__etiket">ÖKC</span>
+          <select className="vt-girdi vt-secim" style={S.girdi} value={okc} onChange={(e) => setOkc(e.target.value)}>
+            <option value="hepsi">Tüm ÖKC'ler</option>
+            {(ayarlar.okcs || []).map((o) => (
+              <option key={o.sicilNo} value={o.sicilNo}>{okcAciklamasi(ayarlar.subeler, o) || o.sicilNo}</option>
+            ))}
+          </select>
+        </label>
+        <label className="vt-alan" style={{ width: 290 }}>
+          <span className="vt-alan__etiket">Rapor türü</span>
+          <select className="vt-girdi vt-secim zr-rapor-turu" style={S.girdi} value={tur} onChange={(e) => { setTur(e.target.value); setSecili(-1); }}>
+            {RAPOR_TURLERI.map((r) => (
+              <option key={r.id} value={r.id}>{cumleDuzeni(r.ad)}</option>
+            ))}
+          </select>
+        </label>
+      </DonemSuzgeci>
+      <div style={{ display: 'flex', flexWrap: 'wrap', gap: 10, alignItems: 'center', margin: '14px 0' }}>
+        <button type="button" className="vt-dugme vt-dugme--cizgi" disabled={!rapor.satirlar.length} onClick={yazdir}>Yazdır</button>
+        <button type="button" className="vt-dugme vt-dugme--birincil" disabled={!rapor.satirlar.length || hazirlaniyor} onClick={aktar}>
+          {hazirlaniyor ? 'Hazırlanıyor…' : "Excel'e aktar"}
+        </button>
+        <span className="zr-rapor-ipucu" style={{ ...S.soluk, fontSize: 13 }}>
+          {rapor.satirlar.length + ' satır · ' + etiketler.join('  |  ')}
+        </span>
+      </div>
+      {!rapor.satirlar.length ? (
+        <div className="vt-bos-durum" role="status">
+          <p className="vt-bos-durum__metin">Bu filtre ve rapor türü için veri bulunamadı.</p>
+        </div>
+      ) : (
+        <>
+          <div className="vt-tablo-kaydirma">
+            <table className="vt-tablo zr-rapor-tablosu" style={{ ...S.tablo, fontSize: 13 }} tabIndex={0} aria-label="Rapor satırları; ok tuşlarıyla gezinin" onKeyDown={tus}>
+              <thead>
+                <tr>
+                  {rapor.kolonlar.map((k, i) => (
+                    <th key={i} scope="col" style={{ ...DAR_TH, textAlign: k.sayi ? 'right' : 'left' }}>{cumleDuzeni(k.ad)}</th>
+                  ))}
+                </tr>
+              </thead>
+              <tbody>
+                {sayfa.dilim.map((r, j) => (
+                  <tr key={j} aria-selected={j === secili} onClick={() => setSecili(j)} style={{ background: j === secili ? 'var(--vt-secili-zemin)' : j % 2 ? 'var(--vt-yuzey-2)' : undefined }}>
+                    {rapor.kolonlar.map((k, i) => (
+                      <td key={i} style={k.sayi || k.tarih ? SAYI : DAR}>{hucreYaz(k, r[i])}</td>
+                    ))}
+                  </tr>
+                ))}
+              </tbody>
+              <tfoot>
+                <tr style={{ fontWeight: 700 }}>
+                  {rapor.kolonlar.map((k, i) => (
+                    <td key={i} style={k.sayi ? SAYI : DAR}>{hucreYaz(k, toplam[i])}</td>
+                  ))}
+                </tr>
+              </tfoot>
+            </table>
+          </div>
+          <Sayfalama {...sayfa} />
+        </>
+      )}
+    </section>
+  );
+}
+

@@ -1,0 +1,359 @@
+import React, { useEffect, useMemo, useRef, useState } from 'react';
+import { S, FormAlani, Serit, Simge, ZORUNLU_NOT, bildir, onayIste, useFormIzleyici } from '../uygulamaKabugu/ortak/index.js';
+import { bugun, gunMetni } from '../uygulamaKabugu/tarihler.js';
+import { TutarKutusu } from './TutarKutusu.jsx';
+import { tutarYaz, oranEtiketi } from './sayilar.js';
+import { subeAdi, okcSubesi } from './ayarlar.js';
+import {
+  bosKalemler,
+  formHesabi,
+  kaydiOlustur,
+  kayitAnahtari,
+  oneriler,
+  oneriIpucu,
+  duzenlemeKalemleri,
+} from './zRaporu.js';
+import { enterIleGez } from './alanGezintisi.js';
+
+const TL = '\u00a0₺';
+const OTOMATIK = 'Otomatik hesaba dön';
+
+function katmanAcik() {
+  return typeof document !== 'undefined' && !!document.querySelector('.vt-katman--acik, [aria-modal="true"]');
+}
+
+function satirlariYenile(ayarlar, sicilNo, eski) {
+  return bosKalemler(ayarlar, sicilNo).map((b) => {
+    const k = eski.find((e) => e.matrahId && e.matrahId === b.matrahId);
+    return k ? { ...b, tutar: k.tutar, kdv: k.kdv, kdvElle: k.kdvElle } : b;
+  });
+}
+
+export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenleme, duzenlemeyiBirak, hedef, firmaId }) {
+  const okcs = ayarlar.okcs || [];
+  const formRef = useRef(null);
+  const okcRef = useRef(null);
+  const izleyici = useFormIzleyici(formRef);
+  const [sicilNo, setSicilNo] = useState(() => (okcs[0] ? okcs[0].sicilNo : ''));
+  const [tarih, setTarih] = useState(() => bugun());
+  const [zNo, setZNo] = useState('');
+  const [aciklama, setAciklama] = useState('');
+  const [kalemler, setKalemler] = useState(() => bosKalemler(ayarlar, okcs[0] ? okcs[0].sicilNo : ''));
+  const [pos, setPos] = useState('');
+  const [nakitElle, setNakitElle] = useState(null);
+  const [kaydediliyor, setKaydediliyor] = useState(false);
+  const [kayitSayaci, setKayitSayaci] = useState(0);
+  const hedefRef = useRef(null);
+
+  const bugunGun = bugun();
+  const oneri = useMemo(() => oneriler(kayitlar, sicilNo, bugunGun), [kayitlar, sicilNo, bugunGun]);
+
+  // The first register, or the one still defined, whenever the settings change.
+  useEffect(() => {
+    if (!okcs.some((o) => o.sicilNo === sicilNo)) setSicilNo(okcs[0] ? okcs[0].sicilNo : '');
+  }, [ayarlar]); // eslint-disable-line react-hooks/exhaustive-deps
+
+  // Lines follow the register's branch unless a record is being edited.
+  useEffect(() => {
+    if (duzenleme) return;
+    setKalemler((eski) => satirlariYenile(ayarlar, sicilNo, eski));
+  }, [ayarlar, sicilNo, duzenleme]);
+
+  useEffect(() => {
+    if (!duzenleme) return;
+    setSicilNo(duzenleme.sicilNo);
+    setTarih(duzenleme.tarih);
+    setZNo(duzenleme.zNo);
+    setAciklama(duzenleme.aciklama || '');
+    setKalemler(duzenlemeKalemleri(ayarlar, duzenleme));
+    setPos(String(duzenleme.pos ?? ''));
+    setNakitElle(String(duzenleme.nakit ?? ''));
+  }, [duzenleme]); // eslint-disable-line react-hooks/exhaustive-deps
+
+  useEffect(() => {
+    if (!hedef || !okcs.some((o) => o.sicilNo === hedef.sicilNo)) return;
+    hedefRef.current = hedef;
+    setSicilNo(hedef.sicilNo);
+    if (hedef.tarih) setTarih(hedef.tarih);
+    setZNo('');
+  }, [hedef]); // eslint-disable-line react-hooks/exhaustive-deps
+
+  useEffect(() => {
+    if (duzenleme || yukleniyor) return;
+    const h = hedefRef.current;
+    if (h && h.sicilNo !== sicilNo) hedefRef.current = null;
+    if (!hedefRef.current || !hedefRef.current.tarih) setTarih(oneri.tarih);
+    setZNo((z) => (z === '' ? oneri.zNo : z));
+  }, [sicilNo, oneri.zNo, oneri.tarih, yukleniyor, duzenleme, kayitSayaci]);
+
+  const h = formHesabi({ kalemler, pos, nakitElle, sicilNo, tarih, zNo });
+  const anahtar = kayitAnahtari(sicilNo, tarih, zNo);
+  const mukerrer = !duzenleme && zNo.trim() !== '' && (kayitlar || []).some((k) => k.anahtar === anahtar);
+  const ipucu = !duzenleme && !yukleniyor ? oneriIpucu(oneri, tarih, zNo) : '';
+
+  const okcDegisti = (v) => {
+    setSicilNo(v);
+    setZNo('');
+  };
+
+  const kalemDegistir = (i, yama) => setKalemler((ks) => ks.map((k, j) => (j === i ? { ...k, ...yama } : k)));
+
+  const bosalt = () => {
+    setKalemler(bosKalemler(ayarlar, sicilNo));
+    setPos('');
+    setNakitElle(null);
+    setAciklama('');
+    setZNo('');
+    izleyici.temiz();
+  };
+
+  const vazgec = () => {
+    bosalt();
+    if (duzenlemeyiBirak) duzenlemeyiBirak();
+  };
+
+  const kaydet = async () => {
+    if (kaydediliyor || h.engel) return;
+    if (h.gecersizFormul) {
+      bildir('Hesaplanamayan bir formül var. Kırmızı kutudaki formülü düzeltin ya da silin.', 'hata');
+      return;
+    }
+    const gun = gunMetni(tarih);
+    const z = zNo.trim();
+    if (h.sifir) {
+      const evet = await onayIste({
+        baslik: 'Z raporu sıfır tutarla kaydedilsin mi?',
+        aciklama: gun + ' tarihli ' + z + ' nolu Z raporu girilmiş sayılır ama muhasebe fişlerine eklenmez.',
+        onayMetni: 'Sıfır tutarla kaydet',
+      });
+      if (!evet) return;
+    }
+    if (mukerrer) {
+      const evet = await onayIste({
+        baslik: 'Kayıtlı Z raporunun üzerine yazılsın mı?',
+        aciklama: gun + ' tarihli ' + z + ' nolu Z raporu zaten kayıtlı. Eski tutarlar bu formdakilerle değişir.',
+        onayMetni: 'Üzerine yaz',
+        tehlikeli: true,
+      });
+      if (!evet) return;
+    }
+    const kayit = kaydiOlustur({ ayarlar, sicilNo, tarih, zNo, kalemler, nakit: h.nakit, pos: h.pos, aciklama });
+    setKaydediliyor(true);
+    let tamam = false;
+    try {
+      tamam = await onKaydet(kayit, duzenleme ? duzenleme.anahtar : null);
+    } finally {
+      setKaydediliyor(false);
+    }
+    if (!tamam) return;
+    bosalt();
+    setKayitSayaci((n) => n + 1);
+    if (okcRef.current) okcRef.current.focus();
+  };
+
+  const kaydetRef = useRef(kaydet);
+  kaydetRef.current = kaydet;
+  useEffect(() => {
+    const tus = (e) => {
+      const kisayol = (e.ctrlKey || e.metaKey) && (e.key === 's' || e.key === 'S' || e.key === 'Enter');
+      if (!kisayol || katmanAcik()) return;
+      e.preventDefault();
+      // Let a formula in the focused field settle first.
+      if (document.activeElement && document.activeElement.blur && formRef.current && formRef.current.contains(document.activeElement)) {
+        document.activeElement.blur();
+      }
+      setTimeout(() => kaydetRef.current(), 0);
+    };
+    document.addEventListener('keydown', tus);
+    return () => document.removeEventListener('keydown', tus);
+  }, []);
+
+  const subeId = okcSubesi(ayarlar, sicilNo);
+  const baslik = duzenleme ? 'Z raporunu düzenle' : 'Yeni Z raporu';
+  const id = (ad) => 'zr-form-' + ad;
+  const farkRengi = h.fark === 0 ? 'var(--vt-basari)' : 'var(--vt-hata)';
+
+  return (
+    <section className="vt-kart zr-z-formu" style={S.kart} aria-labelledby={id('baslik')}>
+      <div className="vt-kart__ust" style={{ display: 'flex', justifyContent: 'space-between', alignItems: 'center', gap: 12 }}>
+        <h2 className="vt-kart__baslik" id={id('baslik')} style={S.kartBaslik}>
+          {baslik}
+        </h2>
+        <span style={{ ...S.soluk, fontSize: 12 }}>{ZORUNLU_NOT}</span>
+      </div>
+      {duzenleme ? (
+        <Serit
+          tur="bilgi"
+          metin={
+            duzenleme.sicilNo + ' nolu ÖKC · ' + gunMetni(duzenleme.tarih) + ' · Z-No ' + duzenleme.zNo + ' düzenleniyor. ' +
+            "Tarihi ya da Z-No'yu değiştirirseniz eski kayıt yenisiyle değiştirilir."
+          }
+          islemler={
+            <button type="button" className="vt-dugme vt-dugme--cizgi vt-dugme--kucuk" onClick={async () => {
+              if (izleyici.kirliMi() && !(await onayIste({ baslik: 'Kaydetmeden çıkılsın mı?', aciklama: 'Yazdıklarınız kaybolacak.', onayMetni: 'Kaydetmeden çık', tehlikeli: true }))) return;
+              vazgec();
+            }}>
+              Vazgeç
+            </button>
+          }
+        />
+      ) : null}
+      <form
+        ref={formRef}
+        {...izleyici.props}
+        onKeyDown={enterIleGez}
+        onSubmit={(e) => {
+          e.preventDefault();
+          kaydet();
+        }}
+        noValidate
+      >
+        <div style={{ ...S.formSatiri, gridTemplateColumns: 'repeat(auto-fit, minmax(170px, 1fr))' }}>
+          <FormAlani etiket="ÖKC (sicil no)" zorunlu kontrolId={id('okc')}>
+            <select ref={okcRef} className="vt-girdi vt-secim" style={S.girdi} value={sicilNo} onChange={(e) => okcDegisti(e.target.value)} disabled={!!duzenleme}>
+              {okcs.length === 0 ? <option value="">Önce Ayarlar'dan ÖKC ekleyin</option> : null}
+              {okcs.map((o) => (
+                <option key={o.sicilNo} value={o.sicilNo}>
+                  {o.ad || o.sicilNo}
+                </option>
+              ))}
+            </select>
+          </FormAlani>
+          <FormAlani etiket="Şube" kontrolId={id('sube')}>
+            <input className="vt-girdi" style={{ ...S.girdi, background: 'var(--vt-yuzey-2)' }} readOnly tabIndex={-1} value={sicilNo ? subeAdi(ayarlar, subeId) : ''} />
+          </FormAlani>
+          <FormAlani etiket="Tarih" zorunlu kontrolId={id('tarih')}>
+            <input className="vt-girdi" style={S.girdi} type="date" value={tarih} onChange={(e) => setTarih(e.target.value)} />
+          </FormAlani>
+          <FormAlani etiket="Z-No" zorunlu kontrolId={id('zno')}>
+            <input className="vt-girdi" style={{ ...S.girdi, ...S.sayi }} type="text" inputMode="numeric" autoComplete="off" placeholder="ör. 1147" value={zNo} onChange={(e) => setZNo(e.target.value)} />
+          </FormAlani>
+          <FormAlani etiket="Açıklama" kontrolId={id('aciklama')}>
+            <input className="vt-girdi" style={S.girdi} type="text" autoComplete="off" placeholder="not" value={aciklama} onChange={(e) => setAciklama(e.target.value)} />
+          </FormAlani>
+        </div>
+        {ipucu ? (
+          <p className="zr-oneri" style={{ ...S.soluk, fontSize: 13, margin: '-6px 0 12px' }}>
+            <Simge ad="bilgi" boyut="kucuk" /> {ipucu}
+          </p>
+        ) : null}
+        {mukerrer ? (
+          <Serit tur="uyari" baslik={'Bu ÖKC için ' + gunMetni(tarih) + ' tarihli Z-No ' + zNo.trim() + ' zaten kayıtlı'} metin="Kaydederseniz eski kaydın üzerine yazılır." />
+        ) : null}
+
+        <h3 style={{ fontSize: 15, fontWeight: 700, margin: '8px 0 8px' }}>Matrah hesabı bazında satışlar</h3>
+        {kalemler.length === 0 ? (
+          <p style={{ ...S.soluk, fontSize: 14 }}>Bu ÖKC'nin şubesinde matrah hesabı yok. Ayarlar sekmesinde şube kartından hesap ekleyin.</p>
+        ) : (
+          <div className="vt-tablo-kaydirma">
+            <table className="vt-tablo zr-kalemler" style={S.tablo}>
+              <thead>
+                <tr>
+                  <th style={S.th}>Matrah hesabı</th>
+                  <th style={S.th}>KDV oranı</th>
+                  <th style={{ ...S.th, textAlign: 'right' }}>KDV dahil tutar</th>
+                  <th style={{ ...S.th, textAlign: 'right' }}>KDV</th>
+                  <th style={{ ...S.th, textAlign: 'right' }}>Matrah (KDV hariç)</th>
+                </tr>
+              </thead>
+              <tbody>
+                {kalemler.map((k, i) => {
+                  const s = h.satirlar[i];
+                  return (
+                    <tr key={(k.matrahId || 'x') + i}>
+                      <td style={S.td}>
+                        <div style={{ fontWeight: 600 }}>{k.tanimsiz ? "(ÖKC'de tanımsız hesap)" : k.ad || k.kod}</div>
+                        {k.kod ? <div style={{ ...S.soluk, ...S.sayi, fontSize: 12 }}>{k.kod}</div> : null}
+                      </td>
+                      <td style={{ ...S.td, ...S.sayi }}>{oranEtiketi(k.oran)}</td>
+                      <td style={{ ...S.td, width: 190 }}>
+                        <TutarKutusu
+                          aria-label={'KDV dahil tutar ' + (k.ad || k.kod) + ' ' + oranEtiketi(k.oran)}
+                          deger={k.tutar}
+                          onDeger={(v) => kalemDegistir(i, { tutar: v })}
+                        />
+                      </td>
+                      <td style={{ ...S.td, width: 170 }}>
+                        {k.oran === 0 ? (
+                          <span style={{ ...S.soluk, display: 'block', textAlign: 'right' }}>—</span>
+                        ) : (
+                          <div style={{ display: 'flex', gap: 4, alignItems: 'center' }}>
+                            <TutarKutusu
+                              aria-label={'KDV ' + oranEtiketi(k.oran)}
+                              deger={k.kdvElle ? k.kdv : k.tutar === '' ? '' : s.kdv.toFixed(2)}
+                              yerTutucu="otomatik"
+                              baslik={k.kdvElle ? 'Elle girildi (= ile hesap yapılabilir)' : 'Otomatik hesaplandı; düzeltmek için üzerine yazın'}
+                              stil={k.kdvElle ? undefined : { background: 'var(--vt-uyari-zemin)' }}
+                              onDeger={(v) => kalemDegistir(i, { kdv: v, kdvElle: true })}
+                            />
+                            {k.kdvElle ? (
+                              <button type="button" className="vt-dugme vt-dugme--simge vt-dugme--kucuk" title={OTOMATIK} aria-label="KDV'yi otomatik hesaba döndür" onClick={() => kalemDegistir(i, { kdv: '', kdvElle: false })}>
+                                <Simge ad="yenile" boyut="kucuk" />
+                              </button>
+                            ) : null}
+                          </div>
+                        )}
+                      </td>
+                      <td style={{ ...S.tdSayi, width: 160 }}>{tutarYaz(s.matrah)}</td>
+                    </tr>
+                  );
+                })}
+              </tbody>
+              <tfoot>
+                <tr>
+                  <th style={S.th} colSpan={2}>Toplam</th>
+                  <th style={{ ...S.th, textAlign: 'right', ...S.sayi }}>{tutarYaz(h.toplam.tutar)}</th>
+                  <th style={{ ...S.th, textAlign: 'right', ...S.sayi }}>{tutarYaz(h.toplam.kdv)}</th>
+                  <th style={{ ...S.th, textAlign: 'right', ...S.sayi }}>{tutarYaz(h.toplam.matrah)}</th>
+                </tr>
+              </tfoot>
+            </table>
+          </div>
+        )}
+
+        <h3 style={{ fontSize: 15, fontWeight: 700, margin: '18px 0 8px' }}>Tahsilat</h3>
+        <div style={{ display: 'flex', flexWrap: 'wrap', gap: 16, alignItems: 'flex-end' }}>
+          <FormAlani etiket="POS (kredi kartı)" kontrolId={id('pos')} stil={{ flex: '1 1 200px', maxWidth: 260 }}>
+            <TutarKutusu deger={pos} onDeger={setPos} />
+          </FormAlani>
+          <FormAlani etiket={nakitElle === null ? 'Nakit (otomatik: Toplam − POS)' : 'Nakit (elle)'} kontrolId={id('nakit')} stil={{ flex: '1 1 220px', maxWidth: 300 }}>
+            <div id={id('nakit-kutu')} style={{ display: 'flex', gap: 4, alignItems: 'center' }}>
+              <TutarKutusu
+                id={id('nakit')}
+                deger={nakitElle === null ? (h.otomatikNakit === 0 && h.toplam.tutar === 0 && pos === '' ? '' : h.otomatikNakit.toFixed(2)) : nakitElle}
+                stil={nakitElle === null ? { background: 'var(--vt-uyari-zemin)' } : undefined}
+                onDeger={(v) => setNakitElle(v)}
+              />
+              {nakitElle !== null ? (
+                <button type="button" className="vt-dugme vt-dugme--simge vt-dugme--kucuk" title={OTOMATIK} aria-label="Nakdi otomatik hesaba döndür" onClick={() => setNakitElle(null)}>
+                  <Simge ad="yenile" boyut="kucuk" />
+                </button>
+              ) : null}
+            </div>
+          </FormAlani>
+          <dl className="zr-ozet" style={{ ...S.ozetKutu, display: 'grid', gridTemplateColumns: 'auto auto', gap: '4px 16px', margin: '0 0 0 auto', minWidth: 240 }}>
+            <dt>Z raporu toplamı</dt>
+            <dd style={{ margin: 0, textAlign: 'right', ...S.sayi }}>{tutarYaz(h.toplam.tutar) + TL}</dd>
+            <dt>Nakit + POS</dt>
+            <dd style={{ margin: 0, textAlign: 'right', ...S.sayi }}>{tutarYaz(h.nakit + h.pos) + TL}</dd>
+            <dt>Fark</dt>
+            <dd className="zr-fark" style={{ margin: 0, textAlign: 'right', fontWeight: 700, color: farkRengi, ...S.sayi }}>{tutarYaz(h.fark) + TL}</dd>
+          </dl>
+        </div>
+        {h.uyari ? <Serit tur="uyari" metin={h.uyari} sinif="zr-tahsilat-uyari" /> : null}
+
+        <div style={{ display: 'flex', gap: 12, alignItems: 'center', marginTop: 18, flexWrap: 'wrap' }}>
+          <button type="submit" className="vt-dugme vt-dugme--birincil" disabled={!!h.engel || kaydediliyor || yukleniyor} title="Kısayol: Ctrl+S ya da Ctrl+Enter">
+            <Simge ad="kaydet" boyut="kucuk" />
+            {kaydediliyor ? 'Kaydediliyor…' : duzenleme ? 'Değişiklikleri kaydet' : 'Z raporunu kaydet'}
+          </button>
+          {h.engel ? (
+            <span className="zr-kayit-engeli" style={{ ...S.uyari, fontSize: 13 }}>{h.engel}</span>
+          ) : h.sifir ? (
+            <span style={{ ...S.soluk, fontSize: 13 }}>Tutar girilmedi: satışı olmayan gün için sıfır tutarlı Z raporu kaydedilir; muhasebe fişlerine eklenmez.</span>
+          ) : null}
+        </div>
+      </form>
+    </section>
+  );
+}

@@ -1,0 +1,217 @@
+import React, { useMemo, useRef, useState } from 'react';
+import { S, AramaKutusu, Sayfalama, SiralamaBasligi, TemizleDugmesi, BosListe, Simge, useListeDurumu, useSayfalama } from '../uygulamaKabugu/ortak/index.js';
+import { ZRAPORU_LISTESI_VARSAYILAN, sinirSakla } from '../uygulamaKabugu/listeler.js';
+import { bugun, gunMetni } from '../uygulamaKabugu/tarihler.js';
+import { tutarYaz, oranEtiketi, sayiyaCevir } from './sayilar.js';
+import { subeAdi } from './ayarlar.js';
+import { kayitToplamlari } from './zRaporu.js';
+import { satirTusu } from './alanGezintisi.js';
+import { listeSatirlari, listeToplamlari, sinirlar, aktarimRozeti } from './kancalar.js';
+
+// Fourteen columns and more: narrower cells keep most of them in the window.
+const DAR_TH = { ...S.th, padding: '6px 8px' };
+const DAR_TD = { ...S.td, padding: '6px 8px' };
+const DAR_SAYI = { ...S.tdSayi, padding: '6px 8px' };
+const KILITLI_DUZENLE = 'Muhasebeye aktarılmış Z raporu kilitli: önce aktarımı geri alın.';
+const yerelGun = (iso) => {
+  const t = new Date(iso);
+  return isNaN(t.getTime()) ? gunMetni(String(iso).slice(0, 10)) : gunMetni(bugun(t));
+};
+
+export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, yukleniyor, onSil, onDuzenle, onAktarimiGeriAl }) {
+  const { durum, ayarla, temizle, dolu, sayfaDis } = useListeDurumu(firmaId, 'z', ZRAPORU_LISTESI_VARSAYILAN);
+  const [secili, setSecili] = useState(-1);
+  const tabloRef = useRef(null);
+  const oranlar = (ayarlar.kdvOranlari || []).map((o) => sayiyaCevir(o.oran));
+  const satirlar = useMemo(() => listeSatirlari(kayitlar, durum, ayarlar, yil), [kayitlar, durum, ayarlar, yil]);
+  const toplam = useMemo(() => listeToplamlari(satirlar, ayarlar), [satirlar, ayarlar]);
+  const sayfa = useSayfalama(satirlar, [], sayfaDis);
+  const { bas, bit } = sinirlar(durum, kayitlar, yil);
+  const aktarilanVar = satirlar.some((k) => k.aktarim);
+  const sira = durum.sira;
+  const setSira = (s) => ayarla({ sira: s });
+
+  const tus = (e) => {
+    if (!sayfa.dilim.length) return;
+    if (e.key === 'Enter' && secili >= 0) {
+      e.preventDefault();
+      onDuzenle(sayfa.dilim[secili]);
+      return;
+    }
+    if (e.key === 'Delete' && secili >= 0) {
+      e.preventDefault();
+      onSil(sayfa.dilim[secili].anahtar);
+      return;
+    }
+    const i = satirTusu(e.key, secili, sayfa.dilim.length);
+    if (i === null) return;
+    e.preventDefault();
+    setSecili(i);
+  };
+
+  // Cleared filters show the whole loaded year, not the default month.
+  const suzgecTemizle = () => ayarla({ bas: sinirSakla(''), bit: sinirSakla(''), okc: 'hepsi', sube: 'hepsi', oran: 'hepsi' });
+
+  return (
+    <section className="vt-kart zr-z-listesi" style={S.kart} aria-labelledby="zr-liste-baslik">
+      <h2 id="zr-liste-baslik" className="vt-kart__baslik" style={S.kartBaslik}>
+        Girilen Z raporları
+      </h2>
+      <div className="vt-tablo-arac" style={{ display: 'flex', flexWrap: 'wrap', gap: 12, alignItems: 'end', marginBottom: 12 }}>
+        <AramaKutusu deger={durum.ara} uygula={(v) => ayarla({ ara: v })} etiket="Z raporlarında ara" yerTutucu="ÖKC, şube ya da Z-No ara" />
+        <label className="vt-alan" style={{ width: 90 }}>
+          <span className="vt-alan__etiket">Yıl</span>
+          <input className="vt-girdi" style={S.girdi} type="number" value={yil} onChange={(e) => {
+            const y = Number(e.target.value) || new Date().getFullYear();
+            ayarla({ bas: '', bit: '' });
+            setYil(y);
+          }} />
+        </label>
+        <label className="vt-alan" style={{ width: 150 }}>
+          <span className="vt-alan__etiket">Başlangıç tarihi</span>
+          <input className="vt-girdi" style={S.girdi} type="date" value={bas} onChange={(e) => ayarla({ bas: sinirSakla(e.target.value) })} />
+        </label>
+        <label className="vt-alan" style={{ width: 150 }}>
+          <span className="vt-alan__etiket">Bitiş tarihi</span>
+          <input className="vt-girdi" style={S.girdi} type="date" value={bit} onChange={(e) => ayarla({ bit: sinirSakla(e.target.value) })} />
+        </label>
+        <label className="vt-alan" style={{ width: 150 }}>
+          <span className="vt-alan__etiket">Şube</span>
+          <select className="vt-girdi vt-secim" style={S.girdi} value={durum.sube} onChange={(e) => ayarla({ sube: e.target.value })}>
+            <option value="hepsi">Tüm şubeler</option>
+            {(ayarlar.subeler || []).map((s) => (
+              <option key={s.id} value={s.id}>{s.ad || s.kod || 'Tanımsız'}</option>
+            ))}
+          </select>
+        </label>
+        <label className="vt-alan" style={{ width: 150 }}>
+          <span className="vt-alan__etiket">ÖKC</span>
+          <select className="vt-girdi vt-secim" style={S.girdi} value={durum.okc} onChange={(e) => ayarla({ okc: e.target.value })}>
+            <option value="hepsi">Tüm ÖKC'ler</option>
+            {(ayarlar.okcs || []).map((o) => (
+              <option key={o.sicilNo} value={o.sicilNo}>{o.ad || o.sicilNo}</option>
+            ))}
+          </select>
+        </label>
+        <label className="vt-alan" style={{ width: 130 }}>
+          <span className="vt-alan__etiket">KDV oranı</span>
+          <select className="vt-girdi vt-secim" style={S.girdi} value={String(durum.oran)} onChange={(e) => ayarla({ oran: e.target.value })}>
+            <option value="hepsi">Tüm oranlar</option>
+            {oranlar.map((o) => (
+              <option key={o} value={String(o)}>{oranEtiketi(o)}</option>
+            ))}
+          </select>
+        </label>
+        <TemizleDugmesi gorunur={dolu} temizle={temizle} />
+      </div>
+      {aktarilanVar ? (
+        <p style={{ ...S.soluk, fontSize: 13 }}>
+          <Simge ad="kilit" boyut="kucuk" /> Muhasebeye aktarılmış Z raporları kilitlidir: değiştirilemez ve silinemez. Değiştirmek için önce satırdaki “Aktarımı geri al”ı kullanın.
+        </p>
+      ) : null}
+      {yukleniyor ? (
+        <p role="status" style={S.soluk}>Kayıtlar yükleniyor…</p>
+      ) : satirlar.length === 0 ? (
+        <BosListe
+          kayitVar={(kayitlar || []).length > 0}
+          aramaVar={!!durum.ara}
+          kayit="Z raporu"
+          bosMetni={yil + ' yılında henüz Z raporu yok.'}
+          aramayiTemizle={() => ayarla({ ara: '' })}
+          suzgecleriTemizle={suzgecTemizle}
+          simge="zraporu"
+        />
+      ) : (
+        <>
+          <div className="vt-tablo-kaydirma">
+            <table
+              ref={tabloRef}
+              className="vt-tablo zr-z-tablosu"
+              style={{ ...S.tablo, fontSize: 13 }}
+              tabIndex={0}
+              aria-label="Girilen Z raporları; ok tuşlarıyla satır seçin, Enter düzenler, Delete siler"
+              onKeyDown={tus}
+            >
+              <thead>
+                <tr>
+                  <SiralamaBasligi sutun="tarih" sira={sira} setSira={setSira} ilkAzalan stil={DAR_TH}>Tarih</SiralamaBasligi>
+                  <SiralamaBasligi sutun="sube" sira={sira} setSira={setSira} stil={DAR_TH}>Şube</SiralamaBasligi>
+                  <SiralamaBasligi sutun="okc" sira={sira} setSira={setSira} stil={DAR_TH}>ÖKC</SiralamaBasligi>
+                  <SiralamaBasligi sutun="zNo" sira={sira} setSira={setSira} ilkAzalan stil={DAR_TH}>Z-No</SiralamaBasligi>
+                  {oranlar.map((o) => (
+                    <SiralamaBasligi key={o} sutun={'oran' + o} sira={sira} setSira={setSira} ilkAzalan stil={{ ...DAR_TH, textAlign: 'right' }}>
+                      {oranEtiketi(o) + ' tutar'}
+                    </SiralamaBasligi>
+                  ))}
+                  <SiralamaBasligi sutun="toplam" sira={sira} setSira={setSira} ilkAzalan stil={{ ...DAR_TH, textAlign: 'right' }}>Toplam</SiralamaBasligi>
+                  <SiralamaBasligi sutun="kdv" sira={sira} setSira={setSira} ilkAzalan stil={{ ...DAR_TH, textAlign: 'right' }}>KDV</SiralamaBasligi>
+                  <SiralamaBasligi sutun="nakit" sira={sira} setSira={setSira} ilkAzalan stil={{ ...DAR_TH, textAlign: 'right' }}>Nakit</SiralamaBasligi>
+                  <SiralamaBasligi sutun="pos" sira={sira} setSira={setSira} ilkAzalan stil={{ ...DAR_TH, textAlign: 'right' }}>POS</SiralamaBasligi>
+                  <th style={DAR_TH}>Aktarım</th>
+                  <th style={DAR_TH}><span className="vt-gizli">İşlemler</span></th>
+                </tr>
+              </thead>
+              <tbody>
+                {sayfa.dilim.map((k, i) => {
+                  const t = kayitToplamlari(k);
+                  const r = aktarimRozeti(k, (g) => (k.aktarim ? yerelGun(k.aktarim.tarih) : gunMetni(g)));
+                  const zemin = i === secili ? 'var(--vt-secili-zemin)' : i % 2 ? 'var(--vt-yuzey-2)' : undefined;
+                  return (
+                    <tr key={k.anahtar} aria-selected={i === secili} style={{ background: zemin }} onClick={() => setSecili(i)} data-anahtar={k.anahtar}>
+                      <td style={{ ...DAR_TD, ...S.sayi }}>{gunMetni(k.tarih)}</td>
+                      <td style={DAR_TD}>{subeAdi(ayarlar, k.subeId)}</td>
+                      <td style={{ ...DAR_TD, ...S.sayi }}>{k.sicilNo}</td>
+                      <td style={{ ...DAR_TD, ...S.sayi }}>{k.zNo}</td>
+                      {oranlar.map((o) => {
+                        const v = (k.kalemler || []).filter((x) => sayiyaCevir(x.oran) === o).reduce((s, x) => s + sayiyaCevir(x.tutar), 0);
+                        return <td key={o} style={DAR_SAYI}>{v ? tutarYaz(v) : '—'}</td>;
+                      })}
+                      <td style={{ ...DAR_SAYI, fontWeight: 600 }}>{tutarYaz(t.tutar)}</td>
+                      <td style={DAR_SAYI}>{tutarYaz(t.kdv)}</td>
+                      <td style={DAR_SAYI}>{tutarYaz(k.nakit)}</td>
+                      <td style={DAR_SAYI}>{tutarYaz(k.pos)}</td>
+                      <td style={DAR_TD}>
+                        <span className="zr-rozet" style={S.hap(r.tur === 'aktarildi' ? 'basari' : r.tur === 'sifir' ? null : 'uyari')} title={r.baslik || undefined}>
+                          {r.metin}
+                        </span>
+                      </td>
+                      <td style={{ ...DAR_TD, whiteSpace: 'nowrap' }}>
+                        {k.aktarim ? (
+                          <>
+                            <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" disabled title={KILITLI_DUZENLE}>Düzenle</button>
+                            {onAktarimiGeriAl ? (
+                              <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" onClick={() => onAktarimiGeriAl(k)}>Aktarımı geri al</button>
+                            ) : null}
+                          </>
+                        ) : (
+                          <>
+                            <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" onClick={() => onDuzenle(k)}>Düzenle</button>
+                            <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" style={S.hata} onClick={() => onSil(k.anahtar)}>Sil</button>
+                          </>
+                        )}
+                      </td>
+                    </tr>
+                  );
+                })}
+              </tbody>
+              <tfoot>
+                <tr>
+                  <th style={DAR_TH} colSpan={4}>{'Toplam (' + satirlar.length + ' Z raporu)'}</th>
+                  {oranlar.map((o) => (
+                    <th key={o} style={{ ...DAR_TH, textAlign: 'right', ...S.sayi }}>{tutarYaz(toplam.oranlar[o])}</th>
+                  ))}
+                  <th style={{ ...DAR_TH, textAlign: 'right', ...S.sayi }}>{tutarYaz(toplam.tutar)}</th>
+                  <th style={{ ...DAR_TH, textAlign: 'right', ...S.sayi }}>{tutarYaz(toplam.kdv)}</th>
+                  <th style={{ ...DAR_TH, textAlign: 'right', ...S.sayi }}>{tutarYaz(toplam.nakit)}</th>
+                  <th style={{ ...DAR_TH, textAlign: 'right', ...S.sayi }}>{tutarYaz(toplam.pos)}</th>
+                  <th style={DAR_TH} colSpan={2} />
+                </tr>
+              </tfoot>
+            </table>
+          </div>
+          <Sayfalama {...sayfa} />
+        </>
+      )}
+    </section>
+  );
+}

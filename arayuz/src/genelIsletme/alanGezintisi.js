@@ -1,0 +1,45 @@
+// Small interaction helpers of the forms. Enter moves to the next field and Shift+Enter to the
+// previous one; read-only, disabled and hidden fields are skipped, text fields get their text
+// selected.
+const ALANLAR = 'input, select, textarea';
+
+function gezilebilir(el) {
+  if (el.disabled || el.readOnly || el.type === 'hidden' || el.tabIndex < 0) return false;
+  return !el.closest('[hidden], [aria-hidden="true"], [data-gezinti-disi]');
+}
+
+export function sonrakiAlan(kap, simdiki, geri = false) {
+  const alanlar = [...kap.querySelectorAll(ALANLAR)].filter((e) => e === simdiki || gezilebilir(e));
+  const i = alanlar.indexOf(simdiki);
+  if (i < 0) return null;
+  return alanlar[geri ? i - 1 : i + 1] || null;
+}
+
+export function enterIleGez(e) {
+  if (e.key !== 'Enter' || e.ctrlKey || e.metaKey || e.altKey || e.defaultPrevented) return;
+  const hedef = e.target;
+  if (!hedef.matches || !hedef.matches('input, select') || hedef.type === 'checkbox' || hedef.type === 'radio') return;
+  const sonraki = sonrakiAlan(e.currentTarget, hedef, e.shiftKey);
+  e.preventDefault();
+  if (!sonraki) return;
+  sonraki.focus();
+  if (sonraki.tagName === 'INPUT' && typeof sonraki.select === 'function' && /^(text|number|search|)$/.test(sonraki.type)) sonraki.select();
+}
+
+// The set with `oge` taken out when it is in, put in when it is not (open cards and rows).
+export function kumedeCevir(kume, oge) {
+  const y = new Set(kume);
+  if (y.has(oge)) y.delete(oge);
+  else y.add(oge);
+  return y;
+}
+
+// The row an arrow, Home or End key moves a table's selection to; null for other keys.
+export function satirTusu(tus, secili, n) {
+  if (!n) return null;
+  if (tus === 'ArrowDown') return Math.min(n - 1, secili + 1);
+  if (tus === 'ArrowUp') return Math.max(0, secili - 1);
+  if (tus === 'Home') return 0;
+  if (tus === 'End') return n - 1;
+  return null;
+}

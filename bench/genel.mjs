@@ -1,0 +1,119 @@
+// General-business benchmark in the real window (not part of `make test`):
+//   a year of 5 registers (1,825 Z reports × 4 VAT lines): reading and parsing the year,
+//   drawing the Z report page, the voucher screen for each grouping over the whole year;
+//   the Orka workbook of a month and of a year against SheetJS writing the same rows bare, in
+//   the program's own web engine.
+// Usage: ZR_PROGRAM=build/drovalis-zraporu node bench/genel.mjs
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { createRequire } from 'node:module';
+import { kullaniciOlustur, oturumAc, kosulBekle } from '../e2e/yardimci/ortam.mjs';
+import { genelYili } from './genel-veri.mjs';
+
+const BURASI = path.dirname(fileURLToPath(import.meta.url));
+const gerek = createRequire(path.join(BURASI, '../arayuz/package.json'));
+const esbuild = gerek('esbuild');
+const paket = await esbuild.build({
+  entryPoints: [path.join(BURASI, 'genel-olcum-sayfa.js')],
+  bundle: true,
+  format: 'iife',
+  write: false,
+  nodePaths: [path.join(BURASI, '../arayuz/node_modules')],
+  define: { 'process.env.NODE_ENV': '"production"' },
+  minify: true,
+});
+const sayfaBetigi = paket.outputFiles[0].text;
+const YIL = new Date().getFullYear();
+const TEKRAR = Number(process.env.TEKRAR || 7);
+
+const k = await kullaniciOlustur();
+const satirlar = [];
+const yaz = (s) => {
+  satirlar.push(s);
+  console.log(s);
+};
+try {
+  const veri = path.join(k.veriKoku, 'veri');
+  const adet = genelYili(veri, YIL);
+  const o = await oturumAc({ kullanici: k });
+  try {
+    await o.wd('POST', '/timeouts', { script: 600000 });
+    await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
+    const git = (ad) =>
+      o.asenkronBetik(
+        `const [ad, secici, bitti] = arguments;
+         const t = performance.now();
+         [...document.querySelectorAll('.vt-menu__oge')].find((x) => x.textContent.trim() === ad).click();
+         const senk = performance.now() - t;
+         window.__zrSenk = (window.__zrSenk || []).concat([[ad, senk]]);
+         const bak = () => document.querySelector(secici) ? requestAnimationFrame(() => requestAnimationFrame(() => bitti(performance.now() - t))) : setTimeout(bak, 1);
+         bak();`,
+        ad,
+        ad === 'Z raporu girişi' ? '.zr-z-tablosu tbody tr' : '.zr-fis-tablosu tbody tr',
+      );
+    await kosulBekle(() => o.betik('return !!document.querySelector(".vt-menu__oge");'), { aciklama: 'menü' });
+    await git('Muhasebe fişleri');
+    const okuma = await o.asenkronBetik(
+      `const [ad, n, bitti] = arguments; const t = [];
+       (async () => { for (let i = 0; i <= n; i++) { const a = performance.now(); JSON.parse(await window.kabuk.cagir('veri_oku', { ad })); if (i) t.push(performance.now() - a); }
+         t.sort((x, y) => x - y); bitti(t[Math.floor(t.length / 2)]); })();`,
+      `f_ana_zraporu-${YIL}.json`,
+      TEKRAR,
+    );
+    const cizim = [];
+    for (let i = 0; i < TEKRAR; i++) {
+      cizim.push(await git('Z raporu girişi'));
+      await git('Muhasebe fişleri');
+    }
+    cizim.sort((a, b) => a - b);
+    yaz('[ölçüm] genel (eşzamanlı tıklama) ' + JSON.stringify(await o.betik('return window.__zrSenk;')));
+    // the voucher screen over the whole year, one grouping after the other
+    const fis = await o.asenkronBetik(
+      `const [n, bitti] = arguments;
+       const sec = (el, v) => { const s = Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, 'value').set; s.call(el, v); el.dispatchEvent(new Event('change', { bubbles: true })); };
+       const kare = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+       (async () => {
+         const seciciler = [...document.querySelectorAll('.zr-fis-ekrani select')];
+         sec(seciciler[0], ''); await kare();
+         const gruplama = document.querySelector('.zr-fis-secenekleri select');
+         const sonuc = {};
+         for (const g of ['z', 'gun', 'ay', 'ayTum']) {
+           const t = [];
+           for (let i = 0; i <= n; i++) {
+             sec(gruplama, g === 'z' ? 'gun' : 'z'); await kare();
+             const a = performance.now(); sec(gruplama, g); await kare(); if (i) t.push(performance.now() - a);
+           }
+           t.sort((x, y) => x - y); sonuc[g] = t[Math.floor(t.length / 2)];
+         }
+         bitti(JSON.stringify(sonuc));
+       })();`,
+      TEKRAR,
+    );
+    const kayitlar = JSON.parse(fs.readFileSync(path.join(veri, `f_ana_zraporu-${YIL}.json`), 'utf8'));
+    const ayarlar = JSON.parse(fs.readFileSync(path.join(veri, 'f_ana_ayarlar.json'), 'utf8'));
+    await o.betik(sayfaBetigi);
+    const kitap = JSON.parse(await o.betik('return window.zrGenelOlc(arguments[0], arguments[1], arguments[2]);', kayitlar, ayarlar, TEKRAR));
+    // the worker's file as the program's own bundle names it
+    const isciAdresi = await o.asenkronBetik(
+      `const bitti = arguments[0];
+       fetch(document.querySelector('script[src*="/assets/index-"]').src).then((y) => y.text()).then((t) => bitti('/assets/' + t.match(/orka\\.worker-[\\w-]+\\.js/)[0]));`,
+    );
+    const isci = JSON.parse(
+      await o.asenkronBetik('window.zrGenelIsci(arguments[0], arguments[1], arguments[2], arguments[arguments.length - 1]);', kayitlar, ayarlar, isciAdresi),
+    );
+    yaz(`[ölçüm] genel ${adet} Z raporu; medyanlar (ms), gerçek pencerede`);
+    yaz(`[ölçüm] genel yıllık Orka kitabı işçide: ${isci.sure?.toFixed(0)} ms, sayfanın en uzun yanıtsız aralığı ${isci.enUzunBosluk?.toFixed(0)} ms${isci.hata ? ' HATA ' + isci.hata : ''}`);
+    yaz(`[ölçüm] genel yılı okuma+ayrıştırma ${okuma.toFixed(1)}`);
+    yaz(`[ölçüm] genel Z raporu sayfası çizimi ${cizim[Math.floor(cizim.length / 2)].toFixed(1)}`);
+    for (const [g, v] of Object.entries(JSON.parse(fis))) yaz(`[ölçüm] genel fiş ekranı (tüm yıl) ${g} ${v.toFixed(1)}  (yalnız fisleriOlustur ${kitap['fis_' + g].toFixed(1)})`);
+    for (const ad of ['ay', 'yil']) {
+      const x = kitap[ad];
+      yaz(`[ölçüm] genel Orka kitabı ${ad} ${x.satir} satır: ${x.program.toFixed(1)} / SheetJS yalın ${x.yalin.toFixed(1)} = ${(x.program / x.yalin).toFixed(2)}×`);
+    }
+  } finally {
+    await o.kapat();
+  }
+} finally {
+  await k.kapat();
+}

@@ -1,0 +1,135 @@
+// The dashboard and the reports in the real window: the charts with a month of data, with
+// one day and with none (a screenshot of each stays in build/e2e-cikti/genel-ozet for a person
+// to look at), and one report saved through the real save dialog and read by LibreOffice.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { PROGRAM, bekle, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
+import { excelKaydetmePenceresindeYaz } from './genel-yardimci.mjs';
+
+const CIKTI = path.join(path.dirname(PROGRAM), 'e2e-cikti', 'genel-ozet');
+const CSV_SUZGECI = 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1';
+const iki = (n) => String(n).padStart(2, '0');
+const simdi = new Date();
+const yil = simdi.getFullYear();
+const ay = yil + '-' + iki(simdi.getMonth() + 1);
+const gun = (g) => ay + '-' + iki(g);
+const kayit = (tarih, zNo, tutar, pos) => ({
+  anahtar: '0001__' + tarih + '__' + zNo, sicilNo: '0001', subeId: 'merkez', tarih, zNo: String(zNo), yil: String(yil),
+  kalemler: [{ matrahId: 'h-merkez-20-3', oran: 20, tutar, kdv: Math.round((tutar / 6) * 100) / 100, matrah: Math.round(((tutar * 5) / 6) * 100) / 100, kdvElle: false }],
+  nakit: tutar - pos, pos, aciklama: '', guncelleme: '',
+});
+let k;
+let o;
+
+function kayitlariYaz(liste) {
+  const d = k.yol('veri');
+  fs.mkdirSync(d, { recursive: true });
+  fs.writeFileSync(path.join(d, `f_ana_zraporu-${yil}.json`), JSON.stringify(liste));
+}
+
+async function ac() {
+  await o?.kapat();
+  // a copy still closing holds the single-instance lock; the next start would hand over to it
+  await kosulBekle(() => k.programSurecleri().length === 0, { aciklama: 'önceki pencere kapandı' });
+  o = await oturumAc({ kullanici: k });
+  await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
+  await kosulBekle(() => o.betik('return !!document.querySelector(".zr-ozet-baslik");'), { aciklama: 'özet' });
+}
+
+async function ekran(ad) {
+  fs.mkdirSync(CIKTI, { recursive: true });
+  await bekle(300);
+  fs.writeFileSync(path.join(CIKTI, ad + '.png'), await o.ekranGoruntusu());
+}
+
+const grafik = () =>
+  o.betik(`const g = document.querySelector('svg.zr-gunluk-grafik');
+    const a = document.querySelector('svg.zr-aylik-grafik');
+    return g && {
+      gunler: g.querySelectorAll('.zr-gun').length, pos: g.querySelectorAll('.zr-cubuk-pos').length, nakit: g.querySelectorAll('.zr-cubuk-nakit').length,
+      etiketler: [...g.querySelectorAll('.zr-gun-etiketi')].length, eksen: [...g.querySelectorAll('.zr-izgara text')].map((t) => t.textContent),
+      genislik: g.getBoundingClientRect().width, aylik: !!a,
+    };`);
+
+before(async () => {
+  k = await kullaniciOlustur();
+  const gtkAyari = path.join(k.ortam.XDG_CONFIG_HOME, 'gtk-3.0');
+  fs.mkdirSync(gtkAyari, { recursive: true });
+  fs.writeFileSync(path.join(gtkAyari, 'settings.ini'), '[Settings]\ngtk-recent-files-enabled=false\n');
+});
+after(async () => {
+  await o?.kapat();
+  await k?.kapat();
+});
+
+test('the daily chart with none, one and many days of reports', async () => {
+  kayitlariYaz([]);
+  await ac();
+  assert.equal(await grafik(), null);
+  assert.ok(await o.betik('return document.body.textContent.includes("Bu dönemde Z raporu yok.");'));
+  await ekran('bos');
+
+  kayitlariYaz([kayit(gun(1), 1, 1200, 200)]);
+  await ac();
+  const bir = await grafik();
+  assert.equal(bir.gunler, simdi.getDate());
+  assert.deepEqual([bir.pos, bir.nakit], [1, 1]);
+  assert.deepEqual(bir.eksen, ['0', '500', '1 b', '1,50 b', '2 b']);
+  assert.ok(bir.genislik >= 520);
+  await ekran('bir-gun');
+
+  const gunler = Math.max(1, simdi.getDate());
+  kayitlariYaz(Array.from({ length: gunler }, (_, i) => kayit(gun(i + 1), i + 1, 1000 + i * 100, i % 2 ? 0 : 300)));
+  await ac();
+  const cok = await grafik();
+  assert.equal(cok.gunler, gunler);
+  assert.equal(cok.nakit, gunler);
+  assert.equal(cok.pos, Math.ceil(gunler / 2));
+  assert.equal(cok.eksen.length, 5);
+  assert.ok(cok.etiketler >= 1 && cok.etiketler <= gunler);
+  await ekran('veri');
+  for (const tema of ['acik', 'koyu']) {
+    await o.betik('window.Drovalis.temaAyarla(arguments[0]);', tema);
+    for (const genislik of [1280, 980]) {
+      await o.wd('POST', '/window/rect', { width: genislik, height: 820 });
+      await o.betik('document.querySelector(".zr-ozet-kutulari").scrollIntoView();');
+      await ekran(`veri-${tema}-${genislik}`);
+    }
+  }
+  await o.betik('window.Drovalis.temaAyarla("acik");');
+  await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
+});
+
+test('a report saved through the save dialog reads the same in LibreOffice', async () => {
+  await o.betik(`[...document.querySelectorAll('.vt-menu__oge')].find((x) => x.textContent.trim() === 'Raporlar').click();`);
+  await kosulBekle(() => o.betik('return !!document.querySelector(".zr-rapor-tablosu");'), { aciklama: 'rapor tablosu' });
+  await o.betik(`const s = document.querySelector('.zr-rapor-turu'); s.value = 'kdv'; s.dispatchEvent(new Event('change', { bubbles: true }));`);
+  await ekran('raporlar');
+  const hedef = path.join(k.ev, 'kdv.xlsx');
+  await o.betik(`[...document.querySelectorAll('.zr-rapor-ekrani button')].find((b) => b.textContent.includes("Excel'e aktar")).click();`);
+  await excelKaydetmePenceresindeYaz(o, hedef);
+  await kosulBekle(() => fs.existsSync(hedef) && fs.statSync(hedef).size > 0, { aciklama: 'rapor dosyası' });
+  await bekle(300);
+
+  const klasor = fs.mkdtempSync(path.join(os.tmpdir(), 'zr-genel-rapor-'));
+  try {
+    fs.mkdirSync(path.join(klasor, 'ev'));
+    const r = spawnSync('soffice', ['--headless', '--norestore', '--convert-to', CSV_SUZGECI, '--outdir', path.join(klasor, 'csv'), hedef], {
+      encoding: 'utf8', timeout: 240000, env: { ...process.env, HOME: path.join(klasor, 'ev'), LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8', TZ: 'UTC' },
+    });
+    assert.equal(r.status, 0, 'soffice: ' + r.stderr);
+    const satirlar = fs.readFileSync(path.join(klasor, 'csv', 'kdv-Rapor.csv'), 'utf8').replace(/\r\n/g, '\n').trim().split('\n');
+    assert.equal(satirlar[0].split(',')[0], 'KDV Oranı Özeti (KDV beyanı için)');
+    const baslik = satirlar.findIndex((s) => s.startsWith('KDV Oranı,'));
+    assert.equal(satirlar[baslik], 'KDV Oranı,Matrah,Hesaplanan KDV,Toplam (KDV dahil)');
+    assert.match(satirlar.find((s) => s.startsWith('%20,')), /^%20,/);
+    assert.match(satirlar.at(-1), /^TOPLAM,/);
+  } finally {
+    fs.rmSync(klasor, { recursive: true, force: true });
+  }
+});

@@ -1,0 +1,182 @@
+// The general business's main road in the real window: a Z report typed with the keyboard
+// only, the list, the vouchers, the Orka workbook through the real save dialog, and the lock
+// that the export puts on the record. ZR_GENEL_EKRAN=<folder> leaves screenshots of the three
+// screens in both themes at 1280 and at 980 px.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import * as XLSX from '../arayuz/node_modules/@e965/xlsx/xlsx.mjs';
+
+import { bekle, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
+import { excelKaydetmePenceresindeYaz } from './genel-yardimci.mjs';
+
+const EKRAN = process.env.ZR_GENEL_EKRAN || '';
+let k;
+let o;
+const yil = new Date().getFullYear();
+const iki = (n) => String(n).padStart(2, '0');
+const bugun = (() => {
+  const t = new Date();
+  return t.getFullYear() + '-' + iki(t.getMonth() + 1) + '-' + iki(t.getDate());
+})();
+
+before(async () => {
+  k = await kullaniciOlustur();
+  const gtkAyari = path.join(k.ortam.XDG_CONFIG_HOME, 'gtk-3.0');
+  fs.mkdirSync(gtkAyari, { recursive: true });
+  fs.writeFileSync(path.join(gtkAyari, 'settings.ini'), '[Settings]\ngtk-recent-files-enabled=false\n');
+  o = await oturumAc({ kullanici: k });
+  await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
+});
+after(async () => {
+  await o?.kapat();
+  await k?.kapat();
+});
+
+// Keys to whatever has the focus, as a user types them; \uE007 is Enter, \uE009 Control.
+async function tuslar(metin) {
+  const eylemler = [];
+  for (const ch of metin) eylemler.push({ type: 'keyDown', value: ch }, { type: 'keyUp', value: ch });
+  await o.wd('POST', '/actions', { actions: [{ type: 'key', id: 'klavye', actions: eylemler }] });
+  await o.wd('DELETE', '/actions');
+}
+
+async function kisayol(degistirici, tus) {
+  await o.wd('POST', '/actions', {
+    actions: [{ type: 'key', id: 'klavye', actions: [{ type: 'keyDown', value: degistirici }, { type: 'keyDown', value: tus }, { type: 'keyUp', value: tus }, { type: 'keyUp', value: degistirici }] }],
+  });
+  await o.wd('DELETE', '/actions');
+}
+
+const odaktaki = () => o.betik('const e = document.activeElement; return e ? (e.id || e.getAttribute("aria-label") || e.placeholder || e.tagName) : null;');
+
+async function sayfayaGit(ad, bekleSecici) {
+  await o.betik(
+    `const b = [...document.querySelectorAll('.vt-menu__oge')].find((x) => x.textContent.trim() === arguments[0]); b.click();`,
+    ad,
+  );
+  await kosulBekle(() => o.betik('return !!document.querySelector(arguments[0]);', bekleSecici), { aciklama: ad + ' sayfası' });
+}
+
+const bildirimler = () => o.betik('return [...document.querySelectorAll(".vt-bildirim__metin")].map((e) => e.textContent);');
+
+async function ekranlar(ad, kaydir) {
+  if (!EKRAN) return;
+  fs.mkdirSync(EKRAN, { recursive: true });
+  for (const tema of ['acik', 'koyu']) {
+    await o.betik('window.Drovalis.temaAyarla(arguments[0]);', tema);
+    for (const genislik of [1280, 980]) {
+      await o.wd('POST', '/window/rect', { width: genislik, height: 820 });
+      await o.betik('window.scrollTo(0, 0); document.getElementById("icerik")?.scrollTo?.(0, 0);');
+      await bekle(400);
+      fs.writeFileSync(path.join(EKRAN, `${ad}-${tema}-${genislik}.png`), await o.ekranGoruntusu());
+      if (kaydir) {
+        await o.betik('document.querySelector(arguments[0]).scrollIntoView();', kaydir);
+        await bekle(300);
+        fs.writeFileSync(path.join(EKRAN, `${ad}-alt-${tema}-${genislik}.png`), await o.ekranGoruntusu());
+      }
+    }
+  }
+  await o.betik('window.Drovalis.temaAyarla("acik");');
+  await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
+}
+
+test('a Z report typed with the keyboard only is saved and listed', async () => {
+  await sayfayaGit('Z raporu girişi', '.zr-z-formu');
+  await o.betik('document.getElementById("zr-form-okc").focus();');
+  // register → date → Z number → note → the %0, %1 (amount, VAT), %10 (amount, VAT), %20 lines
+  await tuslar('\uE007');
+  assert.equal(await odaktaki(), 'zr-form-tarih');
+  await tuslar('\uE007');
+  assert.equal(await odaktaki(), 'zr-form-zno');
+  await tuslar('1147\uE007\uE007');
+  assert.match(await odaktaki(), /KDV dahil tutar .* %0$/);
+  await tuslar('\uE007=100+1\uE007\uE007\uE007\uE007');
+  assert.match(await odaktaki(), /KDV dahil tutar .* %20$/);
+  await tuslar('1453,05\uE007\uE007');
+  assert.equal(await odaktaki(), 'zr-form-pos');
+  await tuslar('500\uE007');
+  assert.equal(await odaktaki(), 'zr-form-nakit');
+  const gorunen = await o.betik(
+    'return [...document.querySelectorAll(".zr-kalemler input.zr-tutar")].map((e) => e.value).concat(document.getElementById("zr-form-nakit").value, document.querySelector(".zr-fark").textContent);',
+  );
+  assert.deepEqual(gorunen, ['', '101', '1,00', '', '', '1.453,05', '242,18', '1.054,05', '0,00\u00a0₺']);
+  await kisayol('\uE009', 's');
+  await kosulBekle(() => k.veriDosyasi(`veri/f_ana_zraporu-${yil}.json`), { aciklama: 'Z raporu dosyası' });
+  const [kayit] = JSON.parse(k.veriDosyasi(`veri/f_ana_zraporu-${yil}.json`));
+  assert.equal(kayit.anahtar, `0001__${bugun}__1147`);
+  assert.deepEqual(
+    kayit.kalemler.map((x) => [x.oran, x.tutar, x.kdv, x.matrah]),
+    [[1, 101, 1, 100], [20, 1453.05, 242.18, 1210.87]],
+  );
+  assert.deepEqual([kayit.nakit, kayit.pos], [1054.05, 500]);
+  assert.ok((await bildirimler()).includes('Z raporu kaydedildi.'));
+  // the form is empty again, the focus back on the register, the next Z number suggested
+  assert.equal(await odaktaki(), 'zr-form-okc');
+  assert.equal(await o.betik('return document.getElementById("zr-form-zno").value;'), '1148');
+  const satir = await o.betik('const r = document.querySelector(".zr-z-tablosu tbody tr"); return r && r.textContent;');
+  assert.match(satir, /1147/);
+  assert.match(satir, /1\.554,05/);
+  assert.match(satir, /Aktarılmadı/);
+  await ekranlar('giris', '.zr-z-listesi');
+});
+
+test('the vouchers are exported through the save dialog and the record is then locked', async () => {
+  await sayfayaGit('Muhasebe fişleri', '.zr-fis-tablosu');
+  const ozet = await o.betik('return document.querySelector(".zr-fis-ozeti").textContent;');
+  assert.equal(ozet, '1 fiş · 1 Z raporu · Borç 1.554,05\u00a0₺ · Alacak 1.554,05\u00a0₺');
+  await o.betik('document.querySelector(".zr-fis-tablosu tbody button").click();');
+  await ekranlar('fis');
+  const hedef = path.join(k.ev, 'Orka aktarımı.xls');
+  await o.betik(`[...document.querySelectorAll('.zr-fis-islemleri button')].find((b) => b.textContent.includes("Excel'e aktar")).click();`);
+  await excelKaydetmePenceresindeYaz(o, hedef);
+  await kosulBekle(() => fs.existsSync(hedef), { aciklama: 'Orka dosyası' });
+  await kosulBekle(() => JSON.parse(k.veriDosyasi(`veri/f_ana_zraporu-${yil}.json`))[0].aktarim, { aciklama: 'aktarım işareti' });
+  const [kayit] = JSON.parse(k.veriDosyasi(`veri/f_ana_zraporu-${yil}.json`));
+  assert.equal(kayit.aktarim.dosya, hedef);
+  assert.equal(kayit.aktarim.fisNo, 1147);
+  const kitap = XLSX.read(fs.readFileSync(hedef), { type: 'buffer' });
+  assert.deepEqual(kitap.SheetNames, ['Muhasebe Fişleri']);
+  const satirlar = XLSX.utils.sheet_to_json(kitap.Sheets['Muhasebe Fişleri'], { header: 1, raw: true });
+  assert.deepEqual(satirlar.map((r) => [r[0], r[7], r[8]]), [
+    ['Hesap Kodu', 'Borç Tutar', 'Alacak Tutar'],
+    ['100.01', 1054.05, 0],
+    ['108.01', 500, 0],
+    ['600.01', 0, 100],
+    ['600.20', 0, 1210.87],
+    ['391.01', 0, 1],
+    ['391.20', 0, 242.18],
+  ]);
+  assert.ok((await bildirimler()).some((m) => m === 'Excel kaydedildi: ' + hedef + ' — 1 Z raporu "aktarıldı" olarak işaretlendi.'));
+  await kosulBekle(() => o.betik('return document.querySelector(".zr-fis-tablosu tbody").textContent.includes("Aktarıldı");'), { aciklama: 'aktarıldı rozeti' });
+
+  // back on the entry page the record is locked against every route
+  await sayfayaGit('Z raporu girişi', '.zr-z-tablosu');
+  const oncesi = k.veriDosyasi(`veri/f_ana_zraporu-${yil}.json`);
+  const dugmeler = await o.betik('return [...document.querySelectorAll(".zr-z-tablosu tbody tr button")].map((b) => [b.textContent, b.disabled]);');
+  assert.deepEqual(dugmeler, [['Düzenle', true], ['Aktarımı geri al', false]]);
+  await o.betik('document.querySelector(".zr-z-tablosu tbody tr").click(); document.querySelector(".zr-z-tablosu").focus();');
+  await tuslar('\uE017');
+  const kilit = 'Muhasebeye aktarılmış Z raporu kilitlidir: değiştirilemez ve silinemez. Önce “Aktarımı geri al” ile aktarımı geri alın.';
+  await kosulBekle(async () => (await bildirimler()).includes(kilit), { aciklama: 'kilit uyarısı (Delete)' });
+  // the form refuses to write over it with the same register, date and Z number
+  await o.betik('const z = document.getElementById("zr-form-zno"); z.focus(); z.select();');
+  await tuslar('1147');
+  await kosulBekle(() => o.betik('return document.body.textContent.includes("zaten kayıtlı");'), { aciklama: 'çift kayıt şeridi' });
+  await o.betik('document.querySelector("input[aria-label$=\'%20\']").focus();');
+  await tuslar('10\uE007');
+  await kisayol('\uE009', 's');
+  await kosulBekle(() => o.betik('return !!document.querySelector(".vt-katman--acik, [aria-modal=true]");'), { aciklama: 'üzerine yazma sorusu' });
+  await o.betik(`[...document.querySelectorAll('.vt-katman--acik button, [aria-modal=true] button')].find((b) => b.textContent.trim() === 'Üzerine yaz').click();`);
+  await kosulBekle(async () => (await bildirimler()).filter((m) => m === kilit).length >= 2, { aciklama: 'kilit uyarısı (form)' });
+  assert.equal(k.veriDosyasi(`veri/f_ana_zraporu-${yil}.json`), oncesi);
+  await ekranlar('kilitli', '.zr-z-listesi');
+  // typed at 20 keys a second, every key lands in its place while the dots come and go
+  await o.betik('const e = document.querySelector("input[aria-label$=\'%10\']"); e.focus();');
+  const eylemler = [];
+  for (const ch of '1234567,891') eylemler.push({ type: 'keyDown', value: ch }, { type: 'keyUp', value: ch }, { type: 'pause', duration: 50 });
+  await o.wd('POST', '/actions', { actions: [{ type: 'key', id: 'klavye', actions: eylemler }] });
+  await o.wd('DELETE', '/actions');
+  assert.equal(await o.betik('return document.activeElement.value;'), '1.234.567,89');
+});

@@ -1,6 +1,7 @@
 // Rules of the audit log: which codes are kept, how an entry is built, the one-year retention,
 // the viewer's filter and the record descriptions the callers write.
 import katalog from '../../public/drovalis-kit/islem-adlari.json' with { type: 'json' };
+import { turkceAramaMetni as aramaMetni } from '../uygulamaKabugu/turkceArama.js';
 
 export const ISLEMLER = Object.freeze(katalog.islemler);
 export const TURLER = Object.freeze(katalog.turler);
@@ -89,19 +90,8 @@ export function firmaAdiBul(firmaListesiMetni, firmaId) {
   }
 }
 
-// Lower case by Turkish rules, accents removed, dotless i as i, white space collapsed.
-export function aramaMetni(s) {
-  if (s === null || s === undefined) return '';
-  return String(s)
-    .replace(/I/g, 'ı')
-    .replace(/İ/g, 'i')
-    .toLowerCase()
-    .normalize('NFD')
-    .replace(/[\u0300-\u036f]/g, '')
-    .replace(/ı/g, 'i')
-    .replace(/\s+/g, ' ')
-    .trim();
-}
+// Search text by Turkish rules, the same without the kit.
+export { aramaMetni };
 
 function gunSiniri(gun, ekGun) {
   const m = /^(\d{4})-(\d{1,2})-(\d{1,2})$/.exec(typeof gun === 'string' ? gun.trim() : '');

@@ -1,21 +1,9 @@
 // Turkish-aware search and comparison. The kit's functions are used when the kit is on the
 // page; the same rules stand in without it.
+import { turkceAramaMetni as yedekAramaMetni } from './turkceArama.js';
 
 function kit() {
   return typeof window !== 'undefined' && window.Drovalis ? window.Drovalis : null;
-}
-
-function yedekAramaMetni(s) {
-  if (s === null || s === undefined) return '';
-  return String(s)
-    .replace(/I/g, 'ı')
-    .replace(/İ/g, 'i')
-    .toLowerCase()
-    .normalize('NFD')
-    .replace(/[\u0300-\u036f]/g, '')
-    .replace(/ı/g, 'i')
-    .replace(/\s+/g, ' ')
-    .trim();
 }
 
 export function aramaMetni(s) {

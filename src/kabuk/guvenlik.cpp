@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "kabuk/yanit_metni.hpp"
 #include "platform/utf8.hpp"
 
 namespace kabuk {
@@ -189,13 +190,13 @@ void eklenti_komutunu_calistir(EklentiHedefi& hedef, const std::vector<std::stri
   satir->govde(hedef, argumanlar, cevap);
 }
 
-zr::SonucT<SayfaIstegi> istegi_denetle(bool uygulama_sayfasinda, const std::optional<std::string>& ileti,
+zr::SonucT<SayfaIstegi> istegi_denetle(bool uygulama_sayfasinda, std::optional<std::string_view> ileti,
                                        std::string_view anahtar) {
   const std::string cerceve = "IPC request refused: not from the application's main frame";
   const std::string bozuk = "IPC request refused: malformed request";
   if (!uygulama_sayfasinda) return std::unexpected(cerceve);
   if (!ileti) return std::unexpected(bozuk);
-  Json govde = Json::parse(*ileti, nullptr, false);
+  Json govde = istek_metnini_coz(*ileti);
   if (!govde.is_object()) return std::unexpected(bozuk);
   auto a = govde.find("anahtar");
   if (a == govde.end() || !a->is_string() || !anahtar_esit_mi(a->get<std::string>(), anahtar))

@@ -379,12 +379,10 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
   // --- page requests ---
   void istek_geldi(JSCValue* ileti, WebKitScriptMessageReply* yanit) {
     JSCContext* baglam = jsc_value_get_context(ileti);
-    std::optional<std::string> metin;
-    if (jsc_value_is_string(ileti)) {
-      char* ham = jsc_value_to_string(ileti);
-      metin = ham ? ham : "";
-      g_free(ham);
-    }
+    // The text is read in place: a request may carry a whole backup.
+    std::unique_ptr<char, decltype(&g_free)> ham(jsc_value_is_string(ileti) ? jsc_value_to_string(ileti) : nullptr, g_free);
+    std::optional<std::string_view> metin;
+    if (jsc_value_is_string(ileti)) metin = ham ? std::string_view(ham.get()) : std::string_view();
     auto denetlenen = istegi_denetle(ana_ && uygulama_adresi_mi(webkit_web_view_get_uri(ana_->v())), metin, anahtar_);
     if (!denetlenen) return hemen_reddet(yanit, baglam, denetlenen.error());
     auto cevap = std::make_shared<YanitVerici>(yanit, baglam);

@@ -14,3 +14,17 @@ export {
 } from './kurallar.js';
 export { tamYedekBagla, tamYedekBelgesi, tamYedekAl, yedekDurumu, yedekDurumunuIzle } from './yedeklemeServisi.js';
 export { TamYedekKarti, useYedekDurumu } from './TamYedekKarti.jsx';
+export {
+  YEDEK_DEGIL,
+  yedegiBirlestir,
+  firmaBul,
+  kayitlariBirlestir,
+  ayarlariYaz,
+  belgeleriBirlestir,
+  birlestirmeOrtami,
+  anahtarliKayit,
+  yedekTuru,
+  eskiProgramYedegiMi,
+  kimlikHaritasiOlustur,
+  firmaKimligiGecerliMi,
+} from './geriYukleme.js';

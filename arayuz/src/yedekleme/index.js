@@ -28,3 +28,5 @@ export {
   kimlikHaritasiOlustur,
   firmaKimligiGecerliMi,
 } from './geriYukleme.js';
+export { yedektenYukle, yuklemeHatasi } from './geriYuklemeServisi.js';
+export { SifreliYedekPenceresi, useYedektenYukle } from './SifreliYedekPenceresi.jsx';

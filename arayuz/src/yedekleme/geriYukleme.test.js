@@ -227,6 +227,14 @@ describe('merging a backup into the current data', () => {
     expect(aylik.sonuc.ozet).toBe('Ocak 2024 dönemi yüklendi: 0 Z raporu.');
   });
 
+  it('a backup of 10,000 firms adds them all in one pass', async () => {
+    const firmalar = Array.from({ length: 10000 }, (_, i) => ({ id: 'f' + i, ad: 'Firma ' + i, tur: i % 2 ? 'akaryakit' : 'genel' }));
+    const { sonuc, oku } = await calistir({}, tam({ 'firmalar.json': { aktif: 'f0', liste: firmalar } }, { firmalar }));
+    expect(sonuc.ozet).toBe('Tam yedek yüklendi: 0 Z raporu, 10002 firma (19.11.2026).');
+    expect(oku('firmalar.json').liste.at(-1)).toEqual({ id: 'f9999', ad: 'Firma 9999', tur: 'akaryakit' });
+    expect(oku('firmalar.json').aktif).toBe('ana');
+  });
+
   it('a record keeps its own key; one without gets the form key', () => {
     expect(anahtarliKayit({ anahtar: 'k', sicilNo: '1' })).toEqual({ anahtar: 'k', sicilNo: '1' });
     expect(anahtarliKayit({ sicilNo: '1', tarih: '2024-01-02', zNo: ' 7 ' }).anahtar).toBe('1__2024-01-02__7');

@@ -9,8 +9,8 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import { after, before, test } from 'node:test';
 
-import { PROGRAM, bekle, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
-import { xdotool } from './genel-yardimci.mjs';
+import { PROGRAM, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
+import { acmaPenceresindeSec, bildirimBekle, ekranGoruntuleri, pencereKapandi, tikla } from './yardimci/etkilesim.mjs';
 
 const CIKTI = path.join(path.dirname(PROGRAM), 'e2e-cikti', 'geri-yukleme');
 const SIFRE = 'Kuzey şubesi 2026';
@@ -50,54 +50,11 @@ function sifreliYedek(metin, parola) {
 let k;
 let o;
 
-const gorunurMu = (baslik) => xdotool(o, 'search', '--onlyvisible', '--name', `^${baslik}$`).then((c) => c.split('\n')[0], () => '');
-
-// Picks `ad` (relative to the folder the dialog opened in) in the GTK open dialog. A dialog
-// that takes its keys before it is ready stays open; then the name is typed again. Names are
-// ASCII: xdotool drops letters outside the keymap now and then.
-async function acmaPenceresindeSec(baslik, ad) {
-  for (let deneme = 1; ; deneme++) {
-    const kimlik = await kosulBekle(() => gorunurMu(baslik), { aciklama: `"${baslik}" penceresi` });
-    await xdotool(o, 'windowfocus', '--sync', kimlik);
-    await xdotool(o, 'key', '--clearmodifiers', 'ctrl+l');
-    await bekle(300);
-    await xdotool(o, 'key', '--clearmodifiers', 'ctrl+a');
-    await xdotool(o, 'type', '--delay', '20', ad);
-    await xdotool(o, 'key', 'Return');
-    try {
-      await kosulBekle(async () => !(await gorunurMu(baslik)), { aciklama: `"${baslik}" penceresinin kapanması`, sure: 5000 });
-      return;
-    } catch (h) {
-      if (deneme === 3) throw h;
-    }
-  }
-}
-
 const veriDosyalari = () => {
   const d = k.yol('veri');
   return Object.fromEntries(fs.readdirSync(d).sort().map((a) => [a, fs.readFileSync(path.join(d, a), 'utf8')]));
 };
 const metinVarMi = (secici, metin) => o.betik('return [...document.querySelectorAll(arguments[0])].some((x) => x.textContent.includes(arguments[1]));', secici, metin);
-const dugmeyeBas = (metin) => o.betik('const b = [...document.querySelectorAll("button")].find((x) => x.textContent.trim() === arguments[0]); const acik = !b.disabled; b.click(); return acik;', metin);
-
-async function ekran(ad) {
-  fs.mkdirSync(CIKTI, { recursive: true });
-  await bekle(300);
-  fs.writeFileSync(path.join(CIKTI, ad + '.png'), await o.ekranGoruntusu());
-}
-
-// Both themes, both widths, then back to the light theme at full width.
-async function ekranlar(ad) {
-  for (const tema of ['acik', 'koyu']) {
-    await o.betik('window.Drovalis.temaAyarla(arguments[0]);', tema);
-    for (const genislik of [1280, 980]) {
-      await o.wd('POST', '/window/rect', { width: genislik, height: 820 });
-      await ekran(`${ad}-${tema}-${genislik}`);
-    }
-  }
-  await o.betik('window.Drovalis.temaAyarla("acik");');
-  await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
-}
 
 before(async () => {
   k = await kullaniciOlustur();
@@ -107,7 +64,7 @@ before(async () => {
   fs.mkdirSync(k.yol('veri'), { recursive: true });
   fs.writeFileSync(path.join(k.yol('veri'), 'firmalar.json'), FIRMALAR);
   fs.writeFileSync(path.join(k.yol('veri'), 'f_ana_zraporu-2026.json'), JSON.stringify([KILITLI]));
-  fs.writeFileSync(k.yol('Kuzey Mart yedegi.zryedek'), sifreliYedek(JSON.stringify(YEDEK), SIFRE));
+  fs.writeFileSync(k.yol('Gönderilen yedek.zryedek'), sifreliYedek(JSON.stringify(YEDEK), SIFRE));
   o = await oturumAc({ kullanici: k });
   await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
 });
@@ -119,41 +76,39 @@ after(async () => {
 test('an encrypted backup through the real dialog: a wrong password changes nothing, the right one restores record by record', async () => {
   // Toasts stay until closed, so the summary can be looked at.
   await o.betik('localStorage.setItem("vt-bildirim-kalici", "1");');
-  await o.betik(`[...document.querySelectorAll('.vt-menu__oge')].find((x) => x.textContent.trim() === 'Ayarlar').click();`);
-  await kosulBekle(() => o.betik('return !!document.getElementById("zr-ayar-sekme-yedek");'), { aciklama: 'ayarlar' });
-  await o.betik('document.getElementById("zr-ayar-sekme-yedek").click();');
-  await kosulBekle(() => metinVarMi('button', 'Yedek dosyası seç ve kayıtları al'), { aciklama: 'yedek sekmesi' });
+  await tikla(o, '.vt-menu__oge', 'Ayarlar');
+  await tikla(o, '#zr-ayar-sekme-yedek');
   assert.equal(await metinVarMi('.vt-alan__yardim', 'henüz yok'), false);
-  assert.equal(await dugmeyeBas('Yedek dosyası seç ve kayıtları al'), true);
+  await tikla(o, 'button', 'Yedek dosyası seç ve kayıtları al');
 
-  await acmaPenceresindeSec('Yedek dosyasını seçin', 'Kuzey Mart yedegi.zryedek');
+  await acmaPenceresindeSec(o, 'Yedek dosyasını seçin', 'Gönderilen yedek.zryedek');
+  await pencereKapandi(o, 'Yedek dosyasını seçin');
   try {
     await kosulBekle(() => o.betik('const p = document.querySelector(".zr-sifreli-yedek"); return !!p && p.getBoundingClientRect().width > 0;'), { aciklama: 'şifre penceresi' });
   } catch (h) {
-    await ekran('tani');
     throw new Error(h.message + ' ' + JSON.stringify(await o.betik('return [[...document.querySelectorAll(".vt-bildirim")].map((b) => b.textContent), document.querySelector(".zr-sifreli-yedek")?.outerHTML.slice(0, 200)];')));
   }
   // The safety backup came first.
   assert.equal(fs.readdirSync(k.yol('yedekler')).filter((a) => a.endsWith('.vzr')).length, 1);
-  assert.ok(await metinVarMi('.zr-sifreli-yedek', 'Kuzey Mart yedegi.zryedek yedek şifresiyle şifrelenmiş. Gönderenin verdiği yedek şifresini yazın.'));
+  assert.ok(await metinVarMi('.zr-sifreli-yedek', 'Gönderilen yedek.zryedek yedek şifresiyle şifrelenmiş. Gönderenin verdiği yedek şifresini yazın.'));
   assert.equal(await o.betik('return document.activeElement && document.activeElement.id;'), 'zr-yedek-sifresi');
   const once = veriDosyalari();
 
   const alan = await o.bul('#zr-yedek-sifresi');
   await o.yaz(alan, 'kuzey şubesi 2026');
-  await ekranlar('sifre-penceresi');
-  assert.equal(await dugmeyeBas('Kayıtları al'), true);
+  await ekranGoruntuleri(o, CIKTI, 'sifre-penceresi');
+  await tikla(o, 'button', 'Kayıtları al');
   await kosulBekle(() => metinVarMi('.zr-sifreli-yedek .vt-alan__hata', 'Yedek şifresi hatalı ya da dosya bozuk.'), { aciklama: 'şifre hatası', sure: 30000 });
-  await ekranlar('yanlis-sifre');
+  await ekranGoruntuleri(o, CIKTI, 'yanlis-sifre');
   assert.deepEqual(veriDosyalari(), once);
 
   await o.wd('POST', `/element/${alan}/clear`, {});
   await o.yaz(alan, SIFRE);
   assert.equal(await metinVarMi('.zr-sifreli-yedek .vt-alan__hata', 'hatalı'), false);
-  assert.equal(await dugmeyeBas('Kayıtları al'), true);
-  await kosulBekle(() => metinVarMi('.vt-bildirim', 'Tam yedek yüklendi'), { aciklama: 'özet bildirimi', sure: 30000 });
+  await tikla(o, 'button', 'Kayıtları al');
+  await bildirimBekle(o, 'Tam yedek yüklendi');
   assert.ok(await metinVarMi('.vt-bildirim', OZET), await o.betik('return [...document.querySelectorAll(".vt-bildirim")].map((b) => b.textContent);'));
-  await ekranlar('ozet');
+  await ekranGoruntuleri(o, CIKTI, 'ozet');
 
   const sonra = veriDosyalari();
   assert.deepEqual(JSON.parse(sonra['firmalar.json']).liste, YEDEK.firmalar);

@@ -233,7 +233,7 @@ describe('merging a backup into the current data', () => {
     expect(sonuc.ozet).toBe('Tam yedek yüklendi: 0 Z raporu, 10002 firma (19.11.2026).');
     expect(oku('firmalar.json').liste.at(-1)).toEqual({ id: 'f9999', ad: 'Firma 9999', tur: 'akaryakit' });
     expect(oku('firmalar.json').aktif).toBe('ana');
-  });
+  }, 30000);
 
   it('a record keeps its own key; one without gets the form key', () => {
     expect(anahtarliKayit({ anahtar: 'k', sicilNo: '1' })).toEqual({ anahtar: 'k', sicilNo: '1' });

@@ -155,12 +155,28 @@ TEST(SifreliYedek, GzipVeUtf8Denetimi) {
   EXPECT_EQ(hata_metni(zr::sifreli_yedek_coz(zr::base64_kodla(sifrele(crc_bozuk, "p")), "p")), A);
 }
 
-TEST(SifreliYedek, SinirdaKesilir) {
-  const std::string veri = zr::base64_kodla(yedek_yap("abc\xc3\xa7" "def", "p"));  // "abcçdef"
-  EXPECT_EQ(zr::sifreli_yedek_coz(veri, "p", 3).value_or("<hata>"), "abc");
-  EXPECT_EQ(zr::sifreli_yedek_coz(veri, "p", 5).value_or("<hata>"), "abc\xc3\xa7");
-  EXPECT_EQ(hata_metni(zr::sifreli_yedek_coz(veri, "p", 4)), A);  // the cut splits "ç"
-  EXPECT_EQ(zr::sifreli_yedek_coz(veri, "p").value_or("<hata>"), "abc\xc3\xa7" "def");
+TEST(SifreliYedek, SinirAsilirsaA) {
+  // A text longer than the cap is refused, never cut; exactly the cap still opens.
+  const std::string metin = "abc\xc3\xa7" "def";  // "abcçdef", 8 bytes
+  const std::string veri = zr::base64_kodla(yedek_yap(metin, "p"));
+  for (std::size_t sinir : {0u, 3u, 4u, 5u, 7u})
+    EXPECT_EQ(hata_metni(zr::sifreli_yedek_coz(veri, "p", sinir)), A) << sinir;
+  EXPECT_EQ(zr::sifreli_yedek_coz(veri, "p", 8).value_or("<hata>"), metin);
+  EXPECT_EQ(zr::sifreli_yedek_coz(veri, "p").value_or("<hata>"), metin);
+  // A text spanning several output chunks, over a lowered cap by one byte.
+  const std::string uzun(3u << 20, 'x');
+  const std::string uzun_veri = zr::base64_kodla(yedek_yap(uzun, "p"));
+  EXPECT_EQ(hata_metni(zr::sifreli_yedek_coz(uzun_veri, "p", uzun.size() - 1)), A);
+  EXPECT_EQ(zr::sifreli_yedek_coz(uzun_veri, "p", uzun.size()).value_or("<hata>").size(), uzun.size());
+  // An empty text fits any cap.
+  EXPECT_EQ(zr::sifreli_yedek_coz(zr::base64_kodla(yedek_yap("", "p")), "p", 0).value_or("<hata>"), "");
+}
+
+TEST(SifreliYedek, IlkGzipAkisindanSonraBaytKalirsaA) {
+  const std::string gz = gzip_sikistir(METIN);
+  for (const std::string& ek : {gz, std::string("\0", 1), std::string("çöp"), gzip_sikistir("")})
+    EXPECT_EQ(hata_metni(zr::sifreli_yedek_coz(zr::base64_kodla(sifrele(gz + ek, "p")), "p")), A) << ek.size();
+  EXPECT_EQ(zr::sifreli_yedek_coz(zr::base64_kodla(sifrele(gz, "p")), "p").value_or("<hata>"), METIN);
 }
 
 TEST(SifreliYedek, KomutBloklayanHavuzdaCalisir) {

@@ -31,7 +31,8 @@ constexpr std::uint64_t SCRYPT_P = 1;
 // 128 * r * N = 32 MiB of working memory, plus OpenSSL's own small overhead.
 constexpr std::uint64_t SCRYPT_BELLEK = 64ull * 1024 * 1024;
 
-// One gzip member; output past `sinir` is not read. Any inflate error is reported as false.
+// Exactly one gzip member whose text fits in `sinir` bytes. A longer text, bytes after the
+// member and any inflate error are all reported as false; at most `sinir` bytes are held.
 bool gzip_ac(const unsigned char* girdi, std::size_t boyut, std::size_t sinir, std::string& cikti) {
   z_stream z{};
   if (inflateInit2(&z, 15 + 16) != Z_OK) return false;
@@ -40,21 +41,28 @@ bool gzip_ac(const unsigned char* girdi, std::size_t boyut, std::size_t sinir, s
   cikti.clear();
   std::size_t kalan_girdi = boyut;
   constexpr std::size_t PARCA = 1 << 20;
+  unsigned char fazla;  // one byte past the cap proves the text is too long
   for (;;) {
     if (z.avail_in == 0 && kalan_girdi > 0) {
       auto al = static_cast<uInt>(std::min<std::size_t>(kalan_girdi, 1u << 30));
       z.avail_in = al;
       kalan_girdi -= al;
     }
-    if (cikti.size() >= sinir) return true;
     std::size_t eski = cikti.size();
     std::size_t yer = std::min(PARCA, sinir - eski);
-    cikti.resize(eski + yer);
-    z.next_out = reinterpret_cast<unsigned char*>(cikti.data() + eski);
+    if (yer > 0) {
+      cikti.resize(eski + yer);
+      z.next_out = reinterpret_cast<unsigned char*>(cikti.data() + eski);
+    } else {
+      z.next_out = &fazla;
+      yer = 1;
+    }
     z.avail_out = static_cast<uInt>(yer);
     int r = inflate(&z, Z_NO_FLUSH);
-    cikti.resize(eski + (yer - z.avail_out));
-    if (r == Z_STREAM_END) return true;
+    std::size_t uretilen = yer - z.avail_out;
+    if (cikti.size() > eski) cikti.resize(eski + uretilen);
+    else if (uretilen > 0) return false;  // past the cap
+    if (r == Z_STREAM_END) return z.avail_in == 0 && kalan_girdi == 0;  // nothing may follow
     if (r == Z_BUF_ERROR) {
       // No progress possible: input exhausted before the end of the stream.
       if (z.avail_in == 0 && kalan_girdi == 0) return false;

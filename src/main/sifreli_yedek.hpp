@@ -23,7 +23,8 @@ inline constexpr std::size_t SIFRELI_EK_VERI_BOYUTU = 38;  // magic .. nonce, au
 inline constexpr std::size_t SIFRELI_METIN_SINIRI = 536'870'912;  // 512 MiB of backup text
 
 // The whole decoding: base64 `veri` + password -> the backup's text. Blocking (scrypt takes
-// 32 MiB and a noticeable moment); `sinir` exists so tests can reach the cut cheaply.
+// 32 MiB and a noticeable moment). A text longer than `sinir` is refused; the parameter
+// exists so tests can reach the cap cheaply.
 SonucT<std::string> sifreli_yedek_coz(std::string_view veri, std::string_view sifre,
                                                          std::size_t sinir = SIFRELI_METIN_SINIRI);
 

@@ -220,11 +220,12 @@ export function YedekSekmesi({ p }) {
     if (calisan || !p.onYedektenYukle) return;
     setCalisan('yukle');
     try {
-      if (!(await p.onTamYedek(true))) {
+      const guvenlikYedegi = await p.onTamYedek(true);
+      if (!guvenlikYedegi) {
         p.flashMesaj('Güvenlik yedeği alınamadı; yedekten yükleme yapılmadı.', 'hata');
         return;
       }
-      await p.onYedektenYukle();
+      await p.onYedektenYukle(undefined, { guvenlikYedegi });
     } finally {
       setCalisan('');
     }

@@ -9,6 +9,7 @@ import { YeniFirmaCekmecesi } from './YeniFirmaCekmecesi.jsx';
 import { FirmaKaldirPenceresi } from './FirmaKaldirPenceresi.jsx';
 import { tabloEtiketleyici } from './tabloEtiketiServisi.js';
 import { hataMetni } from '../disaAktarmaYardimcilari/hataMetni.js';
+import { useYedektenYukle } from '../yedekleme/SifreliYedekPenceresi.jsx';
 
 const ILK_ADIMLAR_ANAHTARI = 'vzr-ilk-adimlar-gizli-yerel';
 
@@ -49,6 +50,7 @@ function menuKapat() {
 export default function Uygulama(props) {
   const depo = props.depo || kabukDeposu;
   const k = useFirmaKabugu({ depo });
+  const geriYukleme = useYedektenYukle({ depo, k });
   const [ilkAdimlarGizli, setIlkAdimlarGizli] = React.useState(() => depolamaOku(ILK_ADIMLAR_ANAHTARI) === '1');
   const yardimRef = useRef(null);
   const yardimApiRef = useRef(null);
@@ -210,7 +212,7 @@ export default function Uygulama(props) {
     yil: k.yil,
     yedekDurumu: k.yedekDurumu,
     onTamYedek: k.tamYedekAl,
-    onYedektenYukle: props.onYedektenYukle || null,
+    onYedektenYukle: props.onYedektenYukle || geriYukleme.yedektenYukle,
     eskiKokler: (props.eskiProgram && props.eskiProgram.eskiKokler) || [],
     tasimaBilgisi: (props.eskiProgram && props.eskiProgram.tasimaBilgisi) || null,
     onEskidenAl: (props.eskiProgram && props.eskiProgram.onEskidenAl) || null,
@@ -375,6 +377,7 @@ export default function Uygulama(props) {
       </nav>
       <YeniFirmaCekmecesi acik={k.yeniFirmaAcik} kapat={() => k.setYeniFirmaAcik(false)} ekle={k.firmaEkle} />
       <FirmaKaldirPenceresi firma={k.kaldirilacak} kapat={() => k.setKaldirilacak(null)} kaldir={k.firmaKaldir} />
+      {geriYukleme.pencere}
     </div>
   );
 }

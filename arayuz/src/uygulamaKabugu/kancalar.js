@@ -411,6 +411,12 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
     return yukleyici.yenidenOku();
   }, [yukleyici]);
 
+  // A restore saved a new firm list: show it (the active firm stays when it is still there).
+  const firmaListesiniUygula = useCallback((liste, aktifId) => {
+    setFirmalar(liste);
+    setAktif(aktifId);
+  }, []);
+
   const ozetKayitlar = useMemo(
     () => ozetKayitlariniBirlestir(simdi().getFullYear(), yil, kayitlar, ozetOkunan),
     [yil, kayitlar, ozetOkunan] // eslint-disable-line react-hooks/exhaustive-deps
@@ -459,6 +465,7 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
     ayarlariKaydet,
     kayitlariKaydet,
     yenidenYukle,
+    firmaListesiniUygula,
     firmaSec,
     firmaSeciciAc,
     yeniFirmaAcik,

@@ -53,12 +53,13 @@ const metinBekle = (parca, css = 'body') =>
   });
 const bildirimBekle = (parca) => metinBekle(parca, '.vt-bildirim');
 
-async function ekranlar(ad) {
+async function ekranlar(ad, gorunecek) {
   fs.mkdirSync(CIKTI, { recursive: true });
   for (const tema of ['acik', 'koyu']) {
     await o.betik('window.Drovalis.temaAyarla(arguments[0]);', tema);
     for (const genislik of [1280, 980]) {
       await o.wd('POST', '/window/rect', { width: genislik, height: 820 });
+      if (gorunecek) await o.betik('document.querySelector(arguments[0]).scrollIntoView({ block: "start" });', gorunecek);
       await bekle(400);
       fs.writeFileSync(path.join(CIKTI, `${ad}-${tema}-${genislik}.png`), await o.ekranGoruntusu());
     }
@@ -199,4 +200,11 @@ test('eski klasör test evinin çöp kutusuna taşınır', SURE, async () => {
   // The dialog lists only what is left.
   await kosulBekle(async () => (await o.betik('return document.querySelectorAll(".zr-eski-pencere .zr-eski-satirlar li").length;')) === 1, { aciklama: 'kalan klasör' });
   await ekranlar('geri-donusum');
+
+  // The settings card without the dialog: the record, the folder left and its recycle link.
+  await tikla('.zr-eski-pencere button', 'Tamam');
+  await kosulBekle(async () => (await pencereBasligi()) === null, { aciklama: 'pencere kapandı' });
+  await metinBekle('Eski programdan yeniden al', '.zr-eski-karti');
+  assert.equal(await o.betik('return document.querySelectorAll(".zr-eski-karti .zr-eski-satirlar li").length;'), 1);
+  await ekranlar('ayar-karti', '.zr-eski-karti');
 });

@@ -234,7 +234,7 @@ describe('eskidenAl', () => {
     expect(await s.akis.eskidenAl()).toBe(null);
     const d = s.akis.durum().iceAlma;
     expect(d.asama).toBe('hata');
-    expect(d.hata).toMatch(/^Yazılamadı: disk dolu İçe almadan önce tam yedek alındı: .+\.vzr\. Okunan klasörler: C:\\Munelka, C:\\Selvora\. Firma eşlemesi kaydedildi; yeniden denemede aynı firmalar kullanılır\. Hatadan önce yazılan belgeler: f_n1_ayarlar\.json\.$/);
+    expect(d.hata).toMatch(/^Yazılamadı: disk dolu\. İçe almadan önce tam yedek alındı: .+\.vzr\. Okunan klasörler: C:\\Munelka, C:\\Selvora\. Firma eşlemesi kaydedildi; yeniden denemede aynı firmalar kullanılır\. Hatadan önce yazılan belgeler: f_n1_ayarlar\.json\.$/);
     expect(s.islemler).toEqual([]);
     const ilkKimlikler = s.kayit().esleme.map((e) => e.yeniId);
     expect(ilkKimlikler).toEqual(['n1', 'n2']);

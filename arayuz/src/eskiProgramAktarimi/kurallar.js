@@ -132,7 +132,7 @@ function dosyaAdi(yol) {
 
 // What a run that stopped halfway had done, after the error.
 export function yarimKalanMetni(hata, ilerleme) {
-  const parcalar = [hata];
+  const parcalar = [/[.!?]$/.test(hata) ? hata : hata + '.'];
   if (ilerleme.tamYedek) parcalar.push('İçe almadan önce tam yedek alındı: ' + dosyaAdi(ilerleme.tamYedek) + '.');
   if (ilerleme.okunan.length) parcalar.push('Okunan klasörler: ' + ilerleme.okunan.join(', ') + '.');
   if (ilerleme.eslemeYazildi) parcalar.push('Firma eşlemesi kaydedildi; yeniden denemede aynı firmalar kullanılır.');

@@ -7,7 +7,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { PROGRAM, bekle, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
+import { PROGRAM, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
+import { tikla as tiklaO, metinBekle as metinBekleO, bildirimBekle as bildirimBekleO, ekranGoruntuleri } from './yardimci/etkilesim.mjs';
 
 const CIKTI = path.join(path.dirname(PROGRAM), 'e2e-cikti', 'eski-program');
 const SURE = { timeout: 240000 };
@@ -16,57 +17,10 @@ let k;
 let o;
 let onek;
 
-// ---- interaction (the same names as the shared helpers) ----
-async function hedefle(css, metin) {
-  await kosulBekle(
-    () =>
-      o.betik(
-        `const [css, metin] = arguments;
-         // visible, of that text, and not covered by another layer
-         const l = [...document.querySelectorAll(css)].filter((e) => {
-           if (!e.getClientRects().length || (metin !== null && e.textContent.trim() !== metin)) return false;
-           e.scrollIntoView({ block: 'nearest' });
-           const r = e.getBoundingClientRect();
-           const ust = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
-           return !!ust && (ust === e || e.contains(ust));
-         });
-         if (!l.length) return false;
-         l[0].setAttribute('data-sinama-hedef', '1');
-         return true;`,
-        css,
-        metin ?? null,
-      ),
-    { aciklama: css + ' ' + (metin || '') },
-  ).catch(async (h) => {
-    fs.mkdirSync(CIKTI, { recursive: true });
-    fs.writeFileSync(path.join(CIKTI, 'hata.png'), await o.ekranGoruntusu());
-    throw h;
-  });
-  const oge = await o.bul('[data-sinama-hedef]');
-  await o.betik(`document.querySelector('[data-sinama-hedef]').removeAttribute('data-sinama-hedef');`);
-  return oge;
-}
-const tikla = async (css, metin) => o.tikla(await hedefle(css, metin));
-const metinBekle = (parca, css = 'body') =>
-  kosulBekle(() => o.betik('return [...document.querySelectorAll(arguments[1])].some((e) => e.textContent.includes(arguments[0]));', parca, css), {
-    aciklama: 'metin: ' + parca,
-  });
-const bildirimBekle = (parca) => metinBekle(parca, '.vt-bildirim');
-
-async function ekranlar(ad, gorunecek) {
-  fs.mkdirSync(CIKTI, { recursive: true });
-  for (const tema of ['acik', 'koyu']) {
-    await o.betik('window.Drovalis.temaAyarla(arguments[0]);', tema);
-    for (const genislik of [1280, 980]) {
-      await o.wd('POST', '/window/rect', { width: genislik, height: 820 });
-      if (gorunecek) await o.betik('document.querySelector(arguments[0]).scrollIntoView({ block: "start" });', gorunecek);
-      await bekle(400);
-      fs.writeFileSync(path.join(CIKTI, `${ad}-${tema}-${genislik}.png`), await o.ekranGoruntusu());
-    }
-  }
-  await o.betik("window.Drovalis.temaAyarla('acik');");
-  await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
-}
+const tikla = (css, metin) => tiklaO(o, css, metin);
+const metinBekle = (metin, css) => metinBekleO(o, metin, css);
+const bildirimBekle = (parca) => bildirimBekleO(o, parca);
+const ekranlar = (ad, gorunecek) => ekranGoruntuleri(o, CIKTI, ad, { gorunecek });
 
 // The dialog's title once its layer is open and drawn, else null.
 const pencereBasligi = () =>

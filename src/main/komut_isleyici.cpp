@@ -25,6 +25,7 @@ constexpr KomutSatirlari (*ALANLAR[])() = {
     baglanti_komut_satirlari,
     pencere_komut_satirlari,
     guncelleme_komut_satirlari,
+    eski_komut_satirlari,
 };
 
 constexpr std::size_t EN_KISA_AD = 8, EN_UZUN_AD = 28;

@@ -6,6 +6,7 @@ import { ZORUNLU_NOT, URUN, DESTEK, DERLEME_SURUMU } from '../uygulamaKabugu/ort
 import { hataMetni } from '../disaAktarmaYardimcilari/hataMetni.js';
 import { TamYedekKarti } from '../yedekleme/index.js';
 import { IslemGecmisi } from '../islemGecmisi/index.js';
+import { EskiProgramKarti } from '../eskiProgramAktarimi/EskiProgramKarti.jsx';
 import { logoHazirla } from './logoServisi.js';
 import { hakkindaNotlari, surumTarihi } from '../surumNotlari/index.js';
 import { destekSurumu, hakkindaBaglantisi } from './ayarKurallari.js';
@@ -245,6 +246,7 @@ export function YedekSekmesi({ p }) {
         {p.onYedektenYukle ? null : <p className="vt-alan__yardim">Yedekten yükleme programın bu sürümünde henüz yok.</p>}
       </Kart>
       <TamYedekKarti depo={p.depo} tamYedekAl={p.onTamYedek} mesgul={calisan} setMesgul={setCalisan} bildir={p.flashMesaj} />
+      <EskiProgramKarti eskiKokler={p.eskiKokler} tasimaBilgisi={p.tasimaBilgisi} onEskidenAl={p.onEskidenAl} onEskiKaldir={p.onEskiKaldir} mesgul={calisan} />
     </>
   );
 }

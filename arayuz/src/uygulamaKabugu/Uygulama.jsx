@@ -10,6 +10,7 @@ import { FirmaKaldirPenceresi } from './FirmaKaldirPenceresi.jsx';
 import { tabloEtiketleyici } from './tabloEtiketiServisi.js';
 import { hataMetni } from '../disaAktarmaYardimcilari/hataMetni.js';
 import { useYedektenYukle } from '../yedekleme/SifreliYedekPenceresi.jsx';
+import { useEskiProgramAktarimi, EskiAktarimPenceresi } from '../eskiProgramAktarimi/index.js';
 
 const ILK_ADIMLAR_ANAHTARI = 'vzr-ilk-adimlar-gizli-yerel';
 
@@ -51,6 +52,8 @@ export default function Uygulama(props) {
   const depo = props.depo || kabukDeposu;
   const k = useFirmaKabugu({ depo });
   const geriYukleme = useYedektenYukle({ depo, k });
+  const eski = useEskiProgramAktarimi({ depo, k });
+  const eskiProgram = props.eskiProgram || eski.ayarlar;
   const [ilkAdimlarGizli, setIlkAdimlarGizli] = React.useState(() => depolamaOku(ILK_ADIMLAR_ANAHTARI) === '1');
   const yardimRef = useRef(null);
   const yardimApiRef = useRef(null);
@@ -213,10 +216,10 @@ export default function Uygulama(props) {
     yedekDurumu: k.yedekDurumu,
     onTamYedek: k.tamYedekAl,
     onYedektenYukle: props.onYedektenYukle || geriYukleme.yedektenYukle,
-    eskiKokler: (props.eskiProgram && props.eskiProgram.eskiKokler) || [],
-    tasimaBilgisi: (props.eskiProgram && props.eskiProgram.tasimaBilgisi) || null,
-    onEskidenAl: (props.eskiProgram && props.eskiProgram.onEskidenAl) || null,
-    onEskiKaldir: (props.eskiProgram && props.eskiProgram.onEskiKaldir) || null,
+    eskiKokler: eskiProgram.eskiKokler || [],
+    tasimaBilgisi: eskiProgram.tasimaBilgisi || null,
+    onEskidenAl: eskiProgram.onEskidenAl || null,
+    onEskiKaldir: eskiProgram.onEskiKaldir || null,
     bolum: k.ayarBolumu,
     setBolum: k.setAyarBolumu,
     onKirli: k.setAyarKirli,
@@ -378,6 +381,7 @@ export default function Uygulama(props) {
       <YeniFirmaCekmecesi acik={k.yeniFirmaAcik} kapat={() => k.setYeniFirmaAcik(false)} ekle={k.firmaEkle} />
       <FirmaKaldirPenceresi firma={k.kaldirilacak} kapat={() => k.setKaldirilacak(null)} kaldir={k.firmaKaldir} />
       {geriYukleme.pencere}
+      <EskiAktarimPenceresi durum={eski.iceAlma} al={eski.al} kapat={eski.kapat} kaldir={eski.kaldir} />
     </div>
   );
 }

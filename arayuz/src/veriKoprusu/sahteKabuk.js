@@ -58,6 +58,9 @@ export function sahteKabuk({ cevaplar = {}, dosyalar = {}, yedekler = {} } = {})
       return null;
     },
     veri_koku: () => '/sahte/kok',
+    eski_kokleri_tara: () => [],
+    eski_kok_dosyalari: () => ({}),
+    eski_klasoru_kopyala: () => 0,
     uygulama_surumu: () => DERLEME_SURUMU,
   };
 

@@ -17,7 +17,6 @@ const destek = {
 
 // The host's own command list answers; a command the host does not have fails the call.
 const sahteKabuk = (cevaplar = {}) => ortakSahteKabuk({ cevaplar });
-const ESKI_PROGRAM_KOMUTLARI = ['eski_kokleri_tara', 'eski_kok_dosyalari', 'eski_klasoru_kopyala', 'eski_koku_geri_donusume_tasi'];
 
 describe('anahtar → dosya adı', () => {
   it.each([
@@ -170,11 +169,12 @@ describe('kabuk deposu', () => {
     for (const [ad, islem] of Object.entries(d)) {
       await Promise.resolve(islem(...(argumanlar[ad] || ['a', 'b', 'c']))).catch(() => {});
     }
-    // The older programs' commands come with the data-folder work; nothing else may be missing.
-    expect(k.bilinmeyenKomutlar.filter((c) => !ESKI_PROGRAM_KOMUTLARI.includes(c))).toEqual([]);
+    expect(k.bilinmeyenKomutlar).toEqual([]);
     const gonderilen = new Set(k.cagrilar.map(([komut]) => komut));
     expect(gonderilen.size).toBe(Object.keys(d).length);
-    expect([...gonderilen].filter((c) => !HOST_KOMUTLARI.includes(c) && !ESKI_PROGRAM_KOMUTLARI.includes(c))).toEqual([]);
+    expect([...gonderilen].filter((c) => !HOST_KOMUTLARI.includes(c))).toEqual([]);
+    // and the host has no command beyond the bridge's, but the update client's own three
+    expect(HOST_KOMUTLARI.filter((c) => !gonderilen.has(c))).toEqual(['guncelleme_denetle', 'guncelleme_indir', 'guncelleme_kur']);
   });
 
   it("the older programs' operations send their argument names", async () => {

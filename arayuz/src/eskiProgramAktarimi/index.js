@@ -1,0 +1,15 @@
+export {
+  TASIMA_DOSYASI,
+  tasimaKaydiCoz,
+  eskiKokuDonustur,
+  tasimaYedegi,
+  tasimaKaydiOlustur,
+  tasimaKaydiMetni,
+  yerTutucuyuCikar,
+  aktarimAyrintisi,
+  yarimKalanMetni,
+} from './kurallar.js';
+export { eskiProgramAktarimi } from './eskiAktarimServisi.js';
+export { useEskiProgramAktarimi } from './kancalar.js';
+export { EskiAktarimPenceresi } from './EskiAktarimPenceresi.jsx';
+export { EskiProgramKarti } from './EskiProgramKarti.jsx';

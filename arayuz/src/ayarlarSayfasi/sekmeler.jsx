@@ -8,7 +8,8 @@ import { TamYedekKarti } from '../yedekleme/index.js';
 import { IslemGecmisi } from '../islemGecmisi/index.js';
 import { logoHazirla } from './logoServisi.js';
 import { hakkindaNotlari, surumTarihi } from '../surumNotlari/index.js';
-import { destekSurumu, hakkindaBaglantisi } from './ayarKurallari.js';
+import { hakkindaBaglantisi } from './ayarKurallari.js';
+import { destekSurumu, destekBaglantilari, kitMetinleri } from '../sorunBildirimi/index.js';
 
 const LISANSLAR =
   'Yazı tipleri: Plus Jakarta Sans, DM Serif Display, JetBrains Mono (SIL Open Font License 1.1). Yazılım bileşenleri: React (MIT), SheetJS xlsx (Apache 2.0); masaüstü: GTK ve WebKitGTK (GNU LGPL 2.1), Microsoft WebView2.';
@@ -248,32 +249,59 @@ export function YedekSekmesi({ p }) {
   );
 }
 
+// Explicit empties, since the kit's panel merges each new state into the one it holds.
+const bosDurum = { yeni: null, ilerleme: null };
+
+function kaynakSatiri(adres) {
+  return (kap) => {
+    const p = document.createElement('p');
+    p.className = 'zr-guncelleme-kaynagi';
+    const kod = document.createElement('code');
+    kod.textContent = adres;
+    p.append('Güncelleme kaynağı: ', kod);
+    kap.appendChild(p);
+  };
+}
+
 export function GuncellemeSekmesi({ p }) {
   const yer = useRef(null);
+  const panel = useRef(null);
   const g = p.guncellemeBolumu;
   const yuklu = (p.surumBilgisi && p.surumBilgisi.yuklu) || DERLEME_SURUMU;
-  useEffect(() => {
-    const d = kit();
-    if (!yer.current || !d || !d.guncelleme || typeof d.guncelleme.panel !== 'function') return;
-    d.guncelleme.panel(yer.current, {
-      urun: URUN.ad,
-      platform: 'masaustu',
-      durum: (g && g.durum) || { ad: 'kapali', kurulu: { surum: yuklu } },
-      islemler: (g && g.islemler) || {},
-      tercihler: (g && g.tercihler) || undefined,
-      ayrintilar: (g && g.ayrintilar) || undefined,
-    });
-  }, [g, yuklu]);
+  const durumRef = useRef(null);
+  durumRef.current = g ? { ...bosDurum, ...g.durum } : { ad: 'kapali', kurulu: { surum: yuklu, tarih: surumTarihi(yuklu) } };
   const d = kit();
   const adres = (d && d.guncelleme && d.guncelleme.adres) || '';
+  const islemler = g ? g.islemler : null;
+  const tercihler = g ? g.tercihler : null;
+  const panelAcik = g ? g.panelAcik : null;
+  useEffect(() => {
+    if (!panelAcik) return undefined;
+    panelAcik(true);
+    return () => panelAcik(false);
+  }, [panelAcik]);
+  // Mounted again when the operations, the preference or the extra area change.
+  useEffect(() => {
+    const k = kit();
+    if (!yer.current || !k || !k.guncelleme || typeof k.guncelleme.panel !== 'function') return;
+    panel.current = k.guncelleme.panel(yer.current, {
+      urun: URUN.ad,
+      platform: 'masaustu',
+      durum: durumRef.current,
+      islemler: islemler || {},
+      tercihler: tercihler || undefined,
+      ek: adres ? kaynakSatiri(adres) : undefined,
+      ayrintilar: (g && g.ayrintilar) || undefined,
+    });
+  }, [islemler, tercihler, adres]); // eslint-disable-line react-hooks/exhaustive-deps
+  // Each new state goes to the mounted panel.
+  const durum = g ? g.durum : null;
+  useEffect(() => {
+    if (panel.current && durum) panel.current.guncelle(durumRef.current);
+  }, [durum]);
   return (
     <section className="zr-guncelleme-sekmesi">
       <div ref={yer} />
-      {adres ? (
-        <p className="zr-guncelleme-kaynagi">
-          Güncelleme kaynağı: <code>{adres}</code>
-        </p>
-      ) : null}
     </section>
   );
 }
@@ -284,14 +312,14 @@ export function HakkindaSekmesi({ p }) {
   useEffect(() => {
     const d = kit();
     if (!yer.current || !d || !d.hakkinda || typeof d.hakkinda.panel !== 'function') return undefined;
-    const destek = d.destek;
     const surum = destekSurumu(yuklu, DERLEME_SURUMU);
-    const yollar = {
-      eposta: destek ? destek.epostaAdresi(DESTEK.eposta, destek.konu(URUN.ad, surum)) : 'mailto:' + DESTEK.eposta,
-      telefon: DESTEK.telefon_uri,
-      whatsapp: destek ? destek.whatsappAdresi(DESTEK.whatsapp, destek.whatsappMetni(URUN.ad, surum)) : DESTEK.whatsapp,
-      whatsappTaban: DESTEK.whatsapp,
-    };
+    let baglantilar = { eposta: 'mailto:' + DESTEK.eposta, whatsapp: DESTEK.whatsapp };
+    try {
+      baglantilar = destekBaglantilari({ urun: URUN.ad, surum, iletisim: DESTEK }, kitMetinleri());
+    } catch {
+      /* without the kit's support texts the plain addresses stay */
+    }
+    const yollar = { ...baglantilar, telefon: DESTEK.telefon_uri, whatsappTaban: DESTEK.whatsapp };
     const giden = disariGidenler();
     d.hakkinda.panel(yer.current, {
       urun: URUN,

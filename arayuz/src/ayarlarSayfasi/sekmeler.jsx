@@ -265,40 +265,32 @@ function kaynakSatiri(adres) {
 
 export function GuncellemeSekmesi({ p }) {
   const yer = useRef(null);
-  const panel = useRef(null);
   const g = p.guncellemeBolumu;
   const yuklu = (p.surumBilgisi && p.surumBilgisi.yuklu) || DERLEME_SURUMU;
-  const durumRef = useRef(null);
-  durumRef.current = g ? { ...bosDurum, ...g.durum } : { ad: 'kapali', kurulu: { surum: yuklu, tarih: surumTarihi(yuklu) } };
   const d = kit();
   const adres = (d && d.guncelleme && d.guncelleme.adres) || '';
-  const islemler = g ? g.islemler : null;
-  const tercihler = g ? g.tercihler : null;
-  const panelAcik = g ? g.panelAcik : null;
   useEffect(() => {
-    if (!panelAcik) return undefined;
-    panelAcik(true);
-    return () => panelAcik(false);
-  }, [panelAcik]);
-  // Mounted again when the operations, the preference or the extra area change.
+    if (!g || !g.panelAcik) return undefined;
+    g.panelAcik(true);
+    return () => g.panelAcik(false);
+  }, [g]);
+  // Mounted again when the operations, the preference or the extra area change; each new
+  // state then goes to the mounted panel.
   useEffect(() => {
     const k = kit();
-    if (!yer.current || !k || !k.guncelleme || typeof k.guncelleme.panel !== 'function') return;
-    panel.current = k.guncelleme.panel(yer.current, {
+    if (!yer.current || !k || !k.guncelleme || typeof k.guncelleme.panel !== 'function') return undefined;
+    const panel = k.guncelleme.panel(yer.current, {
       urun: URUN.ad,
       platform: 'masaustu',
-      durum: durumRef.current,
-      islemler: islemler || {},
-      tercihler: tercihler || undefined,
+      durum: g ? { ...bosDurum, ...g.durum() } : { ad: 'kapali', kurulu: { surum: yuklu, tarih: surumTarihi(yuklu) } },
+      islemler: (g && g.islemler) || {},
+      tercihler: (g && g.tercihler) || undefined,
       ek: adres ? kaynakSatiri(adres) : undefined,
       ayrintilar: (g && g.ayrintilar) || undefined,
     });
-  }, [islemler, tercihler, adres]); // eslint-disable-line react-hooks/exhaustive-deps
-  // Each new state goes to the mounted panel.
-  const durum = g ? g.durum : null;
-  useEffect(() => {
-    if (panel.current && durum) panel.current.guncelle(durumRef.current);
-  }, [durum]);
+    if (!g || !panel) return undefined;
+    return g.dinle((durum) => panel.guncelle({ ...bosDurum, ...durum }));
+  }, [g, adres]); // eslint-disable-line react-hooks/exhaustive-deps
   return (
     <section className="zr-guncelleme-sekmesi">
       <div ref={yer} />

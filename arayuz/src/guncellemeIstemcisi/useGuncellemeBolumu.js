@@ -1,27 +1,28 @@
-// The update client's live state for the shell's pages: one snapshot per change.
+// The update client for the shell's pages. Stable across state changes (a download's progress
+// must not redraw the whole frame): the page that shows the state listens itself. Only the
+// automatic-check choice makes a new object, so the panel is mounted again then.
 import { useEffect, useMemo, useState } from 'react';
 
 export function useGuncellemeBolumu(baglanti) {
   const istemci = baglanti ? baglanti.istemci : null;
-  const [durum, setDurum] = useState(() => (istemci ? istemci.durum() : null));
+  const [otomatik, setOtomatik] = useState(() => (istemci ? istemci.tercihler.otomatik : false));
   useEffect(() => {
     if (!baglanti) return undefined;
-    setDurum(istemci.durum());
-    const birak = istemci.dinle(setDurum);
+    const izle = () => setOtomatik(istemci.tercihler.otomatik);
+    izle();
+    const birak = istemci.dinle(izle);
     baglanti.seritCiz();
     return birak;
   }, [baglanti, istemci]);
-  const otomatik = istemci ? istemci.tercihler.otomatik : false;
-  // A fresh object only when the choice changes, so the panel is mounted again then.
-  const tercihler = useMemo(() => (istemci ? { otomatik, yaz: istemci.tercihler.yaz } : null), [istemci, otomatik]);
   return useMemo(() => {
-    if (!istemci || !durum) return null;
+    if (!istemci) return null;
     return {
-      durum,
+      durum: istemci.durum,
+      dinle: istemci.dinle,
       islemler: istemci.islemler,
-      tercihler,
+      tercihler: { otomatik, yaz: istemci.tercihler.yaz },
       ayrintilar: istemci.ayrintilar,
       panelAcik: baglanti.panelAcik,
     };
-  }, [istemci, durum, tercihler, baglanti]);
+  }, [istemci, otomatik, baglanti]);
 }

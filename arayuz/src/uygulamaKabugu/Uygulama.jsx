@@ -42,7 +42,7 @@ function menuKapat() {
 // The application frame. Props (all optional), for the start-up wrapper:
 //   depo            the document store (the host's by default)
 //   surumBilgisi    { yuklu, onceki }
-//   guncellemeBolumu the update client's { durum, islemler, tercihler, ayrintilar }
+//   guncellemeBolumu the update client's { durum(), dinle(f), islemler, tercihler, ayrintilar, panelAcik(acik) }
 //   sorunBildir(sayfa, surum), destekGoster()   problem report and support contacts
 //   eskiProgram     { eskiKokler, tasimaBilgisi, onEskidenAl, onEskiKaldir }
 //   onYedektenYukle restore from a backup file

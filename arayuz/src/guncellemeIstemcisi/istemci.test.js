@@ -155,6 +155,18 @@ describe('izin ve zamanlayıcılar', () => {
   });
 });
 
+// A found update whose download for install at close is under way.
+async function kapanistaIndirirken() {
+  const t = kur({ izin: izinKaydi('evet') });
+  t.sira.guncelleme_denetle.push(YENI);
+  const indirme = ertele();
+  t.sira.guncelleme_indir.push(() => indirme.soz);
+  await t.istemci.islemler.denetle();
+  t.istemci.islemler.kapanistaKur();
+  await vi.advanceTimersByTimeAsync(0);
+  return { t, indirme };
+}
+
 describe('denetim → yeni → indirme → hazır → kurulum', () => {
   it('izin, denetim, onaylı indirme (200 ms aralıklı ilerleme), yedek, kurulum ve yeniden başlatma sırayla', async () => {
     const t = kur();
@@ -198,13 +210,7 @@ describe('denetim → yeni → indirme → hazır → kurulum', () => {
   });
 
   it('toplamı bilinmeyen indirmede ilerleme de 200 ms ile sınırlı', async () => {
-    const t = kur({ izin: izinKaydi('evet') });
-    t.sira.guncelleme_denetle.push(YENI);
-    const indirme = ertele();
-    t.sira.guncelleme_indir.push(() => indirme.soz);
-    await t.istemci.islemler.denetle();
-    t.istemci.islemler.kapanistaKur();
-    await vi.advanceTimersByTimeAsync(0);
+    const { t, indirme } = await kapanistaIndirirken();
     const once = t.durumlar.length;
     for (let i = 1; i <= 50; i++) t.ilerle(1, i * 1000, 0);
     expect(t.durumlar.length - once).toBe(1);
@@ -215,13 +221,7 @@ describe('denetim → yeni → indirme → hazır → kurulum', () => {
   });
 
   it('indirme sürerken denetim yapılmaz; hazır ve kapanışta durumlarında da', async () => {
-    const t = kur({ izin: izinKaydi('evet') });
-    t.sira.guncelleme_denetle.push(YENI);
-    const indirme = ertele();
-    t.sira.guncelleme_indir.push(() => indirme.soz);
-    await t.istemci.islemler.denetle();
-    t.istemci.islemler.kapanistaKur();
-    await vi.advanceTimersByTimeAsync(0);
+    const { t, indirme } = await kapanistaIndirirken();
     expect((await t.istemci.islemler.denetle()).ad).toBe('indiriliyor');
     t.istemci.baslat();
     await vi.advanceTimersByTimeAsync(5000); // the automatic one too

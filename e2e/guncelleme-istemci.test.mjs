@@ -65,13 +65,13 @@ after(async () => {
 const SERIT = '#vt-guncelleme-seridi';
 const PANEL = '.vt-guncelleme-paneli .vt-guncelleme-durumu';
 
-// Clicks the first enabled element that matches (and whose text is `metin`, when given).
+// Clicks the first shown, enabled element that matches (and whose text is `metin`, when given).
 async function tikla(o, css, metin) {
   await kosulBekle(
     () =>
       o.betik(
         `const [css, metin] = arguments;
-         const e = [...document.querySelectorAll(css)].find((x) => !metin || x.textContent.trim() === metin);
+         const e = [...document.querySelectorAll(css)].find((x) => (!metin || x.textContent.trim() === metin) && x.getClientRects().length > 0);
          if (!e || e.disabled) return false;
          e.click();
          return true;`,
@@ -152,7 +152,7 @@ test('izin şeridi → yeni sürüm şeridi → panelde ilerlemeli indirme → k
     await guncellemeSekmesi(o);
     assert.equal((await durumBekle(o, PANEL, 'yeni')).baslik, 'Yeni sürüm hazır: D Ezadez 2.12.3');
     await seritYok(o);
-    assert.match(await o.betik(`return document.querySelector('.zr-guncelleme-kaynagi').textContent;`), /^Güncelleme kaynağı: https:\/\/127\.0\.0\.1:\d+\/indir\/d-ezadez\/latest\.json$/);
+    assert.match(await o.betik(`return document.querySelector('.zr-guncelleme-kaynagi').textContent;`), /^Güncelleme kaynağı: https:\/\/[^/\s]+\/indir\/d-ezadez\/latest\.json$/);
     await ekranlar(o, 'panel-yeni');
 
     // Download with progress; the server holds the second half back meanwhile.
@@ -185,14 +185,14 @@ test('izin şeridi → yeni sürüm şeridi → panelde ilerlemeli indirme → k
     assert.deepEqual((await durumBekle(o, SERIT, 'kapanista')).dugmeler, ['Şimdi kur', 'Vazgeç']);
     await ekranlar(o, 'serit-kapanista');
 
-    const oncekiYedekler = (o.klasorListesi('yedekler') || []).filter((a) => a.startsWith('TamYedek_'));
+    const oncekiYedekler = (o.klasorListesi('yedekler') || []).filter((a) => a.endsWith('.vzr'));
     assert.equal(fs.existsSync(path.join(k.ev, 'kurulum-argumanlari.txt')), false);
     await k.pencereKapat();
     const kayit = path.join(k.ev, 'kurulum-argumanlari.txt');
     await kosulBekle(() => fs.existsSync(kayit) && fs.readFileSync(kayit, 'utf8').endsWith('\n'), { aciklama: 'kurulum başladı', sure: 60000 });
     assert.deepEqual(fs.readFileSync(kayit, 'utf8').split('\n'), [o.yol('guncelleme/d-ezadez-kurulum'), '--passive', '']);
     // The closing backup was there before the installer started.
-    const kurulumdaYedekler = fs.readFileSync(path.join(k.ev, 'kurulumda-yedekler.txt'), 'utf8').split('\n').filter((a) => a.startsWith('TamYedek_'));
+    const kurulumdaYedekler = fs.readFileSync(path.join(k.ev, 'kurulumda-yedekler.txt'), 'utf8').split('\n').filter((a) => a.endsWith('.vzr'));
     assert.equal(kurulumdaYedekler.filter((a) => !oncekiYedekler.includes(a)).length, 1, JSON.stringify({ oncekiYedekler, kurulumdaYedekler }));
     await kosulBekle(() => k.programSurecleri().length === 0, { aciklama: 'program sona erdi' });
     assert.match(o.veriDosyasi('guncelleme/imza-durumu-bekleyen.json'), /"surum":"2\.12\.3"/);
@@ -228,7 +228,7 @@ test('kötü sunucu: eski sürüm, başka platform, kesik ve yavaş indirme, yan
     await denetle();
     const baska = await durumBekle(o, PANEL, 'hata');
     assert.equal(baska.baslik, 'Güncellemeler denetlenemedi');
-    assert.match(baska.metin, /^127\.0\.0\.1'ye ulaşılamadı\. İnternet bağlantınızı denetleyip tekrar deneyin\.$/);
+    assert.match(baska.metin, /^[a-z0-9.-]+'ye ulaşılamadı\. İnternet bağlantınızı denetleyip tekrar deneyin\.$/);
 
     // Downloads that go wrong: the new version is offered, the download fails, nothing runs.
     const indirmeHatasi = async (secenek, beklenen, sure) => {

@@ -23,7 +23,8 @@ const PARCA = 50000;
 let sunucu;
 let sunulan = null;
 let yarida = null; // the installer download stops half-way until the test lets it go on
-const bildirim = (secenek) => bildirimYap(sunucu.adres, KURULUM, secenek);
+const NOTLAR = [{ surum: '2.12.3', maddeler: ['Kapanış yedeği: Büyük veri klasörlerinde daha hızlı alınır.', 'Web: Yalnız web sürümüne ait madde.', 'Z raporu listesinde tarih süzgeci açılışta hatırlanır.'] }];
+const bildirim = (secenek) => bildirimYap(sunucu.adres, KURULUM, { surumler: NOTLAR, ...secenek });
 
 before(async () => {
   sunucu = await guncellemeSunucusu();
@@ -139,6 +140,11 @@ test('izin şeridi → yeni sürüm şeridi → panelde ilerlemeli indirme → k
     const yeni = await durumBekle(o, SERIT, 'yeni');
     assert.equal(yeni.baslik, 'Yeni sürüm hazır: D Ezadez 2.12.3');
     assert.deepEqual(yeni.dugmeler, ['Şimdi güncelle', 'Kapanışta kur', 'Daha sonra']);
+    // The offered version's notes for the desktop, the web-only item left out.
+    assert.deepEqual(await o.betik(`return [...document.querySelectorAll(arguments[0] + ' li')].map((l) => l.textContent);`, SERIT), [
+      'Kapanış yedeği: Büyük veri klasörlerinde daha hızlı alınır.',
+      'Z raporu listesinde tarih süzgeci açılışta hatırlanır.',
+    ]);
     assert.match(await o.betik(`return localStorage.getItem('vzr-guncelleme-izni');`), /^\{"deger":"evet","surum":1,"zaman":"\d{4}-\d\d-\d\dT[\d:.]+Z"\}$/);
     // The permission also starts the timer: its first automatic check comes 4 s later.
     const sonDenetim = () => o.betik(`return localStorage.getItem('vzr-guncelleme-son-denetim');`);
@@ -152,6 +158,7 @@ test('izin şeridi → yeni sürüm şeridi → panelde ilerlemeli indirme → k
     await guncellemeSekmesi(o);
     assert.equal((await durumBekle(o, PANEL, 'yeni')).baslik, 'Yeni sürüm hazır: D Ezadez 2.12.3');
     await seritYok(o);
+    assert.equal(await o.betik(`return document.querySelectorAll('.vt-guncelleme-paneli__yenilikler li').length;`), 2);
     assert.match(await o.betik(`return document.querySelector('.zr-guncelleme-kaynagi').textContent;`), /^Güncelleme kaynağı: https:\/\/[^/\s]+\/indir\/d-ezadez\/latest\.json$/);
     await ekranlar(o, 'panel-yeni');
 

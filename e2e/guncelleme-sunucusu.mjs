@@ -68,7 +68,7 @@ export async function guncellemeSunucusu() {
 }
 
 // A signed manifest offering `surum` from `adres + yol`.
-export function bildirim(adres, kurulum, { sira = 14, surum = '2.12.3', yol = '/kurulum', platform = 'linux-x86_64', kurulumImzasi } = {}) {
+export function bildirim(adres, kurulum, { sira = 14, surum = '2.12.3', yol = '/kurulum', platform = 'linux-x86_64', kurulumImzasi, surumler } = {}) {
   const b = {
     version: surum,
     notes: 'Yeni sürüm notları',
@@ -78,7 +78,7 @@ export function bildirim(adres, kurulum, { sira = 14, surum = '2.12.3', yol = '/
     son_gecerlilik: zaman(SIMDI + 30 * GUN),
     sira,
     anahtar_kimligi: 'vt-2026-10',
-    surumler: [{ surum, notlar: ['İmzalı güncelleme'] }],
+    surumler: surumler ?? [{ surum, notlar: ['İmzalı güncelleme'] }],
   };
   b.imza = { alg: 'ed25519', deger: imzala(ANA, 'drovalis-bildirim-v1\n' + kanonik(b)), anahtar: 'vt-2026-10' };
   return b;

@@ -11,6 +11,7 @@ import { SINAMA_PROGRAMI, YAPI, BASKA, imzala, guncellemeSunucusu, bildirim as b
 
 process.env.ZR_PROGRAM = SINAMA_PROGRAMI;
 const { kullaniciOlustur, oturumAc, kosulBekle, bekle } = await import('./yardimci/ortam.mjs');
+const { tikla, ekranGoruntuleri } = await import('./yardimci/etkilesim.mjs');
 
 const CIKTI = path.join(YAPI, 'e2e-cikti', 'guncelleme-istemci');
 // The stub installer records its arguments and the backups that exist when it starts.
@@ -66,23 +67,6 @@ after(async () => {
 const SERIT = '#vt-guncelleme-seridi';
 const PANEL = '.vt-guncelleme-paneli .vt-guncelleme-durumu';
 
-// Clicks the first shown, enabled element that matches (and whose text is `metin`, when given).
-async function tikla(o, css, metin) {
-  await kosulBekle(
-    () =>
-      o.betik(
-        `const [css, metin] = arguments;
-         const e = [...document.querySelectorAll(css)].find((x) => (!metin || x.textContent.trim() === metin) && x.getClientRects().length > 0);
-         if (!e || e.disabled) return false;
-         e.click();
-         return true;`,
-        css,
-        metin || '',
-      ),
-    { aciklama: 'tıklanacak: ' + css + ' ' + (metin || '') },
-  );
-}
-
 const kutu = (o, css) =>
   o.betik(
     `const k = document.querySelector(arguments[0]);
@@ -100,19 +84,7 @@ async function durumBekle(o, css, ad, sure = 20000) {
 
 const seritYok = async (o) => assert.equal(await o.betik(`return !!document.querySelector(arguments[0]);`, SERIT), false);
 
-async function ekranlar(o, ad) {
-  fs.mkdirSync(CIKTI, { recursive: true });
-  for (const tema of ['acik', 'koyu']) {
-    await o.betik('window.Drovalis.temaAyarla(arguments[0]);', tema);
-    for (const genislik of [1280, 980]) {
-      await o.wd('POST', '/window/rect', { width: genislik, height: 820 });
-      await bekle(250);
-      fs.writeFileSync(path.join(CIKTI, `${ad}-${tema}-${genislik}.png`), await o.ekranGoruntusu());
-    }
-  }
-  await o.betik("window.Drovalis.temaAyarla('acik');");
-  await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
-}
+const ekranlar = (o, ad) => ekranGoruntuleri(o, CIKTI, ad);
 
 async function guncellemeSekmesi(o) {
   await tikla(o, '.vt-menu__oge', 'Ayarlar');

@@ -11,4 +11,4 @@ export {
   SON_DENETIM_ANAHTARI,
 } from './istemci.js';
 export { guncellemeBaslat, INDIRILIYOR_BILGISI } from './guncellemeServisi.js';
-export { useGuncellemeBolumu } from './useGuncellemeBolumu.js';
+export { useGuncellemeBolumu } from './kancalar.js';

@@ -4,69 +4,24 @@
 // progress → install starts a stub installer; the next start adopts the pending signature state,
 // and a manifest that is not newer than what was accepted is refused afterwards.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import crypto from 'node:crypto';
 import fs from 'node:fs';
-import https from 'node:https';
-import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
+import { SINAMA_PROGRAMI, BASKA, GUNCELLEYICI, imzala, zaman, SIMDI, guncellemeSunucusu, bildirim as bildirimYap, calistirilabilirler } from './guncelleme-sunucusu.mjs';
 
-// The test-only program sits next to the program and trusts the keys in the build folder.
-const YAPI = path.dirname(process.env.ZR_PROGRAM || path.resolve('../build/drovalis-zraporu'));
-process.env.ZR_PROGRAM = path.join(YAPI, 'drovalis-zraporu-sinama');
+process.env.ZR_PROGRAM = SINAMA_PROGRAMI;
 const { kullaniciOlustur, oturumAc, kosulBekle } = await import('./yardimci/ortam.mjs');
-
-const ANAHTARLAR = path.join(YAPI, 'sinama-anahtarlari');
-const gizli = (ad) => crypto.createPrivateKey(fs.readFileSync(path.join(ANAHTARLAR, ad + '.pem')));
-const ANA = gizli('ana');
-const GUNCELLEYICI = gizli('guncelleyici');
-const BASKA = crypto.generateKeyPairSync('ed25519').privateKey;
-
-// Canonical JSON: the engine's own number and string forms, members in UTF-16 order.
-function kanonik(d) {
-  if (Array.isArray(d)) return '[' + d.map(kanonik).join(',') + ']';
-  if (d && typeof d === 'object')
-    return '{' + Object.keys(d).sort().map((k) => JSON.stringify(k) + ':' + kanonik(d[k])).join(',') + '}';
-  return JSON.stringify(d);
-}
-const imzala = (anahtar, veri) => crypto.sign(null, Buffer.from(veri), anahtar).toString('base64');
-
-const SIMDI = Date.now();
-const zaman = (ms) => new Date(ms).toISOString().replace(/\.\d{3}Z$/, 'Z');
-const GUN = 86400000;
 
 const KURULUM = Buffer.from('#!/bin/sh\nprintf "%s\\n" "$0" "$@" > "$HOME/kurulum-argumanlari.txt"\n' + '#'.repeat(200000) + '\n');
 
-let sunucu, kok, adres;
-const yollar = new Map();  // path → handler
-
-function bildirim({ sira = 14, surum = '2.12.3', yol = '/kurulum', kurulumImzasi = imzala(GUNCELLEYICI, KURULUM) } = {}) {
-  const b = {
-    version: surum,
-    notes: 'Yeni sürüm notları',
-    pub_date: zaman(SIMDI),
-    platforms: { 'linux-x86_64': { url: adres + yol, signature: kurulumImzasi } },
-    urun: 'd-ezadez',
-    son_gecerlilik: zaman(SIMDI + 30 * GUN),
-    sira,
-    anahtar_kimligi: 'vt-2026-10',
-    surumler: [{ surum, notlar: ['İmzalı güncelleme'] }],
-  };
-  b.imza = { alg: 'ed25519', deger: imzala(ANA, 'drovalis-bildirim-v1\n' + kanonik(b)), anahtar: 'vt-2026-10' };
-  return b;
-}
+let sunucu, adres;
+let yollar;
+const bildirim = (secenek) => bildirimYap(adres, KURULUM, secenek);
 let sunulan = null;
 
 before(async () => {
-  kok = fs.mkdtempSync(path.join(os.tmpdir(), 'zr-guncelleme-'));
-  const o = (...a) => execFileSync('openssl', a, { cwd: kok, stdio: ['ignore', 'ignore', 'pipe'] });
-  o('req', '-x509', '-newkey', 'ec', '-pkeyopt', 'ec_paramgen_curve:P-256', '-nodes', '-keyout', 'ca.key', '-out', 'ca.pem',
-    '-days', '2', '-subj', '/CN=D Ezadez sinama CA', '-addext', 'basicConstraints=critical,CA:TRUE', '-addext', 'keyUsage=critical,keyCertSign');
-  o('req', '-newkey', 'ec', '-pkeyopt', 'ec_paramgen_curve:P-256', '-nodes', '-keyout', 'sunucu.key', '-out', 'sunucu.csr', '-subj', '/CN=127.0.0.1');
-  fs.writeFileSync(path.join(kok, 'ek.cnf'), 'subjectAltName=IP:127.0.0.1\nextendedKeyUsage=serverAuth\n');
-  o('x509', '-req', '-in', 'sunucu.csr', '-CA', 'ca.pem', '-CAkey', 'ca.key', '-CAcreateserial', '-out', 'sunucu.pem', '-days', '2', '-extfile', 'ek.cnf');
-
+  sunucu = await guncellemeSunucusu();
+  ({ adres, yollar } = sunucu);
   yollar.set('/indir/d-ezadez/latest.json', (_, yanit) => {
     yanit.writeHead(200, { 'content-type': 'application/json' });
     yanit.end(JSON.stringify(sunulan));
@@ -87,38 +42,18 @@ before(async () => {
     yanit.writeHead(302, { location: 'http://127.0.0.1:9/kurulum' });
     yanit.end();
   });
-  sunucu = https.createServer(
-    { key: fs.readFileSync(path.join(kok, 'sunucu.key')), cert: fs.readFileSync(path.join(kok, 'sunucu.pem')) },
-    (istek, yanit) => {
-      const f = yollar.get(new URL(istek.url, 'https://x').pathname);
-      if (f) return f(istek, yanit);
-      yanit.writeHead(404);
-      yanit.end();
-    },
-  );
-  await new Promise((r) => sunucu.listen(0, '127.0.0.1', r));
-  adres = `https://127.0.0.1:${sunucu.address().port}`;
 });
 
 after(async () => {
-  sunucu?.closeAllConnections?.();
-  await new Promise((r) => (sunucu ? sunucu.close(r) : r()));
-  fs.rmSync(kok, { recursive: true, force: true });
+  await sunucu?.kapat();
 });
-
-// Nothing in the update folder may be executable.
-function calistirilabilirler(o) {
-  const k = o.yol('guncelleme');
-  if (!fs.existsSync(k)) return [];
-  return fs.readdirSync(k).filter((a) => (fs.statSync(path.join(k, a)).mode & 0o111) !== 0);
-}
 
 test('denetim → ilerlemeli indirme → kurulum; sonraki açılış bekleyen durumu benimser, eski bildirim reddedilir', async () => {
   const k = await kullaniciOlustur();
   try {
     Object.assign(k.ortam, {
       ZR_SINAMA_ADRESI: adres + '/indir/d-ezadez/latest.json',
-      ZR_SINAMA_CA: path.join(kok, 'ca.pem'),
+      ZR_SINAMA_CA: sunucu.ca,
       ZR_SINAMA_KURULUM_SINIRI: String(KURULUM.length + 10),
     });
     const eskiBildirim = bildirim({ sira: 14, surum: '2.12.4' });  // signed now, replayed later

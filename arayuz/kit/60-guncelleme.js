@@ -162,6 +162,9 @@
     return { ad: 'hata', hata: { tur: Object.prototype.hasOwnProperty.call(G().hatalar, h.tur) ? h.tur : varsayilanTur, baslik: h.baslik, metin: h.metin } };
   }
 
+  // A failure without a kind: the install buttons' is an install failure, the others' a check's.
+  function varsayilanHataTuru(ad) { return ad === 'guncelle' || ad === 'yenidenBaslat' ? 'kurulum' : 'denetim'; }
+
   function seridiKaldir() {
     var eski = document.getElementById(SERIT_KIMLIK);
     if (eski && eski.parentNode) eski.parentNode.removeChild(eski);
@@ -231,13 +234,13 @@
       try {
         sonuc = islemler[ad]();
       } catch (e) {
-        yeniDurum(hataDurumu(e, ad === 'guncelle' ? 'kurulum' : 'denetim'));
+        yeniDurum(hataDurumu(e, varsayilanHataTuru(ad)));
         return;
       }
       Promise.resolve(sonuc).then(function (d) {
         if (d && d.ad) yeniDurum(d);
       }, function (e) {
-        yeniDurum(hataDurumu(e, ad === 'guncelle' ? 'kurulum' : 'denetim'));
+        yeniDurum(hataDurumu(e, varsayilanHataTuru(ad)));
       });
     }
 
@@ -335,7 +338,7 @@
       Promise.resolve(sonuc).then(function (yeni) {
         if (yeni && yeni.ad) serit(Object.assign({}, s, { durum: yeni }));
       }, function (e) {
-        serit(Object.assign({}, s, { durum: hataDurumu(e, ad === 'guncelle' ? 'kurulum' : 'denetim') }));
+        serit(Object.assign({}, s, { durum: hataDurumu(e, varsayilanHataTuru(ad)) }));
       });
     });
     kutu.id = SERIT_KIMLIK;

@@ -155,6 +155,22 @@ describe('panel', () => {
     expect(ozet(kutu()).baslik).toBe('Güncelleme doğrulanamadı');
   });
 
+  // "Yeniden başlat ve kur" (hazir) and "Şimdi kur" (kapanista) failing without a kind: an
+  // install failure, shown in the panel and in the strip, not an unreachable server.
+  it.each([['hazir', 'yenidenBaslat'], ['kapanista', 'yenidenBaslat']])('a kindless failure of %s › %s is "kurulum"', async (ad, islem) => {
+    document.body.innerHTML = '<main class="vt-icerik"><div id="p"></div></main>';
+    D.guncelleme.panel('p', { urun: 'D Ezadez', durum: { ad, yeni: YENI }, islemler: { [islem]: () => Promise.reject(new Error('')) } });
+    document.querySelector(`[data-islem="${islem}"]`).click();
+    await bekle();
+    expect(ozet(kutu()).baslik).toBe('Güncelleme kurulamadı');
+    document.body.innerHTML = '<main class="vt-icerik"></main>';
+    D.guncelleme.serit({ urun: 'D Ezadez', durum: { ad, yeni: YENI }, islemler: { [islem]: () => Promise.reject(undefined) } });
+    document.querySelector(`[data-islem="${islem}"]`).click();
+    await bekle();
+    expect(document.getElementById('vt-guncelleme-seridi')?.getAttribute('data-durum')).toBe('hata');
+    expect(ozet(kutu()).baslik).toBe('Güncelleme kurulamadı');
+  });
+
   it('the check button is disabled while busy or without a check action', () => {
     document.body.innerHTML = '<div id="p"></div>';
     const p = D.guncelleme.panel('p', { urun: 'D Ezadez', durum: { ad: 'guncel' }, islemler: { denetle: vi.fn() } });

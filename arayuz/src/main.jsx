@@ -7,6 +7,8 @@ import { temaGecisiniUygula, genelHataIsleyicileriniKur, baslangicHizmeti, kabuk
 import { SorunPencereleri, sorunBildirimiPenceresi, destekPenceresi } from './sorunBildirimi/index.js';
 import * as yedekleme from './yedekleme/index.js';
 import * as islemGecmisi from './islemGecmisi/index.js';
+import { guncellemeBaslat, useGuncellemeBolumu } from './guncellemeIstemcisi/index.js';
+import { DERLEME_SURUMU } from './veriKoprusu/index.js';
 import './uygulama.css';
 
 // 1. The bridge's store goes to the audit-log writer.
@@ -21,8 +23,31 @@ baslangic.kapanisiDinle();
 // 5. The version check starts now and runs once the shell has its firm list, so a close
 // request at any moment waits for it.
 const surumIsi = baslangic.surumDenetimi(kabukHazirBekle());
-// The update client hands its install-at-close step here when it is wired:
-// baslangic.kapanisGuncellemesiBagla({ bekliyorMu, kur }).
+
+// The update client: created once; the installed version is the host's once it answered.
+let kuruluSurum = '';
+Promise.resolve()
+  .then(() => depo.surum())
+  .then((v) => {
+    kuruluSurum = typeof v === 'string' ? v.trim() : '';
+  }, () => {});
+let ayarlaraGit = null;
+const guncelleme = guncellemeBaslat({
+  kurulu: () => kuruluSurum || DERLEME_SURUMU,
+  tamYedekAl: () => yedekleme.tamYedekAl(true),
+  gizlilikAc: () => ayarlaraGit && ayarlaraGit('gizlilik'),
+  sorunBildir: () => sorunBildirimiPenceresi({ sayfa: 'Ayarlar › Güncelleme', surum: kuruluSurum }),
+  tanilamaYaz: (satir) => depo.tanilamaYaz(satir),
+});
+if (guncelleme) {
+  baslangic.kapanisGuncellemesiBagla({
+    bekliyorMu: () => guncelleme.istemci.kapanistaBekliyor(),
+    kur: () => guncelleme.istemci.kapanistaCalistir(),
+  });
+}
+const ayarlaraGitBagla = (f) => {
+  ayarlaraGit = f;
+};
 
 function Baslangic() {
   const [surumBilgisi, setSurumBilgisi] = useState(null);
@@ -31,6 +56,8 @@ function Baslangic() {
   // Stable, so the frame does not rebuild its help area when the version arrives.
   const sorunBildir = useCallback((sayfa, surum) => sorunBildirimiPenceresi({ sayfa, surum }), []);
   const destekGoster = useCallback(() => destekPenceresi({ surum: yukluRef.current }), []);
+  const guncellemeBolumu = useGuncellemeBolumu(guncelleme);
+  useEffect(() => () => guncelleme && guncelleme.seritiGizle(), []);
   useEffect(() => {
     let iptal = false;
     surumIsi.then((b) => !iptal && setSurumBilgisi(b));
@@ -44,6 +71,8 @@ function Baslangic() {
         surumBilgisi={surumBilgisi || undefined}
         sorunBildir={sorunBildir}
         destekGoster={destekGoster}
+        guncellemeBolumu={guncellemeBolumu || undefined}
+        ayarlaraGitBagla={ayarlaraGitBagla}
       />
       <SorunPencereleri />
     </>
@@ -58,3 +87,5 @@ createRoot(document.getElementById('root')).render(
     </HataSiniri>
   </StrictMode>,
 );
+// The update client's timers start with the page.
+if (guncelleme) guncelleme.istemci.baslat();

@@ -76,11 +76,6 @@ export function logoBoyutu(en, boy) {
 
 export const LOGO_TURLERI = Object.freeze(['image/png', 'image/jpeg', 'image/webp', 'image/svg+xml']);
 
-// "Sürüm" strings the support texts may carry: three dot-separated numbers of 1–5 digits.
-export function destekSurumu(yuklu, yerlesik) {
-  return /^\d{1,5}\.\d{1,5}\.\d{1,5}$/.test(String(yuklu || '')) ? String(yuklu) : yerlesik;
-}
-
 // A link clicked in the about panel, routed to the support forms the host accepts.
 export function hakkindaBaglantisi(adres, { eposta, telefon, whatsapp, whatsappTaban }) {
   const a = String(adres || '');

@@ -1,5 +1,5 @@
 import { describe, it, expect } from 'vitest';
-import { logoBoyutu, taslakGuncelle, ayniBelgeMi, sekmeListesi, kirliSekmeler, durumSatiri, destekSurumu, hakkindaBaglantisi } from './ayarKurallari.js';
+import { logoBoyutu, taslakGuncelle, ayniBelgeMi, sekmeListesi, kirliSekmeler, durumSatiri, hakkindaBaglantisi } from './ayarKurallari.js';
 import { FIRMA_ALANLARI } from '../uygulamaKabugu/ortak/firmaKimligi.js';
 
 describe('logo scale', () => {
@@ -48,15 +48,6 @@ describe('tabs and dirty state', () => {
 });
 
 describe('about panel', () => {
-  it.each([
-    ['2.12.2', '2.12.2'],
-    ['2.12.2-beta', '2.0.0'],
-    ['123456.1.1', '2.0.0'],
-    ['', '2.0.0'],
-  ])('support texts use %j as %j', (yuklu, beklenen) => {
-    expect(destekSurumu(yuklu, '2.0.0')).toBe(beklenen);
-  });
-
   const yollar = { eposta: 'mailto:d@x?subject=k', telefon: 'tel:+90850', whatsapp: 'https://wa.example.net/90?text=m', whatsappTaban: 'https://wa.example.net/90' };
   it.each([
     ['mailto:d@x', yollar.eposta],

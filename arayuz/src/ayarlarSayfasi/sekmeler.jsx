@@ -9,7 +9,8 @@ import { IslemGecmisi } from '../islemGecmisi/index.js';
 import { EskiProgramKarti } from '../eskiProgramAktarimi/EskiProgramKarti.jsx';
 import { logoHazirla } from './logoServisi.js';
 import { hakkindaNotlari, surumTarihi } from '../surumNotlari/index.js';
-import { destekSurumu, hakkindaBaglantisi } from './ayarKurallari.js';
+import { hakkindaBaglantisi } from './ayarKurallari.js';
+import { destekSurumu, destekBaglantilari, kitMetinleri } from '../sorunBildirimi/index.js';
 
 const LISANSLAR =
   'Yazı tipleri: Plus Jakarta Sans, DM Serif Display, JetBrains Mono (SIL Open Font License 1.1). Yazılım bileşenleri: React (MIT), SheetJS xlsx (Apache 2.0); masaüstü: GTK ve WebKitGTK (GNU LGPL 2.1), Microsoft WebView2.';
@@ -251,32 +252,51 @@ export function YedekSekmesi({ p }) {
   );
 }
 
+// Explicit empties, since the kit's panel merges each new state into the one it holds.
+const bosDurum = { yeni: null, ilerleme: null };
+
+function kaynakSatiri(adres) {
+  return (kap) => {
+    const p = document.createElement('p');
+    p.className = 'zr-guncelleme-kaynagi';
+    const kod = document.createElement('code');
+    kod.textContent = adres;
+    p.append('Güncelleme kaynağı: ', kod);
+    kap.appendChild(p);
+  };
+}
+
 export function GuncellemeSekmesi({ p }) {
   const yer = useRef(null);
   const g = p.guncellemeBolumu;
   const yuklu = (p.surumBilgisi && p.surumBilgisi.yuklu) || DERLEME_SURUMU;
-  useEffect(() => {
-    const d = kit();
-    if (!yer.current || !d || !d.guncelleme || typeof d.guncelleme.panel !== 'function') return;
-    d.guncelleme.panel(yer.current, {
-      urun: URUN.ad,
-      platform: 'masaustu',
-      durum: (g && g.durum) || { ad: 'kapali', kurulu: { surum: yuklu } },
-      islemler: (g && g.islemler) || {},
-      tercihler: (g && g.tercihler) || undefined,
-      ayrintilar: (g && g.ayrintilar) || undefined,
-    });
-  }, [g, yuklu]);
   const d = kit();
   const adres = (d && d.guncelleme && d.guncelleme.adres) || '';
+  useEffect(() => {
+    if (!g || !g.panelAcik) return undefined;
+    g.panelAcik(true);
+    return () => g.panelAcik(false);
+  }, [g]);
+  // Mounted again when the operations, the preference or the extra area change; each new
+  // state then goes to the mounted panel.
+  useEffect(() => {
+    const k = kit();
+    if (!yer.current || !k || !k.guncelleme || typeof k.guncelleme.panel !== 'function') return undefined;
+    const panel = k.guncelleme.panel(yer.current, {
+      urun: URUN.ad,
+      platform: 'masaustu',
+      durum: g ? { ...bosDurum, ...g.durum() } : { ad: 'kapali', kurulu: { surum: yuklu, tarih: surumTarihi(yuklu) } },
+      islemler: (g && g.islemler) || {},
+      tercihler: (g && g.tercihler) || undefined,
+      ek: adres ? kaynakSatiri(adres) : undefined,
+      ayrintilar: (g && g.ayrintilar) || undefined,
+    });
+    if (!g || !panel) return undefined;
+    return g.dinle((durum) => panel.guncelle({ ...bosDurum, ...durum }));
+  }, [g, adres]); // eslint-disable-line react-hooks/exhaustive-deps
   return (
     <section className="zr-guncelleme-sekmesi">
       <div ref={yer} />
-      {adres ? (
-        <p className="zr-guncelleme-kaynagi">
-          Güncelleme kaynağı: <code>{adres}</code>
-        </p>
-      ) : null}
     </section>
   );
 }
@@ -287,14 +307,14 @@ export function HakkindaSekmesi({ p }) {
   useEffect(() => {
     const d = kit();
     if (!yer.current || !d || !d.hakkinda || typeof d.hakkinda.panel !== 'function') return undefined;
-    const destek = d.destek;
     const surum = destekSurumu(yuklu, DERLEME_SURUMU);
-    const yollar = {
-      eposta: destek ? destek.epostaAdresi(DESTEK.eposta, destek.konu(URUN.ad, surum)) : 'mailto:' + DESTEK.eposta,
-      telefon: DESTEK.telefon_uri,
-      whatsapp: destek ? destek.whatsappAdresi(DESTEK.whatsapp, destek.whatsappMetni(URUN.ad, surum)) : DESTEK.whatsapp,
-      whatsappTaban: DESTEK.whatsapp,
-    };
+    let baglantilar = { eposta: 'mailto:' + DESTEK.eposta, whatsapp: DESTEK.whatsapp };
+    try {
+      baglantilar = destekBaglantilari({ urun: URUN.ad, surum, iletisim: DESTEK }, kitMetinleri());
+    } catch {
+      /* without the kit's support texts the plain addresses stay */
+    }
+    const yollar = { ...baglantilar, telefon: DESTEK.telefon_uri, whatsappTaban: DESTEK.whatsapp };
     const giden = disariGidenler();
     d.hakkinda.panel(yer.current, {
       urun: URUN,

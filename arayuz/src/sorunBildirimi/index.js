@@ -9,6 +9,6 @@ export {
   destekBaglantilari,
   sorunGonder,
 } from './sorunMetinleri.js';
-export { SorunBildirimiPenceresi } from './SorunBildirimiPenceresi.jsx';
+export { SorunBildirimiPenceresi, kitMetinleri } from './SorunBildirimiPenceresi.jsx';
 export { DestekPenceresi } from './DestekPenceresi.jsx';
 export { SorunPencereleri, sorunBildirimiPenceresi, destekPenceresi } from './SorunPencereleri.jsx';

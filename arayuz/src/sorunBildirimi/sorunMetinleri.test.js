@@ -150,6 +150,7 @@ describe('destek metinleri', () => {
     [' 2.13.0 ', '2.13.0'],
     ['2.12', DERLEME_SURUMU],
     ['2.12.2-beta', DERLEME_SURUMU],
+    ['123456.1.1', DERLEME_SURUMU],
     ['', DERLEME_SURUMU],
     [null, DERLEME_SURUMU],
   ])('destek sürümü %j → %j', (kurulu, beklenen) => {

@@ -44,10 +44,11 @@ function menuKapat() {
 // The application frame. Props (all optional), for the start-up wrapper:
 //   depo            the document store (the host's by default)
 //   surumBilgisi    { yuklu, onceki }
-//   guncellemeBolumu the update client's { durum, islemler, tercihler, ayrintilar }
+//   guncellemeBolumu the update client's { durum(), dinle(f), islemler, tercihler, ayrintilar, panelAcik(acik) }
 //   sorunBildir(sayfa, surum), destekGoster()   problem report and support contacts
 //   eskiProgram     { eskiKokler, tasimaBilgisi, onEskidenAl, onEskiKaldir }
 //   onYedektenYukle restore from a backup file
+//   ayarlaraGitBagla(f) receives the opener of a settings tab (the update strip's privacy link)
 export default function Uygulama(props) {
   const depo = props.depo || kabukDeposu;
   const k = useFirmaKabugu({ depo });
@@ -70,6 +71,10 @@ export default function Uygulama(props) {
   useEffect(() => {
     document.title = belgeBasligi(sayfa, URUN_ADI);
   }, [sayfa]);
+
+  useEffect(() => {
+    if (props.ayarlaraGitBagla) props.ayarlaraGitBagla(k.ayarlaraGit);
+  }, [props.ayarlaraGitBagla, k.ayarlaraGit]); // eslint-disable-line react-hooks/exhaustive-deps
 
   // Ready once the frame shows the active firm's settings (or why it cannot).
   useEffect(() => {
@@ -341,6 +346,7 @@ export default function Uygulama(props) {
         ) : null}
       </header>
       <main className="vt-icerik" id="icerik" tabIndex={-1} ref={icerikRef}>
+        <div className="zr-serit-yeri" data-vt-serit-yeri="" />
         <div className="vt-sayfa-basligi">
           <div>
             <h1 className="vt-sayfa-basligi__baslik" tabIndex={-1} ref={baslikRef}>

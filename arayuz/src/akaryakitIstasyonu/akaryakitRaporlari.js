@@ -3,7 +3,7 @@
 import { sayiyaCevir, yuvarla2, tutarYaz } from '../genelIsletme/sayilar.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { raporGrupAnahtari } from '../uygulamaKabugu/listeler.js';
-import { anaCins, okcBul, subeBul, okcSubeAdi, okcCinsleri } from './ayarlar.js';
+import { anaCins, okcBul, subeBul, okcSubeAdi } from './ayarlar.js';
 import { fisDizini, dizindenToplam, netHesapla, satirOrani } from './net.js';
 import { karsilastir } from './metin.js';
 
@@ -297,15 +297,6 @@ export function raporFisleri(fisler, { bas, bit, sube, okc, cins, musteri } = {}
 // The detail workbook's slip sheet ignores the branch, register and customer filters.
 export function donemFisleri(fisler, { bas, bit, cins } = {}) {
   return raporFisleri(fisler, { bas, bit, cins });
-}
-
-export function cinsSecenekleri(ayarlar, kayitlar, fisler) {
-  const s = new Set();
-  for (const o of (ayarlar && ayarlar.okcs) || []) for (const c of okcCinsleri(o)) s.add(anaCins(c));
-  for (const r of kayitlar || []) if (r) s.add(anaCins(r.cinsi));
-  for (const f of fisler || []) if (f) s.add(anaCins(f.cinsi));
-  s.delete('');
-  return [...s].sort(karsilastir);
 }
 
 export function musteriOnerileri(fisler) {

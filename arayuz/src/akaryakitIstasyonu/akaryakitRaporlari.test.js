@@ -2,7 +2,7 @@ import { describe, it, expect } from 'vitest';
 import * as XLSX from '@e965/xlsx';
 import {
   AKARYAKIT_RAPOR_TURLERI, akaryakitRaporu, akaryakitHucreMetni, akaryakitToplamSatiri, raporZSatirlari, raporFisleri,
-  raporEtiketParcalari, etiketSatiri, tutanakMusteriAdi, cariKodsuzAciklamalari, akaryakitYazdirmaOzetleri, cinsSecenekleri,
+  raporEtiketParcalari, etiketSatiri, tutanakMusteriAdi, cariKodsuzAciklamalari, akaryakitYazdirmaOzetleri,
   raporBantAnahtari, raporDosyaIcerigi,
 } from './akaryakitRaporlari.js';
 import { akaryakitRaporKitabi, akaryakitRaporBelgesi, tutanakBelgesi } from './raporCiktilari.js';
@@ -55,7 +55,6 @@ describe('report selection and labels', () => {
     expect(raporZSatirlari(kayitlar, ayarlar, { bas: '2026-04-01' })).toHaveLength(1);
     expect(raporFisleri(fisler, { musteri: 'deniz' }, eslesir).map((f) => f.id)).toEqual(['a', 'c']);
     expect(raporFisleri(fisler, { sube: 'yol' }).map((f) => f.id)).toEqual(['c']);
-    expect(cinsSecenekleri(ayarlar, kayitlar, [{ cinsi: 'Fuel Oil' }])).toEqual(['Benzin', 'Fuel Oil', 'LPG', 'Motorin']);
   });
 
   it('writes the label line and the record customer', () => {

@@ -170,8 +170,16 @@ export function akaryakitRaporu(tur, zSatirlari, fisler, tumFisler, ayarlar) {
   if (tur === 'fisler') return { kolonlar: [...TUTANAK_KOLONLARI], satirlar: tutanakSatirlari(fisListesi) };
   if (tur === 'musteri') return musteriOzeti(zler, fisListesi, ayarlar);
   if (!['muhasebe', 'detay', 'gunluk', 'okc', 'cins'].includes(tur)) return { kolonlar: [], satirlar: [] };
-  const dizin = fisDizini(tumFisler);
-  const netler = zler.map((r) => netHesapla(r, satirOrani(r, ayarlar), dizindenToplam(dizin, r.sicilNo, r.tarih, r.zNo, r.cinsi)));
+  // A row binds only slips of its own date: index just the slips within the rows' dates.
+  let ilk = null;
+  let son = null;
+  for (const r of zler) {
+    const t = yazi(r.tarih);
+    if (ilk === null || t < ilk) ilk = t;
+    if (son === null || t > son) son = t;
+  }
+  const dizin = fisDizini(ilk === null ? [] : (tumFisler || []).filter((f) => f && f.tarih >= ilk && f.tarih <= son));
+  const netler = zler.map((r) => netHesapla(r, satirOrani(r, ayarlar), dizindenToplam(dizin, r.sicilNo, r.tarih, r.zNo, r.cinsi), true));
   switch (tur) {
     case 'muhasebe': {
       const cariKodsuz = [];

@@ -1,9 +1,12 @@
 // The fuel reports as workbooks and printable pages. Building them is pure; saving and
 // opening go through the screen's service.
+// The helpers' own files, not their index: the index brings the host bridge, and this module
+// runs in Node as well.
+import { yeniKitap, tabloSayfasi, sayfaEkle } from '../disaAktarmaYardimcilari/sayfa.js';
 import {
-  yeniKitap, tabloSayfasi, sayfaEkle, yazdirmaBelgesi, htmlKacis, sayfaStili, tanitimBandi, logoKaynagi, firmaSatirlari,
-  yerelTarihSaat, GUVENLIK_META, ARAC_CUBUGU, ARAC_CUBUGU_STILI, DUGME_BETIGI_OGESI, TANITIM_STILI,
-} from '../disaAktarmaYardimcilari/index.js';
+  yazdirmaBelgesi, htmlKacis, sayfaStili, tanitimBandi, logoKaynagi, firmaSatirlari, yerelTarihSaat,
+  GUVENLIK_META, ARAC_CUBUGU, ARAC_CUBUGU_STILI, DUGME_BETIGI_OGESI, TANITIM_STILI,
+} from '../disaAktarmaYardimcilari/yazdirma.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { satirBantlari } from '../uygulamaKabugu/listeler.js';
 import {

@@ -56,3 +56,12 @@ export function medyanOlc(islev, tekrar) {
   l.sort((a, b) => a - b);
   return l[Math.floor(l.length / 2)];
 }
+
+// The bare baseline: one plain loop over the eight amounts of every row and every slip's amount.
+const ALANLAR = ['miktarArti', 'tutarArti', 'ttsMiktar', 'ttsTutar', 'uttsMiktar', 'uttsTutar', 'testMiktar', 'testTutar'];
+export function tabanDongusu(kayitlar, fisler) {
+  let t = 0;
+  for (const r of kayitlar) for (const a of ALANLAR) t += Number(r[a]) || 0;
+  for (const f of fisler) t += f.tutar;
+  return t;
+}

@@ -5,7 +5,7 @@
 //   the eight amounts of every row and the amount of every slip).
 // Usage: node bench/akaryakit-rapor.mjs [repeats]
 import { performance } from 'node:perf_hooks';
-import { akaryakitYili, medyanOlc } from './akaryakit-rapor-veri.mjs';
+import { akaryakitYili, medyanOlc, tabanDongusu } from './akaryakit-rapor-veri.mjs';
 import {
   AKARYAKIT_RAPOR_TURLERI, akaryakitRaporu, akaryakitToplamSatiri, raporZSatirlari, raporFisleri,
 } from '../arayuz/src/akaryakitIstasyonu/akaryakitRaporlari.js';
@@ -18,13 +18,7 @@ const YIL = 2026;
 const { ayarlar, kayitlar, fisler } = akaryakitYili(YIL);
 const YILIN = { bas: YIL + '-01-01', bit: YIL + '-12-31', sube: 'hepsi', okc: 'hepsi', cins: 'hepsi', musteri: '' };
 
-const ALANLAR = ['miktarArti', 'tutarArti', 'ttsMiktar', 'ttsTutar', 'uttsMiktar', 'uttsTutar', 'testMiktar', 'testTutar'];
-function duzDongu() {
-  let t = 0;
-  for (const r of kayitlar) for (const a of ALANLAR) t += Number(r[a]) || 0;
-  for (const f of fisler) t += f.tutar;
-  return t;
-}
+const duzDongu = () => tabanDongusu(kayitlar, fisler);
 
 function rapor(tur) {
   const z = raporZSatirlari(kayitlar, ayarlar, YILIN);

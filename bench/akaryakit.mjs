@@ -10,7 +10,7 @@
 import { performance } from 'node:perf_hooks';
 import { akaryakitDonemOzeti, fisDizini, dizindenToplam, netHesapla, satirOrani, varsayilanDonem } from '../arayuz/src/akaryakitIstasyonu/net.js';
 import { zSatirSec, zVarsayilanSira, Z_LISTESI_VARSAYILAN } from '../arayuz/src/akaryakitIstasyonu/zRaporlari.js';
-import { akaryakitYili, medyanOlc } from './akaryakit-rapor-veri.mjs';
+import { akaryakitYili, medyanOlc, tabanDongusu } from './akaryakit-rapor-veri.mjs';
 import { herhangiEslesir } from '../arayuz/src/uygulamaKabugu/arama.js';
 import { sirala, sayfala } from '../arayuz/src/uygulamaKabugu/listeler.js';
 
@@ -45,13 +45,7 @@ function listeSayfasi() {
   return [sayfala(sirala(secilen, durum.sira, SUTUNLAR), 0).dilim.length, toplam];
 }
 
-const ALANLAR = ['miktarArti', 'tutarArti', 'ttsMiktar', 'ttsTutar', 'uttsMiktar', 'uttsTutar', 'testMiktar', 'testTutar'];
-function duzDongu() {
-  let t = 0;
-  for (const r of kayitlar) for (const a of ALANLAR) t += Number(r[a]) || 0;
-  for (const f of fisler) t += f.tutar;
-  return t;
-}
+const duzDongu = () => tabanDongusu(kayitlar, fisler);
 
 const donemOzeti = () => akaryakitDonemOzeti(kayitlar, fisler, ayarlar, YIL + '-01-01', YIL + '-12-31', YIL + 1 + '-01-01');
 

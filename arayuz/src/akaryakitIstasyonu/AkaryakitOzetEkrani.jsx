@@ -82,7 +82,7 @@ function YiginGrafik({ grafik, dilim }) {
           return (
             <g key={i} className="zr-izgara">
               <line x1={g.sol} x2={g.genislik - g.sag} y1={y} y2={y} stroke="var(--vt-cizgi)" strokeWidth={1} />
-              <text x={g.sol - 6} y={y + 4} textAnchor="end" fontSize={11} fill="var(--vt-soluk)">{c.etiket}</text>
+              <text x={g.sol - 6} y={y + 4} textAnchor="end" fontSize={13} fill="var(--vt-soluk)">{c.etiket}</text>
             </g>
           );
         })}
@@ -92,8 +92,8 @@ function YiginGrafik({ grafik, dilim }) {
             {c.parcalar.map((p) => (
               <rect key={p.cins} className="zr-yigin-parca" data-cins={p.cins} x={c.cubukX} y={p.y} width={c.cubukG} height={p.yukseklik} fill={cinsRengi(p.cins)} />
             ))}
-            {c.etiket !== null ? <text className="zr-dilim-etiketi" x={c.orta} y={taban + 14} textAnchor="middle" fontSize={11} fill="var(--vt-soluk)">{c.etiket}</text> : null}
-            {c.pazar ? <text className="zr-pazar" x={c.orta} y={taban + 26} textAnchor="middle" fontSize={10} fill="var(--vt-soluk)">P</text> : null}
+            {c.etiket !== null ? <text className="zr-dilim-etiketi" x={c.orta} y={taban + 15} textAnchor="middle" fontSize={13} fill="var(--vt-soluk)">{c.etiket}</text> : null}
+            {c.pazar ? <text className="zr-pazar" x={c.orta} y={taban + 28} textAnchor="middle" fontSize={11} fill="var(--vt-soluk)">P</text> : null}
           </g>
         ))}
         <line x1={g.sol} x2={g.genislik - g.sag} y1={taban} y2={taban} stroke="var(--vt-soluk)" strokeWidth={1} />

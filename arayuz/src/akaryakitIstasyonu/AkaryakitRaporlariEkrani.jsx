@@ -1,5 +1,5 @@
 import React, { useEffect, useMemo, useState } from 'react';
-import { S, Serit, Sayfalama, useSayfalama } from '../uygulamaKabugu/ortak/index.js';
+import { S, Serit, RaporTablosu, useSayfalama } from '../uygulamaKabugu/ortak/index.js';
 import { AYLAR, sonGun } from '../uygulamaKabugu/tarihler.js';
 import { satirBantlari } from '../uygulamaKabugu/listeler.js';
 import { eslesir } from '../uygulamaKabugu/arama.js';
@@ -8,7 +8,7 @@ import { satirTusu } from '../genelIsletme/alanGezintisi.js';
 import { varsayilanDonem } from './net.js';
 import { cinsSecenekleri } from './zRaporlari.js';
 import {
-  AKARYAKIT_RAPOR_TURLERI, akaryakitRaporAdi, akaryakitRaporu, akaryakitHucreMetni, akaryakitToplamSatiri, raporZSatirlari, raporFisleri,
+  AKARYAKIT_RAPOR_TURLERI, akaryakitRaporu, akaryakitHucreMetni, akaryakitToplamSatiri, raporZSatirlari, raporFisleri,
   raporEtiketParcalari, etiketSatiri, tutanakMusteriAdi, cariKodsuzAciklamalari, musteriOnerileri, fisRaporuMu,
   raporBantAnahtari,
 } from './akaryakitRaporlari.js';
@@ -16,9 +16,6 @@ import { akaryakitRaporunuAktar, akaryakitRaporunuYazdir } from './akaryakitRapo
 
 const NOT =
   'Rapor türünü ve dönemi seçin; rapor ekranda oluşur. "Yazdır" logolu, başlıklı, yazdırmaya hazır bir sayfa açar (oradan PDF olarak da kaydedebilirsiniz); "Excel\'e aktar" ekrandaki raporu indirir (muhasebe aktarımı tek sayfadır; Z raporu detayına her ÖKC için ayrı sayfa eklenir).';
-const DAR_TH = { ...S.th, padding: '6px 8px' };
-const DAR = { padding: '6px 8px', whiteSpace: 'nowrap' };
-const SAYI = { ...DAR, ...S.sayi, textAlign: 'right' };
 
 const alan = (genislik) => ({ width: genislik });
 
@@ -152,49 +149,10 @@ export function AkaryakitRaporlariEkrani({ yil, setYil, ayarlar, kayitlar, fisle
           />
         </div>
       ) : null}
-      {!satirVar ? (
-        <div className="vt-bos-durum" role="status">
-          <p className="vt-bos-durum__metin">Bu filtre ve rapor türü için veri bulunamadı.</p>
-        </div>
-      ) : (
-        <>
-          <div className="vt-tablo-kaydirma">
-            <table className="vt-tablo zr-rapor-tablosu" data-tur={tur} style={{ ...S.tablo, fontSize: 13 }} tabIndex={0} aria-label="Rapor satırları; ok tuşlarıyla gezinin" onKeyDown={tus}>
-              <caption className="vt-gizli">{akaryakitRaporAdi(tur)}</caption>
-              <thead>
-                <tr>
-                  {rapor.kolonlar.map((k, i) => (
-                    <th key={i} scope="col" style={{ ...DAR_TH, textAlign: k.sayi ? 'right' : 'left' }}>{cumleDuzeni(k.ad)}</th>
-                  ))}
-                </tr>
-              </thead>
-              <tbody>
-                {sayfa.dilim.map((r, j) => (
-                  <tr
-                    key={j}
-                    aria-selected={j === secili}
-                    data-bant={bantlar[j].bant}
-                    data-yeni={bantlar[j].yeni ? '1' : undefined}
-                    onClick={() => setSecili(j)}
-                    style={{
-                      background: j === secili ? 'var(--vt-secili-zemin)' : bantlar[j].bant ? 'var(--zr-bant)' : undefined,
-                      boxShadow: bantlar[j].yeni ? 'inset 0 1px 0 var(--vt-cizgi)' : undefined,
-                    }}
-                  >
-                    {rapor.kolonlar.map((k, i) => <td key={i} style={k.sayi || k.tarih ? SAYI : DAR}>{akaryakitHucreMetni(k, r[i])}</td>)}
-                  </tr>
-                ))}
-              </tbody>
-              <tfoot>
-                <tr style={{ fontWeight: 700 }}>
-                  {rapor.kolonlar.map((k, i) => <td key={i} style={k.sayi ? SAYI : DAR}>{akaryakitHucreMetni(k, toplam[i])}</td>)}
-                </tr>
-              </tfoot>
-            </table>
-          </div>
-          <Sayfalama {...sayfa} />
-        </>
-      )}
+      <RaporTablosu
+        kolonlar={rapor.kolonlar} sayfa={sayfa} toplam={toplam} hucre={akaryakitHucreMetni} baslik={(k) => cumleDuzeni(k.ad)}
+        secili={secili} setSecili={setSecili} tus={tus} bantlar={bantlar} tur={tur}
+      />
     </section>
   );
 }

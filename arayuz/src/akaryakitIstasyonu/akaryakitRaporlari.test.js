@@ -199,7 +199,7 @@ describe('workbooks', () => {
   it('the record sheet "Tutanak": its rows, widths and frozen header', async () => {
     const r = rapor('fisler');
     const kitap = await akaryakitRaporKitabi({ tur: 'fisler', rapor: r, ayarlar, ...MART, etiketler: [], musteriAdi: 'Ada Ltd' });
-    const okunan = XLSX.read(calismaKitabiYaz(kitap, 'xlsx'), { type: 'array' });
+    const okunan = XLSX.read(await calismaKitabiYaz(kitap, 'xlsx'), { type: 'array' });
     expect(okunan.SheetNames).toEqual(['Tutanak']);
     const s = okunan.Sheets.Tutanak;
     const satirlar = XLSX.utils.sheet_to_json(s, { header: 1, raw: false, blankrows: true, defval: '' });
@@ -216,7 +216,7 @@ describe('workbooks', () => {
     expect(satirlar[15].every((h) => h === '')).toBe(true);
     expect(satirlar[16][6]).toBe('İmza :');
     expect(kitap.Sheets.Tutanak['!cols'].map((c) => c.wch)).toEqual([5, 11, 8, 8, 8, 18, 12, 12, 10, 13]);
-    const zip = XLSX.CFB.read(calismaKitabiYaz(kitap, 'xlsx'), { type: 'array' });
+    const zip = XLSX.CFB.read(await calismaKitabiYaz(kitap, 'xlsx'), { type: 'array' });
     const xml = new TextDecoder().decode(zip.FileIndex[zip.FullPaths.findIndex((x) => x.endsWith('xl/worksheets/sheet1.xml'))].content);
     expect(xml).toContain('ySplit="6"');
     expect((xml.match(/<col /g) || []).length).toBe(10);

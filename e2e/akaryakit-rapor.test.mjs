@@ -12,7 +12,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { KAYNAK_KOKU, PROGRAM, bekle, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
-import { excelKaydetmePenceresindeYaz } from './genel-yardimci.mjs';
+import { ekranGoruntuleri, kaydetmePenceresindeYaz, tikla } from './yardimci/etkilesim.mjs';
 
 const XLSX = createRequire(path.join(KAYNAK_KOKU, 'arayuz/package.json'))('@e965/xlsx');
 const CIKTI = path.join(path.dirname(PROGRAM), 'e2e-cikti', 'akaryakit-rapor');
@@ -102,28 +102,6 @@ async function ekran(ad) {
   fs.writeFileSync(path.join(CIKTI, ad + '.png'), await o.ekranGoruntusu());
 }
 
-async function temalarla(ad, kaydir) {
-  for (const tema of ['acik', 'koyu']) {
-    await o.betik('window.Drovalis.temaAyarla(arguments[0]);', tema);
-    for (const genislik of [1280, 980]) {
-      await o.wd('POST', '/window/rect', { width: genislik, height: 820 });
-      if (kaydir) await o.betik('const e = document.querySelector(arguments[0]); if (e) e.scrollIntoView();', kaydir);
-      await ekran(`${ad}-${tema}-${genislik}`);
-    }
-  }
-  await o.betik('window.Drovalis.temaAyarla("acik"); window.scrollTo(0, 0);');
-  await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
-}
-
-const tikla = (secici, metin) =>
-  o.betik(
-    `const l = [...document.querySelectorAll(arguments[0])].filter((e) => e.textContent.trim() === arguments[1] && !e.disabled);
-     if (!l.length) throw new Error('yok: ' + arguments[0] + ' ' + arguments[1]);
-     l[0].click();`,
-    secici,
-    metin,
-  );
-
 const ozet = () =>
   o.betik(`const g = document.querySelector('svg.zr-yigin-grafik');
     return {
@@ -190,17 +168,16 @@ test('the dashboard and the reports with a year of data', async () => {
   assert.equal(ay.musteriler, Math.min(5, new Set(f.filter((x) => x.tarih.slice(0, 7) === BUGUN.slice(0, 7)).map((x) => x.musteri)).size));
   assert.equal(ay.tasma, false);
   await ekran('yil-verisi');
-  await temalarla('ozet');
-  await temalarla('ozet-alt', '.zr-ak-okc');
+  await ekranGoruntuleri(o, CIKTI, 'ozet', { kaydir: '.zr-ak-okc' });
 
-  await tikla('.zr-ak-ozet button', 'Yıl');
+  await tikla(o, '.zr-ak-ozet button', 'Yıl');
   await kosulBekle(async () => (await ozet()).dilimler === 12, { aciklama: 'yıl dilimleri' });
   const yil = await ozet();
   assert.equal(yil.baslik, YIL + ' yılı özeti');
   assert.deepEqual(yil.etiketler, ['Oca', 'Şub', 'Mar', 'Nis', 'May', 'Haz', 'Tem', 'Ağu', 'Eyl', 'Eki', 'Kas', 'Ara']);
   await ekran('yil-dilimleri');
 
-  await tikla('.vt-menu__oge', 'Raporlar');
+  await tikla(o, '.vt-menu__oge', 'Raporlar');
   await kosulBekle(() => o.betik('return !!document.querySelector(".zr-akaryakit-raporlari .zr-rapor-tablosu");'), { aciklama: 'rapor tablosu' });
   const muhasebe = await o.betik(`return {
     uyari: document.querySelector('.zr-cari-kodsuz')?.textContent || '',
@@ -210,16 +187,16 @@ test('the dashboard and the reports with a year of data', async () => {
   assert.match(muhasebe.uyari, /Cari hesap kodu tanımlanmamış: Yol Şubesi/);
   assert.deepEqual(muhasebe.basliklar, ['Tarih', 'Cari hesap kodu', 'Z-Seri', 'Z-No', 'Cinsi', 'Net miktar', 'Net tutar', 'KDV tutar']);
   assert.match(muhasebe.ipucu, / satır · Dönem: 01\.\d\d\.\d{4} – \d\d\.\d\d\.\d{4}   \|   Şube: Tümü/);
-  await temalarla('raporlar');
+  await ekranGoruntuleri(o, CIKTI, 'raporlar');
 
   await o.betik(`const s = document.querySelector('.zr-rapor-turu'); s.value = 'fisler'; s.dispatchEvent(new Event('change', { bubbles: true }));`);
   await kosulBekle(() => o.betik('return !!document.querySelector(".zr-rapor-musteri") && document.querySelector(".zr-rapor-tablosu").dataset.tur === "fisler";'), { aciklama: 'tutanak' });
   const satirSayisi = Number((await o.betik('return document.querySelector(".zr-rapor-ipucu").textContent;')).split(' ')[0]);
   assert.ok(satirSayisi > 0);
-  await ekran('tutanak-acik-1280');
+  await ekranGoruntuleri(o, CIKTI, 'tutanak');
   const hedef = path.join(k.ev, 'tutanak.xlsx');
-  await tikla('.zr-akaryakit-raporlari button', "Excel'e aktar");
-  await excelKaydetmePenceresindeYaz(o, hedef);
+  await tikla(o, '.zr-akaryakit-raporlari button', "Excel'e aktar");
+  await kaydetmePenceresindeYaz(o, 'Excel dosyasını kaydet', hedef);
   await kosulBekle(() => fs.existsSync(hedef) && fs.statSync(hedef).size > 0, { aciklama: 'tutanak dosyası' });
   await bekle(300);
 

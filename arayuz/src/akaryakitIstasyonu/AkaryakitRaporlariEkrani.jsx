@@ -93,7 +93,7 @@ export function AkaryakitRaporlariEkrani({ yil, setYil, ayarlar, kayitlar, fisle
   return (
     <section className="vt-kart zr-akaryakit-raporlari" style={S.kart} aria-labelledby="zr-ak-rapor-baslik">
       <h2 id="zr-ak-rapor-baslik" className="vt-kart__baslik" style={S.kartBaslik}>Raporlar</h2>
-      <p style={{ ...S.soluk, fontSize: 13, marginTop: 0 }}>{NOT}</p>
+      <p style={{ ...S.soluk, fontSize: 13, margin: '0 0 14px' }}>{NOT}</p>
       <div className="zr-rapor-suzgecleri" style={{ display: 'flex', flexWrap: 'wrap', gap: 12, alignItems: 'end' }}>
         <label className="vt-alan" style={alan(270)}>
           <span className="vt-alan__etiket">Rapor türü</span>
@@ -136,7 +136,7 @@ export function AkaryakitRaporlariEkrani({ yil, setYil, ayarlar, kayitlar, fisle
         <button type="button" className="vt-dugme vt-dugme--birincil" disabled={!satirVar || hazirlaniyor} onClick={aktar}>
           {hazirlaniyor ? 'Hazırlanıyor…' : "Excel'e aktar"}
         </button>
-        <span className="zr-rapor-ipucu" style={{ ...S.soluk, fontSize: 13 }}>{rapor.satirlar.length + ' satır · ' + etiketSatiri(parcalar)}</span>
+        <span className="zr-rapor-ipucu" style={{ ...S.soluk, fontSize: 13, whiteSpace: 'pre-wrap' }}>{rapor.satirlar.length + ' satır · ' + etiketSatiri(parcalar)}</span>
       </div>
       {kodsuz.length ? (
         <div style={{ marginBottom: 14 }}>

@@ -95,7 +95,7 @@ export function AkaryakitRaporlariEkrani({ yil, setYil, ayarlar, kayitlar, fisle
       <h2 id="zr-ak-rapor-baslik" className="vt-kart__baslik" style={S.kartBaslik}>Raporlar</h2>
       <p style={{ ...S.soluk, fontSize: 13, margin: '0 0 14px' }}>{NOT}</p>
       <div className="zr-rapor-suzgecleri" style={{ display: 'flex', flexWrap: 'wrap', gap: 12, alignItems: 'end' }}>
-        <label className="vt-alan" style={alan(270)}>
+        <label className="vt-alan" style={alan(330)}>
           <span className="vt-alan__etiket">Rapor türü</span>
           <select className="vt-girdi vt-secim zr-rapor-turu" style={S.girdi} value={tur} onChange={(e) => { setTur(e.target.value); setSecili(-1); }}>
             {AKARYAKIT_RAPOR_TURLERI.map((r) => <option key={r.id} value={r.id}>{cumleDuzeni(r.ad)}</option>)}

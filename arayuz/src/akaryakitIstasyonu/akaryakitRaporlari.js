@@ -2,7 +2,7 @@
 // Nothing here is stored; the screen, the workbook and the print all start from these tables.
 import { sayiyaCevir, yuvarla2, tutarYaz } from '../genelIsletme/sayilar.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
-import { raporGrupAnahtari } from '../uygulamaKabugu/listeler.js';
+import { raporGrupAnahtari } from '../uygulamaKabugu/tabloBantlari.js';
 import { anaCins, okcBul, subeBul, okcSubeAdi } from './ayarlar.js';
 import { fisDizini, dizindenToplam, netHesapla, satirOrani } from './net.js';
 import { karsilastir } from './metin.js';

@@ -8,7 +8,7 @@ import {
   GUVENLIK_META, ARAC_CUBUGU, ARAC_CUBUGU_STILI, DUGME_BETIGI_OGESI, TANITIM_STILI,
 } from '../disaAktarmaYardimcilari/yazdirma.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
-import { satirBantlari } from '../uygulamaKabugu/listeler.js';
+import { satirBantlari } from '../uygulamaKabugu/tabloBantlari.js';
 import {
   akaryakitRaporAdi, akaryakitRaporu, akaryakitToplamSatiri, akaryakitHucreMetni, akaryakitYazdirmaOzetleri, raporBantAnahtari,
   okcDetaySayfalari, donemFisleri, fisRaporuMu, TUTANAK_GENISLIKLERI, KASE_SATIRLARI,

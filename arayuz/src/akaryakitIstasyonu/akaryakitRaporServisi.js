@@ -1,6 +1,7 @@
 // "Excel'e aktar" and "Yazdır" of the fuel reports: build, then hand to the host.
 import { exceliKaydet, raporDosyaAdi, bekle, hataMetni } from '../disaAktarmaYardimcilari/index.js';
-import { akaryakitRaporAdi, raporDosyaIcerigi } from './akaryakitRaporlari.js';
+import { akaryakitRaporAdi } from './akaryakitRaporlari.js';
+import { raporDosyaIcerigi } from '../genelIsletme/raporlar.js';
 import { akaryakitRaporKitabi, raporSayfasiHtml, firmaAdiOf } from './raporCiktilari.js';
 
 export async function akaryakitRaporunuAktar(istek, bildir, depo) {

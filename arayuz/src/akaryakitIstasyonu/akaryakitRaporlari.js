@@ -7,6 +7,9 @@ import { anaCins, okcBul, subeBul, okcSubeAdi } from './ayarlar.js';
 import { fisDizini, dizindenToplam, netHesapla, satirOrani } from './net.js';
 import { karsilastir } from './metin.js';
 
+// "Z Raporu Detayı (tüm sütunlar)" names its file "Z Raporu Detayı", as the general reports do.
+export { raporDosyaIcerigi } from '../genelIsletme/raporlar.js';
+
 export const AKARYAKIT_RAPOR_TURLERI = Object.freeze([
   { id: 'muhasebe', ad: 'Muhasebe Aktarımı', kaynak: 'z' },
   { id: 'detay', ad: 'Z Raporu Detayı (tüm sütunlar)', kaynak: 'z' },
@@ -372,12 +375,6 @@ export function akaryakitYazdirmaOzetleri(rapor) {
       .slice(0, 4)
       .map(({ k, i }) => ({ etiket: k.ad, deger: akaryakitHucreMetni(k, toplam[i]) })),
   ];
-}
-
-// "Z Raporu Detayı (tüm sütunlar)" names its file "Z Raporu Detayı".
-export function raporDosyaIcerigi(ad) {
-  const i = ad.indexOf(' (');
-  return i < 0 ? ad : ad.slice(0, i);
 }
 
 // The detail workbook's per-register sheets: registers of the settings, in their order,

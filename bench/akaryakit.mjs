@@ -10,51 +10,13 @@
 import { performance } from 'node:perf_hooks';
 import { akaryakitDonemOzeti, fisDizini, dizindenToplam, netHesapla, satirOrani, varsayilanDonem } from '../arayuz/src/akaryakitIstasyonu/net.js';
 import { zSatirSec, zVarsayilanSira, Z_LISTESI_VARSAYILAN } from '../arayuz/src/akaryakitIstasyonu/zRaporlari.js';
-import { ayarlariNormallestir } from '../arayuz/src/akaryakitIstasyonu/ayarlar.js';
+import { akaryakitYili, medyanOlc, tabanDongusu } from './akaryakit-rapor-veri.mjs';
 import { herhangiEslesir } from '../arayuz/src/uygulamaKabugu/arama.js';
 import { sirala, sayfala } from '../arayuz/src/uygulamaKabugu/listeler.js';
 
 const TEKRAR = Number(process.argv[2] || 15);
 const YIL = 2026;
-const CINSLER = ['Benzin', 'Motorin', 'Motorin 2', 'LPG', 'Fuel Oil'];
-const SICILLER = ['0132', '0315', '0359', '0340'];
-
-let tohum = 7;
-const rnd = () => ((tohum = (tohum * 1103515245 + 12345) % 2147483648) / 2147483648);
-const tutar = () => (Math.floor(rnd() * 5000000) / 100).toFixed(2);
-
-function gunler() {
-  const l = [];
-  const t = new Date(YIL, 0, 1, 12);
-  while (t.getFullYear() === YIL) {
-    l.push(YIL + '-' + String(t.getMonth() + 1).padStart(2, '0') + '-' + String(t.getDate()).padStart(2, '0'));
-    t.setDate(t.getDate() + 1);
-  }
-  return l;
-}
-
-const ayarlar = ayarlariNormallestir({
-  subeler: [{ id: 'm', kod: 'MRK', ad: 'Merkez Şube', cariKod: '' }],
-  okcs: SICILLER.map((s) => ({ sicilNo: s, subeId: 'm', cinsler: CINSLER })),
-});
-const kayitlar = [];
-gunler().forEach((tarih, g) => {
-  for (const sicilNo of SICILLER) {
-    for (const cinsi of CINSLER) {
-      kayitlar.push({
-        anahtar: [sicilNo, tarih, String(1000 + g), cinsi].join('__'), sicilNo, tarih, zNo: String(1000 + g), yil: String(YIL), cinsi, vatRateUsed: 20,
-        miktarArti: tutar(), tutarArti: tutar(), ttsMiktar: tutar(), ttsTutar: tutar(), uttsMiktar: '', uttsTutar: '', testMiktar: '', testTutar: '',
-      });
-    }
-  }
-});
-const fisler = Array.from({ length: 20000 }, (_, i) => {
-  const r = kayitlar[Math.floor(rnd() * kayitlar.length)];
-  return {
-    id: 'f' + i, subeId: 'm', sicilNo: r.sicilNo, tarih: r.tarih, zNo: r.zNo, cinsi: r.cinsi,
-    miktar: Math.floor(rnd() * 10000) / 100, tutar: Math.floor(rnd() * 100000) / 100, fisNo: String(i), musteri: 'Müşteri ' + (i % 300), plaka: '34 AB ' + (i % 999), aciklama: '',
-  };
-});
+const { ayarlar, kayitlar, fisler } = akaryakitYili(YIL);
 const zMetni = JSON.stringify(kayitlar);
 const fisMetni = JSON.stringify(fisler);
 
@@ -83,27 +45,11 @@ function listeSayfasi() {
   return [sayfala(sirala(secilen, durum.sira, SUTUNLAR), 0).dilim.length, toplam];
 }
 
-const ALANLAR = ['miktarArti', 'tutarArti', 'ttsMiktar', 'ttsTutar', 'uttsMiktar', 'uttsTutar', 'testMiktar', 'testTutar'];
-function duzDongu() {
-  let t = 0;
-  for (const r of kayitlar) for (const a of ALANLAR) t += Number(r[a]) || 0;
-  for (const f of fisler) t += f.tutar;
-  return t;
-}
+const duzDongu = () => tabanDongusu(kayitlar, fisler);
 
 const donemOzeti = () => akaryakitDonemOzeti(kayitlar, fisler, ayarlar, YIL + '-01-01', YIL + '-12-31', YIL + 1 + '-01-01');
 
-function medyan(islev) {
-  for (let i = 0; i < 3; i++) islev();
-  const l = [];
-  for (let i = 0; i < TEKRAR; i++) {
-    const b = performance.now();
-    islev();
-    l.push(performance.now() - b);
-  }
-  l.sort((a, b) => a - b);
-  return l[Math.floor(l.length / 2)];
-}
+const medyan = (islev) => medyanOlc(islev, TEKRAR);
 
 const satir = (ad, p, t) => console.log(`  ${ad.padEnd(16)} ${p.toFixed(1).padStart(7)} ms   taban ${t.toFixed(1).padStart(6)} ms   oran ${(p / t).toFixed(2)}×   (hedef < 200 ms)`);
 console.log(`Akaryakıt: ${kayitlar.length} Z satırı, ${fisler.length} fiş (${((zMetni.length + fisMetni.length) / 1e6).toFixed(1)} MB JSON); ${TEKRAR} tekrarın medyanı, Node ${process.version}`);

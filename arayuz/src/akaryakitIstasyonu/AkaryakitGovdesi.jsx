@@ -18,7 +18,8 @@ import { ZRaporuFormu } from './ZRaporuFormu.jsx';
 import { ZRaporuListesi } from './ZRaporuListesi.jsx';
 import { FisFormu } from './FisFormu.jsx';
 import { FisListesi } from './FisListesi.jsx';
-import { HenuzYok } from './AyarBolumleri.jsx';
+import { AkaryakitOzetEkrani } from './AkaryakitOzetEkrani.jsx';
+import { AkaryakitRaporlariEkrani } from './AkaryakitRaporlariEkrani.jsx';
 import './akaryakit.css';
 import { AyarlarSayfasi } from '../ayarlarSayfasi/index.js';
 
@@ -377,9 +378,21 @@ export function AkaryakitGovdesi({ b, sekme }) {
       </>
     );
   } else if (sekme === 'ozet') {
-    ekran = <HenuzYok baslik="Özet" metin="İstasyonun özet ekranı bu sürümde henüz yok. Z raporlarını ve fişleri ilgili sayfalardan girip izleyebilirsiniz." eylem={{ ad: 'Z raporu girişine git', yap: () => git('giris') }} />;
+    ekran = (
+      <AkaryakitOzetEkrani
+        ayarlar={ayarlar}
+        yil={yil}
+        setYil={b.setYil}
+        kayitlar={kayitlar}
+        fisler={fisler}
+        yukleniyor={!!b.kayitYukleniyor || fisYukleniyor}
+        yedekDurumu={b.yedekDurumu}
+        git={git}
+        simdi={b.simdi}
+      />
+    );
   } else if (sekme === 'raporlar') {
-    ekran = <HenuzYok baslik="Raporlar" metin="İstasyon raporları ve tutanak bu sürümde henüz yok." />;
+    ekran = <AkaryakitRaporlariEkrani {...ortak} bildir={mesaj} git={git} depo={depo} />;
   }
 
   return (

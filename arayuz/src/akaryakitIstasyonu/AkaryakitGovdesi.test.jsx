@@ -250,3 +250,51 @@ describe('müşteri adını değiştirme', { timeout: 30000 }, () => {
     expect(belge(k, fisAd(YIL - 1))[0].musteri).toBe('DENİZ PETROL');
   });
 });
+
+describe('raporlar ve özet', { timeout: 30000 }, () => {
+  const satir = (tarih, zNo, cinsi, arti) => ({
+    anahtar: ['0132', tarih, zNo, cinsi].join('__'), sicilNo: '0132', tarih, zNo, yil: String(YIL), cinsi, vatRateUsed: 20,
+    miktarArti: arti[0], tutarArti: arti[1], ttsMiktar: '', ttsTutar: '', uttsMiktar: '', uttsTutar: '', testMiktar: '', testTutar: '',
+  });
+  const kayitlar = [satir(gun(2, 3), '7', 'Motorin', ['1000', '40000']), satir(gun(2, 3), '7', 'Benzin', ['', ''])];
+  const fisDosyasi = {
+    ['f_f1_fisler-' + YIL + '.json']: JSON.stringify([
+      { id: 'a', subeId: 'm', sicilNo: '0132', tarih: gun(2, 3), zNo: '7', cinsi: 'Motorin', miktar: 50, tutar: 2000, fisNo: '', musteri: 'Ada Ltd', plaka: '', aciklama: '' },
+    ]),
+  };
+
+  it('the reports tab: the transfer of the latest month, the missing code banner, the record and its print', async () => {
+    const k = sahteKabuk({ dosyalar: fisDosyasi, cevaplar: { yazdirma_ac: () => '/sahte/kok/raporlar/rapor-1.html' } });
+    await ciz(k, 'raporlar', kayitlar);
+    expect(s.kap.querySelector('.zr-rapor-bas').value).toBe(gun(2, 1));
+    expect(s.kap.querySelector('.zr-ay-kisayolu').value).toBe('1');
+    const satirlar = () => [...s.kap.querySelectorAll('.zr-rapor-tablosu tbody tr')].map((tr) => [...tr.children].map((td) => td.textContent));
+    expect(satirlar()).toEqual([['03.02.' + YIL, '', '132', '7', 'Motorin', '950,00', '38.000,00', '6.333,33']]);
+    expect(s.kap.querySelector('.zr-cari-kodsuz').textContent).toContain('Cari hesap kodu tanımlanmamış: Merkez Şube');
+    expect([...s.kap.querySelectorAll('.zr-rapor-tablosu th')].map((th) => th.textContent)).toContain('Cari hesap kodu');
+    await yaz('.zr-rapor-turu', 'fisler');
+    expect(s.kap.querySelector('.zr-cari-kodsuz')).toBeNull();
+    expect(s.kap.querySelector('.zr-rapor-musteri')).not.toBeNull();
+    expect(satirlar()[0].slice(0, 6)).toEqual(['1', '03.02.' + YIL, '0132', '7', '', 'Ada Ltd']);
+    await tikla('Yazdır');
+    const [, arg] = k.cagrilar.find(([c]) => c === 'yazdirma_ac');
+    expect(arg.html).toContain('<table class="tut">');
+    expect(arg.html).toContain('Ada Ltd');
+    await yaz('.zr-rapor-musteri', 'yok böyle');
+    expect(s.kap.textContent).toContain('Bu filtre ve rapor türü için veri bulunamadı.');
+  });
+
+  it('the dashboard opens on this month with its figures and an attention list that ends with the backup', async () => {
+    const k = sahteKabuk({ dosyalar: fisDosyasi });
+    await ciz(k, 'ozet', kayitlar);
+    expect(s.kap.querySelector('.zr-ozet-baslik').textContent).toMatch(/ özeti$/);
+    expect(s.kap.querySelectorAll('.zr-ak-kutu')).toHaveLength(3);
+    expect([...s.kap.querySelectorAll('.zr-dikkat-listesi li')].at(-1).textContent).toContain('Otomatik yedek');
+    expect(s.kap.querySelectorAll('.zr-okc-tablosu tbody tr')).toHaveLength(1);
+    await tikla('Yıl');
+    expect(s.kap.querySelector('.zr-ozet-baslik').textContent).toBe(YIL + ' yılı özeti');
+    expect(s.kap.querySelectorAll('svg.zr-yigin-grafik .zr-dilim')).toHaveLength(12);
+    expect(s.kap.querySelectorAll('svg.zr-yigin-grafik .zr-yigin-parca')).toHaveLength(1);
+    expect(s.kap.querySelector('.zr-ak-musteriler').textContent).toContain('Ada Ltd');
+  });
+});

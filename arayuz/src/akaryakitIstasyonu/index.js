@@ -12,6 +12,9 @@ export * from './net.js';
 export * from './zRaporlari.js';
 export * from './fisler.js';
 export * from './musteriler.js';
+export * from './akaryakitRaporlari.js';
+export * from './akaryakitOzeti.js';
+export { akaryakitRaporKitabi, akaryakitRaporBelgesi, tutanakBelgesi } from './raporCiktilari.js';
 export { AkaryakitGovdesi, AYAR_BOLUMLERI };
 
 export function dosyaBirlestir(tur, kayitli, gelen) {

@@ -36,7 +36,9 @@ export function satirOrani(satir, ayarlar) {
 
 const bilesen = (miktar, tutar, f) => ({ miktar, tutar, kdv: tutar * f });
 
-export function netHesapla(satir, oran, fisToplam) {
+// `dagilimsiz`: the tables that need only the net leave the breakdown out (a year of rows
+// would otherwise build seven objects each).
+export function netHesapla(satir, oran, fisToplam, dagilimsiz = false) {
   const r = satir || {};
   const o = sayiyaCevir(oran);
   const f = o / (100 + o) || 0;
@@ -48,6 +50,7 @@ export function netHesapla(satir, oran, fisToplam) {
   const test = [sayiyaCevir(r.testMiktar), sayiyaCevir(r.testTutar)];
   const netMiktar = arti[0] - tts[0] - utts[0] - test[0] - fm;
   const netTutar = arti[1] - tts[1] - utts[1] - test[1] - ft;
+  if (dagilimsiz) return { netMiktar, netTutar, kdv: netTutar * f, faturaMiktar: fm, faturaTutar: ft };
   return {
     netMiktar,
     netTutar,
@@ -139,7 +142,8 @@ export function akaryakitDonemOzeti(kayitlar, fisler, ayarlar, bas, bit, bugun) 
     musteriSayisi: 0,
     eksik: [],
   };
-  const dizin = fisDizini(fisler);
+  // A row binds only slips of its own date, so the period's slips are all the index needs.
+  const dizin = fisDizini((fisler || []).filter((f) => f && f.tarih >= bas && f.tarih <= bit));
   for (const r of kayitlar || []) {
     if (!r || !(r.tarih >= bas && r.tarih <= bit)) continue;
     const toplam = dizindenToplam(dizin, r.sicilNo, r.tarih, r.zNo, r.cinsi);

@@ -22,6 +22,9 @@ export {
   ARAC_CUBUGU,
   DUGME_BETIGI_OGESI,
   TANITIM_STILI,
+  ARAC_CUBUGU_STILI,
+  firmaSatirlari,
+  yerelTarihSaat,
 } from './yazdirma.js';
 export { DUGME_BETIGI, DUGME_BETIGI_OZETI } from './yazdirmaBetigi.js';
 export { exceliKaydet, raporDosyaAdi, bekle } from './kaydetmeServisi.js';

@@ -63,15 +63,19 @@ export const ARAC_CUBUGU =
 
 export const DUGME_BETIGI_OGESI = '<script>' + DUGME_BETIGI + '</script>';
 
+export const ARAC_CUBUGU_STILI =
+  '.arac-cubugu{position:fixed;top:12px;right:12px;display:flex;gap:8px}' +
+  '.arac-cubugu button{font:inherit;font-size:12px;font-weight:600;padding:7px 14px;border-radius:6px;border:1px solid #0B1D3A;background:#0B1D3A;color:#fff;cursor:pointer}' +
+  '.arac-cubugu button.ikinci{background:#fff;color:#0B1D3A}' +
+  '@media print{.arac-cubugu{display:none}}';
+
 const BELGE_STILI =
   '*{box-sizing:border-box}' +
   'body{margin:0;font-family:"Plus Jakarta Sans","Segoe UI",Arial,Helvetica,sans-serif;font-size:11px;color:#111;background:#E9EBEF}' +
   'body.genis{font-size:9.5px}' +
   '.kagit{max-width:820px;margin:24px auto;padding:28px 30px;background:#fff;box-shadow:0 4px 24px rgba(0,0,0,.18)}' +
   'body.genis .kagit{max-width:1120px}' +
-  '.arac-cubugu{position:fixed;top:12px;right:12px;display:flex;gap:8px}' +
-  '.arac-cubugu button{font:inherit;font-size:12px;font-weight:600;padding:7px 14px;border-radius:6px;border:1px solid #0B1D3A;background:#0B1D3A;color:#fff;cursor:pointer}' +
-  '.arac-cubugu button.ikinci{background:#fff;color:#0B1D3A}' +
+  ARAC_CUBUGU_STILI +
   '.ust{display:flex;justify-content:space-between;gap:24px;border-bottom:2px solid #111;padding-bottom:12px;margin-bottom:12px}' +
   '.logo{max-height:56px;max-width:180px;display:block;margin-bottom:6px}' +
   '.firma-adi{font-size:15px;font-weight:700}.firma-satiri{color:#333;margin-top:2px}.sabit{color:#555;margin-top:4px}' +
@@ -97,7 +101,7 @@ function dolu(s) {
   return s !== null && s !== undefined && String(s).trim() !== '';
 }
 
-function firmaSatirlari(a) {
+export function firmaSatirlari(a) {
   const satirlar = [];
   const vergi = [dolu(a.vergiDairesi) ? a.vergiDairesi + ' V.D.' : '', dolu(a.vergiNo) ? a.vergiNo : ''].filter(Boolean);
   if (vergi.length) satirlar.push(vergi.join(' · '));
@@ -117,9 +121,12 @@ export function yazdirmaBelgesi({
   dipnot,
   genis = false,
   simdi = new Date(),
+  sabitSatir = 'Z raporu / muhasebe aktarımı',
+  varsayilanFirma = 'Firma',
+  tanitimMetni = TANITIM_METNI,
 } = {}) {
   const a = ayarlar || {};
-  const firmaAdi = dolu(a.firmaAdi) ? a.firmaAdi : 'Firma';
+  const firmaAdi = dolu(a.firmaAdi) ? a.firmaAdi : varsayilanFirma;
   const logo = logoKaynagi(a.logo);
   const zaman = yerelTarihSaat(simdi);
   const e = htmlKacis;
@@ -133,7 +140,7 @@ export function yazdirmaBelgesi({
     (logo ? '<img class="logo" alt="" src="' + e(logo) + '">' : '') +
     '<div class="firma-adi">' + e(firmaAdi) + '</div>' +
     firmaSatirlari(a).map((s) => '<div class="firma-satiri">' + e(s) + '</div>').join('') +
-    '<div class="sabit">Z raporu / muhasebe aktarımı</div></div>' +
+    '<div class="sabit">' + e(sabitSatir) + '</div></div>' +
     '<div><h1>' + e(baslik) + '</h1><div class="donem">' + e(donem) + '</div></div></header>' +
     ((etiketler || []).length ? '<div class="etiketler">' + etiketler.map((t) => '<span class="etiket">' + e(t) + '</span>').join('') + '</div>' : '') +
     ((ozetler || []).length
@@ -144,7 +151,7 @@ export function yazdirmaBelgesi({
     (govde || '') +
     '<div class="imzalar"><div>Hazırlayan</div><div>Kontrol eden</div><div>Onaylayan</div></div>' +
     '<div class="alt"><span>' + e(dolu(dipnot) ? dipnot : VARSAYILAN_DIPNOT) + '</span><span>Oluşturma: ' + e(zaman) + '</span></div>' +
-    tanitimBandi(TANITIM_METNI) +
+    tanitimBandi(tanitimMetni) +
     '</div>' + DUGME_BETIGI_OGESI + '</body></html>'
   );
 }

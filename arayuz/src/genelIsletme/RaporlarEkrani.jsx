@@ -1,5 +1,5 @@
 import React, { useMemo, useState } from 'react';
-import { S, Sayfalama, useListeDurumu, useSayfalama } from '../uygulamaKabugu/ortak/index.js';
+import { S, RaporTablosu, useListeDurumu, useSayfalama } from '../uygulamaKabugu/ortak/index.js';
 import { okcAciklamasi } from './ayarlar.js';
 import { RAPOR_TURLERI, raporAdi, raporOlustur, raporToplami, hucreYaz, cumleDuzeni, raporKayitlari, raporEtiketleri } from './raporlar.js';
 import { donemSinirlari } from './muhasebeFisleri/donem.js';
@@ -10,9 +10,6 @@ import { satirTusu } from './alanGezintisi.js';
 const LISTE_VARSAYILAN = Object.freeze({ donem: '', bas: '', bit: '' });
 const NOT =
   'Rapor türünü ve dönemi seçin; rapor ekranda oluşur. "Yazdır" logolu, yazdırmaya hazır bir sayfa açar (oradan PDF olarak da kaydedebilirsiniz); "Excel\'e aktar" ekrandaki raporu indirir ("Z raporu listesi"nde her şube için ayrı sayfa da eklenir).';
-const DAR_TH = { ...S.th, padding: '6px 8px' };
-const DAR = { padding: '6px 8px' };
-const SAYI = { ...DAR, ...S.sayi, textAlign: 'right', whiteSpace: 'nowrap' };
 
 export function RaporlarEkrani({ firmaId, yil, setYil, ayarlar, kayitlar, flashMesaj }) {
   const { durum, ayarla } = useListeDurumu(firmaId, 'rapor', LISTE_VARSAYILAN);
@@ -94,42 +91,7 @@ export function RaporlarEkrani({ firmaId, yil, setYil, ayarlar, kayitlar, flashM
           {rapor.satirlar.length + ' satır · ' + etiketler.join('  |  ')}
         </span>
       </div>
-      {!rapor.satirlar.length ? (
-        <div className="vt-bos-durum" role="status">
-          <p className="vt-bos-durum__metin">Bu filtre ve rapor türü için veri bulunamadı.</p>
-        </div>
-      ) : (
-        <>
-          <div className="vt-tablo-kaydirma">
-            <table className="vt-tablo zr-rapor-tablosu" style={{ ...S.tablo, fontSize: 13 }} tabIndex={0} aria-label="Rapor satırları; ok tuşlarıyla gezinin" onKeyDown={tus}>
-              <thead>
-                <tr>
-                  {rapor.kolonlar.map((k, i) => (
-                    <th key={i} scope="col" style={{ ...DAR_TH, textAlign: k.sayi ? 'right' : 'left' }}>{cumleDuzeni(k.ad)}</th>
-                  ))}
-                </tr>
-              </thead>
-              <tbody>
-                {sayfa.dilim.map((r, j) => (
-                  <tr key={j} aria-selected={j === secili} onClick={() => setSecili(j)} style={{ background: j === secili ? 'var(--vt-secili-zemin)' : j % 2 ? 'var(--vt-yuzey-2)' : undefined }}>
-                    {rapor.kolonlar.map((k, i) => (
-                      <td key={i} style={k.sayi || k.tarih ? SAYI : DAR}>{hucreYaz(k, r[i])}</td>
-                    ))}
-                  </tr>
-                ))}
-              </tbody>
-              <tfoot>
-                <tr style={{ fontWeight: 700 }}>
-                  {rapor.kolonlar.map((k, i) => (
-                    <td key={i} style={k.sayi ? SAYI : DAR}>{hucreYaz(k, toplam[i])}</td>
-                  ))}
-                </tr>
-              </tfoot>
-            </table>
-          </div>
-          <Sayfalama {...sayfa} />
-        </>
-      )}
+      <RaporTablosu kolonlar={rapor.kolonlar} sayfa={sayfa} toplam={toplam} hucre={hucreYaz} baslik={(k) => cumleDuzeni(k.ad)} secili={secili} setSecili={setSecili} tus={tus} />
     </section>
   );
 }

@@ -11,3 +11,4 @@ export { FormAlani } from './FormAlani.jsx';
 export { FirmaKimlikAlanlari } from './FirmaKimlikAlanlari.jsx';
 export { AramaKutusu, Sayfalama, SiralamaBasligi, TemizleDugmesi, BosListe } from './Liste.jsx';
 export { useListeDurumu, useSayfalama, useGecikmeliCagri, useDegisiklikDenetcisi, useFormIzleyici } from './kancalar.js';
+export { RaporTablosu } from './RaporTablosu.jsx';

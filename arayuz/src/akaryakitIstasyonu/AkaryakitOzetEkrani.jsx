@@ -1,0 +1,273 @@
+import React, { useEffect, useMemo, useState } from 'react';
+import { S } from '../uygulamaKabugu/ortak/index.js';
+import { bugun as bugunMetni } from '../uygulamaKabugu/tarihler.js';
+import { tutarYaz } from '../genelIsletme/sayilar.js';
+import { cinsRengi } from './ayarlar.js';
+import { OZET_DONEMLERI, akaryakitOzetGorunumu, egriNoktalari, ipucuSatirlari, tamSayiYaz, EGRI, YIGIN, LIRA } from './akaryakitOzeti.js';
+
+const TON = { kritik: 'var(--vt-hata)', uyar: 'var(--vt-uyari)', iyi: 'var(--vt-basari)' };
+// The kit spaces stacked cards apart; in a grid that would stagger the rows.
+const kart = { ...S.kart, minWidth: 0, margin: 0 };
+const not = { ...S.soluk, fontSize: 12, marginTop: 0 };
+
+function Kart({ baslik, ipucu, sinif, ek, children }) {
+  return (
+    <section className={'vt-kart ' + sinif} style={kart} aria-label={baslik}>
+      <div style={{ display: 'flex', justifyContent: 'space-between', gap: 8, alignItems: 'baseline', flexWrap: 'wrap' }}>
+        <h3 className="vt-kart__baslik" style={{ ...S.kartBaslik, fontSize: 16 }}>{baslik}</h3>
+        {ek}
+      </div>
+      {ipucu ? <p style={not}>{ipucu}</p> : null}
+      {children}
+    </section>
+  );
+}
+
+function Egri({ degerler }) {
+  if (degerler.length < 2) return null;
+  const n = egriNoktalari(degerler);
+  const cizgi = n.map((p) => p.x + ',' + p.y).join(' ');
+  return (
+    <svg className="zr-ak-egri" viewBox={`0 0 ${EGRI.genislik} ${EGRI.yukseklik}`} preserveAspectRatio="none" width="100%" height={EGRI.yukseklik} aria-hidden="true">
+      <polygon points={`0,${EGRI.yukseklik} ${cizgi} ${EGRI.genislik},${EGRI.yukseklik}`} fill="var(--vt-metin)" opacity={0.12} />
+      <polyline points={cizgi} fill="none" stroke="var(--vt-metin)" strokeWidth={1.6} vectorEffect="non-scaling-stroke" />
+    </svg>
+  );
+}
+
+function Degisim({ d }) {
+  if (!d.yon) return <span className="zr-degisim" style={{ ...S.soluk, fontSize: 12 }}>{d.metin}</span>;
+  const artis = d.yon === 'artis';
+  return (
+    <span className="zr-degisim" data-yon={d.yon} style={{ fontSize: 12, color: artis ? 'var(--vt-basari)' : 'var(--vt-hata)' }}>
+      <span aria-hidden="true" style={{ display: 'inline-block', transform: artis ? undefined : 'rotate(90deg)', marginRight: 4 }}>↗</span>
+      <span className="vt-gizli">{artis ? 'artış' : 'azalış'} </span>
+      {d.metin}
+    </span>
+  );
+}
+
+function AnaKutu({ k }) {
+  return (
+    <div className="vt-kart zr-ak-kutu" style={{ ...kart, padding: 14, display: 'flex', flexDirection: 'column', gap: 6 }}>
+      <div style={{ ...S.soluk, fontSize: 12, fontWeight: 600 }}>{k.baslik}</div>
+      <div className="zr-kutu-degeri" style={{ fontSize: 24, fontWeight: 700, ...S.sayi }}>{k.deger}</div>
+      <Degisim d={k.degisim} />
+      <dl style={{ margin: 0, display: 'grid', gridTemplateColumns: '1fr auto', gap: '2px 12px', fontSize: 12 }}>
+        {k.satirlar.map((s) => (
+          <React.Fragment key={s.ad}>
+            <dt style={S.soluk}>{s.ad}</dt>
+            <dd style={{ margin: 0, textAlign: 'right', ...S.sayi }}>{s.deger}</dd>
+          </React.Fragment>
+        ))}
+      </dl>
+      <Egri degerler={k.egri} />
+      <div style={{ ...S.soluk, fontSize: 11 }}>{k.dip}</div>
+    </div>
+  );
+}
+
+function YiginGrafik({ grafik, dilim }) {
+  const [uzerinde, setUzerinde] = useState(null);
+  const g = YIGIN;
+  const taban = g.yukseklik - g.alt;
+  const alanY = g.yukseklik - g.ust - g.alt;
+  const s = uzerinde === null ? null : grafik.sutunlar[uzerinde];
+  const ipucu = s ? ipucuSatirlari(dilim[uzerinde], grafik.cinsler) : null;
+  return (
+    <div className="zr-grafik-alani" style={{ position: 'relative' }} onMouseLeave={() => setUzerinde(null)}>
+      <svg className="zr-yigin-grafik" viewBox={`0 0 ${g.genislik} ${g.yukseklik}`} width="100%" role="img" aria-label="Dönem içi net satış, yakıt cinsine göre yığılmış çubuk grafik">
+        {grafik.olcek.cizgiler.map((c, i) => {
+          const y = taban - (c.deger / grafik.olcek.ust) * alanY;
+          return (
+            <g key={i} className="zr-izgara">
+              <line x1={g.sol} x2={g.genislik - g.sag} y1={y} y2={y} stroke="var(--vt-cizgi)" strokeWidth={1} />
+              <text x={g.sol - 6} y={y + 4} textAnchor="end" fontSize={13} fill="var(--vt-soluk)">{c.etiket}</text>
+            </g>
+          );
+        })}
+        {grafik.sutunlar.map((c, i) => (
+          <g key={i} className="zr-dilim" opacity={uzerinde !== null && uzerinde !== i ? 0.55 : 1} onMouseEnter={() => setUzerinde(i)}>
+            <rect x={c.x} y={g.ust} width={c.genislik} height={alanY} fill="transparent" />
+            {c.parcalar.map((p) => (
+              <rect key={p.cins} className="zr-yigin-parca" data-cins={p.cins} x={c.cubukX} y={p.y} width={c.cubukG} height={p.yukseklik} fill={cinsRengi(p.cins)} />
+            ))}
+            {c.etiket !== null ? <text className="zr-dilim-etiketi" x={c.orta} y={taban + 15} textAnchor="middle" fontSize={13} fill="var(--vt-soluk)">{c.etiket}</text> : null}
+            {c.pazar ? <text className="zr-pazar" x={c.orta} y={taban + 28} textAnchor="middle" fontSize={11} fill="var(--vt-soluk)">P</text> : null}
+          </g>
+        ))}
+        <line x1={g.sol} x2={g.genislik - g.sag} y1={taban} y2={taban} stroke="var(--vt-soluk)" strokeWidth={1} />
+      </svg>
+      {ipucu ? (
+        <div
+          className="zr-grafik-ipucu"
+          role="tooltip"
+          style={{
+            position: 'absolute', left: Math.min(86, Math.max(0, (s.orta / g.genislik) * 100 - 8)) + '%', top: (s.ust / g.yukseklik) * 100 + '%',
+            transform: 'translateY(-100%)', background: 'var(--vt-yuzey)', border: '1px solid var(--vt-cizgi)', borderRadius: 6, padding: '6px 8px',
+            fontSize: 12, pointerEvents: 'none', whiteSpace: 'nowrap', boxShadow: 'var(--vt-golge-1)', zIndex: 2,
+          }}
+        >
+          <div style={{ fontWeight: 600 }}>{ipucu.baslik}</div>
+          {ipucu.satirlar.map((x) => <div key={x}>{x}</div>)}
+          <div style={{ fontWeight: 700 }}>{ipucu.toplam}</div>
+        </div>
+      ) : null}
+    </div>
+  );
+}
+
+const HUCRE = { padding: '6px 8px', whiteSpace: 'nowrap' };
+const SAYI = { ...HUCRE, ...S.sayi, textAlign: 'right' };
+const ikiSatir = (d, kalin) => (
+  <>
+    <div style={kalin ? { fontWeight: 700 } : undefined}>{tutarYaz(d.tutar) + LIRA}</div>
+    <div style={{ ...S.soluk, fontSize: 11 }}>{tamSayiYaz(d.miktar) + ' L'}</div>
+  </>
+);
+
+function OkcTablosu({ t }) {
+  return (
+    <div className="vt-tablo-kaydirma">
+      <table className="vt-tablo zr-okc-tablosu" style={{ ...S.tablo, fontSize: 13 }}>
+        <thead>
+          <tr>
+            {['ÖKC', 'Şube', 'Z raporu', 'Eksik gün'].map((b, i) => <th key={b} scope="col" style={{ ...S.th, ...HUCRE, textAlign: i > 1 ? 'right' : 'left' }}>{b}</th>)}
+            {t.sutunlar.map((s) => <th key={s.anahtar} scope="col" style={{ ...S.th, ...HUCRE, textAlign: 'right' }}>{s.ad}</th>)}
+          </tr>
+        </thead>
+        <tbody>
+          {t.satirlar.map((r) => (
+            <tr key={r.sicilNo}>
+              <td style={{ ...HUCRE, fontWeight: 700 }}>{r.sicilNo}</td>
+              <td style={HUCRE}>{r.sube}</td>
+              <td style={SAYI}>{r.z}</td>
+              <td style={{ ...SAYI, ...(r.eksik ? { fontWeight: 700, color: 'var(--vt-hata)' } : S.soluk) }}>{r.eksik || '—'}</td>
+              {r.degerler.map((d, i) => <td key={i} style={SAYI}>{ikiSatir(d, i === 0)}</td>)}
+            </tr>
+          ))}
+        </tbody>
+        <tfoot>
+          <tr style={{ fontWeight: 700 }}>
+            <td colSpan={2} style={HUCRE}>Toplam</td>
+            <td style={SAYI}>{t.toplam.z}</td>
+            <td style={SAYI}>{t.toplam.eksik || '—'}</td>
+            {t.toplam.degerler.map((d, i) => <td key={i} style={SAYI}>{ikiSatir(d, i === 0)}</td>)}
+          </tr>
+        </tfoot>
+      </table>
+    </div>
+  );
+}
+
+// The fuel station's opening page; `simdi` lets a test fix the clock.
+export function AkaryakitOzetEkrani({ ayarlar, yil, setYil, kayitlar, fisler, yukleniyor, yedekDurumu, git, simdi }) {
+  const [donemId, setDonemId] = useState('ay');
+  const bugun = bugunMetni(simdi ? simdi() : new Date());
+  const g = useMemo(
+    () => akaryakitOzetGorunumu({ kayitlar, fisler, ayarlar, donemId, bugun, yedekDurumu }),
+    [kayitlar, fisler, ayarlar, donemId, bugun, yedekDurumu],
+  );
+  const donemYili = Number(g.donem.bas.slice(0, 4));
+  useEffect(() => {
+    if (setYil && donemYili !== Number(yil)) setYil(donemYili);
+  }, [donemYili, yil, setYil]);
+  const ayDilimi = g.donem.dilim === 'ay';
+  const satirVar = Object.keys(g.ozet.gun).length > 0;
+  return (
+    <div className="zr-ak-ozet" style={{ display: 'grid', gap: 16 }}>
+      <div style={{ display: 'flex', flexWrap: 'wrap', justifyContent: 'space-between', gap: 12, alignItems: 'center' }}>
+        <h2 className="zr-ozet-baslik" style={{ margin: 0 }}>
+          {g.donem.etiket + ' özeti'}
+          {yukleniyor ? <span className="zr-yukleniyor" style={{ ...S.soluk, fontSize: 13, fontWeight: 400, marginLeft: 10 }}>Yükleniyor…</span> : null}
+        </h2>
+        <div className="vt-dugme-grubu" role="group" aria-label="Dönem" style={{ display: 'flex', gap: 6 }}>
+          {OZET_DONEMLERI.map((d) => (
+            <button key={d.id} type="button" className={'vt-dugme vt-dugme--kucuk ' + (d.id === donemId ? 'vt-dugme--birincil' : 'vt-dugme--cizgi')} aria-pressed={d.id === donemId} onClick={() => setDonemId(d.id)}>{d.ad}</button>
+          ))}
+        </div>
+      </div>
+      <div className="zr-ak-kutular" style={{ display: 'grid', gridTemplateColumns: 'repeat(auto-fit, minmax(230px, 1fr))', gap: 12 }}>
+        {g.kutular.map((k) => <AnaKutu key={k.anahtar} k={k} />)}
+      </div>
+      <div className="zr-ak-orta" style={{ display: 'grid', gridTemplateColumns: 'repeat(auto-fit, minmax(min(100%, 300px), 1fr))', gap: 16 }}>
+        <div style={{ gridColumn: 'span 2', minWidth: 0 }} className="zr-ak-grafik-hucresi">
+          <Kart
+            sinif="zr-ak-grafik-karti"
+            baslik={ayDilimi ? 'Aylık net satış' : 'Günlük net satış'}
+            ipucu="Z raporlarından, faturaya dönüşen fişler düşülmüş. Çubuğun üstüne gelince ayrıntı açılır."
+            ek={
+              <div className="zr-lejant" style={{ display: 'flex', gap: 12, fontSize: 12, flexWrap: 'wrap' }}>
+                {g.grafik.cinsler.map((c) => <span key={c}><span aria-hidden="true" style={{ display: 'inline-block', width: 10, height: 10, borderRadius: 2, background: cinsRengi(c), marginRight: 4 }} />{c}</span>)}
+              </div>
+            }
+          >
+            {g.grafik.bos ? <p className="zr-grafik-bos" style={S.soluk}>Bu dönemde Z raporu yok.</p> : <YiginGrafik grafik={g.grafik} dilim={g.dilim} />}
+          </Kart>
+        </div>
+        <Kart sinif="zr-ak-dikkat" baslik="Dikkat gerektirenler" ipucu="Bugün itibarıyla açık işler. Düğme ilgili ekrana götürür.">
+          <ul className="zr-dikkat-listesi" style={{ listStyle: 'none', margin: 0, padding: 0, display: 'grid', gap: 8 }}>
+            {g.dikkat.map((m, i) => (
+              <li key={i} data-ton={m.ton} style={{ borderLeft: '4px solid ' + TON[m.ton], padding: '6px 8px', display: 'flex', gap: 8, justifyContent: 'space-between', alignItems: 'start', background: 'var(--vt-yuzey-2)', borderRadius: 4 }}>
+                <div style={{ minWidth: 0 }}>
+                  <div style={{ fontWeight: 600, fontSize: 13 }}>{m.baslik}</div>
+                  <div style={{ fontSize: 12, ...S.soluk }}>{m.metin}</div>
+                </div>
+                {m.dugme ? (
+                  <button type="button" className="vt-dugme vt-dugme--cizgi vt-dugme--kucuk" style={{ flexShrink: 0 }} onClick={() => git(m.sekme)}>{m.dugme}</button>
+                ) : (
+                  <span className="zr-rozet" style={S.hap('basari')}>Tamam</span>
+                )}
+              </li>
+            ))}
+          </ul>
+        </Kart>
+      </div>
+      <Kart sinif="zr-ak-okc" baslik="ÖKC bazında" ipucu="Girilen Z raporu sayısı, eksik gün ve toplam satışın bileşenleri; her hücrede üstte tutar, altta litre.">
+        <OkcTablosu t={g.okc} />
+      </Kart>
+      <div style={{ display: 'grid', gridTemplateColumns: 'repeat(auto-fit, minmax(min(100%, 360px), 1fr))', gap: 16 }}>
+        <Kart sinif="zr-ak-cinsler" baslik="Yakıt dağılımı" ipucu="Toplam satışa göre pay. Çubukta koyu bölüm Z raporu ile satış, açık bölümler faturalı ve diğer düşümler.">
+          {!satirVar ? <p style={S.soluk}>Veri yok.</p> : (
+            <div style={{ display: 'grid', gap: 12 }}>
+              {g.cinsler.map((c) => (
+                <div key={c.cins} className="zr-ak-cins">
+                  <div style={{ display: 'flex', justifyContent: 'space-between', gap: 8, alignItems: 'baseline' }}>
+                    <span style={{ fontWeight: 600, fontSize: 13 }}>{c.cins}</span>
+                    <span style={{ textAlign: 'right', fontSize: 13, ...S.sayi }}>
+                      <span style={{ fontWeight: 700 }}>{c.tutar}</span>
+                      <span style={{ display: 'block', ...S.soluk, fontSize: 11 }}>{c.pay}</span>
+                    </span>
+                  </div>
+                  <div title={c.ipucu} style={{ display: 'flex', height: 10, background: 'var(--vt-yuzey-2)', borderRadius: 4, overflow: 'hidden', margin: '4px 0' }}>
+                    {c.bolumler.map((b, i) => <div key={i} style={{ width: b.genislik + '%', background: cinsRengi(c.cins), opacity: b.saydamlik }} />)}
+                  </div>
+                  <div style={{ ...S.soluk, fontSize: 11 }}>{c.ayrinti}</div>
+                </div>
+              ))}
+            </div>
+          )}
+        </Kart>
+        <Kart sinif="zr-ak-musteriler" baslik="En çok fatura kesilen müşteriler" ipucu={g.musteri.ipucu}>
+          {!g.musteri.satirlar.length ? <p style={S.soluk}>Bu dönemde fiş yok.</p> : (
+            <ol style={{ listStyle: 'none', margin: 0, padding: 0, display: 'grid', gap: 10 }}>
+              {g.musteri.satirlar.map((m) => (
+                <li key={m.sira} style={{ display: 'grid', gridTemplateColumns: '24px minmax(0, 1fr) auto', gap: 8, alignItems: 'baseline' }}>
+                  <span style={{ ...S.soluk, fontWeight: 700 }}>{m.sira}</span>
+                  <span style={{ minWidth: 0 }}>
+                    <span style={{ display: 'block', fontWeight: 600, fontSize: 13, overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' }} title={m.ad}>{m.ad}</span>
+                    <span style={{ display: 'block', ...S.soluk, fontSize: 11 }}>{m.alt}</span>
+                  </span>
+                  <span style={{ textAlign: 'right', fontSize: 13, ...S.sayi }}>
+                    <span style={{ fontWeight: 700 }}>{m.tutar}</span>
+                    <span style={{ display: 'block', ...S.soluk, fontSize: 11 }}>{m.pay}</span>
+                  </span>
+                </li>
+              ))}
+            </ol>
+          )}
+        </Kart>
+      </div>
+    </div>
+  );
+}

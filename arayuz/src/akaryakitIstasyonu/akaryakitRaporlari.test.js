@@ -1,0 +1,246 @@
+import { describe, it, expect } from 'vitest';
+import * as XLSX from '@e965/xlsx';
+import {
+  AKARYAKIT_RAPOR_TURLERI, akaryakitRaporu, akaryakitHucreMetni, akaryakitToplamSatiri, raporZSatirlari, raporFisleri,
+  raporEtiketParcalari, etiketSatiri, tutanakMusteriAdi, cariKodsuzAciklamalari, akaryakitYazdirmaOzetleri,
+  raporBantAnahtari, raporDosyaIcerigi,
+} from './akaryakitRaporlari.js';
+import { akaryakitRaporKitabi, akaryakitRaporBelgesi, tutanakBelgesi } from './raporCiktilari.js';
+import { calismaKitabiYaz } from '../disaAktarmaYardimcilari/index.js';
+import { eslesir } from '../uygulamaKabugu/arama.js';
+
+const ayarlar = {
+  firmaAdi: 'Kurgu Petrol', vatRate: 20, logo: '',
+  subeler: [{ id: 'merkez', kod: 'MRK', ad: 'Merkez Şube', cariKod: ' 120.01 ' }, { id: 'yol', kod: 'YOL', ad: 'Yol Şubesi', cariKod: '' }],
+  okcs: [
+    { sicilNo: '0132', subeId: 'merkez', cinsler: ['Benzin', 'Motorin', 'Motorin 2'] },
+    { sicilNo: '0340', subeId: 'yol', cinsler: ['LPG'] },
+  ],
+};
+const z = (sicilNo, tarih, zNo, cinsi, arti, ek = {}) => ({
+  anahtar: [sicilNo, tarih, zNo, cinsi].join('__'), sicilNo, tarih, zNo, cinsi, vatRateUsed: 20,
+  miktarArti: arti[0], tutarArti: arti[1], ttsMiktar: '', ttsTutar: '', uttsMiktar: '', uttsTutar: '', testMiktar: '', testTutar: '', ...ek,
+});
+const fis = (id, sicilNo, tarih, zNo, cinsi, miktar, tutar, ek = {}) => ({ id, subeId: sicilNo === '0340' ? 'yol' : 'merkez', sicilNo, tarih, zNo, cinsi, miktar, tutar, fisNo: '', musteri: '', plaka: '', aciklama: '', ...ek });
+
+const kayitlar = [
+  z('0340', '2026-03-02', '7', 'LPG', [100, 2000], { vatRateUsed: 10 }),
+  z('0132', '2026-03-01', '12', 'Benzin', [0, 0]),
+  z('0132', '2026-03-01', '12', 'Motorin', [1000, 40000]),
+  z('0132', '2026-03-01', '12', 'Motorin 2', ['500', '=20000+500'], { ttsMiktar: '50', ttsTutar: '2050', testMiktar: 1, testTutar: 41 }),
+  z('0132', '2026-03-02', '13', 'Benzin', [200, 9000], { uttsMiktar: 10, uttsTutar: 450 }),
+  z('9999', '2026-03-03', '1', 'Benzin', [10, 450]),
+  z('0132', '2026-04-01', '14', 'Benzin', [10, 450]),
+];
+const fisler = [
+  fis('a', '0132', '2026-03-01', '12', 'Motorin', 50, 2000, { fisNo: '10', musteri: 'Deniz Nakliyat', plaka: '35 B 2' }),
+  fis('b', '0132', '2026-03-01', '12', 'Motorin', 0, 0, { fisNo: '9', musteri: 'Ada Ltd' }),
+  fis('c', '0340', '2026-03-02', '7', 'LPG', 10, 200, { fisNo: '', musteri: 'Deniz Nakliyat' }),
+  fis('d', '0132', '2026-03-02', '13', 'Benzin', 3, 135, { fisNo: '2', musteri: '' }),
+  fis('e', '0132', '2026-03-05', '99', 'Benzin', 4, 180, { fisNo: '1', musteri: 'Ada Ltd' }),
+];
+const MART = { bas: '2026-03-01', bit: '2026-03-31' };
+const secilen = raporZSatirlari(kayitlar, ayarlar, MART);
+const rapor = (tur, zler = secilen, f = raporFisleri(fisler, MART)) => akaryakitRaporu(tur, zler, f, fisler, ayarlar);
+const adlar = (r) => r.kolonlar.map((k) => k.ad);
+
+describe('report selection and labels', () => {
+  it('picks Z rows by date, branch of the register, serial and base kind, in date, serial, Z order', () => {
+    expect(secilen.map((r) => r.anahtar)).toEqual([
+      '0132__2026-03-01__12__Benzin', '0132__2026-03-01__12__Motorin', '0132__2026-03-01__12__Motorin 2',
+      '0132__2026-03-02__13__Benzin', '0340__2026-03-02__7__LPG', '9999__2026-03-03__1__Benzin',
+    ]);
+    expect(raporZSatirlari(kayitlar, ayarlar, { ...MART, sube: 'yol' }).map((r) => r.sicilNo)).toEqual(['0340']);
+    expect(raporZSatirlari(kayitlar, ayarlar, { cins: 'Motorin' }).map((r) => r.cinsi)).toEqual(['Motorin', 'Motorin 2']);
+    expect(raporZSatirlari(kayitlar, ayarlar, { bas: '2026-04-01' })).toHaveLength(1);
+    expect(raporFisleri(fisler, { musteri: 'deniz' }, eslesir).map((f) => f.id)).toEqual(['a', 'c']);
+    expect(raporFisleri(fisler, { sube: 'yol' }).map((f) => f.id)).toEqual(['c']);
+  });
+
+  it('writes the label line and the record customer', () => {
+    const p = raporEtiketParcalari(ayarlar, { tur: 'fisler', ...MART, sube: 'merkez', okc: 'hepsi', cins: 'Benzin', musteri: ' Ada ' });
+    expect(etiketSatiri(p)).toBe('Dönem: 01.03.2026 – 31.03.2026   |   Şube: Merkez Şube   |   ÖKC: Tümü   |   Yakıt cinsi: Benzin   |   Müşteri: Ada');
+    expect(raporEtiketParcalari(ayarlar, { tur: 'muhasebe', ...MART, musteri: 'Ada' })).toHaveLength(4);
+    expect(tutanakMusteriAdi('', fisler)).toBe('Deniz Nakliyat, Ada Ltd');
+    expect(tutanakMusteriAdi('  Ada Ltd ', fisler)).toBe('Ada Ltd');
+  });
+});
+
+describe('akaryakitRaporu', () => {
+  it('muhasebe: omits zero rows, last three of the serial, the branch code and who lacks one', () => {
+    const r = rapor('muhasebe');
+    expect(adlar(r)).toEqual(['Tarih', 'Cari Hesap Kodu', 'Z-Seri', 'Z-No', 'Cinsi', 'Net Miktar', 'Net Tutar', 'KDV Tutar']);
+    expect(r.satirlar).toEqual([
+      ['2026-03-01', '120.01', '132', '12', 'Motorin', 950, 38000, 6333.33],
+      ['2026-03-01', '120.01', '132', '12', 'Motorin 2', 449, 18409, 3068.17],
+      ['2026-03-02', '120.01', '132', '13', 'Benzin', 187, 8415, 1402.5],
+      ['2026-03-02', '', '340', '7', 'LPG', 90, 1800, 163.64],
+      ['2026-03-03', '', '999', '1', 'Benzin', 10, 450, 75],
+    ]);
+    expect(r.cariKodsuz).toEqual(['0340', '9999']);
+    expect(cariKodsuzAciklamalari(ayarlar, r.cariKodsuz)).toEqual(['Yol Şubesi', "Ayarlar'da olmayan ÖKC 9999"]);
+    expect(cariKodsuzAciklamalari({ ...ayarlar, subeler: [] }, ['0132'])).toEqual(['şubesi tanımsız ÖKC 0132']);
+    expect(akaryakitToplamSatiri(r.kolonlar, r.satirlar)).toEqual(['TOPLAM', '', '', '', '', 1686, 67074, 11042.64]);
+  });
+
+  it('detay: every row, the stored values unrounded, the zero row kept', () => {
+    const r = rapor('detay');
+    expect(r.kolonlar).toHaveLength(18);
+    expect(r.satirlar).toHaveLength(6);
+    expect(r.satirlar[0].slice(0, 5)).toEqual(['2026-03-01', 'Merkez Şube', '0132', '12', 'Benzin']);
+    expect(r.satirlar[1]).toEqual(['2026-03-01', 'Merkez Şube', '0132', '12', 'Motorin', 1000, 40000, 0, 0, 0, 0, 0, 0, 50, 2000, 950, 38000, 6333.33]);
+    expect(r.satirlar[2].slice(5, 13)).toEqual([500, 20500, 50, 2050, 0, 0, 1, 41]);
+    expect(r.satirlar[5][1]).toBe('—');
+    expect(raporBantAnahtari('detay', r)(r.satirlar[0])).toBe(raporBantAnahtari('detay', r)(r.satirlar[2]));
+    expect(raporBantAnahtari('gunluk', rapor('gunluk'))).toBeNull();
+  });
+
+  it('gunluk, okc and cins: groups, distinct Z counts and rounded sums', () => {
+    const g = rapor('gunluk');
+    expect(adlar(g)).toEqual(['Tarih', 'Z Raporu Sayısı', 'Brüt Miktar', 'Brüt Tutar', 'Toplam Düşüm (Tutar)', 'Net Miktar', 'Net Tutar', 'KDV Tutar']);
+    expect(g.satirlar.map((s) => s.slice(0, 5))).toEqual([
+      ['2026-03-01', 1, 1500, 60500, 4091], ['2026-03-02', 2, 300, 11000, 785], ['2026-03-03', 1, 10, 450, 0],
+    ]);
+    const o = rapor('okc');
+    expect(adlar(o).slice(0, 4)).toEqual(['ÖKC', 'Şube', 'Cinsi', 'Z Raporu Sayısı']);
+    expect(o.satirlar.map((s) => [s[0], s[2], s[3]])).toEqual([
+      ['0132', 'Benzin', 2], ['0132', 'Motorin', 1], ['0132', 'Motorin 2', 1], ['0340', 'LPG', 1], ['9999', 'Benzin', 1],
+    ]);
+    const c = rapor('cins');
+    expect(c.satirlar.map((s) => s.slice(0, 4))).toEqual([['Benzin', 3, 210, 9450], ['LPG', 1, 100, 2000], ['Motorin', 1, 1500, 60500]]);
+    expect(c.satirlar[2].slice(4)).toEqual([2050, 0, 41, 2000, 1399, 56409, 9401.5]);
+    expect(akaryakitToplamSatiri(c.kolonlar, c.satirlar)[1]).toBe(5);
+  });
+
+  it('fisler: the record in date, serial, Z and slip order with unit prices', () => {
+    const r = rapor('fisler');
+    expect(adlar(r)).toEqual(['S.N', 'Fiş Tarihi', 'Z-Seri', 'Z-No', 'Fiş No', 'Araç Plaka No', 'Yakıt Cinsi', 'Miktarı (Lt.)', 'Birim Fiyatı', 'Tutarı (TL.)']);
+    expect(r.satirlar).toEqual([
+      [1, '2026-03-01', '0132', '12', '9', 'Ada Ltd', 'Motorin', 0, 0, 0],
+      [2, '2026-03-01', '0132', '12', '10', '35 B 2', 'Motorin', 50, 40, 2000],
+      [3, '2026-03-02', '0132', '13', '2', '', 'Benzin', 3, 45, 135],
+      [4, '2026-03-02', '0340', '7', '', 'Deniz Nakliyat', 'LPG', 10, 20, 200],
+      [5, '2026-03-05', '0132', '99', '1', 'Ada Ltd', 'Benzin', 4, 45, 180],
+    ]);
+    expect(akaryakitToplamSatiri(r.kolonlar, r.satirlar)).toEqual(['TOPLAM', '', '', '', '', '', '', 67, '', 2515]);
+  });
+
+  it('musteri: a column pair per kind, VAT from the bound row or the settings', () => {
+    const r = rapor('musteri');
+    expect(adlar(r)).toEqual([
+      'Müşteri', 'Benzin Miktar', 'Benzin Tutar', 'LPG Miktar', 'LPG Tutar', 'Motorin Miktar', 'Motorin Tutar',
+      'Toplam Miktar', 'Matrah Tutarı', 'KDV Tutarı', 'Toplam Tutar',
+    ]);
+    expect(r.satirlar).toEqual([
+      ['(Müşteri belirtilmemiş)', 3, 135, 0, 0, 0, 0, 3, 112.5, 22.5, 135],
+      // slip e has no Z row among the selected ones: the settings' 20 %
+      ['Ada Ltd', 4, 180, 0, 0, 0, 0, 4, 150, 30, 180],
+      // the LPG row carries 10 %
+      ['Deniz Nakliyat', 0, 0, 10, 200, 50, 2000, 60, 1848.48, 351.52, 2200],
+    ]);
+    const iki = akaryakitRaporu('musteri', secilen, fisler.filter((f) => f.cinsi !== 'Motorin'), fisler, ayarlar);
+    expect(iki.kolonlar).toHaveLength(9);
+  });
+
+  it('an unknown kind gives nothing; the kinds carry the Z report name', () => {
+    expect(akaryakitRaporu('yok', secilen, fisler, fisler, ayarlar)).toEqual({ kolonlar: [], satirlar: [] });
+    expect(AKARYAKIT_RAPOR_TURLERI.map((t) => t.id)).toEqual(['muhasebe', 'detay', 'gunluk', 'okc', 'cins', 'fisler', 'musteri']);
+    expect(raporDosyaIcerigi(AKARYAKIT_RAPOR_TURLERI[1].ad)).toBe('Z Raporu Detayı');
+    expect(rapor('okc').kolonlar.find((k) => k.adet).ad).toBe('Z Raporu Sayısı');
+  });
+});
+
+describe('cell text', () => {
+  it.each([
+    [{ tarih: true }, '2026-03-01', '01.03.2026'],
+    [{ tarih: true }, '', ''],
+    [{}, '0132', '0132'],
+    [{}, undefined, ''],
+    [{ sayi: true, adet: true }, 12345, '12.345'],
+    [{ sayi: true, adet: true }, -0.2, '0'],
+    [{ sayi: true }, 1234.5, '1.234,50'],
+    [{ sayi: true, toplam: true }, '', ''],
+  ])('%j %j → %j', (k, v, metin) => expect(akaryakitHucreMetni(k, v)).toBe(metin));
+});
+
+describe('print documents', () => {
+  const etiketler = raporEtiketParcalari(ayarlar, { tur: 'muhasebe', ...MART });
+  it('muhasebe prints portrait with its sum boxes; detay prints landscape with banded rows', () => {
+    const m = akaryakitRaporBelgesi({ tur: 'muhasebe', rapor: rapor('muhasebe'), ayarlar, ...MART, etiketler });
+    expect(m).toContain('size: A4 portrait');
+    expect(m).toContain('Akaryakıt satış raporu');
+    expect(m).toContain('<title>Muhasebe Aktarımı — Kurgu Petrol</title>');
+    expect([...m.matchAll(/<div class="ozet"><div class="e">([^<]*)<\/div><div class="d">([^<]*)</g)].map((x) => [x[1], x[2]])).toEqual([
+      ['Satır Sayısı', '5'], ['Net Miktar', '1.686,00'], ['Net Tutar', '67.074,00'], ['KDV Tutar', '11.042,64'],
+    ]);
+    expect(m).toContain('KDV, net tutar üzerinden dahil KDV olarak hesaplanmıştır (%20).');
+    expect(m).toContain('faturaya dönüşen fişleriniz');
+    const d = akaryakitRaporBelgesi({ tur: 'detay', rapor: rapor('detay'), ayarlar: { ...ayarlar, firmaAdi: '<b>' }, ...MART, etiketler });
+    expect(d).toContain('size: A4 landscape');
+    expect(d).toContain('<table class="zbant">');
+    expect(d).toContain('<tr class="bant yeni">');
+    expect(d).toContain('&lt;b&gt;');
+    expect(d).not.toContain('<b>' + '</div>');
+  });
+
+  it('the record has its own page: customer, period, stamp and signature', () => {
+    const t = tutanakBelgesi({ rapor: rapor('fisler'), ayarlar, ...MART, musteriAdi: 'Ada & Oğulları' });
+    expect(t).toContain('margin: 12mm 10mm 14mm');
+    expect(t).toContain('Ada &amp; Oğulları');
+    expect(t).toContain('<td class="d">01.03.2026</td><td class="d">31.03.2026</td><td class="e">Arası</td>');
+    expect(t).toContain('<table class="tut">');
+    expect(t).toMatch(/<tr class="toplam"><td class="num"><\/td><td><\/td>/);
+    expect(t).toContain('Kaşe :<span></span>');
+    expect(t).toContain('5 fiş · Birim fiyat = Tutar ÷ Miktar');
+  });
+});
+
+describe('workbooks', () => {
+  it('the record sheet "Tutanak": its rows, widths and frozen header', async () => {
+    const r = rapor('fisler');
+    const kitap = await akaryakitRaporKitabi({ tur: 'fisler', rapor: r, ayarlar, ...MART, etiketler: [], musteriAdi: 'Ada Ltd' });
+    const okunan = XLSX.read(await calismaKitabiYaz(kitap, 'xlsx'), { type: 'array' });
+    expect(okunan.SheetNames).toEqual(['Tutanak']);
+    const s = okunan.Sheets.Tutanak;
+    const satirlar = XLSX.utils.sheet_to_json(s, { header: 1, raw: false, blankrows: true, defval: '' });
+    expect(satirlar.slice(0, 3).map((x) => x[0])).toEqual(['Faturaya Dönüştürülen ÖKC Fişi Tutanağı', 'Kurgu Petrol', 'Dönem: 01.03.2026 – 31.03.2026']);
+    expect(satirlar[3][0]).toBe('Müşteri adı: Ada Ltd');
+    expect(satirlar[4][0]).toMatch(/^Oluşturma \d\d\.\d\d\.\d{4} \d\d:\d\d$/);
+    expect(satirlar[5]).toEqual(r.kolonlar.map((k) => k.ad));
+    expect(satirlar[6].slice(0, 3)).toEqual(['1', '46082', '0132']);
+    expect(s.B7.t).toBe('n');
+    const top = satirlar[12];
+    expect(top[0]).toBe('');
+    expect(top[7]).toBe('67.00');
+    expect(satirlar[14][6]).toBe('Kaşe :');
+    expect(satirlar[15].every((h) => h === '')).toBe(true);
+    expect(satirlar[16][6]).toBe('İmza :');
+    expect(kitap.Sheets.Tutanak['!cols'].map((c) => c.wch)).toEqual([5, 11, 8, 8, 8, 18, 12, 12, 10, 13]);
+    const zip = XLSX.CFB.read(await calismaKitabiYaz(kitap, 'xlsx'), { type: 'array' });
+    const xml = new TextDecoder().decode(zip.FileIndex[zip.FullPaths.findIndex((x) => x.endsWith('xl/worksheets/sheet1.xml'))].content);
+    expect(xml).toContain('ySplit="6"');
+    expect((xml.match(/<col /g) || []).length).toBe(10);
+  });
+
+  it('detay gets a sheet per register with rows and one of the period slips of the kind', async () => {
+    const kitap = await akaryakitRaporKitabi({ tur: 'detay', rapor: rapor('detay'), ayarlar, ...MART, etiketler: ['E'], zSatirlari: secilen, tumFisler: fisler });
+    expect(kitap.SheetNames).toEqual(['Rapor', '0132', '0340', 'Faturaya Dönüşen Fişler']);
+    const s = XLSX.utils.sheet_to_json(kitap.Sheets['0132'], { header: 1, raw: true, defval: '' });
+    expect(s[0][0]).toBe('Z Raporu Detayı (tüm sütunlar) · ÖKC 0132');
+    expect(s[4].slice(0, 3)).toEqual(['Sıra No', 'Tarih', 'Şube']);
+    expect(s[5][0]).toBe(1);
+    expect(s.at(-1).slice(0, 2)).toEqual(['', 'TOPLAM']);
+    const f = XLSX.utils.sheet_to_json(kitap.Sheets['Faturaya Dönüşen Fişler'], { header: 1, defval: '' });
+    expect(f[0][0]).toBe('Faturaya dönüşen fişler');
+    expect(f.filter((x) => typeof x[0] === 'number')).toHaveLength(5);
+    const benzin = await akaryakitRaporKitabi({ tur: 'detay', rapor: rapor('detay'), ayarlar, bas: '2026-03-04', bit: '2026-03-31', cins: 'LPG', etiketler: [], zSatirlari: secilen, tumFisler: fisler });
+    expect(benzin.SheetNames).toEqual(['Rapor', '0132', '0340']);
+    const m = await akaryakitRaporKitabi({ tur: 'muhasebe', rapor: rapor('muhasebe'), ayarlar, ...MART, etiketler: ['E'], zSatirlari: secilen, tumFisler: fisler });
+    expect(m.SheetNames).toEqual(['Rapor']);
+  });
+
+  it('the print boxes skip counts and take only the named sums', () => {
+    expect(akaryakitYazdirmaOzetleri(rapor('gunluk')).map((o) => o.etiket)).toEqual(['Satır Sayısı', 'Net Miktar', 'Net Tutar', 'KDV Tutar']);
+    expect(akaryakitYazdirmaOzetleri(rapor('musteri')).map((o) => o.etiket)).toEqual(['Satır Sayısı', 'Toplam Miktar', 'Matrah Tutarı', 'KDV Tutarı', 'Toplam Tutar']);
+  });
+});

@@ -7,7 +7,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import { kosulBekle, oturumAc, kullaniciOlustur, bekle } from './yardimci/ortam.mjs';
-import { bildirimBekle, ekranGoruntuleri, tikla, yaz } from './yardimci/etkilesim.mjs';
+import { bildirimBekle, ekranGoruntuleri, hedefle, tikla, yaz } from './yardimci/etkilesim.mjs';
 
 const EKRAN = process.env.ZR_KABUK_EKRAN;
 const SURE = { timeout: EKRAN ? 900000 : 420000 };
@@ -15,6 +15,25 @@ const VARSAYILAN = '{"aktif":"ana","liste":[{"id":"ana","ad":"Firma","tur":"gene
 
 const veri = (k, ad) => path.join(k.veriKoku, 'veri', ad);
 const oku = (k, ad) => fs.readFileSync(veri(k, ad), 'utf8');
+
+// Whether the open window's or drawer's body scrolls while its footer stays on screen.
+const govdeKayiyorAltGorunuyor = (o, css) =>
+  o.betik(
+    `var p = document.querySelector(arguments[0]);
+     var g = p && p.querySelector('.vt-pencere__govde, .vt-cekmece__govde');
+     var a = p && p.querySelector('.vt-pencere__alt, .vt-cekmece__alt');
+     if (!g || !a) return false;
+     var r = a.getBoundingClientRect();
+     return g.scrollHeight > g.clientHeight + 1 && r.height > 0 && r.bottom <= innerHeight + 1;`,
+    css,
+  );
+
+// In the smallest window (980×640), a long dialog body scrolls between its header and footer.
+async function kisaPenceredeKayar(o, css) {
+  await o.wd('POST', '/window/rect', { width: 980, height: 640 });
+  await kosulBekle(() => govdeKayiyorAltGorunuyor(o, css), { sure: 5000, aciklama: css + ' gövdesi kayar, alt satırı görünür' });
+  await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
+}
 
 const cerceveHazir = (o) => kosulBekle(() => o.betik(`return !!document.querySelector('.vt-firma-karti') && !document.querySelector('.zr-yukleniyor');`), { aciklama: 'çerçeve' });
 
@@ -79,6 +98,13 @@ test('ilk açılış, iki türden firma, ayarlar yeniden açılışta duruyor', 
         await tikla(o, '[role="tab"]', sekme);
         await ekranGoruntuleri(o, EKRAN, 'ayarlar-' + sekme.toLowerCase().replace(/[^a-zçğıöşü]+/g, '-'));
       }
+      // the problem report's long form: the body scrolls, the send button stays in reach
+      await tikla(o, '[data-yardim="sorun"]');
+      await hedefle(o, '.zr-sorun-bildirimi #zr-sorun-aciklama');
+      await ekranGoruntuleri(o, EKRAN, 'sorun-bildir');
+      await kisaPenceredeKayar(o, '.zr-sorun-bildirimi');
+      await tikla(o, '.zr-sorun-bildirimi .vt-pencere__alt button', 'Vazgeç');
+      await kosulBekle(() => o.betik(`return !document.querySelector('.zr-sorun-bildirimi').closest('.vt-katman--acik');`), { aciklama: 'sorun penceresi kapandı' });
       await tikla(o, '[role="tab"]', 'Firma');
       await o.wd('POST', '/actions', {
         actions: [{ type: 'key', id: 'klavye', actions: [{ type: 'keyDown', value: '\uE009' }, { type: 'keyDown', value: 's' }, { type: 'keyUp', value: 's' }, { type: 'keyUp', value: '\uE009' }] }],

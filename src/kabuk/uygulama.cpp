@@ -155,6 +155,8 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
 
  private:
   void baglami_kur() {
+    // Before the web process starts: it takes the choice from the environment.
+    cizim_yolunu_sec();
     auto veri = platform::kullanici_veri_klasoru() / y_.tanimlayici;
     std::filesystem::path onbellek;
     if (const char* k = std::getenv("XDG_CACHE_HOME"); k && *k) onbellek = std::filesystem::path(k) / y_.tanimlayici;
@@ -369,6 +371,8 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
     g_free(metin);
     if (m == "ilk-cizim") {
       std::fprintf(stderr, "[ölçüm] ilk-cizim %.6f\n", static_cast<double>(g_get_real_time()) / 1e6);
+    } else if (m.starts_with("ayrinti ")) {
+      std::fprintf(stderr, "[ölçüm] %s\n", m.c_str());
     } else {
       std::fprintf(stderr, "[ölçüm] %s\n", m.c_str());
       std::fflush(stderr);

@@ -4,7 +4,7 @@ import { sayiyaCevir, yuvarla2, tutarYaz } from '../genelIsletme/sayilar.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { raporGrupAnahtari } from '../uygulamaKabugu/tabloBantlari.js';
 import { anaCins, okcBul, subeBul, okcSubeAdi } from './ayarlar.js';
-import { fisDizini, dizindenToplam, netHesapla, satirOrani } from './net.js';
+import { satirHesabi } from './netBellegi.js';
 import { karsilastir } from './metin.js';
 
 // "Z Raporu Detayı (tüm sütunlar)" names its file "Z Raporu Detayı", as the general reports do.
@@ -114,7 +114,12 @@ export function tutanakSirasi(a, b) {
 }
 
 function tutanakSatirlari(fisler) {
-  return [...fisler].sort(tutanakSirasi).map((f, i) => {
+  // The same order as tutanakSirasi, with the registers ranked once instead of collated per pair.
+  const siciller = [...new Set(fisler.map((f) => yazi(f.sicilNo)))].sort(karsilastir);
+  const sira = new Map(siciller.map((s, i) => [s, i]));
+  const anahtarli = fisler.map((f) => ({ f, t: yazi(f.tarih), s: sira.get(yazi(f.sicilNo)), z: numara(f.zNo), n: numara(f.fisNo) }));
+  anahtarli.sort((a, b) => (a.t !== b.t ? (a.t < b.t ? -1 : 1) : a.s - b.s || a.z - b.z || a.n - b.n));
+  return anahtarli.map(({ f }, i) => {
     const miktar = sayiyaCevir(f.miktar);
     const tutar = sayiyaCevir(f.tutar);
     const plaka = yazi(f.plaka).trim() || yazi(f.musteri).trim();
@@ -173,16 +178,7 @@ export function akaryakitRaporu(tur, zSatirlari, fisler, tumFisler, ayarlar) {
   if (tur === 'fisler') return { kolonlar: [...TUTANAK_KOLONLARI], satirlar: tutanakSatirlari(fisListesi) };
   if (tur === 'musteri') return musteriOzeti(zler, fisListesi, ayarlar);
   if (!['muhasebe', 'detay', 'gunluk', 'okc', 'cins'].includes(tur)) return { kolonlar: [], satirlar: [] };
-  // A row binds only slips of its own date: index just the slips within the rows' dates.
-  let ilk = null;
-  let son = null;
-  for (const r of zler) {
-    const t = yazi(r.tarih);
-    if (ilk === null || t < ilk) ilk = t;
-    if (son === null || t > son) son = t;
-  }
-  const dizin = fisDizini(ilk === null ? [] : (tumFisler || []).filter((f) => f && f.tarih >= ilk && f.tarih <= son));
-  const netler = zler.map((r) => netHesapla(r, satirOrani(r, ayarlar), dizindenToplam(dizin, r.sicilNo, r.tarih, r.zNo, r.cinsi), true));
+  const netler = zler.map((r) => satirHesabi(r, tumFisler, ayarlar).net);
   switch (tur) {
     case 'muhasebe': {
       const cariKodsuz = [];

@@ -4,6 +4,7 @@ import { sayiyaCevir } from '../genelIsletme/sayilar.js';
 import { anaCins } from './ayarlar.js';
 import { karsilastir } from './metin.js';
 import { gunEkle, sonGun } from '../uygulamaKabugu/tarihler.js';
+import { satirHesabi } from './netBellegi.js';
 
 export const TOLERANS = 0.005;
 
@@ -142,12 +143,9 @@ export function akaryakitDonemOzeti(kayitlar, fisler, ayarlar, bas, bit, bugun) 
     musteriSayisi: 0,
     eksik: [],
   };
-  // A row binds only slips of its own date, so the period's slips are all the index needs.
-  const dizin = fisDizini((fisler || []).filter((f) => f && f.tarih >= bas && f.tarih <= bit));
   for (const r of kayitlar || []) {
     if (!r || !(r.tarih >= bas && r.tarih <= bit)) continue;
-    const toplam = dizindenToplam(dizin, r.sicilNo, r.tarih, r.zNo, r.cinsi);
-    const n = netHesapla(r, satirOrani(r, ayarlar), toplam);
+    const { toplam, net: n } = satirHesabi(r, fisler, ayarlar);
     ozet.netTutar += n.netTutar;
     ozet.netMiktar += n.netMiktar;
     ozet.kdv += n.kdv;

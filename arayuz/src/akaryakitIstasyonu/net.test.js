@@ -166,3 +166,16 @@ describe('yardımcılar', () => {
     expect(fisToplami([fis({ miktar: 1, tutar: 2 }), fis({ miktar: '3', tutar: '4', cinsi: 'motorin' })], '0132', '2026-03-05', '12', 'Motorin')).toEqual({ miktar: 1, tutar: 2 });
   });
 });
+
+describe('satirHesabi', () => {
+  it('reuses a net only for the same row, slip list and rate', async () => {
+    const { satirHesabi } = await import('./netBellegi.js');
+    const r = { sicilNo: '1', tarih: '2026-03-01', zNo: '5', cinsi: 'LPG', miktarArti: '100', tutarArti: '2000', vatRateUsed: '' };
+    const fisler = [{ sicilNo: '1', tarih: '2026-03-01', zNo: '5', cinsi: 'LPG', miktar: 10, tutar: 200 }];
+    const a = satirHesabi(r, fisler, { vatRate: 20 });
+    expect([a.net.netTutar, a.toplam.tutar]).toEqual([1800, 200]);
+    expect(satirHesabi(r, fisler, { vatRate: 20 })).toBe(a);
+    expect(satirHesabi(r, fisler, { vatRate: 10 }).net.kdv).toBeCloseTo(1800 / 11);
+    expect(satirHesabi(r, [...fisler, { ...fisler[0], tutar: 300 }], { vatRate: 10 }).net.netTutar).toBe(1500);
+  });
+});

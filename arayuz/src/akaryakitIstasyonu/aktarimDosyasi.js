@@ -36,11 +36,16 @@ function hataHucreleriniYaz(sayfa) {
 // A compound file shorter than its own header is no workbook (the reader would take it for text).
 const BILESIK_BASLIK = 512;
 
-function kitapSatirlari(b) {
+// More lines than a single import takes; the reader stops there instead of filling the memory.
+export const EN_COK_SATIR = 200000;
+
+function kitapSatirlari(b, enCok) {
   let kitap;
   try {
     if (bilesikDosyaMi(b) && b.length < BILESIK_BASLIK) throw new Error('dosya eksik');
-    kitap = XLSX.read(b, { type: 'array', cellDates: false, cellFormula: false, cellHTML: false, dense: true });
+    const secenek = { type: 'array', cellDates: false, cellFormula: false, cellHTML: false, dense: true };
+    if (enCok) secenek.sheetRows = enCok + 1;
+    kitap = XLSX.read(b, secenek);
   } catch (e) {
     const neden = e && e.message ? e.message : String(e ?? '');
     if (/password/i.test(neden)) throw new Error('Çalışma kitabı parolayla korunuyor; parolasız bir kopyası seçilmeli.');
@@ -67,11 +72,40 @@ function metneCevir(b) {
   }
 }
 
+export function kitapMi(veri) {
+  const b = baytlar(veri);
+  return zipMi(b) || bilesikDosyaMi(b);
+}
+
+// Text holding NUL bytes or mostly control characters is some other kind of file (a PDF, an
+// image), not a CSV: its "lines" would only be noise.
+export function metinDegilMi(veri) {
+  const b = baytlar(veri);
+  const n = Math.min(b.length, 4096);
+  let denetim = 0;
+  for (let i = 0; i < n; i++) {
+    const c = b[i];
+    if (c === 0) return true;
+    if (c < 32 && c !== 9 && c !== 10 && c !== 13 && c !== 12) denetim++;
+  }
+  return n > 0 && denetim / n > 0.1;
+}
+
 // Lines of cells from the file's bytes. A damaged workbook throws with a Turkish text.
 export function dosyaSatirlari(veri) {
   const b = baytlar(veri);
   if (zipMi(b) || bilesikDosyaMi(b)) return kitapSatirlari(b);
   return csvSatirlari(metneCevir(b));
+}
+
+// The same in slices for a large file: yields {yapilan, toplam} (characters of the text) and
+// returns the lines. A workbook is read in one go, at most `enCok` + 1 lines of it.
+export function* dosyaSatirlariParcali(veri, { enCok = EN_COK_SATIR, dilim } = {}) {
+  const b = baytlar(veri);
+  if (zipMi(b) || bilesikDosyaMi(b)) return kitapSatirlari(b, enCok);
+  const metin = metneCevir(b);
+  yield { yapilan: 0, toplam: metin.length };
+  return yield* csvSatirlariParcali(metin, { dilim, enCok });
 }
 
 function ayiriciSec(metin) {
@@ -90,6 +124,16 @@ function ayiriciSec(metin) {
 }
 
 export function csvSatirlari(girdi) {
+  const u = csvSatirlariParcali(girdi, { dilim: Infinity });
+  for (;;) {
+    const a = u.next();
+    if (a.done) return a.value;
+  }
+}
+
+// Yields {yapilan, toplam} every `dilim` characters, returns the lines; past `enCok` + 1 lines
+// it stops reading (the caller refuses such a file anyway).
+export function* csvSatirlariParcali(girdi, { dilim = 1 << 20, enCok = Infinity } = {}) {
   let metin = String(girdi ?? '');
   if (metin.charCodeAt(0) === 0xfeff) metin = metin.slice(1);
   const ayirici = ayiriciSec(metin);
@@ -107,7 +151,13 @@ export function csvSatirlari(girdi) {
     satir = [];
   };
   const n = metin.length;
+  let sonraki = dilim;
   for (let i = 0; i < n; i++) {
+    if (i >= sonraki) {
+      if (satirlar.length > enCok + 1) return satirlar;
+      sonraki = i + dilim;
+      yield { yapilan: i, toplam: n };
+    }
     const c = metin[i];
     if (tirnakta) {
       if (c === '"') {

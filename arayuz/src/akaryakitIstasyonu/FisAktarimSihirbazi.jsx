@@ -191,6 +191,7 @@ export function FisAktarimSihirbazi({ ayarlar, islemler }) {
 
   const dosyaSec = async () => {
     if (mesgul) return;
+    setHata('');
     isBaslat('okuma');
     let veri;
     try {

@@ -44,7 +44,7 @@ function kitapSatirlari(b, enCok) {
   try {
     if (bilesikDosyaMi(b) && b.length < BILESIK_BASLIK) throw new Error('dosya eksik');
     const secenek = { type: 'array', cellDates: false, cellFormula: false, cellHTML: false, dense: true };
-    if (enCok) secenek.sheetRows = enCok + 1;
+    if (enCok) secenek.sheetRows = enCok + 2;
     kitap = XLSX.read(b, secenek);
   } catch (e) {
     const neden = e && e.message ? e.message : String(e ?? '');
@@ -99,7 +99,8 @@ export function dosyaSatirlari(veri) {
 }
 
 // The same in slices for a large file: yields {yapilan, toplam} (characters of the text) and
-// returns the lines. A workbook is read in one go, at most `enCok` + 1 lines of it.
+// returns the lines. A workbook is read in one go, at most `enCok` + 2 lines of it (one past the
+// header and `enCok` data lines, enough to tell the file is too long).
 export function* dosyaSatirlariParcali(veri, { enCok = EN_COK_SATIR, dilim } = {}) {
   const b = baytlar(veri);
   if (zipMi(b) || bilesikDosyaMi(b)) return kitapSatirlari(b, enCok);

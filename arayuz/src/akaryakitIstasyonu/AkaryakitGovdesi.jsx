@@ -456,7 +456,7 @@ export function AkaryakitGovdesi({ b, sekme }) {
           duzenlemeyiBirak={() => setFisDuzenlenen(null)}
         />
         <div style={{ height: 18 }} />
-        <FisAktarimSihirbazi ayarlar={ayarlar} islemler={aktarimIslemleri} />
+        <FisAktarimSihirbazi key={aktifFirma} ayarlar={ayarlar} islemler={aktarimIslemleri} />
         <div style={{ height: 18 }} />
         <FisListesi {...ortak} yukleniyor={fisYukleniyor} okumaHatasi={fisBelgesi.durum === 'hata' ? fisBelgesi.hata : ''} sil={fisSil} duzenle={fisDuzenlemeBaslat} />
       </>

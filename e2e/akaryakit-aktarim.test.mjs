@@ -3,13 +3,13 @@
 // and the error report is saved through the real save dialog. With ZR_AKTARIM_EKRAN=<folder>
 // the run also leaves screenshots of every step in both themes at both widths.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 
 import { KAYNAK_KOKU, bekle, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
+import { xdotool as xdotoolIle, excelKaydetmePenceresindeYaz } from './genel-yardimci.mjs';
 
 const XLSX = createRequire(path.join(KAYNAK_KOKU, 'arayuz/package.json'))('@e965/xlsx');
 const EKRAN = process.env.ZR_AKTARIM_EKRAN;
@@ -49,15 +49,7 @@ test("CSV gerçek dosya penceresiyle seçilir, dört adımda aktarılır; fişle
   const k = await kullaniciOlustur();
   tohumla(k);
   const o = await oturumAc({ kullanici: k });
-  const xdotool = (...a) =>
-    new Promise((coz, reddet) => {
-      const p = spawn('xdotool', a, { env: o.ortam, stdio: ['ignore', 'pipe', 'pipe'] });
-      let cikti = '';
-      let hata = '';
-      p.stdout.on('data', (b) => (cikti += b));
-      p.stderr.on('data', (b) => (hata += b));
-      p.on('exit', (kod) => (kod === 0 ? coz(cikti.trim()) : reddet(new Error(`xdotool ${a.join(' ')}: ${kod} ${hata}`))));
-    });
+  const xdotool = (...a) => xdotoolIle(o, ...a);
   const pencereyiOdakla = async (baslik) => {
     const kimlik = await kosulBekle(async () => (await xdotool('search', '--onlyvisible', '--name', `^${baslik}$`).catch(() => '')).split('\n')[0], {
       aciklama: `"${baslik}" penceresi`,
@@ -103,11 +95,21 @@ test("CSV gerçek dosya penceresiyle seçilir, dört adımda aktarılır; fişle
     await goruntu('1-dosya');
 
     await tikla('.zr-fis-aktarimi button', 'Dosya seç');
-    await pencereyiOdakla('Aktarılacak Excel ya da CSV dosyasını seçin');
-    await xdotool('key', '--clearmodifiers', 'ctrl+l');
-    await bekle(300);
-    await xdotool('type', '--delay', '20', dosya);
-    await xdotool('key', 'Return');
+    // On a busy machine the location field may open after the first keys: then type again.
+    const ACMA = 'Aktarılacak Excel ya da CSV dosyasını seçin';
+    for (let deneme = 0; ; deneme++) {
+      await pencereyiOdakla(ACMA);
+      await xdotool('key', '--clearmodifiers', 'ctrl+l');
+      await bekle(400);
+      await xdotool('key', '--clearmodifiers', 'ctrl+a');
+      await xdotool('type', '--delay', '20', dosya);
+      await xdotool('key', 'Return');
+      const kapandi = await kosulBekle(async () => !(await xdotool('search', '--onlyvisible', '--name', `^${ACMA}$`).catch(() => '')), {
+        sure: 8000,
+        aciklama: 'açma penceresinin kapanması',
+      }).catch(() => false);
+      if (kapandi || deneme === 2) break;
+    }
     await adim(2);
     const metin = await o.betik(`return document.querySelector('.zr-fis-aktarimi').textContent;`);
     assert.match(metin, /Başlık satırı: 1\. satır\./);
@@ -152,10 +154,7 @@ test("CSV gerçek dosya penceresiyle seçilir, dört adımda aktarılır; fişle
     // the error report through the real save dialog, read back
     const rapor = path.join(o.ev, 'hata raporu.xlsx');
     await tikla('.zr-fis-aktarimi button', 'Hata raporunu indir');
-    await pencereyiOdakla('Excel dosyasını kaydet');
-    await xdotool('key', '--clearmodifiers', 'ctrl+a');
-    await xdotool('type', '--delay', '20', rapor);
-    await xdotool('key', 'Return');
+    await excelKaydetmePenceresindeYaz(o, rapor);
     await kosulBekle(() => fs.existsSync(rapor) && fs.statSync(rapor).size > 0, { aciklama: 'hata raporu' });
     const s = XLSX.utils.sheet_to_json(XLSX.read(fs.readFileSync(rapor)).Sheets['Hata raporu'], { header: 1, defval: '' });
     assert.deepEqual(s.slice(0, 3).map((r) => r[0]), [
@@ -164,6 +163,9 @@ test("CSV gerçek dosya penceresiyle seçilir, dört adımda aktarılır; fişle
       'Dosya: seçilen dosya · 1 satır (hatalı satırlar aktarılmaz, uyarılı satırlar aktarılır)',
     ]);
     assert.deepEqual(s.at(-1).slice(0, 2), [4, 'Hatalı']);
+  } catch (e) {
+    const ekran = await o.betik(`return document.querySelector('.zr-fis-aktarimi')?.textContent ?? '';`).catch(() => '');
+    throw new Error(e.message + '\nsihirbaz: ' + ekran.slice(0, 600));
   } finally {
     await o.kapat();
     await k.kapat();

@@ -15,6 +15,8 @@ const DOSYA_METNI =
 const KONTROL_METNI =
   'Hatalı satırlar aktarılmaz; uyarılı satırlar aktarılır. Z-Seri, tarih, Z-No, fiş no ve cins aynıysa var olan fiş güncellenir. Fiş no boşsa Z-Seri, tarih, Z-No, cins, miktar, tutar, plaka ve müşteri aynı olan fiş güncellenir; aynı dosya iki kez aktarılınca fiş çoğalmaz.';
 const DURUM_RENGI = { tamam: 'basari', uyari: 'uyari', hata: 'hata' };
+// Counters that wrap to a second row on a narrow window instead of running off the card.
+const SAYAC_IZGARASI = { display: 'grid', gridTemplateColumns: 'repeat(auto-fit, minmax(150px, 1fr))', gap: 16, margin: '16px 0 0' };
 
 // Between slices the page gets a turn to paint and to take a click on "İptal".
 const dilimArasi = () => new Promise((r) => setTimeout(r, 0));
@@ -102,7 +104,7 @@ function SatirTablosu({ plan, dosya, eslesme, suzgec, setSuzgec, sonucSutunu }) 
                   <tr key={s.excelSatir}>
                     <td style={SIKI.tdSayi}>{s.excelSatir}</td>
                     <td style={SIKI.td}>
-                      <span style={S.hap(DURUM_RENGI[s.durum])}>{durumEtiketi(s.durum)}</span>
+                      <span style={{ ...S.hap(DURUM_RENGI[s.durum]), whiteSpace: 'nowrap' }}>{durumEtiketi(s.durum)}</span>
                     </td>
                     <td style={{ ...SIKI.td, whiteSpace: 'nowrap' }}>{sonucSutunu ? sonucu(s) : neOlacak(s)}</td>
                     <td style={{ ...SIKI.td, whiteSpace: 'normal', fontSize: 13 }}>{nedenMetni(s)}</td>
@@ -400,7 +402,7 @@ export function FisAktarimSihirbazi({ ayarlar, islemler }) {
     govde = (
       <>
         <Serit tur="bilgi" baslik="Bu adımda hiçbir şey kaydedilmedi" metin={KONTROL_METNI} />
-        <div className="zr-aktarim-sayaclar" style={{ ...S.izgara(5), margin: '16px 0 0' }}>
+        <div className="zr-aktarim-sayaclar" style={SAYAC_IZGARASI}>
           <Sayac etiket="Sorun yok" deger={o.tamam} />
           <Sayac etiket="Uyarılı" deger={o.uyari} renk="uyari" />
           <Sayac etiket="Hatalı" deger={o.hata} renk="hata" />
@@ -430,7 +432,7 @@ export function FisAktarimSihirbazi({ ayarlar, islemler }) {
     govde = (
       <>
         <Serit tur={kutu.tur} baslik="Aktarım bitti" metin={kutu.metin} />
-        <div className="zr-aktarim-sayaclar" style={{ ...S.izgara(3), margin: '16px 0 0' }}>
+        <div className="zr-aktarim-sayaclar" style={SAYAC_IZGARASI}>
           <Sayac etiket="Eklenen" deger={o.eklenecek} />
           <Sayac etiket="Güncellenen" deger={o.guncellenecek} />
           <Sayac etiket="Atlanan" deger={o.hata} renk="hata" />

@@ -134,7 +134,7 @@ export function csvSatirlari(girdi) {
 
 // Yields {yapilan, toplam} every `dilim` characters, returns the lines; past `enCok` + 1 lines
 // it stops reading (the caller refuses such a file anyway).
-export function* csvSatirlariParcali(girdi, { dilim = 1 << 20, enCok = Infinity } = {}) {
+export function* csvSatirlariParcali(girdi, { dilim = 1 << 18, enCok = Infinity } = {}) {
   let metin = String(girdi ?? '');
   if (metin.charCodeAt(0) === 0xfeff) metin = metin.slice(1);
   const ayirici = ayiriciSec(metin);

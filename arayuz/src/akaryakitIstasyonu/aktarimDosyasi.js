@@ -109,8 +109,19 @@ export function* dosyaSatirlariParcali(veri, { enCok = EN_COK_SATIR, dilim } = {
   return yield* csvSatirlariParcali(metin, { dilim, enCok });
 }
 
-function ayiriciSec(metin) {
-  const ilk = metin.split(/\r\n|\r|\n/).find((s) => s.trim() !== '') ?? '';
+function ilkDoluSatir(metin) {
+  const n = metin.length;
+  for (let p = 0; p < n; ) {
+    let e = Math.min(metin.indexOf('\r', p) >>> 0, metin.indexOf('\n', p) >>> 0, n);
+    const satir = metin.slice(p, e);
+    if (satir.trim() !== '') return satir;
+    p = e + 1;
+  }
+  return '';
+}
+
+export function ayiriciSec(metin) {
+  const ilk = ilkDoluSatir(metin);
   const acik = ilk.replace(/"[^"]*"/g, '');
   let enIyi = AYIRICILAR[0];
   let enCok = -1;
@@ -133,49 +144,83 @@ export function csvSatirlari(girdi) {
 }
 
 // Yields {yapilan, toplam} every `dilim` characters, returns the lines; past `enCok` + 1 lines
-// it stops reading (the caller refuses such a file anyway).
+// it stops reading (the caller refuses such a file anyway). Fields are found with indexOf and
+// cut with slice: the web engine's regular expressions and character-by-character string
+// building are far too slow for a file of tens of thousands of lines.
 export function* csvSatirlariParcali(girdi, { dilim = 1 << 18, enCok = Infinity } = {}) {
   let metin = String(girdi ?? '');
   if (metin.charCodeAt(0) === 0xfeff) metin = metin.slice(1);
   const ayirici = ayiriciSec(metin);
+  const n = metin.length;
   const satirlar = [];
   let satir = [];
-  let alan = '';
-  let tirnakta = false;
-  const alanBitir = () => {
-    satir.push(alan.trim());
-    alan = '';
+  // The next delimiter, CR and LF at or after a position, each searched again only once passed.
+  let ay = -1;
+  let cr = -1;
+  let lf = -1;
+  const sinir = (p) => {
+    if (ay < p) ay = metin.indexOf(ayirici, p) >>> 0;
+    if (cr < p) cr = metin.indexOf('\r', p) >>> 0;
+    if (lf < p) lf = metin.indexOf('\n', p) >>> 0;
+    return Math.min(ay, cr, lf, n);
   };
-  const satirBitir = () => {
-    alanBitir();
-    satirlar.push(satir);
-    satir = [];
-  };
-  const n = metin.length;
+  let p = 0;
   let sonraki = dilim;
-  for (let i = 0; i < n; i++) {
-    if (i >= sonraki) {
+  while (p < n) {
+    if (p >= sonraki) {
       if (satirlar.length > enCok + 1) return satirlar;
-      sonraki = i + dilim;
-      yield { yapilan: i, toplam: n };
+      sonraki = p + dilim;
+      yield { yapilan: p, toplam: n };
     }
-    const c = metin[i];
-    if (tirnakta) {
-      if (c === '"') {
-        if (metin[i + 1] === '"') {
-          alan += '"';
-          i++;
-        } else tirnakta = false;
-      } else alan += c;
-    } else if (c === '"' && alan === '') {
-      tirnakta = true;
-    } else if (c === ayirici) {
-      alanBitir();
-    } else if (c === '\r' || c === '\n') {
-      if (c === '\r' && metin[i + 1] === '\n') i++;
-      satirBitir();
-    } else alan += c;
+    let ham;
+    let son;
+    if (metin.charCodeAt(p) === 34) {
+      // Quoted: "" is one quote, a single one closes; what follows up to the delimiter belongs
+      // to the field too. Unclosed, it runs to the end of the text.
+      let parca = '';
+      let q = p + 1;
+      for (;;) {
+        const k = metin.indexOf('"', q);
+        if (k < 0) {
+          parca += metin.slice(q);
+          q = n;
+          break;
+        }
+        parca += metin.slice(q, k);
+        if (metin.charCodeAt(k + 1) === 34) {
+          parca += '"';
+          q = k + 2;
+        } else {
+          q = k + 1;
+          break;
+        }
+      }
+      son = sinir(q);
+      ham = parca + metin.slice(q, son);
+    } else {
+      son = sinir(p);
+      ham = metin.slice(p, son);
+    }
+    if (son >= n) {
+      if (ham !== '' || satir.length) {
+        satir.push(ham.trim());
+        satirlar.push(satir);
+      }
+      return satirlar;
+    }
+    satir.push(ham.trim());
+    if (metin[son] === ayirici) {
+      p = son + 1;
+      if (p >= n) {
+        satir.push('');
+        satirlar.push(satir);
+        return satirlar;
+      }
+    } else {
+      satirlar.push(satir);
+      satir = [];
+      p = son + (metin.charCodeAt(son) === 13 && metin.charCodeAt(son + 1) === 10 ? 2 : 1);
+    }
   }
-  if (alan !== '' || satir.length) satirBitir();
   return satirlar;
 }

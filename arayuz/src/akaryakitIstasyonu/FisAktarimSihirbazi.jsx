@@ -64,7 +64,8 @@ function Sayac({ etiket, deger, renk }) {
 function SatirTablosu({ plan, dosya, eslesme, suzgec, setSuzgec, sonucSutunu }) {
   const secenekler = useMemo(() => suzgecSecenekleri(plan), [plan]);
   const gorunen = useMemo(() => suzgecle(plan, suzgec), [plan, suzgec]);
-  const sayfa = useSayfalama(gorunen, [suzgec, plan]);
+  // The pager compares its resetters as JSON: the plan's own tally stands for the plan.
+  const sayfa = useSayfalama(gorunen, [suzgec, plan.ozet, plan.satirlar.length]);
   const alanlar = GORUNEN_ALANLAR.filter((a) => Number.isInteger(eslesme[a]));
   return (
     <>

@@ -290,7 +290,9 @@ export function aktarimYillari(cozulenler) {
   return [...yillar].sort();
 }
 
-const fisNoluAnahtar = (f) => [f.sicilNo, f.tarih, f.zNo, hucreMetni(f.fisNo), f.cinsi].join('__');
+// Joined by hand: Array.join is slow in the web engine over tens of thousands of lines.
+const yoksaBos = (v) => (v === null || v === undefined ? '' : v);
+const fisNoluAnahtar = (f) => yoksaBos(f.sicilNo) + '__' + yoksaBos(f.tarih) + '__' + yoksaBos(f.zNo) + '__' + hucreMetni(f.fisNo) + '__' + yoksaBos(f.cinsi);
 const fisNosuzAnahtar = (f) =>
   [f.sicilNo, f.tarih, f.zNo, f.cinsi, sayiyaCevir(f.miktar), sayiyaCevir(f.tutar), aramaMetni(f.plaka), aramaMetni(f.musteri)].join('__');
 
@@ -310,7 +312,10 @@ export function fisEslestirici(fisler) {
   });
   return {
     bul(aday) {
-      if (hucreMetni(aday.fisNo)) return numarali.has(fisNoluAnahtar(aday)) ? numarali.get(fisNoluAnahtar(aday)) : null;
+      if (hucreMetni(aday.fisNo)) {
+        const i = numarali.get(fisNoluAnahtar(aday));
+        return i === undefined ? null : i;
+      }
       const k = kuyruklar.get(fisNosuzAnahtar(aday));
       return k && k.bas < k.liste.length ? k.liste[k.bas++] : null;
     },
@@ -320,7 +325,7 @@ export function fisEslestirici(fisler) {
   };
 }
 
-const zAnahtari = (sicilNo, tarih, zNo) => [sicilNo, tarih, hucreMetni(zNo)].join('__');
+const zAnahtari = (sicilNo, tarih, zNo) => yoksaBos(sicilNo) + '__' + yoksaBos(tarih) + '__' + hucreMetni(zNo);
 
 function yilHazirla(veri) {
   const zler = new Set();

@@ -18,8 +18,10 @@ const DURUM_RENGI = { tamam: 'basari', uyari: 'uyari', hata: 'hata' };
 // Counters that wrap to a second row on a narrow window instead of running off the card.
 const SAYAC_IZGARASI = { display: 'grid', gridTemplateColumns: 'repeat(auto-fit, minmax(150px, 1fr))', gap: 16, margin: '16px 0 0' };
 
-// Between slices the page gets a turn to paint and to take a click on "İptal".
+// Between slices the page gets a turn to paint and to take a click on "İptal"; a turn every
+// 40 ms of work keeps the window answering without paying for a wait after every slice.
 const dilimArasi = () => new Promise((r) => setTimeout(r, 0));
+const DILIM_SURESI = 40;
 const hataMetni = (e) => (e && e.message ? e.message : String(e ?? ''));
 
 function AdimCizgisi({ adim }) {
@@ -181,7 +183,7 @@ export function FisAktarimSihirbazi({ ayarlar, islemler }) {
 
   const dosyayiAl = async (veri, ad) => {
     setHata('');
-    const hazir = await dosyayiHazirla(veri, { ad, bekle: dilimArasi, iptalMi: () => iptalRef.current, ilerleme: ilerlemeGoster('Okunuyor…') });
+    const hazir = await dosyayiHazirla(veri, { ad, bekle: dilimArasi, sure: DILIM_SURESI, iptalMi: () => iptalRef.current, ilerleme: ilerlemeGoster('Okunuyor…') });
     if (!isBitir() || hazir === null) return;
     if (hazir.hata) {
       setHata(hazir.hata);
@@ -237,10 +239,11 @@ export function FisAktarimSihirbazi({ ayarlar, islemler }) {
     try {
       const cozulen = await adimAdimCalistir(satirlariCozParcali(dosya.satirlar, dosya.baslikIndeksi, eslesme, ayarlar), {
         bekle: dilimArasi,
+        sure: DILIM_SURESI,
         iptalMi: () => iptalRef.current,
         ilerleme: ilerlemeGoster('Satırlar denetleniyor…'),
       });
-      const p = cozulen && (await islemler.kontrolEt(cozulen, { bekle: dilimArasi, iptalMi: () => iptalRef.current, ilerleme: ilerlemeGoster('Kayıtlı fişlerle karşılaştırılıyor…') }));
+      const p = cozulen && (await islemler.kontrolEt(cozulen, { bekle: dilimArasi, sure: DILIM_SURESI, iptalMi: () => iptalRef.current, ilerleme: ilerlemeGoster('Kayıtlı fişlerle karşılaştırılıyor…') }));
       if (!isBitir() || !p) return;
       setCozulenler(cozulen);
       setPlan(p);

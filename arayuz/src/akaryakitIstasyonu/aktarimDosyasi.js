@@ -147,7 +147,7 @@ export function csvSatirlari(girdi) {
 // it stops reading (the caller refuses such a file anyway). Fields are found with indexOf and
 // cut with slice: the web engine's regular expressions and character-by-character string
 // building are far too slow for a file of tens of thousands of lines.
-export function* csvSatirlariParcali(girdi, { dilim = 1 << 18, enCok = Infinity } = {}) {
+export function* csvSatirlariParcali(girdi, { dilim = 1 << 16, enCok = Infinity } = {}) {
   let metin = String(girdi ?? '');
   if (metin.charCodeAt(0) === 0xfeff) metin = metin.slice(1);
   const ayirici = ayiriciSec(metin);

@@ -25,7 +25,7 @@ export async function aktarimiYap(cozulenler, { yukle, ekranYili, ekranaYaz, yil
   let plan;
   try {
     const veri = await yukle(aktarimYillari(cozulenler));
-    plan = await adimAdimCalistir(aktarimPlaniParcali(cozulenler, veri, yeniId ? { yeniId } : {}), { bekle });
+    plan = await adimAdimCalistir(aktarimPlaniParcali(cozulenler, veri, yeniId ? { yeniId } : {}), { bekle, sure: 40 });
   } catch (e) {
     bildir('Aktarım sırasında hata: ' + hataMetni(e), 'hata');
     return null;

@@ -32,13 +32,13 @@ export function cokBuyukMesaji(enCok = EN_COK_SATIR) {
 
 // The file's bytes to what the mapping step needs, or {hata} with the one message the user sees.
 // Runs in slices through `calistir` (see `adimAdimCalistir`); null when the user stopped it.
-export async function dosyayiHazirla(veri, { ad = null, bekle, iptalMi, ilerleme, enCok = EN_COK_SATIR, dilim } = {}) {
+export async function dosyayiHazirla(veri, { ad = null, bekle, sure, iptalMi, ilerleme, enCok = EN_COK_SATIR, dilim } = {}) {
   const boyut = veri ? veri.byteLength ?? veri.length ?? 0 : 0;
   if (!boyut) return { hata: MESAJLAR.bos };
   if (!kitapMi(veri) && metinDegilMi(veri)) return { hata: MESAJLAR.okunamadi };
   let satirlar;
   try {
-    satirlar = await adimAdimCalistir(dosyaSatirlariParcali(veri, { enCok, dilim }), { bekle, iptalMi, ilerleme });
+    satirlar = await adimAdimCalistir(dosyaSatirlariParcali(veri, { enCok, dilim }), { bekle, sure, iptalMi, ilerleme });
   } catch (e) {
     const neden = hataMetni(e);
     return { hata: /parola/i.test(neden) ? neden : MESAJLAR.okunamadi };

@@ -267,7 +267,7 @@ function eslenenAnahtarlar(eslesme) {
 }
 
 // The data lines below the header, parsed in slices; yields the lines done after each slice.
-export function* satirlariCozParcali(satirlar, baslikIndeksi, eslesme, ayarlar, { dilim = 2000 } = {}) {
+export function* satirlariCozParcali(satirlar, baslikIndeksi, eslesme, ayarlar, { dilim = 500 } = {}) {
   const liste = Array.isArray(satirlar) ? satirlar : [];
   const eslenen = eslenenAnahtarlar(eslesme);
   const bellek = bellekOlustur(ayarlar);
@@ -346,7 +346,7 @@ function durumu(hatalar, uyarilar) {
 }
 
 // The plan in slices: yields progress, returns the plan. `yillar`: year → {zSatirlari, fisler}.
-export function* aktarimPlaniParcali(cozulenler, yillar, { yeniId = yeniKimlik, dilim = 2000 } = {}) {
+export function* aktarimPlaniParcali(cozulenler, yillar, { yeniId = yeniKimlik, dilim = 500 } = {}) {
   const liste = Array.isArray(cozulenler) ? cozulenler : [];
   const hazir = new Map();
   const ciftler = new Map();
@@ -415,14 +415,18 @@ function sonunaKadar(uretec) {
 }
 
 // Drives a sliced job, waiting between slices so the window keeps answering. `bekle` is handed
-// in by the caller; `iptalMi` answering true stops before the next slice (→ null).
-export async function adimAdimCalistir(uretec, { bekle, iptalMi = () => false, ilerleme = () => {} } = {}) {
+// in by the caller; `iptalMi` answering true stops before the next slice (→ null). With `sure`
+// (ms) slices run on until that much time has passed before the job waits.
+export async function adimAdimCalistir(uretec, { bekle, iptalMi = () => false, ilerleme = () => {}, sure = 0, saat = () => Date.now() } = {}) {
+  let bas = saat();
   for (;;) {
     if (iptalMi()) return null;
     const a = uretec.next();
     if (a.done) return a.value;
+    if (sure && saat() - bas < sure) continue;
     ilerleme(a.value);
     if (bekle) await bekle();
+    bas = saat();
   }
 }
 

@@ -3,7 +3,6 @@
 // `yedek_yaz` of the same backup text, called from the page. Prints "[ölçüm] yedek ...".
 // Usage: ZR_PROGRAM=... node bench/ortak-yedek.mjs [repeats]
 import { execFileSync } from 'node:child_process';
-import fs from 'node:fs';
 import path from 'node:path';
 import { kullaniciOlustur, oturumAc, kosulBekle } from '../e2e/yardimci/ortam.mjs';
 
@@ -37,31 +36,39 @@ try {
         });
         g.observe(document.body, { childList: true, subtree: true, characterData: true });
         dugme.click();`);
-    const yalin = (icerik) =>
+    // The baseline's text is the page's own full backup of the same documents, made once and kept
+    // in the page: carrying 20 MB through WebDriver on every round would time the driver instead.
+    const yalin = () =>
       o.asenkronBetik(
-        `const [icerik, bitti] = arguments;
+        `const bitti = arguments[arguments.length - 1];
+         const icerik = window.__zrTabanMetni;
          const t = performance.now();
          window.kabuk.cagir('veri_hepsini_oku', {})
            .then(() => window.kabuk.cagir('yedek_yaz', { klasor: 'yedekler', ad: 'olcum-taban.bin', icerik }))
            .then(() => bitti(performance.now() - t), (e) => bitti('hata ' + e));`,
-        icerik,
       );
 
-    await programda(); // warm-up, and the bytes of the baseline
+    await programda(); // warm-up
+    const boy = await o.asenkronBetik(`
+      const bitti = arguments[arguments.length - 1];
+      window.kabuk.cagir('veri_hepsini_oku', {}).then((dosyalar) => {
+        window.__zrTabanMetni = JSON.stringify({ tur: 'tam', uygulama: 'D Ezadez', surum: 3, olusturma: new Date().toISOString(), dosyalar });
+        bitti(window.__zrTabanMetni.length);
+      }, (e) => bitti('hata ' + e));`);
+    if (typeof boy !== 'number') throw new Error('taban metni hazırlanamadı: ' + boy);
     const yedekler = () => k.klasorListesi('yedekler').filter((a) => a.endsWith('.vzr'));
-    const metin = fs.readFileSync(path.join(k.veriKoku, 'yedekler', yedekler().at(-1)), 'utf8');
-    await yalin(metin);
+    await yalin();
     const p = [];
     const t = [];
     for (let i = 0; i < TEKRAR; i++) {
       p.push(await programda());
-      t.push(await yalin(metin));
+      t.push(await yalin());
     }
     if (t.some((x) => typeof x !== 'number') || p.some((x) => typeof x !== 'number')) throw new Error('ölçüm alınamadı: ' + JSON.stringify({ p, t }));
     const pm = medyan(p);
     const tm = medyan(t);
     console.log(
-      `[ölçüm] yedek program ${pm.toFixed(1)} ms taban ${tm.toFixed(1)} ms oran ${(pm / tm).toFixed(2)} yedek ${metin.length} karakter (${uretim}; ${yedekler().length} yedek dosyası)`,
+      `[ölçüm] yedek program ${pm.toFixed(1)} ms taban ${tm.toFixed(1)} ms oran ${(pm / tm).toFixed(2)} yedek ${boy} karakter (${uretim}; ${yedekler().length} yedek dosyası)`,
     );
   } finally {
     await o.kapat();

@@ -55,9 +55,9 @@ static const char* BETIK = R"JS((function () {
   }
 })();)JS";
 
-// The program's answer envelope, built once.
+// The program's answer envelope, built once: plain ASCII, as the program writes it.
 static std::string zarf(nlohmann::json deger) {
-  return nlohmann::json{{"tamam", true}, {"deger", std::move(deger)}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return nlohmann::json{{"tamam", true}, {"deger", std::move(deger)}}.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
 }
 
 static std::string dosya_oku(const std::filesystem::path& yol) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,10 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string nlohmann_metni(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string nlohmann_metni(const Json& j) { return j.dump(-1, ' ', true, Json::error_handler_t::replace); }
 
-// The page parses what it is sent: the answer must stay byte for byte what nlohmann writes.
+// The page parses what it is sent: the answer must stay byte for byte what nlohmann writes with
+// every non-ASCII character escaped.
 TEST(YanitMetni, NlohmannIleAyniBaytlar) {
   std::string her_ascii;
   for (int c = 0; c < 0x80; ++c) her_ascii.push_back(static_cast<char>(c));
@@ -19,6 +21,7 @@ TEST(YanitMetni, NlohmannIleAyniBaytlar) {
       "",
       her_ascii,
       "Kasa 1 — Şube: ÇĞİÖŞÜ çğıöşü ₺ 😀",
+      "satır ayırıcı \xE2\x80\xA8 paragraf \xE2\x80\xA9 \xF4\x8F\xBF\xBF \xEF\xBF\xBF \xC2\x80",
       std::string("a\0b", 3),
       "tırnak \" ters \\ bölü / sekme \t satır \n\r",
       // Not well-formed UTF-8: lone continuation, overlong, surrogate, truncated, past U+10FFFF, 0xFF.
@@ -36,7 +39,19 @@ TEST(YanitMetni, NlohmannIleAyniBaytlar) {
   degerler.push_back(Json{{"tamam", true}, {"deger", nesne}});
   degerler.push_back(Json{{"tamam", false}, {"hata", "Okunamadı: \xFF"}});
   degerler.push_back(Json::array({Json::array(), Json::object(), Json::array({1, "2", nullptr}), Json{{"a", Json{{"b", Json::array()}}}}}));
-  for (const auto& j : degerler) EXPECT_EQ(kabuk::yanit_metni(j), nlohmann_metni(j)) << nlohmann_metni(j);
+  for (const auto& j : degerler) {
+    auto metin = kabuk::yanit_metni(j);
+    EXPECT_EQ(metin, nlohmann_metni(j)) << nlohmann_metni(j);
+    EXPECT_TRUE(std::all_of(metin.begin(), metin.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+    // Well-formed text reads back as the value itself.
+    bool duzgun = true;
+    try {
+      (void)j.dump();
+    } catch (const Json::type_error&) {
+      duzgun = false;
+    }
+    if (duzgun) EXPECT_EQ(Json::parse(metin), j);
+  }
 }
 
 // Every byte value at every place of an eight-byte window, and after it a Turkish letter.
@@ -57,6 +72,83 @@ TEST(YanitMetni, BuyukBelgeAyniBaytlar) {
   for (int i = 0; i < 20000; ++i) belge += "{\"kasa\": \"kasa-" + std::to_string(i % 5) + "\", \"not\": \"Sayım — Ayşe\"},\n";
   Json j{{"tamam", true}, {"deger", Json{{"yil-1.json", belge}, {"yil-2.json", belge + "\xC3"}}}};
   EXPECT_EQ(kabuk::yanit_metni(j), nlohmann_metni(j));
+}
+
+}  // namespace
+
+namespace {
+
+// The request reader must give exactly what nlohmann's reader gives, refusals included.
+void ayni_okunur(const std::string& metin) {
+  Json beklenen = Json::parse(metin, nullptr, false);
+  Json alinan = kabuk::istek_metnini_coz(metin);
+  ASSERT_EQ(alinan.is_discarded(), beklenen.is_discarded()) << metin;
+  if (beklenen.is_discarded()) return;
+  ASSERT_EQ(alinan.dump(-1, ' ', true, Json::error_handler_t::replace), beklenen.dump(-1, ' ', true, Json::error_handler_t::replace))
+      << metin;
+}
+
+std::string istek(const std::string& icerik_json) {
+  return R"({"anahtar":"ab12","ust":true,"komut":"yedek_yaz","argumanlar":{"klasor":"yedekler","ad":"a.vzr","icerik":)" +
+         icerik_json + "}}";
+}
+
+TEST(IstekMetni, NlohmannIleAyniDeger) {
+  const std::vector<std::string> metinler = {
+      istek(R"("{\"tur\":\"tam\",\"dosyalar\":{\"f_ana_ayarlar.json\":\"{\\\"firmaAdi\\\":\\\"Şahin\\\"}\"}}")"),
+      istek(R"("tırnak \" ters \\ bölü \/ / sekme \t satır \n\r \b \f")"),
+      istek(R"("\u0000 \u001f \u00e7 \u00C7 \u20ba \u2028 \u2029 \ud83d\ude00 \uD83D\uDE00")"),
+      istek("\"ham: \xE2\x80\xA8 \xE2\x80\xA9 \xF0\x9F\x98\x80 ÇĞİÖŞÜ çğıöşü ₺\""),
+      // Lone and broken surrogate escapes, unknown and short escapes.
+      istek(R"("\ud800")"), istek(R"("\udc00")"), istek(R"("\ud800\u0041")"), istek(R"("\ud800x")"), istek(R"("\x41")"),
+      istek(R"("\u12")"), istek(R"("\u12g4")"), istek(R"("sonda \")"),
+      // Raw control bytes and malformed UTF-8 inside a string.
+      istek("\"a\tb\""), istek("\"a\nb\""), istek(std::string("\"a\0b\"", 5)), istek("\"x\x80y\""), istek("\"\xC0\x80\""),
+      istek("\"\xED\xA0\x80\""), istek("\"ab\xE2\x82\""), istek("\"\xF4\x90\x80\x80\""), istek("\"\xF5\x80\x80\x80\""),
+      istek("\"\xFF\""),
+      // Numbers and words.
+      R"([0,-0,1,-17,0.1,-0.0,1e300,1e400,1E+2,2e-3,123456.78,18446744073709551615,18446744073709551616,-9223372036854775808,-9223372036854775809])",
+      "[01]", "[1.]", "[.5]", "[-]", "[+1]", "[1e]", "[0x10]", "[true,false,null]", "[tru]", "[nul]", "[True]", "[NaN]",
+      // Structure, white space, repeated keys, what may stand around the value.
+      "{}", "[]", " \t\r\n{ \"a\" : [ 1 , { } , [ ] ] } \n", R"({"a":1,"a":2,"":3})", R"({"a":1,})", "[1,]", "[1 2]",
+      R"({"a" 1})", R"({a:1})", "{\"a\":1}x", "{\"a\":1} {}", "", "   ", "\xEF\xBB\xBF{\"a\":1}", "\"yalnız\"", "12", "{",
+      "[", R"({"a":)", "[\"a\"", "\v{}",
+  };
+  for (const auto& m : metinler) ayni_okunur(m);
+  std::string derin;
+  for (int i = 0; i < 300; ++i) derin += "[{\"a\":";
+  derin += "1";
+  for (int i = 0; i < 300; ++i) derin += "}]";
+  ayni_okunur(derin);
+  ayni_okunur(derin.substr(0, derin.size() - 1));
+}
+
+// Every byte value at every place of an eight-byte window of a string, raw and escaped.
+TEST(IstekMetni, HerBaytHerKonumda) {
+  for (int c = 0; c < 256; ++c)
+    for (std::size_t yer = 0; yer < 17; ++yer) {
+      std::string s(19, 'a');
+      s[yer] = static_cast<char>(c);
+      ayni_okunur("[\"" + s + "\"]");
+      ayni_okunur("[\"" + s + "\xC5\x9F\"]");
+      std::string kacisli(19, 'a');
+      kacisli.replace(yer, 1, "\\" + std::string(1, static_cast<char>(c)));
+      ayni_okunur("{\"k\":\"" + kacisli + "\"}");
+    }
+}
+
+// A backup as the page sends it: a JSON text inside a string, megabytes long.
+TEST(IstekMetni, BuyukYedek) {
+  Json dosyalar = Json::object();
+  std::string kayitlar;
+  for (int i = 0; i < 20000; ++i)
+    kayitlar += R"({"sicilNo":"ZR0000441)" + std::to_string(i % 3) + R"(","aciklama":"Sayım — Ayşe \"özel\" \\ ₺ 😀"},)";
+  dosyalar["f_f1_2025.json"] = "[" + kayitlar + "{}]";
+  dosyalar["firmalar.json"] = R"({"aktif":"f1","liste":[{"id":"f1","ad":"Örnek Şirket","tur":"genel"}]})";
+  std::string belge = Json{{"tur", "tam"}, {"surum", 3}, {"dosyalar", dosyalar}}.dump();
+  std::string m = istek(Json(belge).dump());
+  ayni_okunur(m);
+  EXPECT_EQ(kabuk::istek_metnini_coz(m)["argumanlar"]["icerik"].get<std::string>(), belge);
 }
 
 }  // namespace

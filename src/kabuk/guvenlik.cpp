@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "kabuk/yanit_metni.hpp"
 #include "platform/utf8.hpp"
 
 namespace kabuk {
@@ -189,13 +190,13 @@ void eklenti_komutunu_calistir(EklentiHedefi& hedef, const std::vector<std::stri
   satir->govde(hedef, argumanlar, cevap);
 }
 
-zr::SonucT<SayfaIstegi> istegi_denetle(bool uygulama_sayfasinda, const std::optional<std::string>& ileti,
+zr::SonucT<SayfaIstegi> istegi_denetle(bool uygulama_sayfasinda, std::optional<std::string_view> ileti,
                                        std::string_view anahtar) {
   const std::string cerceve = "IPC request refused: not from the application's main frame";
   const std::string bozuk = "IPC request refused: malformed request";
   if (!uygulama_sayfasinda) return std::unexpected(cerceve);
   if (!ileti) return std::unexpected(bozuk);
-  Json govde = Json::parse(*ileti, nullptr, false);
+  Json govde = istek_metnini_coz(*ileti);
   if (!govde.is_object()) return std::unexpected(bozuk);
   auto a = govde.find("anahtar");
   if (a == govde.end() || !a->is_string() || !anahtar_esit_mi(a->get<std::string>(), anahtar))
@@ -337,11 +338,31 @@ std::string olcum_betigi() {
   'use strict';
   if (window.top !== window) return;
   var olcum = window.webkit.messageHandlers.olcum;
+  var anlar = {};
+  function an(ad) { if (!(ad in anlar)) anlar[ad] = performance.now(); }
+  window.addEventListener('load', function () { an('yuklendi'); });
+  document.addEventListener('DOMContentLoaded', function () {
+    an('dom');
+    var kok = document.getElementById('root');
+    if (kok) new MutationObserver(function (k, g) { an('ilk-oge'); g.disconnect(); }).observe(kok, { childList: true });
+    if (document.fonts) document.fonts.ready.then(function () { an('yazi-tipleri'); });
+  });
   function ikiKare(fn) { requestAnimationFrame(function () { requestAnimationFrame(fn); }); }
   function hazirsa() {
     if (document.documentElement.dataset.zrHazir !== '1') return false;
+    an('isaret');
+    requestAnimationFrame(function () { an('kare-1'); });
     ikiKare(function () {
       olcum.postMessage('ilk-cizim');
+      // Where the start went, in ms on the wall clock (for profiling; the bench reads only the mark).
+      var z = performance.timeOrigin, n = performance.getEntriesByType('navigation')[0] || {};
+      an('hazir');
+      var ayrinti = ['baslangic ' + z.toFixed(1), 'belge ' + (n.responseEnd || 0).toFixed(1)];
+      Object.keys(anlar).forEach(function (a) { ayrinti.push(a + ' ' + anlar[a].toFixed(1)); });
+      performance.getEntriesByType('resource').forEach(function (r) {
+        ayrinti.push(r.name.replace(/^.*\/\/[^/]*/, '') + ' ' + r.startTime.toFixed(1) + '-' + r.responseEnd.toFixed(1));
+      });
+      olcum.postMessage('ayrinti ' + ayrinti.join(' | '));
       // The page clock is coarse (about 1 ms): time batches of 20 sequential calls.
       var PARTI = 20, PARTI_SAYISI = 25, sureler = [], n = 0, t = 0;
       function bir() {

@@ -44,7 +44,7 @@ struct SayfaIstegi {
 // application's own page, it is text, it is a JSON object, it carries this process's invoke
 // key, it comes from the top frame, it names a command. `ileti` is nullopt when the message is
 // not text. The error is the shell's refusal text.
-zr::SonucT<SayfaIstegi> istegi_denetle(bool uygulama_sayfasinda, const std::optional<std::string>& ileti,
+zr::SonucT<SayfaIstegi> istegi_denetle(bool uygulama_sayfasinda, std::optional<std::string_view> ileti,
                                        std::string_view anahtar);
 
 // The page's event for a close request of the window.

@@ -50,4 +50,16 @@ void onceki_cocuklari_topla() {
   }).detach();
 }
 
+bool yazilim_gl_mi(const std::filesystem::path& dri) {
+  std::error_code h;
+  for (std::filesystem::directory_iterator it(dri, h), son; !h && it != son; it.increment(h))
+    if (it->path().filename().string().starts_with("renderD")) return false;
+  return true;
+}
+
+void cizim_yolunu_sec() {
+  if (std::getenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING")) return;
+  if (yazilim_gl_mi("/dev/dri")) setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", 0);
+}
+
 }  // namespace kabuk

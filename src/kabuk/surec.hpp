@@ -1,6 +1,7 @@
 #pragma once
 // The process's own life beyond the window: restart in place, and the previous image's
 // helpers after one.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,5 +14,13 @@ void yeniden_calistir(std::vector<std::string> argv);
 // After a restart the previous image's helpers are still this process's children: waits for
 // exactly those, on a background thread. Call before this image starts any process of its own.
 void onceki_cocuklari_topla();
+
+// True when `dri` (normally /dev/dri) holds no render node: the web view's GPU painting would
+// then run on a software GL, which compiles every shader on the CPU at first use.
+bool yazilim_gl_mi(const std::filesystem::path& dri);
+
+// Picks the web engine's CPU painting on such machines (unless the environment already chose);
+// call before the first web view exists.
+void cizim_yolunu_sec();
 
 }  // namespace kabuk

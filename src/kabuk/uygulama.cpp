@@ -155,6 +155,8 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
 
  private:
   void baglami_kur() {
+    // Before the web process starts: it takes the choice from the environment.
+    cizim_yolunu_sec();
     auto veri = platform::kullanici_veri_klasoru() / y_.tanimlayici;
     std::filesystem::path onbellek;
     if (const char* k = std::getenv("XDG_CACHE_HOME"); k && *k) onbellek = std::filesystem::path(k) / y_.tanimlayici;
@@ -369,6 +371,8 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
     g_free(metin);
     if (m == "ilk-cizim") {
       std::fprintf(stderr, "[ölçüm] ilk-cizim %.6f\n", static_cast<double>(g_get_real_time()) / 1e6);
+    } else if (m.starts_with("ayrinti ")) {
+      std::fprintf(stderr, "[ölçüm] %s\n", m.c_str());
     } else {
       std::fprintf(stderr, "[ölçüm] %s\n", m.c_str());
       std::fflush(stderr);
@@ -379,12 +383,10 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
   // --- page requests ---
   void istek_geldi(JSCValue* ileti, WebKitScriptMessageReply* yanit) {
     JSCContext* baglam = jsc_value_get_context(ileti);
-    std::optional<std::string> metin;
-    if (jsc_value_is_string(ileti)) {
-      char* ham = jsc_value_to_string(ileti);
-      metin = ham ? ham : "";
-      g_free(ham);
-    }
+    // The text is read in place: a request may carry a whole backup.
+    std::unique_ptr<char, decltype(&g_free)> ham(jsc_value_is_string(ileti) ? jsc_value_to_string(ileti) : nullptr, g_free);
+    std::optional<std::string_view> metin;
+    if (jsc_value_is_string(ileti)) metin = ham ? std::string_view(ham.get()) : std::string_view();
     auto denetlenen = istegi_denetle(ana_ && uygulama_adresi_mi(webkit_web_view_get_uri(ana_->v())), metin, anahtar_);
     if (!denetlenen) return hemen_reddet(yanit, baglam, denetlenen.error());
     auto cevap = std::make_shared<YanitVerici>(yanit, baglam);

@@ -1,13 +1,19 @@
 #pragma once
-// The text of an answer to the page: the same bytes as
-// `j.dump(-1, ' ', false, Json::error_handler_t::replace)`, written without nlohmann's
-// byte-at-a-time escaping for well-formed UTF-8 strings (a year of data is megabytes of text).
+// The texts of the page's channel. Requests and answers carry whole documents (a full backup is
+// tens of megabytes), so strings are copied in runs rather than byte by byte as nlohmann does.
+//   yanit_metni: the same bytes as `j.dump(-1, ' ', true, Json::error_handler_t::replace)`: plain
+//   ASCII, every other character escaped.
+//   istek_metnini_coz: the same value as `Json::parse(metin, nullptr, false)` (discarded when the
+//   text is no JSON); anything unusual is left to nlohmann itself.
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <string_view>
 
 namespace kabuk {
 
 std::string yanit_metni(const nlohmann::json& j);
+
+nlohmann::json istek_metnini_coz(std::string_view metin);
 
 }  // namespace kabuk

@@ -1,5 +1,5 @@
 // Reading a slip file into lines of cells: workbooks through SheetJS, anything else as CSV text.
-import * as XLSX from '@e965/xlsx';
+import { sheetJsYukle } from '../disaAktarmaYardimcilari/sheetJs.js';
 
 const AYIRICILAR = [';', '\t', ','];
 
@@ -39,7 +39,8 @@ const BILESIK_BASLIK = 512;
 // More lines than a single import takes; the reader stops there instead of filling the memory.
 export const EN_COK_SATIR = 200000;
 
-function kitapSatirlari(b, enCok) {
+async function kitapSatirlari(b, enCok) {
+  const XLSX = await sheetJsYukle();
   let kitap;
   try {
     if (bilesikDosyaMi(b) && b.length < BILESIK_BASLIK) throw new Error('dosya eksik');
@@ -92,14 +93,14 @@ export function metinDegilMi(veri) {
 }
 
 // Lines of cells from the file's bytes. A damaged workbook throws with a Turkish text.
-export function dosyaSatirlari(veri) {
+export async function dosyaSatirlari(veri) {
   const b = baytlar(veri);
   if (zipMi(b) || bilesikDosyaMi(b)) return kitapSatirlari(b);
   return csvSatirlari(metneCevir(b));
 }
 
 // The same in slices for a large file: yields {yapilan, toplam} (characters of the text) and
-// returns the lines. A workbook is read in one go, at most `enCok` + 2 lines of it (one past the
+// returns the lines (a workbook: a promise of them, read in one go, at most `enCok` + 2 lines, one past the
 // header and `enCok` data lines, enough to tell the file is too long).
 export function* dosyaSatirlariParcali(veri, { enCok = EN_COK_SATIR, dilim } = {}) {
   const b = baytlar(veri);

@@ -69,7 +69,7 @@ export async function aktarimiYap(cozulenler, { yukle, ekranYili, ekranaYaz, yil
 export async function ornekDosyayiKaydet({ depo, bildir, dosyaAdi }) {
   let yol;
   try {
-    yol = await depo.dosyaKaydet(dosyaAdi, calismaKitabiYaz(ornekKitap(), 'xlsx'));
+    yol = await depo.dosyaKaydet(dosyaAdi, await calismaKitabiYaz(ornekKitap(), 'xlsx'));
   } catch (e) {
     bildir('Örnek dosya kaydedilemedi: ' + hataMetni(e), 'hata');
     return null;

@@ -1,7 +1,7 @@
 // The two export workbooks of the vouchers, as SheetJS sheets: the Orka transfer sheet (one row
 // per voucher line, BIFF8) and the horizontal summary with its control sheet. Every text cell
 // is written as text, so a description that starts with "=" never becomes a formula.
-import * as XLSX from '@e965/xlsx';
+import { yeniKitap, sayfaEkle } from '../../disaAktarmaYardimcilari/sayfa.js';
 import { yuvarla2, oranEtiketi, sayiyaCevir } from '../sayilar.js';
 import { tabloSeriNo } from '../../uygulamaKabugu/tarihler.js';
 
@@ -65,8 +65,8 @@ export function orkaSayfasi(fisler, fisTipi) {
 }
 
 export function orkaCalismaKitabi(fisler, fisTipi) {
-  const wb = XLSX.utils.book_new();
-  XLSX.utils.book_append_sheet(wb, orkaSayfasi(fisler, fisTipi), ORKA_SAYFA_ADI);
+  const wb = yeniKitap();
+  sayfaEkle(wb, orkaSayfasi(fisler, fisTipi), ORKA_SAYFA_ADI);
   return wb;
 }
 

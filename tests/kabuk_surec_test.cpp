@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "kabuk/surec.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Only a render node means a GPU the web view can paint with; a display card alone, an empty
+// folder or no folder at all leaves a software GL.
+TEST(CizimYolu, YalnizIslemeDugumuGpuSayilir) {
+  fs::path kok = fs::temp_directory_path() / ("zr-dri-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                               "-" + std::to_string(reinterpret_cast<std::uintptr_t>(&kok)));
+  fs::create_directories(kok / "bos");
+  fs::create_directories(kok / "kart");
+  std::ofstream(kok / "kart" / "card0");
+  fs::create_directories(kok / "gpu" / "by-path");
+  std::ofstream(kok / "gpu" / "card1");
+  std::ofstream(kok / "gpu" / "renderD128");
+  EXPECT_TRUE(kabuk::yazilim_gl_mi(kok / "yok"));
+  EXPECT_TRUE(kabuk::yazilim_gl_mi(kok / "bos"));
+  EXPECT_TRUE(kabuk::yazilim_gl_mi(kok / "kart"));
+  EXPECT_FALSE(kabuk::yazilim_gl_mi(kok / "gpu"));
+  fs::remove_all(kok);
+}
+
+}  // namespace

@@ -8,7 +8,10 @@ import path from 'node:path';
 
 import { kullaniciOlustur, oturumAc, kosulBekle, bekle } from './yardimci/ortam.mjs';
 
-const OLDURME = Number(process.env.ZR_KESINTI_SAYISI || 50);
+// Each kill is aimed at one step of the page's save loop in turn, at a random moment inside it:
+// 20 kills hit every step four times, where 50 kills at random times missed some steps in a run.
+const ADIMLAR = ['veri_yaz a', 'veri_yaz bb', 'veri_hepsini_oku', 'yedek_yaz', 'eski_yedekleri_temizle'];
+const OLDURME = Number(process.env.ZR_KESINTI_SAYISI || 4 * ADIMLAR.length);
 
 // Every text written here says what it must look like, so a cut or mixed file shows. The
 // application's own documents (it repairs and saves the firm list at start) must parse.
@@ -30,15 +33,17 @@ function belgeGecerli(ad, metin) {
 const DONGU = `${BELGE}
   const bas = arguments[0];
   window.__sayac = 0;
+  // the step in flight, as the command was sent: the test aims its kill at one of them
+  const adim = (ad, komut, arg) => ((window.__adim = ad), window.kabuk.cagir(komut, arg));
   (async () => {
     for (let n = bas; ; n++) {
-      await window.kabuk.cagir('veri_yaz', { ad: 'sinama_a.json', icerik: belge('sinama_a.json', n) });
-      await window.kabuk.cagir('veri_yaz', { ad: 'sinama_bb.json', icerik: belge('sinama_bb.json', n) });
+      await adim('veri_yaz a', 'veri_yaz', { ad: 'sinama_a.json', icerik: belge('sinama_a.json', n) });
+      await adim('veri_yaz bb', 'veri_yaz', { ad: 'sinama_bb.json', icerik: belge('sinama_bb.json', n) });
       {
-        const dosyalar = await window.kabuk.cagir('veri_hepsini_oku', {});
+        const dosyalar = await adim('veri_hepsini_oku', 'veri_hepsini_oku', {});
         const ad = 'Yedek - D Ezadez - 2026-12-16 12' + String(n % 8).padStart(2, '0') + '.vzr';
-        await window.kabuk.cagir('yedek_yaz', { klasor: 'yedekler', ad, icerik: JSON.stringify({ tur: 'tam', n, dosyalar }) });
-        await window.kabuk.cagir('eski_yedekleri_temizle', { klasor: 'yedekler', tut: 30 });
+        await adim('yedek_yaz', 'yedek_yaz', { klasor: 'yedekler', ad, icerik: JSON.stringify({ tur: 'tam', n, dosyalar }) });
+        await adim('eski_yedekleri_temizle', 'eski_yedekleri_temizle', { klasor: 'yedekler', tut: 30 });
       }
       window.__sayac = n;
     }
@@ -71,7 +76,7 @@ function klasorDenetle(k) {
   return sonuc;
 }
 
-test(`kesinti: ${OLDURME} kez SIGKILL, her dosya bütün bir metin`, { timeout: 900000 }, async () => {
+test(`kesinti: ${OLDURME} kez SIGKILL, her dosya bütün bir metin`, { timeout: 500000 }, async () => {
   const k = await kullaniciOlustur();
   const ozet = { gecici: 0, ilerleme: 0 };
   try {
@@ -91,7 +96,14 @@ test(`kesinti: ${OLDURME} kez SIGKILL, her dosya bütün bir metin`, { timeout: 
           bas = Math.max(bas, belgeGecerli(ad, metin) + 1);
         }
         await o.betik(DONGU, bas);
-        await bekle(50 + Math.floor(Math.random() * 450));
+        // the aimed step, in a later round of the loop half the time, then a random moment in it
+        const hedef = ADIMLAR[i % ADIMLAR.length];
+        const tur = (await o.betik('return window.__sayac;')) + (Math.random() < 0.5 ? 1 : 0);
+        await kosulBekle(() => o.betik('return window.__adim === arguments[0] && window.__sayac >= arguments[1];', hedef, tur), {
+          aralik: 5,
+          aciklama: hedef + ' adımı',
+        });
+        await bekle(Math.floor(Math.random() * 30));
         ozet.ilerleme += (await o.betik('return window.__sayac;')) > 0 ? 1 : 0;
         const pidler = k.programSurecleri();
         assert.ok(pidler.length > 0, 'çalışan program yok');

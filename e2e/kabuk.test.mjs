@@ -3,39 +3,45 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { test } from 'node:test';
+import { after, before, describe, test } from 'node:test';
 
 import { bekle, kosulBekle, kullaniciOlustur, oturumAc, oturumla, zamanAsimi } from './yardimci/ortam.mjs';
 
 const SURE = { timeout: 120000 };
 
-test('pencere başlığı sürümü taşır; ölçüm anahtarı kurulu programda bir şey açmaz', SURE, () =>
-  oturumla(
-    async (o) => {
-      await kosulBekle(async () => (await o.pencereBasligi()) === 'Drovalis D Ezadez 2.12.2', {
-        aciklama: 'pencere başlığı',
-      });
-      // the page's own title is the page's name; the window keeps the product and version
-      assert.match(await o.belgeBasligi(), / · D Ezadez$/);
-      // The bench's marks (which close the window behind the page's back) live only in the
-      // bench's own binary.
-      assert.equal(await o.betik('return typeof window.webkit.messageHandlers.olcum;'), 'undefined');
-      assert.equal(await o.betik('return typeof window.webkit.messageHandlers.kabuk;'), 'object');
-    },
-    { argumanlar: ['--olcum'] },
-  ));
+// One window for the checks that leave nothing behind for the next: it is started with the
+// bench's switch, which the installed program ignores, and the window's first size is checked
+// before anything resizes it.
+describe('tek pencere', () => {
+  let o;
+  before(async () => {
+    o = await oturumAc({ argumanlar: ['--olcum'] });
+  });
+  after(async () => {
+    await o?.kapat();
+  });
 
-test('pencere ekranın ortasında 1280×820 açılır, 980×640 altına küçülmez', SURE, () =>
-  oturumla(async (o) => {
+  test('pencere başlığı sürümü taşır; ölçüm anahtarı kurulu programda bir şey açmaz', SURE, async () => {
+    await kosulBekle(async () => (await o.pencereBasligi()) === 'Drovalis D Ezadez 2.12.2', {
+      aciklama: 'pencere başlığı',
+    });
+    // the page's own title is the page's name; the window keeps the product and version
+    assert.match(await o.belgeBasligi(), / · D Ezadez$/);
+    // The bench's marks (which close the window behind the page's back) live only in the
+    // bench's own binary.
+    assert.equal(await o.betik('return typeof window.webkit.messageHandlers.olcum;'), 'undefined');
+    assert.equal(await o.betik('return typeof window.webkit.messageHandlers.kabuk;'), 'object');
+  });
+
+  test('pencere ekranın ortasında 1280×820 açılır, 980×640 altına küçülmez', SURE, async () => {
     // The harness's screen is 1600×1000.
     assert.deepEqual(await o.wd('GET', '/window/rect'), { x: 160, y: 90, width: 1280, height: 820 });
     await o.wd('POST', '/window/rect', { width: 500, height: 400 });
     const r = await o.wd('GET', '/window/rect');
     assert.deepEqual([r.width, r.height], [980, 640]);
-  }));
+  });
 
-test('veri komutları ve reddedilen istekler', SURE, () =>
-  oturumla(async (o) => {
+  test('veri komutları ve reddedilen istekler', SURE, async () => {
     const liste = '{"aktif":"ana","liste":[{"id":"ana","ad":"Firma","tur":"genel"}]}';
     assert.deepEqual(await o.cagir('veri_yaz', { ad: 'firmalar.json', icerik: liste }), { ok: true, value: null });
     assert.equal(o.veriDosyasi('veri/firmalar.json'), liste);
@@ -68,10 +74,9 @@ test('veri komutları ve reddedilen istekler', SURE, () =>
     await kosulBekle(() => o.dosyaVarMi('veri/surum.txt'), { aciklama: 'sürüm kaydı' });
     assert.deepEqual(o.klasorListesi('veri'), ['firmalar.json', 'surum.txt']);
     assert.equal(o.dosyaVarMi('x.json') || o.dosyaVarMi('veri/x.json'), false);
-  }));
+  });
 
-test('yanlış çağrı anahtarı ve yabancı çerçeve reddedilir', SURE, () =>
-  oturumla(async (o) => {
+  test('yanlış çağrı anahtarı ve yabancı çerçeve reddedilir', SURE, async () => {
     const dogrudan = (govde) =>
       o.asenkronBetik(
         `const [govde, bitti] = arguments;
@@ -101,10 +106,9 @@ test('yanlış çağrı anahtarı ve yabancı çerçeve reddedilir', SURE, () =>
     assert.equal(o.dosyaVarMi('veri/c.json'), false);
     // The page cannot replace the channel.
     assert.equal(await o.betik(`try { window.kabuk = null; } catch (e) {} return typeof window.kabuk.cagir;`), 'function');
-  }));
+  });
 
-test('garip istekler: her biri tek bir hata alır, hiçbir şey yazılmaz, kabuk ayakta kalır', SURE, () =>
-  oturumla(async (o) => {
+  test('garip istekler: her biri tek bir hata alır, hiçbir şey yazılmaz, kabuk ayakta kalır', SURE, async () => {
     // The start's own write (the version record) is done before the count.
     await kosulBekle(() => o.dosyaVarMi('veri/surum.txt'), { aciklama: 'sürüm kaydı' });
     const onceki = o.klasorListesi('veri');
@@ -154,10 +158,9 @@ test('garip istekler: her biri tek bir hata alır, hiçbir şey yazılmaz, kabuk
     assert.equal(uzun, 'tamam');
     await kosulBekle(async () => (await o.pencereBasligi()) === 'ş'.repeat(2048), { aciklama: 'kısaltılan başlık' });
     assert.deepEqual(await o.cagir('veri_oku', { ad: 'yok.json' }), { ok: true, value: null });
-  }));
+  });
 
-test('içerik güvenliği ilkesi, varlıklar ve gezinme', SURE, () =>
-  oturumla(async (o) => {
+  test('içerik güvenliği ilkesi, varlıklar ve gezinme', SURE, async () => {
     const yanit = await o.asenkronBetik(`const bitti = arguments[0];
       Promise.all(['/index.html?v=27', '/manifest.webmanifest', '/olmayan.js'].map((y) => fetch(y).then(async (r) =>
         ({ durum: r.status, tur: r.headers.get('content-type'), csp: r.headers.get('content-security-policy'), uzunluk: (await r.text()).length }))))
@@ -255,7 +258,8 @@ test('içerik güvenliği ilkesi, varlıklar ve gezinme', SURE, () =>
     await bekle(1000);
     assert.equal(await o.betik('return location.origin + location.pathname;'), 'zr://localhost/index.html');
     assert.equal(await o.pencereSayisi(), 1);
-  }));
+  });
+});
 
 test('kapatma isteği: dinleyen sayfa karar verir, pencere sayfanın işi bitince kapanır', SURE, () =>
   oturumla(async (o) => {

@@ -106,6 +106,30 @@ function evdekiSurecler(ev) {
   return pidler;
 }
 
+// The program copies the WebDriver process `ebeveyn` started (its direct children).
+function surucununProgramlari(ebeveyn) {
+  const pidler = [];
+  for (const ad of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(ad)) continue;
+    try {
+      // the parent's pid is the field after the parenthesised command name
+      const durum = fs.readFileSync(`/proc/${ad}/stat`, 'utf8');
+      if (Number(durum.slice(durum.lastIndexOf(')') + 2).split(' ')[1]) !== ebeveyn) continue;
+      if (fs.readlinkSync(`/proc/${ad}/exe`) === fs.realpathSync(PROGRAM)) pidler.push(Number(ad));
+    } catch {}
+  }
+  return pidler;
+}
+
+const yasiyor = (pid) => {
+  try {
+    process.kill(pid, 0);
+    return fs.readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1][0] !== 'Z';
+  } catch {
+    return false;
+  }
+};
+
 // A fresh user with its own display; no program yet.
 export async function kullaniciOlustur() {
   const kok = await fsp.mkdtemp(path.join(os.tmpdir(), 'zr-e2e-'));
@@ -329,15 +353,20 @@ export async function oturumAc({ argumanlar = [], hazir = true, kullanici } = {}
         o.betik(
           `return !!window.kabuk && document.readyState === 'complete' && document.documentElement.dataset.zrHazir === '1';`,
         ),
-      { aciklama: 'uygulamanın ilk çizimi' },
+      // a start on a busy two-core machine can take this long; the wait ends as soon as it draws
+      { aciklama: 'uygulamanın ilk çizimi', sure: 60000 },
     );
 
   const kullaniciKapat = k.kapat;
+  // Ends the session and waits until its program has closed: a copy still closing holds the
+  // single-instance lock, and the next start of this user would hand over to it.
   o.oturumuKapat = async () => {
+    const programlar = surucununProgramlari(surucu.pid);
     try {
       await Promise.race([wd(taban, 'DELETE', s), zamanAsimi(5000)]);
     } catch {}
     await surecBitir(surucu);
+    await kosulBekle(() => !programlar.some(yasiyor), { sure: 30000, aralik: 50, aciklama: 'oturumun programının kapanması' }).catch(() => {});
   };
   o.kapat = async () => {
     await o.oturumuKapat();

@@ -99,7 +99,7 @@ export function SorunBildirimiPenceresi({ acik, kapaninca, sayfa, surum, depo = 
       <button type="button" className="vt-dugme vt-dugme--cizgi" data-vt-kapat="">
         Vazgeç
       </button>
-      <button type="submit" form="zr-sorun-formu" className="vt-dugme vt-dugme--birincil" disabled={gonderiliyor} data-sorun-gonder="">
+      <button type="submit" className="vt-dugme vt-dugme--birincil" disabled={gonderiliyor} data-sorun-gonder="">
         <Simge ad="ok-sag-ust" />
         Gönder
       </button>
@@ -107,16 +107,7 @@ export function SorunBildirimiPenceresi({ acik, kapaninca, sayfa, surum, depo = 
   );
 
   return (
-    // The form sits inside the scrolling body, so a long text never pushes the buttons away.
-    <Pencere acik={acik} kapaninca={kapaninca} baslik="Sorun bildir" genislik="orta" alt={alt} korumali sinif="zr-sorun-bildirimi">
-      <form
-        id="zr-sorun-formu"
-        noValidate
-        onSubmit={(e) => {
-          e.preventDefault();
-          gonder();
-        }}
-      >
+    <Pencere acik={acik} kapaninca={kapaninca} baslik="Sorun bildir" genislik="orta" alt={alt} gonder={gonder} korumali sinif="zr-sorun-bildirimi">
       <p style={NOT_STILI}>{ZORUNLU_NOT}</p>
       <FormAlani
         etiket="Ne oldu?"
@@ -183,7 +174,6 @@ export function SorunBildirimiPenceresi({ acik, kapaninca, sayfa, surum, depo = 
       </dl>
       <p style={{ ...NOT_STILI, marginTop: 0 }}>Kod iletide de yazar; destekle konuşurken bu kodu söyleyin.</p>
       <p style={{ ...NOT_STILI, marginTop: 16 }}>Gönderdiğiniz bilgiler yalnız sorununuzu çözmek için kullanılır.</p>
-      </form>
     </Pencere>
   );
 }

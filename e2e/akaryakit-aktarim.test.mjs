@@ -8,8 +8,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { KAYNAK_KOKU, bekle, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
-import { xdotool as xdotoolIle, excelKaydetmePenceresindeYaz } from './genel-yardimci.mjs';
+import { KAYNAK_KOKU, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
+import { acmaPenceresindeSec, kaydetmePenceresindeYaz, ekranGoruntuleri, pencereler } from './yardimci/etkilesim.mjs';
 
 const XLSX = createRequire(path.join(KAYNAK_KOKU, 'arayuz/package.json'))('@e965/xlsx');
 const EKRAN = process.env.ZR_AKTARIM_EKRAN;
@@ -49,13 +49,6 @@ test("CSV gerçek dosya penceresiyle seçilir, dört adımda aktarılır; fişle
   const k = await kullaniciOlustur();
   tohumla(k);
   const o = await oturumAc({ kullanici: k });
-  const xdotool = (...a) => xdotoolIle(o, ...a);
-  const pencereyiOdakla = async (baslik) => {
-    const kimlik = await kosulBekle(async () => (await xdotool('search', '--onlyvisible', '--name', `^${baslik}$`).catch(() => '')).split('\n')[0], {
-      aciklama: `"${baslik}" penceresi`,
-    });
-    await xdotool('windowfocus', '--sync', kimlik);
-  };
   const tikla = (css, metin) =>
     kosulBekle(
       () =>
@@ -71,20 +64,7 @@ test("CSV gerçek dosya penceresiyle seçilir, dört adımda aktarılır; fişle
       { aciklama: `"${metin}"` },
     );
   const adim = (n) => kosulBekle(() => o.betik(`return document.querySelector('.zr-fis-aktarimi')?.getAttribute('data-adim') === arguments[0];`, String(n)), { aciklama: 'adım ' + n });
-  const goruntu = async (ad) => {
-    if (!EKRAN) return;
-    fs.mkdirSync(EKRAN, { recursive: true });
-    for (const [en, etiket] of [[1280, 'genis'], [980, 'dar']]) {
-      await o.wd('POST', '/window/rect', { width: en, height: 820 });
-      for (const tema of ['acik', 'koyu']) {
-        await o.betik(`Drovalis.temaAyarla(arguments[0]); document.querySelector('.zr-fis-aktarimi').scrollIntoView({ block: 'start' });`, tema);
-        await bekle(400);
-        fs.writeFileSync(path.join(EKRAN, `aktarim-${ad}-${etiket}-${tema}.png`), await o.ekranGoruntusu());
-      }
-    }
-    await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
-    await o.betik(`Drovalis.temaAyarla('acik');`);
-  };
+  const goruntu = (ad) => ekranGoruntuleri(o, EKRAN, 'aktarim-' + ad, { gorunecek: '.zr-fis-aktarimi' });
   try {
     await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
     const dosya = path.join(o.ev, 'istasyon fişleri.csv');
@@ -97,18 +77,10 @@ test("CSV gerçek dosya penceresiyle seçilir, dört adımda aktarılır; fişle
     await tikla('.zr-fis-aktarimi button', 'Dosya seç');
     // On a busy machine the location field may open after the first keys: then type again.
     const ACMA = 'Aktarılacak Excel ya da CSV dosyasını seçin';
-    for (let deneme = 0; ; deneme++) {
-      await pencereyiOdakla(ACMA);
-      await xdotool('key', '--clearmodifiers', 'ctrl+l');
-      await bekle(400);
-      await xdotool('key', '--clearmodifiers', 'ctrl+a');
-      await xdotool('type', '--delay', '20', dosya);
-      await xdotool('key', 'Return');
-      const kapandi = await kosulBekle(async () => !(await xdotool('search', '--onlyvisible', '--name', `^${ACMA}$`).catch(() => '')), {
-        sure: 8000,
-        aciklama: 'açma penceresinin kapanması',
-      }).catch(() => false);
-      if (kapandi || deneme === 2) break;
+    for (let deneme = 0; deneme < 3; deneme++) {
+      await acmaPenceresindeSec(o, ACMA, dosya);
+      const kapandi = await kosulBekle(async () => (await pencereler(o, ACMA)).length === 0, { sure: 8000, aciklama: 'açma penceresi' }).catch(() => false);
+      if (kapandi) break;
     }
     await adim(2);
     const metin = await o.betik(`return document.querySelector('.zr-fis-aktarimi').textContent;`);
@@ -154,7 +126,7 @@ test("CSV gerçek dosya penceresiyle seçilir, dört adımda aktarılır; fişle
     // the error report through the real save dialog, read back
     const rapor = path.join(o.ev, 'hata raporu.xlsx');
     await tikla('.zr-fis-aktarimi button', 'Hata raporunu indir');
-    await excelKaydetmePenceresindeYaz(o, rapor);
+    await kaydetmePenceresindeYaz(o, 'Excel dosyasını kaydet', rapor);
     await kosulBekle(() => fs.existsSync(rapor) && fs.statSync(rapor).size > 0, { aciklama: 'hata raporu' });
     const s = XLSX.utils.sheet_to_json(XLSX.read(fs.readFileSync(rapor)).Sheets['Hata raporu'], { header: 1, defval: '' });
     assert.deepEqual(s.slice(0, 3).map((r) => r[0]), [

@@ -1,6 +1,6 @@
 import React, { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { depo as varsayilanDepo } from '../veriKoprusu/index.js';
-import { ayrilmaSorusu, onayIste, bildir, S, Serit } from '../uygulamaKabugu/ortak/index.js';
+import { ayrilmaSorusu, onayIste, bildir, S } from '../uygulamaKabugu/ortak/index.js';
 import { bugun, buYil, gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { yeniKimlik } from '../genelIsletme/sayilar.js';
 import { satirNeti } from './net.js';
@@ -9,7 +9,7 @@ import { fisleriBirlestir, fisSilmeAyrintisi, kayitYili } from './fisler.js';
 import { musteriHatirla, musteriYenidenAdlandir, musteriSil, plakaSil, yenidenAdlandirmaMesaji } from './musteriler.js';
 import { aramaMetni } from './metin.js';
 import {
-  diziOku, diziYaz, fisAnahtari, musteriAnahtari, musterileriYaz, baskaYilaZSatirlariYaz, baskaYilaFisYaz,
+  diziOku, diziYaz, fisAnahtari, zAnahtari, musteriAnahtari, musterileriYaz, baskaYilaZSatirlariYaz, baskaYilaFisYaz,
   fislerdeMusteriyiYenidenAdlandir,
 } from './belgeler.js';
 import { islemKaydet } from '../islemGecmisi/index.js';
@@ -20,6 +20,11 @@ import { FisFormu } from './FisFormu.jsx';
 import { FisListesi } from './FisListesi.jsx';
 import { AkaryakitOzetEkrani } from './AkaryakitOzetEkrani.jsx';
 import { AkaryakitRaporlariEkrani } from './AkaryakitRaporlariEkrani.jsx';
+import { FisAktarimSihirbazi } from './FisAktarimSihirbazi.jsx';
+import { aktarimYillari, aktarimPlaniParcali, adimAdimCalistir } from './fisAktarimi.js';
+import { hataRaporuKitabi } from './aktarimSihirbazi.js';
+import { aktarimiYap, ornekDosyayiKaydet } from './aktarimServisi.js';
+import { exceliKaydet, raporDosyaAdi } from '../disaAktarmaYardimcilari/index.js';
 import './akaryakit.css';
 import { AyarlarSayfasi } from '../ayarlarSayfasi/index.js';
 
@@ -157,24 +162,33 @@ export function AkaryakitGovdesi({ b, sekme }) {
   }, []);
 
   // Slips ----------------------------------------------------------------------------------
+  // The list on screen changes only once its document is written: a failed write never
+  // leaves slips on screen that are not on disk.
+  const fisListesiYaz = useCallback(
+    async (liste, hedefYil = guncel.current.yil) => {
+      const ekranda = String(hedefYil) === String(guncel.current.yil);
+      if (ekranda && guncel.current.fisDurumu !== 'tamam') throw new Error(FIS_OKUNAMADI);
+      await diziYaz(depo, fisAnahtari(aktifFirma, hedefYil), liste);
+      if (ekranda && String(hedefYil) === String(guncel.current.yil)) fisBelgesi.ayarla(liste);
+    },
+    [depo, aktifFirma, fisBelgesi],
+  );
+
   const fisListesiKaydet = useCallback(
     async (liste, hedefYil = guncel.current.yil) => {
-      if (hedefYil === guncel.current.yil) {
-        if (guncel.current.fisDurumu !== 'tamam') {
-          mesaj(FIS_OKUNAMADI, 'hata');
-          return false;
-        }
-        fisBelgesi.ayarla(liste);
+      if (hedefYil === guncel.current.yil && guncel.current.fisDurumu !== 'tamam') {
+        mesaj(FIS_OKUNAMADI, 'hata');
+        return false;
       }
       try {
-        await diziYaz(depo, fisAnahtari(aktifFirma, hedefYil), liste);
+        await fisListesiYaz(liste, hedefYil);
         return true;
       } catch (e) {
         mesaj('Fatura fişi kaydedilemedi: ' + hataMetni(e), 'hata');
         return false;
       }
     },
-    [depo, aktifFirma, mesaj, fisBelgesi],
+    [mesaj, fisListesiYaz],
   );
 
   const fisEkleGuncelle = useCallback(
@@ -325,6 +339,77 @@ export function AkaryakitGovdesi({ b, sekme }) {
     [mesaj, musteriYaz],
   );
 
+  // Slip import -------------------------------------------------------------------------------
+  // Per year the Z report rows and slips: the year on screen as loaded, the others from disk.
+  const aktarimIcinYukle = useCallback(
+    async (yillar) => {
+      const { kayitlar: zler, fisler: ekranFisleri, fisDurumu, yil: ekranYili } = guncel.current;
+      const sonuc = {};
+      for (const y of yillar) {
+        if (String(y) === String(ekranYili)) {
+          if (fisDurumu !== 'tamam') throw new Error(FIS_OKUNAMADI);
+          if (b.kayitYukleniyor) throw new Error('Z raporları henüz okunmadı; birkaç saniye sonra tekrar deneyin.');
+          sonuc[y] = { zSatirlari: zler || [], fisler: ekranFisleri };
+          continue;
+        }
+        const z = await diziOku(depo, zAnahtari(aktifFirma, y));
+        if (z.hata !== undefined) throw new Error(y + ' yılının Z raporları okunamadı: ' + z.hata);
+        const f = await diziOku(depo, fisAnahtari(aktifFirma, y));
+        if (f.hata !== undefined) throw new Error(y + ' yılının fatura fişleri okunamadı: ' + f.hata);
+        sonuc[y] = { zSatirlari: z.liste, fisler: f.liste };
+      }
+      return sonuc;
+    },
+    [depo, aktifFirma, b.kayitYukleniyor],
+  );
+
+  const musterileriHatirla = useCallback(
+    async (ciftler) => {
+      if (guncel.current.musteriDurumu !== 'tamam' || !ciftler.length) return;
+      let liste = guncel.current.musteriler;
+      let degisti = false;
+      for (const c of ciftler) {
+        const yeni = musteriHatirla(liste, c.musteri, c.plaka);
+        if (yeni) {
+          liste = yeni;
+          degisti = true;
+        }
+      }
+      if (degisti) await musteriYaz(liste);
+    },
+    [musteriYaz],
+  );
+
+  const aktarimIslemleri = useMemo(
+    () => ({
+      dosyaSec: async () => depo.excelDosyasiSec(),
+      bildir: mesaj,
+      kontrolEt: async (cozulenler, secenek) =>
+        adimAdimCalistir(aktarimPlaniParcali(cozulenler, await aktarimIcinYukle(aktarimYillari(cozulenler)), { yeniId: yeniKimlik }), secenek),
+      aktar: (cozulenler) =>
+        aktarimiYap(cozulenler, {
+          yukle: aktarimIcinYukle,
+          ekranYili: guncel.current.yil,
+          ekranaYaz: (liste) => fisListesiYaz(liste),
+          yilaYaz: (y, liste) => diziYaz(depo, fisAnahtari(aktifFirma, y), liste),
+          yedekAl: () => (b.tamYedekAl ? b.tamYedekAl(true) : null),
+          sor: (soru) => onayIste(soru),
+          hatirla: musterileriHatirla,
+          kaydet: (kod, alanlar) => islemKaydet(kod, { firmaId: aktifFirma, ...alanlar }),
+          bildir: mesaj,
+          bekle: () => new Promise((r) => setTimeout(r, 0)),
+          yeniId: yeniKimlik,
+        }),
+      ornekKaydet: () => ornekDosyayiKaydet({ depo, bildir: mesaj, dosyaAdi: raporDosyaAdi('Fiş aktarımı örnek dosyası', '', null, null, 'xlsx') }),
+      hataRaporuKaydet: ({ plan, basliklar, eslesme, dosyaAdi }) => {
+        const firma = (ayarlar && ayarlar.firmaAdi) || '';
+        const kitap = hataRaporuKitabi({ plan, basliklar, eslesme, firmaAdi: firma, dosyaAdi });
+        return exceliKaydet(kitap, raporDosyaAdi('Fiş aktarımı hata raporu', firma, null, null, 'xlsx'), mesaj, false, depo);
+      },
+    }),
+    [depo, mesaj, aktarimIcinYukle, fisListesiYaz, aktifFirma, b, musterileriHatirla, ayarlar],
+  );
+
   const git = useCallback(
     (hedef, bolum) => {
       if (b.setSekme) b.setSekme(hedef);
@@ -372,7 +457,7 @@ export function AkaryakitGovdesi({ b, sekme }) {
           duzenlemeyiBirak={() => setFisDuzenlenen(null)}
         />
         <div style={{ height: 18 }} />
-        <Serit tur="bilgi" baslik="Dosyadan fiş aktarma" metin="Excel ya da CSV dosyasından fiş aktarma bu sürümde henüz yok; fişleri yukarıdaki formdan girin." />
+        <FisAktarimSihirbazi key={aktifFirma} ayarlar={ayarlar} islemler={aktarimIslemleri} />
         <div style={{ height: 18 }} />
         <FisListesi {...ortak} yukleniyor={fisYukleniyor} okumaHatasi={fisBelgesi.durum === 'hata' ? fisBelgesi.hata : ''} sil={fisSil} duzenle={fisDuzenlemeBaslat} />
       </>

@@ -36,12 +36,17 @@ function hataHucreleriniYaz(sayfa) {
 // A compound file shorter than its own header is no workbook (the reader would take it for text).
 const BILESIK_BASLIK = 512;
 
-async function kitapSatirlari(b) {
+// More lines than a single import takes; the reader stops there instead of filling the memory.
+export const EN_COK_SATIR = 200000;
+
+async function kitapSatirlari(b, enCok) {
   const XLSX = await sheetJsYukle();
   let kitap;
   try {
     if (bilesikDosyaMi(b) && b.length < BILESIK_BASLIK) throw new Error('dosya eksik');
-    kitap = XLSX.read(b, { type: 'array', cellDates: false, cellFormula: false, cellHTML: false, dense: true });
+    const secenek = { type: 'array', cellDates: false, cellFormula: false, cellHTML: false, dense: true };
+    if (enCok) secenek.sheetRows = enCok + 2;
+    kitap = XLSX.read(b, secenek);
   } catch (e) {
     const neden = e && e.message ? e.message : String(e ?? '');
     if (/password/i.test(neden)) throw new Error('Çalışma kitabı parolayla korunuyor; parolasız bir kopyası seçilmeli.');
@@ -68,6 +73,25 @@ function metneCevir(b) {
   }
 }
 
+export function kitapMi(veri) {
+  const b = baytlar(veri);
+  return zipMi(b) || bilesikDosyaMi(b);
+}
+
+// Text holding NUL bytes or mostly control characters is some other kind of file (a PDF, an
+// image), not a CSV: its "lines" would only be noise.
+export function metinDegilMi(veri) {
+  const b = baytlar(veri);
+  const n = Math.min(b.length, 4096);
+  let denetim = 0;
+  for (let i = 0; i < n; i++) {
+    const c = b[i];
+    if (c === 0) return true;
+    if (c < 32 && c !== 9 && c !== 10 && c !== 13 && c !== 12) denetim++;
+  }
+  return n > 0 && denetim / n > 0.1;
+}
+
 // Lines of cells from the file's bytes. A damaged workbook throws with a Turkish text.
 export async function dosyaSatirlari(veri) {
   const b = baytlar(veri);
@@ -75,8 +99,30 @@ export async function dosyaSatirlari(veri) {
   return csvSatirlari(metneCevir(b));
 }
 
-function ayiriciSec(metin) {
-  const ilk = metin.split(/\r\n|\r|\n/).find((s) => s.trim() !== '') ?? '';
+// The same in slices for a large file: yields {yapilan, toplam} (characters of the text) and
+// returns the lines (a workbook: a promise of them, read in one go, at most `enCok` + 2 lines, one past the
+// header and `enCok` data lines, enough to tell the file is too long).
+export function* dosyaSatirlariParcali(veri, { enCok = EN_COK_SATIR, dilim } = {}) {
+  const b = baytlar(veri);
+  if (zipMi(b) || bilesikDosyaMi(b)) return kitapSatirlari(b, enCok);
+  const metin = metneCevir(b);
+  yield { yapilan: 0, toplam: metin.length };
+  return yield* csvSatirlariParcali(metin, { dilim, enCok });
+}
+
+function ilkDoluSatir(metin) {
+  const n = metin.length;
+  for (let p = 0; p < n; ) {
+    let e = Math.min(metin.indexOf('\r', p) >>> 0, metin.indexOf('\n', p) >>> 0, n);
+    const satir = metin.slice(p, e);
+    if (satir.trim() !== '') return satir;
+    p = e + 1;
+  }
+  return '';
+}
+
+export function ayiriciSec(metin) {
+  const ilk = ilkDoluSatir(metin);
   const acik = ilk.replace(/"[^"]*"/g, '');
   let enIyi = AYIRICILAR[0];
   let enCok = -1;
@@ -91,41 +137,91 @@ function ayiriciSec(metin) {
 }
 
 export function csvSatirlari(girdi) {
+  const u = csvSatirlariParcali(girdi, { dilim: Infinity });
+  for (;;) {
+    const a = u.next();
+    if (a.done) return a.value;
+  }
+}
+
+// Yields {yapilan, toplam} every `dilim` characters, returns the lines; past `enCok` + 1 lines
+// it stops reading (the caller refuses such a file anyway). Fields are found with indexOf and
+// cut with slice: the web engine's regular expressions and character-by-character string
+// building are far too slow for a file of tens of thousands of lines.
+export function* csvSatirlariParcali(girdi, { dilim = 1 << 16, enCok = Infinity } = {}) {
   let metin = String(girdi ?? '');
   if (metin.charCodeAt(0) === 0xfeff) metin = metin.slice(1);
   const ayirici = ayiriciSec(metin);
+  const n = metin.length;
   const satirlar = [];
   let satir = [];
-  let alan = '';
-  let tirnakta = false;
-  const alanBitir = () => {
-    satir.push(alan.trim());
-    alan = '';
+  // The next delimiter, CR and LF at or after a position, each searched again only once passed.
+  let ay = -1;
+  let cr = -1;
+  let lf = -1;
+  const sinir = (p) => {
+    if (ay < p) ay = metin.indexOf(ayirici, p) >>> 0;
+    if (cr < p) cr = metin.indexOf('\r', p) >>> 0;
+    if (lf < p) lf = metin.indexOf('\n', p) >>> 0;
+    return Math.min(ay, cr, lf, n);
   };
-  const satirBitir = () => {
-    alanBitir();
-    satirlar.push(satir);
-    satir = [];
-  };
-  const n = metin.length;
-  for (let i = 0; i < n; i++) {
-    const c = metin[i];
-    if (tirnakta) {
-      if (c === '"') {
-        if (metin[i + 1] === '"') {
-          alan += '"';
-          i++;
-        } else tirnakta = false;
-      } else alan += c;
-    } else if (c === '"' && alan === '') {
-      tirnakta = true;
-    } else if (c === ayirici) {
-      alanBitir();
-    } else if (c === '\r' || c === '\n') {
-      if (c === '\r' && metin[i + 1] === '\n') i++;
-      satirBitir();
-    } else alan += c;
+  let p = 0;
+  let sonraki = dilim;
+  while (p < n) {
+    if (p >= sonraki) {
+      if (satirlar.length > enCok + 1) return satirlar;
+      sonraki = p + dilim;
+      yield { yapilan: p, toplam: n };
+    }
+    let ham;
+    let son;
+    if (metin.charCodeAt(p) === 34) {
+      // Quoted: "" is one quote, a single one closes; what follows up to the delimiter belongs
+      // to the field too. Unclosed, it runs to the end of the text.
+      let parca = '';
+      let q = p + 1;
+      for (;;) {
+        const k = metin.indexOf('"', q);
+        if (k < 0) {
+          parca += metin.slice(q);
+          q = n;
+          break;
+        }
+        parca += metin.slice(q, k);
+        if (metin.charCodeAt(k + 1) === 34) {
+          parca += '"';
+          q = k + 2;
+        } else {
+          q = k + 1;
+          break;
+        }
+      }
+      son = sinir(q);
+      ham = parca + metin.slice(q, son);
+    } else {
+      son = sinir(p);
+      ham = metin.slice(p, son);
+    }
+    if (son >= n) {
+      if (ham !== '' || satir.length) {
+        satir.push(ham.trim());
+        satirlar.push(satir);
+      }
+      return satirlar;
+    }
+    satir.push(ham.trim());
+    if (metin[son] === ayirici) {
+      p = son + 1;
+      if (p >= n) {
+        satir.push('');
+        satirlar.push(satir);
+        return satirlar;
+      }
+    } else {
+      satirlar.push(satir);
+      satir = [];
+      p = son + (metin.charCodeAt(son) === 13 && metin.charCodeAt(son + 1) === 10 ? 2 : 1);
+    }
   }
-  if (alan !== '' || satir.length) satirBitir();
   return satirlar;
 }

@@ -152,17 +152,55 @@ const ADAY_ANAHTARLARI = Object.freeze(['tarih', 'sicilNo', 'zNo', 'cinsi', 'mik
 const SECIMLI_ALANLAR = ['fisNo', 'plaka', 'musteri', 'aciklama'];
 const tirnakli = (s) => '“' + s + '”';
 
-function satirCoz(satir, indeks, eslesme, ayarlar, eslenen) {
+// A file repeats its dates, registers, kinds and amounts line after line; each distinct text is
+// read once per file (the web engine's regular expressions are slow).
+function bellekOlustur(ayarlar) {
+  const ezber = (islev) => {
+    const m = new Map();
+    return (h) => {
+      if (typeof h !== 'string') return islev(h);
+      let v = m.get(h);
+      if (v === undefined) {
+        v = islev(h);
+        m.set(h, v);
+      }
+      return v;
+    };
+  };
+  const cinsler = new Map();
+  return {
+    tarih: ezber(aktarimTarihiCoz),
+    sayi: ezber(sayiCoz),
+    kimlik: ezber(baslikKimligi),
+    plaka: ezber(plakaNormallestir),
+    okc: ezber((sicilNo) => okcBul(ayarlar, sicilNo)),
+    // the register's kinds by header key; the first of equal keys wins
+    cinsler(okc) {
+      let m = cinsler.get(okc);
+      if (!m) {
+        m = new Map();
+        for (const c of okcCinsleri(okc)) {
+          const k = baslikKimligi(c);
+          if (!m.has(k)) m.set(k, c);
+        }
+        cinsler.set(okc, m);
+      }
+      return m;
+    },
+  };
+}
+
+function satirCoz(satir, indeks, eslesme, ayarlar, eslenen, b = bellekOlustur(ayarlar)) {
   const hucre = (alan) => (eslenmisMi(eslesme, alan) ? satir[eslesme[alan]] : '');
   const hatalar = [];
   const uyarilar = [];
 
   const tarihHucresi = hucre('tarih');
-  const tarih = aktarimTarihiCoz(tarihHucresi);
+  const tarih = b.tarih(tarihHucresi);
   if (!tarih) hatalar.push(hucreMetni(tarihHucresi) ? 'Tarih okunamadı: ' + tirnakli(hucreMetni(tarihHucresi)) : 'Tarih boş');
 
   const sicilNo = hucreMetni(hucre('sicilNo'));
-  const okc = sicilNo ? okcBul(ayarlar, sicilNo) : null;
+  const okc = sicilNo ? b.okc(sicilNo) : null;
   if (!sicilNo) hatalar.push('Z-Seri boş');
   else if (!okc) hatalar.push('Z-Seri ' + tirnakli(sicilNo) + " Ayarlar'daki ÖKC'lerle eşleşmiyor");
 
@@ -173,17 +211,16 @@ function satirCoz(satir, indeks, eslesme, ayarlar, eslenen) {
   let cinsi = null;
   if (okc) {
     const tanimli = okcCinsleri(okc);
-    const kimlik = baslikKimligi(cinsMetni);
-    cinsi = cinsMetni ? tanimli.find((c) => baslikKimligi(c) === kimlik) ?? null : null;
+    cinsi = cinsMetni ? b.cinsler(okc).get(b.kimlik(cinsMetni)) ?? null : null;
     if (!cinsMetni) hatalar.push('Cinsi boş');
     else if (cinsi === null) {
       hatalar.push('Cinsi ' + tirnakli(cinsMetni) + " bu ÖKC'ye tanımlı değil (tanımlı: " + (tanimli.length ? tanimli.join(', ') : 'yok') + ')');
     }
   }
 
-  const miktarHam = sayiCoz(hucre('miktar'));
+  const miktarHam = b.sayi(hucre('miktar'));
   if (miktarHam === null) hatalar.push('Miktar okunamadı: ' + tirnakli(hucreMetni(hucre('miktar'))));
-  const tutarHam = sayiCoz(hucre('tutar'));
+  const tutarHam = b.sayi(hucre('tutar'));
   if (tutarHam === null) hatalar.push('Tutar okunamadı: ' + tirnakli(hucreMetni(hucre('tutar'))));
 
   let miktar = 0;
@@ -198,7 +235,7 @@ function satirCoz(satir, indeks, eslesme, ayarlar, eslenen) {
 
     const fiyatMetni = hucreMetni(hucre('birimFiyat'));
     if (fiyatMetni !== '') {
-      const fiyat = sayiCoz(hucre('birimFiyat'));
+      const fiyat = b.sayi(hucre('birimFiyat'));
       if (fiyat === null) uyarilar.push('Birim fiyat okunamadı: ' + tirnakli(fiyatMetni) + '; kontrol edilmedi');
       else if (fiyat > 0 && miktar > 0 && Math.abs(miktar * fiyat - tutar) > 1) {
         uyarilar.push('Miktar × birim fiyat = ' + tutarYaz(miktar * fiyat) + ', tutar ' + tutarYaz(tutar) + '; tutar esas alınır');
@@ -217,7 +254,7 @@ function satirCoz(satir, indeks, eslesme, ayarlar, eslenen) {
         tutar,
         subeId: (okc && okc.subeId) || '',
         fisNo: hucreMetni(hucre('fisNo')),
-        plaka: plakaNormallestir(hucre('plaka')),
+        plaka: b.plaka(hucre('plaka')),
         musteri: hucreMetni(hucre('musteri')),
         aciklama: hucreMetni(hucre('aciklama')),
       };
@@ -230,13 +267,14 @@ function eslenenAnahtarlar(eslesme) {
 }
 
 // The data lines below the header, parsed in slices; yields the lines done after each slice.
-export function* satirlariCozParcali(satirlar, baslikIndeksi, eslesme, ayarlar, { dilim = 2000 } = {}) {
+export function* satirlariCozParcali(satirlar, baslikIndeksi, eslesme, ayarlar, { dilim = 500 } = {}) {
   const liste = Array.isArray(satirlar) ? satirlar : [];
   const eslenen = eslenenAnahtarlar(eslesme);
+  const bellek = bellekOlustur(ayarlar);
   const sonuc = [];
   for (let i = Math.max(0, baslikIndeksi + 1); i < liste.length; i++) {
     const satir = Array.isArray(liste[i]) ? liste[i] : [];
-    if (doluMu(satir)) sonuc.push(satirCoz(satir, i, eslesme, ayarlar, eslenen));
+    if (doluMu(satir)) sonuc.push(satirCoz(satir, i, eslesme, ayarlar, eslenen, bellek));
     if ((i + 1) % dilim === 0) yield { yapilan: i + 1, toplam: liste.length };
   }
   return sonuc;
@@ -252,7 +290,9 @@ export function aktarimYillari(cozulenler) {
   return [...yillar].sort();
 }
 
-const fisNoluAnahtar = (f) => [f.sicilNo, f.tarih, f.zNo, hucreMetni(f.fisNo), f.cinsi].join('__');
+// Joined by hand: Array.join is slow in the web engine over tens of thousands of lines.
+const yoksaBos = (v) => (v === null || v === undefined ? '' : v);
+const fisNoluAnahtar = (f) => yoksaBos(f.sicilNo) + '__' + yoksaBos(f.tarih) + '__' + yoksaBos(f.zNo) + '__' + hucreMetni(f.fisNo) + '__' + yoksaBos(f.cinsi);
 const fisNosuzAnahtar = (f) =>
   [f.sicilNo, f.tarih, f.zNo, f.cinsi, sayiyaCevir(f.miktar), sayiyaCevir(f.tutar), aramaMetni(f.plaka), aramaMetni(f.musteri)].join('__');
 
@@ -272,7 +312,10 @@ export function fisEslestirici(fisler) {
   });
   return {
     bul(aday) {
-      if (hucreMetni(aday.fisNo)) return numarali.has(fisNoluAnahtar(aday)) ? numarali.get(fisNoluAnahtar(aday)) : null;
+      if (hucreMetni(aday.fisNo)) {
+        const i = numarali.get(fisNoluAnahtar(aday));
+        return i === undefined ? null : i;
+      }
       const k = kuyruklar.get(fisNosuzAnahtar(aday));
       return k && k.bas < k.liste.length ? k.liste[k.bas++] : null;
     },
@@ -282,7 +325,7 @@ export function fisEslestirici(fisler) {
   };
 }
 
-const zAnahtari = (sicilNo, tarih, zNo) => [sicilNo, tarih, hucreMetni(zNo)].join('__');
+const zAnahtari = (sicilNo, tarih, zNo) => yoksaBos(sicilNo) + '__' + yoksaBos(tarih) + '__' + hucreMetni(zNo);
 
 function yilHazirla(veri) {
   const zler = new Set();
@@ -303,7 +346,7 @@ function durumu(hatalar, uyarilar) {
 }
 
 // The plan in slices: yields progress, returns the plan. `yillar`: year → {zSatirlari, fisler}.
-export function* aktarimPlaniParcali(cozulenler, yillar, { yeniId = yeniKimlik, dilim = 2000 } = {}) {
+export function* aktarimPlaniParcali(cozulenler, yillar, { yeniId = yeniKimlik, dilim = 500 } = {}) {
   const liste = Array.isArray(cozulenler) ? cozulenler : [];
   const hazir = new Map();
   const ciftler = new Map();
@@ -372,14 +415,18 @@ function sonunaKadar(uretec) {
 }
 
 // Drives a sliced job, waiting between slices so the window keeps answering. `bekle` is handed
-// in by the caller; `iptalMi` answering true stops before the next slice (→ null).
-export async function adimAdimCalistir(uretec, { bekle, iptalMi = () => false, ilerleme = () => {} } = {}) {
+// in by the caller; `iptalMi` answering true stops before the next slice (→ null). With `sure`
+// (ms) slices run on until that much time has passed before the job waits.
+export async function adimAdimCalistir(uretec, { bekle, iptalMi = () => false, ilerleme = () => {}, sure = 0, saat = () => Date.now() } = {}) {
+  let bas = saat();
   for (;;) {
     if (iptalMi()) return null;
     const a = uretec.next();
     if (a.done) return a.value;
+    if (sure && saat() - bas < sure) continue;
     ilerleme(a.value);
     if (bekle) await bekle();
+    bas = saat();
   }
 }
 

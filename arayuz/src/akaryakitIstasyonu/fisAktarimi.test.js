@@ -358,6 +358,18 @@ describe('the import plan', () => {
     let n = 0;
     const iptal = await adimAdimCalistir(aktarimPlaniParcali(cozulen, yillarVerisi(), { dilim: 7 }), { iptalMi: () => ++n > 2 });
     expect(iptal).toBe(null);
+
+    // with a time budget the job waits only once that much work has been done
+    let an = 0;
+    const bekleyis = [];
+    const butceli = await adimAdimCalistir(satirlariCozParcali(satirlar, 0, baslikSatiriBul(satirlar).eslesme, AYARLAR, { dilim: 2 }), {
+      sure: 25,
+      saat: () => (an += 10),
+      ilerleme: (a) => bekleyis.push(a.yapilan),
+      bekle: () => Promise.resolve(),
+    });
+    expect(butceli).toEqual(cozulen);
+    expect(bekleyis).toEqual([6, 12, 18, 24]);
   });
 });
 

@@ -1,5 +1,5 @@
 import { describe, it, expect } from 'vitest';
-import { csvSatirlari, dosyaSatirlari } from './aktarimDosyasi.js';
+import { csvSatirlari, dosyaSatirlari, ayiriciSec } from './aktarimDosyasi.js';
 import { baslikSatiriBul, satirlariCoz, aktarimPlani, hataRaporuTablosu, ORNEK_BASLIKLAR } from './fisAktarimi.js';
 import { uretec } from './sinamaUreteci.js';
 
@@ -39,7 +39,54 @@ function planiDenetle(satirlar) {
   hataRaporuTablosu(plan, basliklar, eslesme);
 }
 
+// The parsing rules written out character by character: the reader must cut every text the same.
+function csvOrnegi(metin, ayirici) {
+  const satirlar = [];
+  let satir = [];
+  let alan = '';
+  let tirnakta = false;
+  const alanBitir = () => {
+    satir.push(alan.trim());
+    alan = '';
+  };
+  for (let i = 0; i < metin.length; i++) {
+    const c = metin[i];
+    if (tirnakta) {
+      if (c === '"') {
+        if (metin[i + 1] === '"') {
+          alan += '"';
+          i++;
+        } else tirnakta = false;
+      } else alan += c;
+    } else if (c === '"' && alan === '') tirnakta = true;
+    else if (c === ayirici) alanBitir();
+    else if (c === '\r' || c === '\n') {
+      if (c === '\r' && metin[i + 1] === '\n') i++;
+      alanBitir();
+      satirlar.push(satir);
+      satir = [];
+    } else alan += c;
+  }
+  if (alan !== '' || satir.length) {
+    alanBitir();
+    satirlar.push(satir);
+  }
+  return satirlar;
+}
+
 describe('random files', () => {
+  it('the reader cuts random texts exactly as the rules say', () => {
+    const rnd = uretec(1254);
+    const tam = (n) => Math.floor(rnd() * n);
+    const PARCA = ['a', 'b c', ' ', ';', ',', '\t', '"', '""', '\r', '\n', '\r\n', 'x"y', '\ufeff'];
+    for (let i = 0; i < 1500; i++) {
+      let metin = '';
+      for (let k = tam(30); k > 0; k--) metin += PARCA[tam(PARCA.length)];
+      const yalin = metin.charCodeAt(0) === 0xfeff ? metin.slice(1) : metin;
+      expect([metin, csvSatirlari(metin)]).toEqual([metin, csvOrnegi(yalin, ayiriciSec(yalin))]);
+    }
+  }, 30000);
+
   it('random bytes and random cells never throw and every line gets a status', async () => {
     const rnd = uretec(20260314);
     const tam = (n) => Math.floor(rnd() * n);

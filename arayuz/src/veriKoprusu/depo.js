@@ -48,8 +48,9 @@ export function kabukDeposu(cagir, { destek } = {}) {
     sifreliYedegiAc: async (veri, sifre) => c('sifreli_yedegi_ac', { veri: await b64Metni(veri), sifre: metin(sifre) }),
     excelDosyasiSec: async () => {
       const b64 = await c('excel_dosyasi_sec');
-      // An empty file is reported like a cancelled dialog.
-      if (b64 === null || b64 === undefined || b64 === '') return null;
+      // Only a cancelled dialog gives null; an empty file gives no bytes, so the caller can say so.
+      if (b64 === null || b64 === undefined) return null;
+      if (b64 === '') return new Uint8Array(0);
       return base64Baytlar(b64);
     },
     dosyaKaydet: async (varsayilanAd, blob) => {

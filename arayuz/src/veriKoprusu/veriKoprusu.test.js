@@ -223,13 +223,13 @@ describe('kabuk deposu', () => {
     await expect(p).rejects.toThrow('kapalı');
   });
 
-  it('bytes: the Excel answer is decoded, an empty file reads like a cancel, saving sends base64', async () => {
+  it('bytes: the Excel answer is decoded, an empty file gives no bytes, a cancel null, saving sends base64', async () => {
     let gelen = Buffer.from([0, 1, 2, 250]).toString('base64');
     const k = sahteKabuk({ excel_dosyasi_sec: () => gelen, dosya_kaydet: '/ev/a.xlsx' });
     const d = kabukDeposu(k.cagir, { destek });
     expect(Array.from(await d.excelDosyasiSec())).toEqual([0, 1, 2, 250]);
     gelen = '';
-    expect(await d.excelDosyasiSec()).toBeNull();
+    expect(Array.from(await d.excelDosyasiSec())).toEqual([]);
     gelen = null;
     expect(await d.excelDosyasiSec()).toBeNull();
 

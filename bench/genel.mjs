@@ -21,7 +21,20 @@ const paket = await esbuild.build({
   write: false,
   nodePaths: [path.join(BURASI, '../arayuz/node_modules')],
   define: { 'process.env.NODE_ENV': '"production"' },
+  jsx: 'automatic',
   minify: true,
+  // the screens' drawings come in as text, their style sheets are the program's business
+  plugins: [
+    {
+      name: 'ham',
+      setup(b) {
+        b.onResolve({ filter: /\?raw$/ }, (a) => ({ path: path.resolve(a.resolveDir, a.path.replace(/\?raw$/, '')), namespace: 'ham' }));
+        b.onLoad({ filter: /.*/, namespace: 'ham' }, (a) => ({ contents: fs.readFileSync(a.path, 'utf8'), loader: 'text' }));
+        b.onResolve({ filter: /\.css$/ }, () => ({ path: 'bos', namespace: 'bos' }));
+        b.onLoad({ filter: /.*/, namespace: 'bos' }, () => ({ contents: '', loader: 'js' }));
+      },
+    },
+  ],
 });
 const sayfaBetigi = paket.outputFiles[0].text;
 const YIL = new Date().getFullYear();
@@ -109,7 +122,10 @@ try {
     for (const [g, v] of Object.entries(JSON.parse(fis))) yaz(`[ölçüm] genel fiş ekranı (tüm yıl) ${g} ${v.toFixed(1)}  (yalnız fisleriOlustur ${kitap['fis_' + g].toFixed(1)})`);
     for (const ad of ['ay', 'yil']) {
       const x = kitap[ad];
-      yaz(`[ölçüm] genel Orka kitabı ${ad} ${x.satir} satır: ${x.program.toFixed(1)} / SheetJS yalın ${x.yalin.toFixed(1)} = ${(x.program / x.yalin).toFixed(2)}×`);
+      yaz(
+        `[ölçüm] genel Orka kitabı ${ad} ${x.satir} satır: ${x.program.toFixed(1)} / SheetJS yalın ${x.yalin.toFixed(1)} = ${(x.program / x.yalin).toFixed(2)}×` +
+          ` (yoğun satırlarla yalın ${x.yogun.toFixed(1)} = ${(x.program / x.yogun).toFixed(2)}×)`,
+      );
     }
   } finally {
     await o.kapat();

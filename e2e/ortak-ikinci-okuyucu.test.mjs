@@ -55,7 +55,7 @@ const RAPOR = [
 ];
 const IKINCI = ['İkinci', '', '', 'Oluşturma 01.04.2026 00:30', 'Ad', 'Şahin'];
 
-test('LibreOffice opens the .xls, the .xlsx and the audit-log export with the same cells', () => {
+test('LibreOffice opens the .xls, the .xlsx and the audit-log export with the same cells', async () => {
   const soffice = spawnSync('sh', ['-c', 'command -v soffice'], { encoding: 'utf8' }).stdout.trim();
   assert.ok(soffice, 'soffice yok: ikinci okuyucu (libreoffice-calc-nogui) kurulu olmalı; `make` kurar');
   const klasor = fs.mkdtempSync(path.join(os.tmpdir(), 'zr-ikinci-okuyucu-'));
@@ -63,11 +63,11 @@ test('LibreOffice opens the .xls, the .xlsx and the audit-log export with the sa
     const ev = path.join(klasor, 'ev');
     const cikti = path.join(klasor, 'csv');
     fs.mkdirSync(ev);
-    fs.writeFileSync(path.join(klasor, 'biff8.xls'), calismaKitabiYaz(rapor(), 'xls'));
-    fs.writeFileSync(path.join(klasor, 'ooxml.xlsx'), calismaKitabiYaz(rapor(), 'xlsx'));
+    fs.writeFileSync(path.join(klasor, 'biff8.xls'), await calismaKitabiYaz(rapor(), 'xls'));
+    fs.writeFileSync(path.join(klasor, 'ooxml.xlsx'), await calismaKitabiYaz(rapor(), 'xlsx'));
     fs.writeFileSync(
       path.join(klasor, 'gecmis.xlsx'),
-      aktarmaBaytlari([
+      await aktarmaBaytlari([
         { zaman: '2026-03-05T09:07:00.000Z', kod: 'kayit.silindi', firmaId: 'ana', firmaAdi: 'Örnek', kayit: 'Z raporu', ayrinti: '=HYPERLINK("x")' },
         { zaman: '2026-03-04T09:07:00.000Z', kod: 'ayar.degisti', firmaId: '', kayit: 'Firma ayarları', ayrinti: 'değişen: Firma' },
       ]),

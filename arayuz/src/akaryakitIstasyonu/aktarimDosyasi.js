@@ -1,5 +1,5 @@
 // Reading a slip file into lines of cells: workbooks through SheetJS, anything else as CSV text.
-import * as XLSX from '@e965/xlsx';
+import { sheetJsYukle } from '../disaAktarmaYardimcilari/sheetJs.js';
 
 const AYIRICILAR = [';', '\t', ','];
 
@@ -36,7 +36,8 @@ function hataHucreleriniYaz(sayfa) {
 // A compound file shorter than its own header is no workbook (the reader would take it for text).
 const BILESIK_BASLIK = 512;
 
-function kitapSatirlari(b) {
+async function kitapSatirlari(b) {
+  const XLSX = await sheetJsYukle();
   let kitap;
   try {
     if (bilesikDosyaMi(b) && b.length < BILESIK_BASLIK) throw new Error('dosya eksik');
@@ -68,7 +69,7 @@ function metneCevir(b) {
 }
 
 // Lines of cells from the file's bytes. A damaged workbook throws with a Turkish text.
-export function dosyaSatirlari(veri) {
+export async function dosyaSatirlari(veri) {
   const b = baytlar(veri);
   if (zipMi(b) || bilesikDosyaMi(b)) return kitapSatirlari(b);
   return csvSatirlari(metneCevir(b));

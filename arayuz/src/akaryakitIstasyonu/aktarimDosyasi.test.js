@@ -53,15 +53,15 @@ const CP1254 = { Ç: 0xc7, ç: 0xe7, Ğ: 0xd0, ğ: 0xf0, İ: 0xdd, ı: 0xfd, Ö:
 const cp1254 = (metin) => Uint8Array.from([...metin].map((c) => CP1254[c] ?? c.charCodeAt(0)));
 
 describe('file bytes', () => {
-  it('decodes strict UTF-8, else Windows-1254', () => {
+  it('decodes strict UTF-8, else Windows-1254', async () => {
     const metin = 'Müşteri;Açıklama\nÇağrı Işıkgöz;İğdır şubesi ü';
     const beklenen = [['Müşteri', 'Açıklama'], ['Çağrı Işıkgöz', 'İğdır şubesi ü']];
     const utf8 = new TextEncoder().encode(metin);
-    expect(dosyaSatirlari(cp1254(metin))).toEqual(beklenen);
-    expect(dosyaSatirlari(utf8)).toEqual(beklenen);
-    expect(dosyaSatirlari(Uint8Array.from([0xef, 0xbb, 0xbf, ...utf8]))).toEqual(beklenen);
-    expect(dosyaSatirlari(utf8.buffer)).toEqual(beklenen);
-    expect(dosyaSatirlari(new Uint8Array(0))).toEqual([]);
+    expect(await dosyaSatirlari(cp1254(metin))).toEqual(beklenen);
+    expect(await dosyaSatirlari(utf8)).toEqual(beklenen);
+    expect(await dosyaSatirlari(Uint8Array.from([0xef, 0xbb, 0xbf, ...utf8]))).toEqual(beklenen);
+    expect(await dosyaSatirlari(utf8.buffer)).toEqual(beklenen);
+    expect(await dosyaSatirlari(new Uint8Array(0))).toEqual([]);
   });
 
   const KITAP = [
@@ -78,42 +78,42 @@ describe('file bytes', () => {
     return new Uint8Array(XLSX.write(kitap, { type: 'array', bookType }));
   }
 
-  it('reads the first sheet of xlsx, xlsm and xls workbooks with raw values', () => {
+  it('reads the first sheet of xlsx, xlsm and xls workbooks with raw values', async () => {
     for (const tur of ['xlsx', 'xlsm', 'biff8']) {
       const sayfa = XLSX.utils.aoa_to_sheet(KITAP);
       sayfa.F2 = { t: 'n', v: 472.5, f: 'E2*45' };
-      expect([tur, dosyaSatirlari(kitapBaytlari(sayfa, tur, true))]).toEqual([tur, KITAP]);
+      expect([tur, await dosyaSatirlari(kitapBaytlari(sayfa, tur, true))]).toEqual([tur, KITAP]);
     }
   });
 
-  it('keeps sheet row numbers when the used range starts lower down', () => {
+  it('keeps sheet row numbers when the used range starts lower down', async () => {
     const asagida = XLSX.utils.aoa_to_sheet(KITAP, { origin: 'A4' });
     asagida['!ref'] = 'A4:G7';
     const basliklilar = XLSX.utils.aoa_to_sheet([['Fiş dökümü'], ['Mart 2026'], [], ...KITAP]);
     for (const sayfa of [asagida, basliklilar]) {
-      const satirlar = dosyaSatirlari(kitapBaytlari(sayfa, 'xlsx'));
+      const satirlar = await dosyaSatirlari(kitapBaytlari(sayfa, 'xlsx'));
       const b = baslikSatiriBul(satirlar);
       expect(b.baslikIndeksi + 1).toBe(4);
       expect(satirlariCoz(satirlar, b.baslikIndeksi, b.eslesme, AYARLAR).map((s) => [s.excelSatir, s.ham[0]])).toEqual([[5, 46095], [7, 46096]]);
     }
-    expect(dosyaSatirlari(kitapBaytlari(asagida, 'xlsx')).slice(0, 3)).toEqual([[], [], []]);
-    expect(dosyaSatirlari(kitapBaytlari(XLSX.utils.aoa_to_sheet([]), 'xlsx'))).toEqual([]);
+    expect((await dosyaSatirlari(kitapBaytlari(asagida, 'xlsx'))).slice(0, 3)).toEqual([[], [], []]);
+    expect(await dosyaSatirlari(kitapBaytlari(XLSX.utils.aoa_to_sheet([]), 'xlsx'))).toEqual([]);
   });
 
-  it('error cells carry their text into the line checks', () => {
+  it('error cells carry their text into the line checks', async () => {
     const sayfa = XLSX.utils.aoa_to_sheet(KITAP.slice(0, 2));
     sayfa.F2 = { t: 'e', v: 7, f: '1/0' };
     for (const tur of ['xlsx', 'biff8']) {
-      const satirlar = dosyaSatirlari(kitapBaytlari(sayfa, tur));
+      const satirlar = await dosyaSatirlari(kitapBaytlari(sayfa, tur));
       expect(satirlar[1][5]).toBe('#DIV/0!');
       expect(satirlariCoz(satirlar, 0, baslikSatiriBul(satirlar).eslesme, AYARLAR)[0].hatalar).toEqual(['Tutar okunamadı: “#DIV/0!”']);
     }
   });
 
-  it('a damaged workbook ends in a Turkish error', () => {
+  it('a damaged workbook ends in a Turkish error', async () => {
     const kitap = kitapBaytlari(XLSX.utils.aoa_to_sheet(KITAP), 'xlsx');
     for (const b of [Uint8Array.from([0x50, 0x4b, 3, 4, 9, 9, 9]), kitap.slice(0, kitap.length >> 1), Uint8Array.from([0xd0, 0xcf, 0x11, 0xe0, 1, 2])]) {
-      expect(() => dosyaSatirlari(b)).toThrow(/^Çalışma kitabı okunamadı: /);
+      await expect(dosyaSatirlari(b)).rejects.toThrow(/^Çalışma kitabı okunamadı: /);
     }
   });
 });
@@ -130,7 +130,7 @@ const sofficeVar = (() => {
 })();
 
 describe('a workbook saved by another spreadsheet program', () => {
-  it.skipIf(!sofficeVar)('plans the same as the CSV it was made from', () => {
+  it.skipIf(!sofficeVar)('plans the same as the CSV it was made from', async () => {
     const klasor = fs.mkdtempSync(path.join(os.tmpdir(), 'fis-aktarimi-'));
     try {
       const csv =
@@ -144,7 +144,7 @@ describe('a workbook saved by another spreadsheet program', () => {
         ['--headless', '--infilter=CSV:59,34,76,1,1/4/2/2/3/2/4/2', '--convert-to', 'xlsx', '--outdir', klasor, path.join(klasor, 'fisler.csv')],
         { env: { ...process.env, HOME: klasor }, stdio: 'ignore', timeout: 120000 },
       );
-      const kitap = dosyaSatirlari(fs.readFileSync(path.join(klasor, 'fisler.xlsx')));
+      const kitap = await dosyaSatirlari(fs.readFileSync(path.join(klasor, 'fisler.xlsx')));
       expect(kitap[1][0]).toBe(46095);
       expect(kitap[1][1]).toBe('0132');
       const yillar = { 2026: { zSatirlari: [{ sicilNo: '0132', tarih: '2026-03-14', zNo: '7' }, { sicilNo: '0132', tarih: '2026-03-15', zNo: '8' }], fisler: [] } };
@@ -155,7 +155,7 @@ describe('a workbook saved by another spreadsheet program', () => {
       };
       const kitapPlani = planla(kitap);
       expect(kitapPlani.satirlar.map((s) => [s.durum, s.islem])).toEqual([['tamam', 'ekle'], ['tamam', 'ekle'], ['hata', null]]);
-      expect(kitapPlani.yeniListeler).toEqual(planla(dosyaSatirlari(new TextEncoder().encode(csv))).yeniListeler);
+      expect(kitapPlani.yeniListeler).toEqual(planla(await dosyaSatirlari(new TextEncoder().encode(csv))).yeniListeler);
     } finally {
       fs.rmSync(klasor, { recursive: true, force: true });
     }

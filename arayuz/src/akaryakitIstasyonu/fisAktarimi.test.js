@@ -269,8 +269,8 @@ describe('the import plan', () => {
     id: 'eski', sicilNo: '0132', tarih: '2026-03-14', zNo: '7', cinsi: 'Motorin', miktar: 3, tutar: 135, fisNo: '', plaka: '', musteri: 'Şahin Nakliyat', aciklama: 'elle', faturaNo: 'F-1', subeId: 'merkez',
   };
 
-  it('plans a Windows-1254 file line by line with every status and action', () => {
-    const satirlar = dosyaSatirlari(cp1254(CSV));
+  it('plans a Windows-1254 file line by line with every status and action', async () => {
+    const satirlar = await dosyaSatirlari(cp1254(CSV));
     expect(satirlar[1][10]).toBe('Şahin Nakliyat');
     const plan = planla(satirlar, yillarVerisi([kayitli, { id: 'diger', sicilNo: '0340', tarih: '2026-01-02', zNo: '1', cinsi: 'LPG', miktar: 1, tutar: 1 }]));
     const ozet = plan.satirlar.map((s) => [s.excelSatir, s.durum, s.islem, s.nedenler]);
@@ -303,8 +303,8 @@ describe('the import plan', () => {
     ]);
   });
 
-  it('a second import of the same file updates every slip of the first and adds none', () => {
-    const satirlar = dosyaSatirlari(new TextEncoder().encode('\ufeff' + CSV));
+  it('a second import of the same file updates every slip of the first and adds none', async () => {
+    const satirlar = await dosyaSatirlari(new TextEncoder().encode('\ufeff' + CSV));
     const ilk = planla(satirlar, yillarVerisi());
     const ikinci = planla(satirlar, yillarVerisi(ilk.yeniListeler[2026], ilk.yeniListeler[2025]), () => 'yeni');
     expect(ilk.ozet).toMatchObject({ eklenecek: 7, guncellenecek: 1 });

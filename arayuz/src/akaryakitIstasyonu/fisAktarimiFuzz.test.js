@@ -40,18 +40,18 @@ function planiDenetle(satirlar) {
 }
 
 describe('random files', () => {
-  it('random bytes and random cells never throw and every line gets a status', () => {
+  it('random bytes and random cells never throw and every line gets a status', async () => {
     const rnd = uretec(20260314);
     const tam = (n) => Math.floor(rnd() * n);
     for (let i = 0; i < 200; i++) {
       const bayt = Uint8Array.from({ length: tam(400) }, () => tam(256));
-      planiDenetle(dosyaSatirlari(bayt));
+      planiDenetle(await dosyaSatirlari(bayt));
       if (i % 10 === 0) {
         // Bytes that claim to be a workbook: lines, or the one Turkish error of a damaged workbook.
         const kitap = Uint8Array.from([...(i % 20 ? [0x50, 0x4b, 3, 4] : [0xd0, 0xcf, 0x11, 0xe0, 0xa1, 0xb1, 0x1a, 0xe1]), ...bayt]);
         let satirlar = null;
         try {
-          satirlar = dosyaSatirlari(kitap);
+          satirlar = await dosyaSatirlari(kitap);
         } catch (e) {
           expect(e.message).toMatch(/^Çalışma kitabı /);
         }

@@ -1,8 +1,10 @@
 // @vitest-environment jsdom
 import { describe, it, expect, afterEach } from 'vitest';
 import crypto from 'node:crypto';
+import fs from 'node:fs';
+import path from 'node:path';
 import * as XLSX from '@e965/xlsx';
-import { tabloSayfasi, sayfaEkle, yeniKitap, DONDUR } from './sayfa.js';
+import { tabloSayfasi, sayfaEkle, yeniKitap, hucreAdresi, DONDUR } from './sayfa.js';
 import { calismaKitabiYaz, kitapTuru } from './kitap.js';
 import { raporDosyaAdiKurali } from './dosyaAdlari.js';
 import { exceliKaydet, raporDosyaAdi } from './kaydetmeServisi.js';
@@ -89,6 +91,40 @@ describe('tabloSayfasi', () => {
   });
 });
 
+describe('cell addresses without the spreadsheet library', () => {
+  it('match the writer for single, double and triple column letters', () => {
+    const yerler = [[0, 0], [0, 25], [6, 26], [99, 51], [0, 701], [1048575, 702], [3, 16383]];
+    expect(yerler.map(([r, c]) => hucreAdresi(r, c))).toEqual(yerler.map(([r, c]) => XLSX.utils.encode_cell({ r, c })));
+  });
+
+  it('a sheet wider than 26 columns reads back whole', async () => {
+    const kolonlar = Array.from({ length: 30 }, (_, i) => ({ ad: 'K' + i, sayi: true }));
+    const k = yeniKitap();
+    sayfaEkle(k, tabloSayfasi({ kolonlar, satirlar: [kolonlar.map((_, i) => i)] }), 'Geniş');
+    const s = XLSX.read(await calismaKitabiYaz(k, 'xlsx'), { type: 'array', cellNF: true }).Sheets['Geniş'];
+    expect(s['!ref']).toBe('A1:AD6');
+    expect([s.AD5.v, s.AD6.v, s.AD6.z]).toEqual(['K29', 29, '#,##0.00']);
+  });
+
+  // The library is a large chunk of its own; a static import anywhere on the page would put it
+  // back into every start.
+  it('no page module imports SheetJS statically', () => {
+    const kok = path.resolve(__dirname, '..');
+    const statik = [];
+    const gez = (klasor) => {
+      for (const g of fs.readdirSync(klasor, { withFileTypes: true })) {
+        const yol = path.join(klasor, g.name);
+        if (g.isDirectory()) gez(yol);
+        else if (/\.(js|jsx)$/.test(g.name) && !/\.test\.jsx?$|\.worker\.js$/.test(g.name)) {
+          if (/^\s*import[^('"]*from\s*['"]@e965\/xlsx['"]/m.test(fs.readFileSync(yol, 'utf8'))) statik.push(path.relative(kok, yol));
+        }
+      }
+    };
+    gez(kok);
+    expect(statik).toEqual([]);
+  });
+});
+
 describe('sayfaEkle', () => {
   const kirk = 'Ç'.repeat(40);
   it.each([
@@ -151,8 +187,8 @@ describe('calismaKitabiYaz', () => {
     return k;
   }
 
-  it('.xlsx: frozen header rows in each asking sheet, values and formats read back', () => {
-    const b = calismaKitabiYaz(kitap(), 'xlsx');
+  it('.xlsx: frozen header rows in each asking sheet, values and formats read back', async () => {
+    const b = await calismaKitabiYaz(kitap(), 'xlsx');
     expect(sayfaXml(b, 1)).toContain(
       '<sheetView workbookViewId="0"><pane ySplit="7" topLeftCell="A8" activePane="bottomLeft" state="frozen"/><selection pane="bottomLeft"/></sheetView>',
     );
@@ -166,8 +202,8 @@ describe('calismaKitabiYaz', () => {
     expect(s.B8.f).toBeUndefined();
   });
 
-  it('.xls: a BIFF8 compound file with the same cells and no formula', () => {
-    const b = calismaKitabiYaz(kitap(), 'xls');
+  it('.xls: a BIFF8 compound file with the same cells and no formula', async () => {
+    const b = await calismaKitabiYaz(kitap(), 'xls');
     expect(Array.from(b.slice(0, 8))).toEqual([0xd0, 0xcf, 0x11, 0xe0, 0xa1, 0xb1, 0x1a, 0xe1]);
     const geri = XLSX.read(b, { type: 'array', cellFormula: true });
     expect(geri.SheetNames).toEqual(['Rapor', 'Rapor (2)', 'Düz']);

@@ -10,6 +10,7 @@ export {
   DONDUR,
 } from './sayfa.js';
 export { calismaKitabiYaz, basliklariDondur, kitapTuru } from './kitap.js';
+export { sheetJsYukle } from './sheetJs.js';
 export { raporDosyaAdiKurali, raporDonemi, kisaFirmaAdi, dosyaParcasiTemizle, turkiyeGunu } from './dosyaAdlari.js';
 export {
   yazdirmaBelgesi,

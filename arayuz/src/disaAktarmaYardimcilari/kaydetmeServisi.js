@@ -30,7 +30,7 @@ export async function exceliKaydet(kitap, dosyaAdi, bildir, sessiz = false, depo
   };
   let baytlar;
   try {
-    baytlar = calismaKitabiYaz(kitap, kitapTuru(dosyaAdi));
+    baytlar = await calismaKitabiYaz(kitap, kitapTuru(dosyaAdi));
   } catch (h) {
     haber('Excel hazırlanamadı: ' + hataMetni(h), 'hata');
     return null;

@@ -1,6 +1,6 @@
 // Workbook bytes: BIFF8 (Excel 97-2003) or .xlsx; the .xlsx gets its header rows frozen by a
 // patch of the sheet XML, which the writer cannot express itself.
-import * as XLSX from '@e965/xlsx';
+import { sheetJsYukle } from './sheetJs.js';
 import { DONDUR } from './sayfa.js';
 
 function baytlar(yazilan) {
@@ -24,13 +24,14 @@ function bolmeli(xml, satir) {
   );
 }
 
-export function basliklariDondur(icerik, kitap) {
+export async function basliklariDondur(icerik, kitap) {
   const adlar = kitap.SheetNames || [];
   const isteyen = adlar
     .map((ad, i) => ({ sira: i + 1, satir: Number(kitap.Sheets[ad]?.[DONDUR]) || 0 }))
     .filter((x) => x.satir > 0);
-  const cfb = XLSX.CFB;
-  if (!isteyen.length || !cfb || typeof cfb.read !== 'function') return icerik;
+  if (!isteyen.length) return icerik;
+  const cfb = (await sheetJsYukle()).CFB;
+  if (!cfb || typeof cfb.read !== 'function') return icerik;
   const paket = cfb.read(icerik, { type: 'array' });
   const cozucu = new TextDecoder('utf-8');
   const kodlayici = new TextEncoder();
@@ -50,7 +51,8 @@ export function basliklariDondur(icerik, kitap) {
   return baytlar(cfb.write(paket, { fileType: 'zip', type: 'array', compression: true }));
 }
 
-export function calismaKitabiYaz(kitap, tur) {
+export async function calismaKitabiYaz(kitap, tur) {
+  const XLSX = await sheetJsYukle();
   if (tur === 'xls') return baytlar(XLSX.write(kitap, { bookType: 'biff8', type: 'array' }));
   const icerik = baytlar(XLSX.write(kitap, { bookType: 'xlsx', type: 'array', compression: true, bookSST: true }));
   return basliklariDondur(icerik, kitap);

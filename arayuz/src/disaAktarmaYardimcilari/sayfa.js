@@ -1,6 +1,5 @@
 // Sheet layout shared by every report and voucher workbook: title, firm, period and creation
 // lines above a frozen header row, Turkish number and date formats, column widths.
-import * as XLSX from '@e965/xlsx';
 import { gunCoz } from '../uygulamaKabugu/tarihler.js';
 
 export const TUTAR_BICIMI = '#,##0.00';
@@ -13,6 +12,17 @@ const GUN_MS = 86400000;
 const SERI_BASI = Date.UTC(1899, 11, 30);
 
 const iki = (n) => String(n).padStart(2, '0');
+
+// A1-style addresses, as the spreadsheet writer reads them (column letters, row from 1).
+function sutunHarfi(c) {
+  let s = '';
+  for (let n = c + 1; n > 0; n = Math.floor((n - 1) / 26)) s = String.fromCharCode(65 + ((n - 1) % 26)) + s;
+  return s;
+}
+
+export function hucreAdresi(r, c) {
+  return sutunHarfi(c) + (r + 1);
+}
 
 // Whole days from 1899-12-30 to the day, in UTC; null for a text that is no real calendar day
 // (a rolled-over "2026-02-31" would be a wrong date in the workbook).
@@ -94,7 +104,7 @@ export function tabloSayfasi({
       let h = hucre(d);
       if (bicimli) h = bicimle(h, kolon[c]);
       if (h) {
-        sayfa[XLSX.utils.encode_cell({ r, c })] = h;
+        sayfa[hucreAdresi(r, c)] = h;
         if (c > enSag) enSag = c;
       }
     });
@@ -114,7 +124,7 @@ export function tabloSayfasi({
     r++;
     for (const s of alt) koy(satir(s), false);
   }
-  sayfa['!ref'] = XLSX.utils.encode_range({ s: { r: 0, c: 0 }, e: { r: Math.max(r - 1, 0), c: enSag } });
+  sayfa['!ref'] = 'A1:' + hucreAdresi(Math.max(r - 1, 0), enSag);
   const genislik = kolon.map((k, i) => {
     if (Array.isArray(genislikler) && Number.isFinite(genislikler[i])) return genislikler[i];
     if (Number.isFinite(k.genislik)) return k.genislik;
@@ -158,10 +168,13 @@ export function sayfaEkle(kitap, sayfa, ad) {
   for (let n = 2; adKullanimda(kitap, secilen); n++) {
     secilen = kes(temel, EN_UZUN_SAYFA_ADI - String(n).length - 3).trimEnd() + ' (' + n + ')';
   }
-  XLSX.utils.book_append_sheet(kitap, sayfa, secilen);
+  // The name is already valid and free; the writer checks it once more when it writes.
+  kitap.SheetNames.push(secilen);
+  kitap.Sheets[secilen] = sayfa;
   return secilen;
 }
 
+// The workbook object as the spreadsheet writer expects it.
 export function yeniKitap() {
-  return XLSX.utils.book_new();
+  return { SheetNames: [], Sheets: {} };
 }

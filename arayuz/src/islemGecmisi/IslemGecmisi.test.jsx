@@ -100,11 +100,12 @@ describe('the audit viewer', { timeout: 20000 }, () => {
     await bekle();
     const dugme = s.kap.querySelector('.vt-tablo-arac__islemler button');
     await act(async () => dugme.click());
-    await bekle(60);
+    // The workbook library loads on first use; the dialog is held until the bytes reach it.
+    for (let i = 0; i < 500 && !kabuk.cagrilar.some(([k]) => k === 'dosya_kaydet'); i++) await bekle(10);
     expect(dugme.textContent).toBe('Aktarılıyor…');
     expect(dugme.disabled).toBe(true);
     await act(async () => birak());
-    await bekle();
+    for (let i = 0; i < 500 && dugme.textContent !== "Excel'e aktar"; i++) await bekle(10);
     expect(dugme.textContent).toBe("Excel'e aktar");
     expect(bildirimler).toEqual([['basari', "60 satır Excel'e aktarıldı: /ev/a.xlsx"]]);
     expect(kabuk.cagrilar.filter(([k]) => k === 'dosya_kaydet')).toHaveLength(1);

@@ -30,7 +30,7 @@ export async function islemGecmisiniAktar(kayitlar, { depo = kabukDeposu, bildir
     }
   };
   try {
-    const baytlar = aktarmaBaytlari(kayitlar);
+    const baytlar = await aktarmaBaytlari(kayitlar);
     const yol = await depo.dosyaKaydet(aktarmaDosyaAdi(simdi), baytlar);
     if (yol === null || yol === undefined || yol === '') return null;
     haber(kayitlar.length + " satır Excel'e aktarıldı: " + yol, 'basari');

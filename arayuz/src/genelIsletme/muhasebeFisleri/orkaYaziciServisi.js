@@ -1,8 +1,9 @@
 // The Orka workbook's bytes: in a worker where the engine has one, else on the page.
-import * as XLSX from '@e965/xlsx';
+import { sheetJsYukle } from '../../disaAktarmaYardimcilari/sheetJs.js';
 import { orkaCalismaKitabi } from './orka.js';
 
-function sayfada(fisler, fisTipi) {
+async function sayfada(fisler, fisTipi) {
+  const XLSX = await sheetJsYukle();
   return new Uint8Array(XLSX.write(orkaCalismaKitabi(fisler, fisTipi), { bookType: 'biff8', type: 'array' }));
 }
 

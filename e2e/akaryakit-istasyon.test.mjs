@@ -7,13 +7,13 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { kosulBekle, oturumAc, kullaniciOlustur, bekle } from './yardimci/ortam.mjs';
+import { kosulBekle, oturumAc, kullaniciOlustur } from './yardimci/ortam.mjs';
+import { TUS, bildirimBekle, ekranGoruntuleri, odaktaki, tikla, tuslar } from './yardimci/etkilesim.mjs';
 
 const SURE = { timeout: 300000 };
 const EKRAN = process.env.ZR_AKARYAKIT_EKRAN;
 const YIL = new Date().getFullYear();
-const ENTER = '\uE007';
-const CTRL = '\uE009';
+const { ENTER, CTRL } = TUS;
 
 const iki = (n) => String(n).padStart(2, '0');
 function bugun() {
@@ -53,64 +53,6 @@ function tohumla(k) {
   ]);
 }
 
-async function tikla(o, css, metin) {
-  await kosulBekle(
-    () =>
-      o.betik(
-        `var css = arguments[0], metin = arguments[1];
-         var l = [].slice.call(document.querySelectorAll(css)).filter(function (e) {
-           return (metin === null || e.textContent.trim() === metin) && !e.disabled && e.getClientRects().length > 0;
-         });
-         if (!l.length) return false;
-         l[0].setAttribute('data-sinama-hedef', '1');
-         return true;`,
-        css,
-        metin ?? null,
-      ),
-    { aciklama: css + ' ' + (metin || '') },
-  );
-  const oge = await o.bul('[data-sinama-hedef]');
-  await o.betik(`document.querySelector('[data-sinama-hedef]').removeAttribute('data-sinama-hedef');`);
-  await o.tikla(oge);
-}
-
-// Real key presses, one after another; a text is typed character by character.
-async function tuslar(o, ...parcalar) {
-  const eylemler = [];
-  for (const p of parcalar) {
-    if (Array.isArray(p)) {
-      // a chord: all down, then all up in reverse
-      for (const t of p) eylemler.push({ type: 'keyDown', value: t });
-      for (const t of [...p].reverse()) eylemler.push({ type: 'keyUp', value: t });
-    } else {
-      for (const ch of p) eylemler.push({ type: 'keyDown', value: ch }, { type: 'keyUp', value: ch });
-    }
-  }
-  await o.wd('POST', '/actions', { actions: [{ type: 'key', id: 'klavye', actions: eylemler }] });
-}
-
-const odak = (o) => o.betik('var e = document.activeElement; return e ? (e.id || e.getAttribute("aria-label") || e.tagName) : "";');
-const toastVar = (o, parca) =>
-  kosulBekle(() => o.betik(`var p = arguments[0]; return [].some.call(document.querySelectorAll('.vt-bildirim'), function (b) { return b.textContent.indexOf(p) >= 0; });`, parca), {
-    aciklama: 'bildirim: ' + parca,
-  });
-
-async function goruntu(o, ad, gorunecek) {
-  if (!EKRAN) return;
-  fs.mkdirSync(EKRAN, { recursive: true });
-  for (const [genislik, etiket] of [[1280, 'genis'], [980, 'dar']]) {
-    await o.wd('POST', '/window/rect', { width: genislik, height: 820 });
-    for (const tema of ['acik', 'koyu']) {
-      await o.betik('window.Drovalis.temaAyarla(arguments[0]);', tema);
-      if (gorunecek) await o.betik('var e = document.querySelector(arguments[0]); if (e) e.scrollIntoView({ block: "start" });', gorunecek);
-      await bekle(450);
-      fs.writeFileSync(path.join(EKRAN, `${ad}-${etiket}-${tema}.png`), await o.ekranGoruntusu());
-    }
-  }
-  await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
-  await o.betik("window.Drovalis.temaAyarla('acik');");
-}
-
 async function sayfayaGit(o, ad) {
   await tikla(o, '.vt-menu__oge', ad);
   await o.betik('window.scrollTo(0, 0);');
@@ -138,12 +80,12 @@ test('klavyeyle Z raporu, ona bağlı fiş, iki yılın fişlerini yeniden yazan
     assert.equal(await o.betik(`return document.querySelector('#zr-z-tarih').value;`), bugun());
     await tikla(o, '#zr-z-no');
     await tuslar(o, '41', ENTER);
-    assert.equal(await odak(o), 'Benzin Miktar (+)');
+    assert.equal(await odaktaki(o), 'Benzin Miktar (+)');
     await tuslar(o, '500', ENTER, '20000', ENTER, ENTER, ENTER, ENTER, ENTER, ENTER, ENTER);
-    assert.equal(await odak(o), 'Motorin Miktar (+)');
+    assert.equal(await odaktaki(o), 'Motorin Miktar (+)');
     await tuslar(o, '1000', ENTER, '=20000*2', ENTER, '100', ENTER, '4000');
     await tuslar(o, [CTRL, 's']);
-    await toastVar(o, 'Z raporu kaydedildi.');
+    await bildirimBekle(o, 'Z raporu kaydedildi.');
     const z = oku(k, 'f_p1_zraporu-' + YIL + '.json');
     assert.deepEqual(
       z.map((r) => [r.anahtar, r.miktarArti, r.tutarArti, r.ttsMiktar, r.ttsTutar, r.vatRateUsed]),
@@ -154,7 +96,7 @@ test('klavyeyle Z raporu, ona bağlı fiş, iki yılın fişlerini yeniden yazan
     );
     // the form is ready for the next report of the register
     await kosulBekle(() => o.betik(`return document.querySelector('#zr-z-no').value === '42';`), { aciklama: 'sonraki Z-No önerisi' });
-    await goruntu(o, 'z-raporu');
+    await ekranGoruntuleri(o, EKRAN, 'z-raporu');
 
     // -- a slip bound to it ----------------------------------------------------------------
     await sayfayaGit(o, 'Fatura fişi girişi');
@@ -163,10 +105,10 @@ test('klavyeyle Z raporu, ona bağlı fiş, iki yılın fişlerini yeniden yazan
     });
     await tikla(o, '#zr-fis-no');
     await tuslar(o, '6', ENTER, 'FTR2026000123', ENTER, 'deniz petrol', ENTER, '34 abc 12', ENTER);
-    assert.equal(await odak(o), 'Benzin faturaya dönüşen miktar');
+    assert.equal(await odaktaki(o), 'Benzin faturaya dönüşen miktar');
     await tuslar(o, ENTER, ENTER, '50', ENTER, '2000');
     await tuslar(o, [CTRL, ENTER]);
-    await toastVar(o, 'Fatura fişi kaydedildi ve ilgili Z raporundan otomatik düşüldü.');
+    await bildirimBekle(o, 'Fatura fişi kaydedildi ve ilgili Z raporundan otomatik düşüldü.');
     const f = oku(k, 'f_p1_fisler-' + YIL + '.json');
     assert.equal(f.length, 1);
     assert.deepEqual(
@@ -174,8 +116,8 @@ test('klavyeyle Z raporu, ona bağlı fiş, iki yılın fişlerini yeniden yazan
       ['0132', bugun(), '41', 'Motorin', 50, 2000, '6', 'deniz petrol', '34 ABC 12', 'FTR2026000123'],
     );
     await kosulBekle(() => (satirHucreleri(o, '.zr-fis-listesi')).then((h) => h.length === 1), { aciklama: 'girilen fişler' });
-    await goruntu(o, 'fatura-fisi');
-    await goruntu(o, 'fatura-fisi-listesi', '.zr-fis-listesi');
+    await ekranGoruntuleri(o, EKRAN, 'fatura-fisi');
+    await ekranGoruntuleri(o, EKRAN, 'fatura-fisi-listesi', { gorunecek: '.zr-fis-listesi' });
 
     // -- the net on the Z report list is lower by the slip --------------------------------------
     await sayfayaGit(o, 'Z raporu girişi');
@@ -186,7 +128,7 @@ test('klavyeyle Z raporu, ona bağlı fiş, iki yılın fişlerini yeniden yazan
     const motorin = satirlar.find((h) => h[4] === 'Motorin');
     // 40000 sold − 4000 TTS − 2000 invoiced = 34000; KDV 34000 × 20 ⁄ 120
     assert.deepEqual(motorin.slice(5, 11), ['1.000,00', '40.000,00', '2.000,00', '850,00', '34.000,00', '5.666,67']);
-    await goruntu(o, 'z-raporu-listesi', '.zr-z-listesi');
+    await ekranGoruntuleri(o, EKRAN, 'z-raporu-listesi', { gorunecek: '.zr-z-listesi' });
     const serit = await o.betik(`return document.querySelector('.zr-bu-ay').textContent;`);
     assert.match(serit, /Bu ayın net cirosu54\.000,00\u00a0₺/);
 
@@ -194,7 +136,7 @@ test('klavyeyle Z raporu, ona bağlı fiş, iki yılın fişlerini yeniden yazan
     await tikla(o, '.vt-menu__oge', 'Ayarlar');
     for (const [sekme, ad] of [['KDV oranı', 'ayar-kdv'], ["Şubeler ve ÖKC'ler", 'ayar-subeler'], ['Müşteri hafızası', 'ayar-musteri']]) {
       await tikla(o, '[role="tab"]', sekme);
-      await goruntu(o, ad);
+      await ekranGoruntuleri(o, EKRAN, ad);
     }
 
     // -- a customer renamed into another one ----------------------------------------------------
@@ -207,9 +149,9 @@ test('klavyeyle Z raporu, ona bağlı fiş, iki yılın fişlerini yeniden yazan
       `var tr = [].find.call(document.querySelectorAll('.zr-ayar-musteri tbody tr'), function (t) { return t.children[0].textContent.indexOf('deniz petrol') === 0; });
        [].find.call(tr.querySelectorAll('button'), function (b) { return b.textContent === 'Düzenle'; }).click();`,
     );
-    await kosulBekle(async () => (await odak(o)) === 'deniz petrol için yeni ad', { aciklama: 'ad kutusu' });
+    await kosulBekle(async () => (await odaktaki(o)) === 'deniz petrol için yeni ad', { aciklama: 'ad kutusu' });
     await tuslar(o, [CTRL, 'a'], 'DENİZ PETROL', ENTER);
-    await toastVar(o, '"deniz petrol" → "DENİZ PETROL" ile birleştirildi; 2 fiş güncellendi.');
+    await bildirimBekle(o, '"deniz petrol" → "DENİZ PETROL" ile birleştirildi; 2 fiş güncellendi.');
 
     const sonraki = yedekler(k);
     assert.equal(sonraki.length, onceki.length + 1, 'birleştirmeden önce bir tam yedek');

@@ -10,6 +10,13 @@ import * as XLSX from '../arayuz/node_modules/@e965/xlsx/xlsx.mjs';
 
 import { bekle, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
 import { excelKaydetmePenceresindeYaz } from './genel-yardimci.mjs';
+import { bildirimler as sayfaBildirimleri, odaktaki as odaktakiOge, tuslar as sayfayaTuslar } from './yardimci/etkilesim.mjs';
+
+// Keys to whatever has the focus, as a user types them; \uE007 is Enter, \uE009 Control.
+const tuslar = (metin) => sayfayaTuslar(o, metin);
+const kisayol = (degistirici, tus) => sayfayaTuslar(o, [degistirici, tus]);
+const odaktaki = () => odaktakiOge(o);
+const bildirimler = () => sayfaBildirimleri(o);
 
 const EKRAN = process.env.ZR_GENEL_EKRAN || '';
 let k;
@@ -34,23 +41,6 @@ after(async () => {
   await k?.kapat();
 });
 
-// Keys to whatever has the focus, as a user types them; \uE007 is Enter, \uE009 Control.
-async function tuslar(metin) {
-  const eylemler = [];
-  for (const ch of metin) eylemler.push({ type: 'keyDown', value: ch }, { type: 'keyUp', value: ch });
-  await o.wd('POST', '/actions', { actions: [{ type: 'key', id: 'klavye', actions: eylemler }] });
-  await o.wd('DELETE', '/actions');
-}
-
-async function kisayol(degistirici, tus) {
-  await o.wd('POST', '/actions', {
-    actions: [{ type: 'key', id: 'klavye', actions: [{ type: 'keyDown', value: degistirici }, { type: 'keyDown', value: tus }, { type: 'keyUp', value: tus }, { type: 'keyUp', value: degistirici }] }],
-  });
-  await o.wd('DELETE', '/actions');
-}
-
-const odaktaki = () => o.betik('const e = document.activeElement; return e ? (e.id || e.getAttribute("aria-label") || e.placeholder || e.tagName) : null;');
-
 async function sayfayaGit(ad, bekleSecici) {
   await o.betik(
     `const b = [...document.querySelectorAll('.vt-menu__oge')].find((x) => x.textContent.trim() === arguments[0]); b.click();`,
@@ -59,7 +49,6 @@ async function sayfayaGit(ad, bekleSecici) {
   await kosulBekle(() => o.betik('return !!document.querySelector(arguments[0]);', bekleSecici), { aciklama: ad + ' sayfası' });
 }
 
-const bildirimler = () => o.betik('return [...document.querySelectorAll(".vt-bildirim__metin")].map((e) => e.textContent);');
 
 async function ekranlar(ad, kaydir) {
   if (!EKRAN) return;

@@ -7,6 +7,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import { kosulBekle, oturumAc, kullaniciOlustur, bekle } from './yardimci/ortam.mjs';
+import { bildirimBekle, ekranGoruntuleri, tikla, yaz } from './yardimci/etkilesim.mjs';
 
 const EKRAN = process.env.ZR_KABUK_EKRAN;
 const SURE = { timeout: EKRAN ? 900000 : 420000 };
@@ -15,52 +16,6 @@ const VARSAYILAN = '{"aktif":"ana","liste":[{"id":"ana","ad":"Firma","tur":"gene
 const veri = (k, ad) => path.join(k.veriKoku, 'veri', ad);
 const oku = (k, ad) => fs.readFileSync(veri(k, ad), 'utf8');
 
-// The first visible, enabled, uncovered element matching `css` whose text is `metin` (any text
-// when none is given).
-async function hedefle(o, css, metin) {
-  await kosulBekle(
-    () =>
-      o.betik(
-        `var css = arguments[0], metin = arguments[1];
-         var l = [].slice.call(document.querySelectorAll(css)).filter(function (e) {
-           if ((metin !== null && e.textContent.trim() !== metin) || e.disabled || !e.getClientRects().length) return false;
-           if (e.closest('.vt-katman') && !e.closest('.vt-katman--acik')) return false;
-           // not covered, and no longer moving in: the point under its centre is itself
-           e.scrollIntoView({ block: 'center', inline: 'nearest' });
-           var r = e.getBoundingClientRect();
-           var ust = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
-           return !!ust && (ust === e || e.contains(ust) || (e.labels && [].some.call(e.labels, function (l) { return l.contains(ust); })));
-         });
-         if (!l.length) return false;
-         l[0].setAttribute('data-sinama-hedef', '1');
-         return true;`,
-        css,
-        metin ?? null,
-      ),
-    { aciklama: css + ' ' + (metin || '') },
-  ).catch(async (h) => {
-    if (EKRAN) fs.writeFileSync(path.join(EKRAN, 'hata.png'), await o.ekranGoruntusu());
-    throw h;
-  });
-  const oge = await o.bul('[data-sinama-hedef]');
-  await o.betik(`document.querySelector('[data-sinama-hedef]').removeAttribute('data-sinama-hedef');`);
-  return oge;
-}
-
-async function tikla(o, css, metin) {
-  await o.tikla(await hedefle(o, css, metin));
-}
-
-async function yaz(o, css, metin) {
-  const oge = await hedefle(o, css);
-  await o.wd('POST', `/element/${oge}/clear`, {});
-  await o.yaz(oge, metin);
-}
-
-const toastVar = (o, parca) =>
-  kosulBekle(() => o.betik(`var p = arguments[0]; return [].some.call(document.querySelectorAll('.vt-bildirim'), function (b) { return b.textContent.indexOf(p) >= 0; });`, parca), {
-    aciklama: 'bildirim: ' + parca,
-  });
 const cerceveHazir = (o) => kosulBekle(() => o.betik(`return !!document.querySelector('.vt-firma-karti') && !document.querySelector('.zr-yukleniyor');`), { aciklama: 'çerçeve' });
 
 // A fresh user whose `veri` folder `hazirla(k)` fills before the program starts; `fn(o, k)`
@@ -81,21 +36,6 @@ async function veriyle(hazirla, fn) {
   }
 }
 
-async function goruntu(o, ad) {
-  if (!EKRAN) return;
-  fs.mkdirSync(EKRAN, { recursive: true });
-  for (const [genislik, etiket] of [[1280, 'genis'], [980, 'dar']]) {
-    await o.wd('POST', '/window/rect', { width: genislik, height: 820 });
-    for (const tema of ['acik', 'koyu']) {
-      await o.betik('window.Drovalis.temaAyarla(arguments[0]);', tema);
-      await bekle(450);
-      fs.writeFileSync(path.join(EKRAN, `${ad}-${etiket}-${tema}.png`), await o.ekranGoruntusu());
-    }
-  }
-  await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
-  await o.betik("window.Drovalis.temaAyarla('acik');");
-}
-
 test('ilk açılış, iki türden firma, ayarlar yeniden açılışta duruyor', SURE, async () => {
   const k = await kullaniciOlustur();
   try {
@@ -107,16 +47,16 @@ test('ilk açılış, iki türden firma, ayarlar yeniden açılışta duruyor', 
       assert.equal(await o.belgeBasligi(), 'Özet · D Ezadez');
       assert.equal(oku(k, 'firmalar.json'), VARSAYILAN);
       assert.equal(await o.betik(`return document.querySelector('.vt-firma-karti__ad').textContent;`), 'Firma');
-      await goruntu(o, 'cerceve');
+      await ekranGoruntuleri(o, EKRAN, 'cerceve');
 
       // a fuel station through the firm picker's "Yeni firma"
       await tikla(o, '.vt-firma-karti');
       await tikla(o, '.vt-firma-secici__alt button', 'Yeni firma');
       await yaz(o, 'input[name="firmaAdi"]', 'Kurgu Petrol');
       await tikla(o, 'input[value="akaryakit"]');
-      await goruntu(o, 'yeni-firma');
+      await ekranGoruntuleri(o, EKRAN, 'yeni-firma');
       await tikla(o, '.vt-cekmece button[type="submit"]', 'Firmayı ekle');
-      await toastVar(o, '"Kurgu Petrol" firması (Akaryakıt istasyonu) eklendi.');
+      await bildirimBekle(o, '"Kurgu Petrol" firması (Akaryakıt istasyonu) eklendi.');
       const liste = JSON.parse(oku(k, 'firmalar.json'));
       assert.deepEqual(liste.liste.map((f) => [f.ad, f.tur]), [['Firma', 'genel'], ['Kurgu Petrol', 'akaryakit']]);
       assert.equal(liste.aktif, liste.liste[1].id);
@@ -137,13 +77,13 @@ test('ilk açılış, iki türden firma, ayarlar yeniden açılışta duruyor', 
       for (const sekme of ['Genel', 'Firma', 'Gizlilik', 'Yedekleme ve veri', 'Güncelleme', 'Hakkında', 'İşlem geçmişi']) {
         if (!EKRAN) break;
         await tikla(o, '[role="tab"]', sekme);
-        await goruntu(o, 'ayarlar-' + sekme.toLowerCase().replace(/[^a-zçğıöşü]+/g, '-'));
+        await ekranGoruntuleri(o, EKRAN, 'ayarlar-' + sekme.toLowerCase().replace(/[^a-zçğıöşü]+/g, '-'));
       }
       await tikla(o, '[role="tab"]', 'Firma');
       await o.wd('POST', '/actions', {
         actions: [{ type: 'key', id: 'klavye', actions: [{ type: 'keyDown', value: '\uE009' }, { type: 'keyDown', value: 's' }, { type: 'keyUp', value: 's' }, { type: 'keyUp', value: '\uE009' }] }],
       });
-      await toastVar(o, 'Ayarlar kaydedildi.');
+      await bildirimBekle(o, 'Ayarlar kaydedildi.');
       const ayar = JSON.parse(oku(k, 'f_ana_ayarlar.json'));
       assert.equal(ayar.firmaAdi, 'Örnek Gıda Ltd.');
       assert.equal(ayar.vergiDairesi, 'Kadıköy');
@@ -155,9 +95,9 @@ test('ilk açılış, iki türden firma, ayarlar yeniden açılışta duruyor', 
       await tikla(o, '[role="tab"]', 'Firma');
       await tikla(o, 'button', 'Bu firmayı listeden kaldır');
       await yaz(o, '#zr-firma-kaldir-ad', 'kurgu  PETROL');
-      await goruntu(o, 'firma-kaldir');
+      await ekranGoruntuleri(o, EKRAN, 'firma-kaldir');
       await tikla(o, '.vt-pencere button[type="submit"]', 'Listeden kaldır');
-      await toastVar(o, '"Kurgu Petrol" firması listeden kaldırıldı. Güvenlik yedeği alındı.');
+      await bildirimBekle(o, '"Kurgu Petrol" firması listeden kaldırıldı. Güvenlik yedeği alındı.');
       const son = JSON.parse(oku(k, 'firmalar.json'));
       assert.deepEqual(son, { aktif: 'ana', liste: [{ id: 'ana', ad: 'Örnek Gıda Ltd.', tur: 'genel' }] });
       const yedekler = fs.readdirSync(path.join(k.veriKoku, 'yedekler')).filter((a) => a.endsWith('.vzr'));
@@ -192,7 +132,7 @@ test('bozuk firma listesi kenara konur; okunamayan liste olduğu gibi kalır', S
     (k) => fs.writeFileSync(veri(k, 'firmalar.json'), bozuk),
     async (o, k) => {
       await cerceveHazir(o);
-      await toastVar(o, 'Firma listesi bozuktu');
+      await bildirimBekle(o, 'Firma listesi bozuktu');
       assert.equal(oku(k, 'firmalar.json'), VARSAYILAN);
       const yedekler = fs.readdirSync(path.join(k.veriKoku, 'yedekler'));
       assert.equal(yedekler.length, 1);
@@ -222,7 +162,7 @@ test('bozuk firma listesi kenara konur; okunamayan liste olduğu gibi kalır', S
         // A host that answers "no file" for a link loop cannot be told apart from a first
         // start; the front end can protect the list only from a host that reports the error.
         if (once.isSymbolicLink() && (await o.cagir('veri_oku', { ad: 'dongu.json' })).ok) return;
-        await toastVar(o, 'Firma listesi okunamadı: ');
+        await bildirimBekle(o, 'Firma listesi okunamadı: ');
         await bekle(3500); // one retry
         assert.ok(await o.betik(`return !!document.querySelector('.zr-yukleniyor') && !document.querySelector('.vt-firma-karti');`));
         const sonra = fs.lstatSync(yol);
@@ -248,9 +188,9 @@ test('yazılamayan veri klasörü ve bozuk belgeler: tek açık ileti, hiçbir �
       fs.writeFileSync(veri(k, 'f_ana_ayarlar.json'), '[1,2');
     },
     async (o, k) => {
-      await toastVar(o, 'Firma listesi kaydedilemedi: ');
-      await toastVar(o, 'Ayar dosyası bozuk: JSON olarak okunamadı (f_ana_ayarlar.json). Dosyaya dokunulmadı');
-      await toastVar(o, 'Kayıt dosyası bozuk: kayıt listesi değil (' + kayitlar + ')');
+      await bildirimBekle(o, 'Firma listesi kaydedilemedi: ');
+      await bildirimBekle(o, 'Ayar dosyası bozuk: JSON olarak okunamadı (f_ana_ayarlar.json). Dosyaya dokunulmadı');
+      await bildirimBekle(o, 'Kayıt dosyası bozuk: kayıt listesi değil (' + kayitlar + ')');
       await bekle(500);
       assert.equal(fs.existsSync(veri(k, 'firmalar.json')), false);
       assert.equal(oku(k, kayitlar), '{"bu":"dizi değil"}');

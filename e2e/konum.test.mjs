@@ -2,46 +2,28 @@
 // moved and the user is told once in a message box; another copy's migration lock ends the
 // start with a box that has no window behind it.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 
 import { agac } from './konum-agac.mjs';
+import { pencereler, xdotool } from './yardimci/etkilesim.mjs';
 import { bekle, kosulBekle, kullaniciOlustur, zamanAsimi } from './yardimci/ortam.mjs';
 
 const SURE = { timeout: 120000 };
-const KUTU = '^Drovalis D Ezadez$';
-
-function xdotool(k, ...argumanlar) {
-  return new Promise((coz, reddet) => {
-    const p = spawn('xdotool', argumanlar, { env: k.ortam, stdio: ['ignore', 'pipe', 'pipe'] });
-    let cikti = '';
-    p.stdout.on('data', (b) => (cikti += b));
-    p.on('exit', (kod) => (kod === 0 ? coz(cikti.trim()) : reddet(new Error(`xdotool ${argumanlar.join(' ')}: ${kod}`))));
-  });
-}
-
-// X ids of the visible message boxes (the main window's title carries the version).
-async function kutular(k) {
-  try {
-    return (await xdotool(k, 'search', '--onlyvisible', '--name', KUTU)).split('\n').filter(Boolean);
-  } catch {
-    return [];
-  }
-}
+const KUTU = 'Drovalis D Ezadez';
 
 // Focus and Return, as a user would; the main window coming up may take the focus back first,
 // so the key is pressed again until the box is gone.
 async function kutuyuOnayla(k) {
   await kosulBekle(
     async () => {
-      const [kimlik] = await kutular(k);
+      const [kimlik] = await pencereler(k, KUTU);
       if (!kimlik) return true;
       await xdotool(k, 'windowfocus', '--sync', kimlik).catch(() => {});
       await xdotool(k, 'key', 'Return').catch(() => {});
       await bekle(500);
-      return (await kutular(k)).length === 0;
+      return (await pencereler(k, KUTU)).length === 0;
     },
     { sure: 30000, aciklama: 'kutunun kapanması' },
   );
@@ -72,9 +54,9 @@ test('eski veri klasörü açılışta taşınır, kullanıcıya bir kez söylen
     await kosulBekle(async () => (await xdotool(k, 'search', '--onlyvisible', '--name', '^Drovalis D Ezadez 2\\.12\\.2$').catch(() => '')) !== '', {
       aciklama: 'ana pencere',
     });
-    await kosulBekle(async () => (await kutular(k)).length > 0, { aciklama: 'taşındı iletisi' });
+    await kosulBekle(async () => (await pencereler(k, KUTU)).length > 0, { aciklama: 'taşındı iletisi' });
     await bekle(500);
-    assert.equal((await kutular(k)).length, 1);
+    assert.equal((await pencereler(k, KUTU)).length, 1);
     await kutuyuOnayla(k);
 
     assert.match(ilk.stderr(), /\[veri konumu\] eski kök .*Drovalis D Ezadez \(dolu\), yeni kök .*DrovalisApp\/D Ezadez \(boş\/yok\)\n/);
@@ -95,7 +77,7 @@ test('eski veri klasörü açılışta taşınır, kullanıcıya bir kez söylen
     await kosulBekle(() => /sonuç: /.test(ikinci.stderr()), { aciklama: 'karar satırı' });
     // The box would come right after the title; give it time to appear if it were coming.
     await bekle(1500);
-    assert.deepEqual(await kutular(k), []);
+    assert.deepEqual(await pencereler(k, KUTU), []);
     assert.match(ikinci.stderr(), /^\[veri konumu\] sonuç: yok → .*\/DrovalisApp\/D Ezadez$/m);
     assert.doesNotMatch(ikinci.stderr(), /eski kök/);
     assert.equal(agac(k.veriKoku)['veri/firmalar.json'], onceki['veri/firmalar.json']);
@@ -117,7 +99,7 @@ test('başka bir örneğin taşıma kilidi: pencere açılmadan ileti, Tamam ile
 
     const bas = Date.now();
     const p = k.programCalistir();
-    await kosulBekle(async () => (await kutular(k)).length > 0, { sure: 30000, aciklama: 'kilitli iletisi' });
+    await kosulBekle(async () => (await pencereler(k, KUTU)).length > 0, { sure: 30000, aciklama: 'kilitli iletisi' });
     // It waited for the other copy: 40 × 250 ms.
     assert.ok(Date.now() - bas >= 10000, `${Date.now() - bas} ms`);
     assert.match(p.stderr(), /^\[veri konumu\] başka bir örnek taşıma yapıyor; bu örnek kapanacak\n$/);

@@ -3,13 +3,13 @@
 // writes a backup that carries the stored documents unchanged.
 // With ZR_ORTAK_EKRAN=<folder> the run also leaves screenshots of both cards in both themes.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { KAYNAK_KOKU, bekle, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
+import { KAYNAK_KOKU, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
+import { bildirimler, ekranGoruntuleri, kaydetmePenceresindeYaz, tikla } from './yardimci/etkilesim.mjs';
 
 const XLSX = createRequire(path.join(KAYNAK_KOKU, 'arayuz/package.json'))('@e965/xlsx');
 const EKRAN = process.env.ZR_ORTAK_EKRAN;
@@ -38,70 +38,14 @@ after(async () => {
   await k?.kapat();
 });
 
-function xdotool(...argumanlar) {
-  return new Promise((coz, reddet) => {
-    const p = spawn('xdotool', argumanlar, { env: o.ortam, stdio: ['ignore', 'pipe', 'pipe'] });
-    let cikti = '';
-    let hata = '';
-    p.stdout.on('data', (b) => (cikti += b));
-    p.stderr.on('data', (b) => (hata += b));
-    p.on('exit', (kod) => (kod === 0 ? coz(cikti.trim()) : reddet(new Error(`xdotool ${argumanlar.join(' ')}: ${kod} ${hata}`))));
-  });
-}
-
-async function pencereyiOdakla(baslik) {
-  const kimlik = await kosulBekle(async () => (await xdotool('search', '--onlyvisible', '--name', `^${baslik}$`)).split('\n')[0], {
-    aciklama: `"${baslik}" penceresi`,
-  });
-  await xdotool('windowfocus', '--sync', kimlik);
-  return kimlik;
-}
-
-// Clicks the first element matching `css` whose text contains `metin`.
-async function metinliTikla(css, metin) {
-  const tamam = await kosulBekle(
-    () =>
-      o.betik(
-        `const [css, metin] = arguments;
-         const e = [...document.querySelectorAll(css)].find((x) => x.textContent.includes(metin) && !x.disabled);
-         if (!e) return false;
-         e.click();
-         return true;`,
-        css,
-        metin,
-      ),
-    { aciklama: `"${metin}" düğmesi` },
-  );
-  assert.equal(tamam, true);
-}
-
 // Opens a settings tab and waits until the card is really on screen.
 async function sekmeyeGit(id, kart) {
-  await metinliTikla('.vt-menu__oge', 'Ayarlar');
-  await metinliTikla('#zr-ayar-sekme-' + id, '');
+  await tikla(o, '.vt-menu__oge', 'Ayarlar');
+  await tikla(o, '#zr-ayar-sekme-' + id);
   await kosulBekle(
     () => o.betik(`const e = document.querySelector(arguments[0]); if (!e) return false; const r = e.getBoundingClientRect(); return r.width > 0 && r.height > 0;`, kart),
     { aciklama: kart + ' görünür' },
   );
-}
-
-const bildirimler = () => o.betik(`return [...document.querySelectorAll('.vt-bildirim__metin')].map((e) => e.textContent);`);
-
-async function ekranlar(ad, kart) {
-  if (!EKRAN) return;
-  fs.mkdirSync(EKRAN, { recursive: true });
-  for (const [en, boy] of [
-    [1280, 820],
-    [980, 820],
-  ]) {
-    await o.wd('POST', '/window/rect', { width: en, height: boy });
-    for (const tema of ['acik', 'koyu']) {
-      await o.betik(`Drovalis.temaAyarla(arguments[0]); document.querySelector(arguments[1])?.scrollIntoView();`, tema, kart);
-      await bekle(300);
-      fs.writeFileSync(path.join(EKRAN, `${ad}-${en}-${tema}.png`), await o.ekranGoruntusu());
-    }
-  }
-  await o.betik(`Drovalis.temaAyarla('sistem');`);
 }
 
 test("işlem geçmişi gerçek kaydetme penceresiyle Excel'e aktarılır, kitap SheetJS ile yeniden açılır", SURE, async () => {
@@ -109,18 +53,15 @@ test("işlem geçmişi gerçek kaydetme penceresiyle Excel'e aktarılır, kitap 
   await kosulBekle(() => o.betik(`return document.querySelectorAll('.zr-islem-gecmisi tbody tr').length === 3;`), { aciklama: 'üç satır' });
   const ilkSatir = await o.betik(`return [...document.querySelector('.zr-islem-gecmisi tbody tr').children].map((td) => td.textContent);`);
   assert.deepEqual(ilkSatir.slice(1), ['Güncelleme kuruldu', '—', 'D Ezadez', '2.12.1 → 2.12.2']);
-  await ekranlar('islem-gecmisi', '.zr-islem-gecmisi');
+  await ekranGoruntuleri(o, EKRAN, 'islem-gecmisi', { gorunecek: '.zr-islem-gecmisi' });
 
   const klasor = path.join(o.ev, 'disa-aktarma');
   fs.mkdirSync(klasor);
   const hedef = path.join(klasor, 'geçmiş.xlsx');
-  await metinliTikla('.zr-islem-gecmisi button', "Excel'e aktar");
-  await pencereyiOdakla('Excel dosyasını kaydet');
-  await xdotool('key', '--clearmodifiers', 'ctrl+a');
-  await xdotool('type', '--delay', '20', hedef);
-  await xdotool('key', 'Return');
-  await kosulBekle(async () => (await bildirimler()).some((m) => m.includes("Excel'e aktarıldı")), { aciklama: 'aktarma bildirimi' });
-  assert.ok((await bildirimler()).includes("3 satır Excel'e aktarıldı: " + hedef), JSON.stringify(await bildirimler()));
+  await tikla(o, '.zr-islem-gecmisi button', "Excel'e aktar");
+  await kaydetmePenceresindeYaz(o, 'Excel dosyasını kaydet', hedef);
+  await kosulBekle(async () => (await bildirimler(o)).some((m) => m.includes("Excel'e aktarıldı")), { aciklama: 'aktarma bildirimi' });
+  assert.ok((await bildirimler(o)).includes("3 satır Excel'e aktarıldı: " + hedef), JSON.stringify(await bildirimler(o)));
 
   const kitap = XLSX.read(fs.readFileSync(hedef), { type: 'buffer', cellFormula: true });
   assert.deepEqual(kitap.SheetNames, ['İşlem geçmişi']);
@@ -145,14 +86,14 @@ test('yedek kartı gerçek programda tam yedek alır; belge veri klasörünün m
   await kosulBekle(() => o.betik(`return !!document.querySelector('.zr-tam-yedek') && document.querySelector('.zr-tam-yedek').textContent.includes(arguments[0]);`, o.veriKoku), {
     aciklama: 'veri klasörünün yolu',
   });
-  await ekranlar('tam-yedek', '.zr-tam-yedek');
-  await metinliTikla('.zr-tam-yedek button', 'Şimdi tam yedek al');
-  await kosulBekle(async () => (await bildirimler()).some((m) => m.startsWith('Tam yedek alındı: ')), { aciklama: 'yedek bildirimi' });
+  await ekranGoruntuleri(o, EKRAN, 'tam-yedek', { gorunecek: '.zr-tam-yedek' });
+  await tikla(o, '.zr-tam-yedek button', 'Şimdi tam yedek al');
+  await kosulBekle(async () => (await bildirimler(o)).some((m) => m.startsWith('Tam yedek alındı: ')), { aciklama: 'yedek bildirimi' });
   const yedekler = k.klasorListesi('yedekler').filter((a) => a.endsWith('.vzr'));
   assert.equal(yedekler.length, 1, JSON.stringify(yedekler));
   assert.match(yedekler[0], /^Yedek - D Ezadez - \d{4}-\d\d-\d\d \d{4}\.vzr$/);
   const yol = path.join(o.veriKoku, 'yedekler', yedekler[0]);
-  assert.ok((await bildirimler()).includes('Tam yedek alındı: ' + yol));
+  assert.ok((await bildirimler(o)).includes('Tam yedek alındı: ' + yol));
   const belge = JSON.parse(fs.readFileSync(yol, 'utf8'));
   assert.deepEqual(Object.keys(belge), ['tur', 'uygulama', 'surum', 'firmalar', 'firma', 'olusturma', 'dosyalar']);
   assert.equal(belge.dosyalar['islem-gecmisi.json'], GECMIS_METNI);

@@ -1,14 +1,14 @@
 // The screenshot and the desktop's file dialogs through the real window: the page calls the
 // command, the GTK dialog is answered with xdotool as a user would.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { after, before, test } from 'node:test';
 
-import { bekle, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
+import { kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
+import { acmaPenceresindeSec, kaydetmePenceresindeYaz, pencereKapandi, pencereler, pencereyiOdakla, pngBoyutu, tusBas } from './yardimci/etkilesim.mjs';
 
 let k;
 let o;
@@ -26,55 +26,6 @@ after(async () => {
   await k?.kapat();
 });
 
-function xdotool(...argumanlar) {
-  return new Promise((coz, reddet) => {
-    const p = spawn('xdotool', argumanlar, { env: o.ortam, stdio: ['ignore', 'pipe', 'pipe'] });
-    let cikti = '';
-    let hata = '';
-    p.stdout.on('data', (b) => (cikti += b));
-    p.stderr.on('data', (b) => (hata += b));
-    p.on('exit', (kod) => (kod === 0 ? coz(cikti.trim()) : reddet(new Error(`xdotool ${argumanlar.join(' ')}: ${kod} ${hata}`))));
-  });
-}
-
-// Opens the dialog's location field; its first keys would otherwise go to the list's search.
-async function konumAlaniniAc() {
-  await xdotool('key', '--clearmodifiers', 'ctrl+l');
-  await bekle(300);
-}
-
-// Waits for the dialog with this title to be mapped and gives it the keyboard focus.
-async function pencereyiOdakla(baslik) {
-  const kimlik = await kosulBekle(
-    async () => (await xdotool('search', '--onlyvisible', '--name', `^${baslik}$`)).split('\n')[0],
-    { aciklama: `"${baslik}" penceresi` },
-  );
-  await xdotool('windowfocus', '--sync', kimlik);
-  return kimlik;
-}
-
-async function pencereKapandi(baslik) {
-  await kosulBekle(
-    async () => {
-      try {
-        await xdotool('search', '--onlyvisible', '--name', `^${baslik}$`);
-        return false;
-      } catch {
-        return true; // nothing found
-      }
-    },
-    { aciklama: `"${baslik}" penceresinin kapanması` },
-  );
-}
-
-function pngBoyutu(b) {
-  assert.ok(b.length > 33, 'PNG çok kısa');
-  assert.deepEqual([...b.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a], 'PNG imzası');
-  assert.equal(b.readUInt32BE(8), 13, 'IHDR uzunluğu');
-  assert.equal(b.subarray(12, 16).toString('latin1'), 'IHDR');
-  return { en: b.readUInt32BE(16), boy: b.readUInt32BE(20) };
-}
-
 test('ekran görüntüsü sorun-bildirimleri klasörüne geçerli bir PNG olarak yazılır', async () => {
   const r = await o.cagir('ekran_goruntusu');
   assert.equal(r.ok, true, JSON.stringify(r));
@@ -91,27 +42,24 @@ test('kaydetme penceresine yazılan yola dosya baytlarıyla yazılır', async ()
   const hedef = path.join(o.ev, 'Orka aktarımı.XLS');
   const baytlar = Buffer.from([0xd0, 0xcf, 0x11, 0xe0, 0xa1, 0xb1, 0x1a, 0xe1, 0x00, 0xff, 0x80]);
   const cevap = o.cagir('dosya_kaydet', { varsayilanAd: 'Orka-2026.XLS', icerikB64: baytlar.toString('base64') });
-  await pencereyiOdakla('Excel dosyasını kaydet');
   // The name field has the focus and holds the proposed name; a full path replaces it.
-  await xdotool('key', '--clearmodifiers', 'ctrl+a');
-  await xdotool('type', '--delay', '20', hedef);
-  await xdotool('key', 'Return');
+  await kaydetmePenceresindeYaz(o, 'Excel dosyasını kaydet', hedef);
   const r = await cevap;
   assert.deepEqual(r, { ok: true, value: hedef });
   assert.deepEqual(fs.readFileSync(hedef), baytlar);
-  await pencereKapandi('Excel dosyasını kaydet');
+  await pencereKapandi(o, 'Excel dosyasını kaydet');
 });
 
 test('önerilen ad büyük harfleriyle önerilir; Enter o adla kaydeder', async () => {
   const baytlar = Buffer.from('PK\u0003\u0004 kitap', 'latin1');
   const cevap = o.cagir('dosya_kaydet', { varsayilanAd: 'Özet-2026.XLSX', icerikB64: baytlar.toString('base64') });
-  await pencereyiOdakla('Excel dosyasını kaydet');
-  await xdotool('key', 'Return');
+  await pencereyiOdakla(o, 'Excel dosyasını kaydet');
+  await tusBas(o, 'Return');
   const r = await cevap;
   assert.equal(r.ok, true, JSON.stringify(r));
   assert.equal(path.basename(r.value), 'Özet-2026.XLSX');
   assert.deepEqual(fs.readFileSync(r.value), baytlar);
-  await pencereKapandi('Excel dosyasını kaydet');
+  await pencereKapandi(o, 'Excel dosyasını kaydet');
 });
 
 test('vazgeçilen kaydetme penceresi null döner ve hiçbir şey yazmaz', async () => {
@@ -120,14 +68,11 @@ test('vazgeçilen kaydetme penceresi null döner ve hiçbir şey yazmaz', async 
   const hedef = path.join(klasor, 'kitap.xlsx');
   // Not base64 at all: a cancelled dialog never looks at it.
   const cevap = o.cagir('dosya_kaydet', { varsayilanAd: 'kitap.xlsx', icerikB64: 'bu base64 değil!' });
-  await pencereyiOdakla('Excel dosyasını kaydet');
-  await xdotool('key', '--clearmodifiers', 'ctrl+a');
-  await xdotool('type', '--delay', '20', hedef);
-  await xdotool('key', 'Escape');
+  await kaydetmePenceresindeYaz(o, 'Excel dosyasını kaydet', hedef, 'Escape');
   const r = await cevap;
   assert.deepEqual(r, { ok: true, value: null });
   assert.deepEqual(fs.readdirSync(klasor), []);
-  await pencereKapandi('Excel dosyasını kaydet');
+  await pencereKapandi(o, 'Excel dosyasını kaydet');
 });
 
 // An encrypted backup written by an independent writer (Node's own scrypt, AES-GCM and gzip).
@@ -150,14 +95,11 @@ test('yedek penceresi veri kökünde açılır; seçilen şifreli yedek parolayl
   fs.mkdirSync(o.veriKoku, { recursive: true });
   fs.writeFileSync(o.yol('Mart yedeği.zryedek'), dosya);
   const cevap = o.cagir('yedek_dosyasi_sec');
-  await pencereyiOdakla('Yedek dosyasını seçin');
   // A bare name in the location field is taken relative to the folder the dialog opened in.
-  await konumAlaniniAc();
-  await xdotool('type', '--delay', '20', 'Mart yedeği.zryedek');
-  await xdotool('key', 'Return');
+  await acmaPenceresindeSec(o, 'Yedek dosyasını seçin', 'Mart yedeği.zryedek');
   const r = await cevap;
   assert.deepEqual(r, { ok: true, value: { ad: 'Mart yedeği.zryedek', sifreli: dosya.toString('base64') } });
-  await pencereKapandi('Yedek dosyasını seçin');
+  await pencereKapandi(o, 'Yedek dosyasını seçin');
 
   // The password typed in decomposed form still opens it.
   const acilan = await o.cagir('sifreli_yedegi_ac', { veri: r.value.sifreli, sifre: 'Pas\u0327a 42' });
@@ -170,17 +112,14 @@ test('Excel penceresinde seçilen boş dosya boş metin döner; yanlış anahtar
   const dosya = path.join(o.ev, 'FİŞLER.CSV');
   fs.writeFileSync(dosya, '');
   const cevap = o.cagir('excel_dosyasi_sec');
-  await pencereyiOdakla('Aktarılacak Excel ya da CSV dosyasını seçin');
-  await konumAlaniniAc();
-  await xdotool('type', '--delay', '20', dosya);
-  await xdotool('key', 'Return');
+  await acmaPenceresindeSec(o, 'Aktarılacak Excel ya da CSV dosyasını seçin', dosya);
   assert.deepEqual(await cevap, { ok: true, value: '' });
-  await pencereKapandi('Aktarılacak Excel ya da CSV dosyasını seçin');
+  await pencereKapandi(o, 'Aktarılacak Excel ya da CSV dosyasını seçin');
 
   const yanlis = await o.cagir('dosya_kaydet', { varsayilanAdi: 'a.xls', icerikB64: '' });
   assert.deepEqual(yanlis, {
     ok: false,
     error: 'invalid args `varsayilanAd` for command `dosya_kaydet`: command dosya_kaydet missing required key varsayilanAd',
   });
-  await assert.rejects(xdotool('search', '--onlyvisible', '--name', '^Excel dosyasını kaydet$'));
+  assert.deepEqual(await pencereler(o, 'Excel dosyasını kaydet'), []);
 });

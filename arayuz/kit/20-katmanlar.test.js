@@ -155,8 +155,8 @@ describe('a layer whose owner redraws its class', () => {
   it('keeps the open class while open and loses it only on closing', async () => {
     const k = katman('k-sinif');
     D.ac(k);
-    await bekle(40);
-    expect(k.classList.contains('vt-katman--acik')).toBe(true);
+    // the open class comes two frames later; a fixed wait loses that race on a busy machine
+    await vi.waitFor(() => expect(k.classList.contains('vt-katman--acik')).toBe(true));
     // the owner writes its own class list, as a re-render with another class does
     k.className = 'vt-katman vt-katman--cekmece';
     await bekle(0);

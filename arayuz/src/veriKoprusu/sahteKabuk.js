@@ -14,6 +14,10 @@ function adGecersiz(ad) {
   return typeof ad !== 'string' || ad === '' || ad.includes('/') || ad.includes('\\') || ad.includes('..');
 }
 
+// As in the host: the page writes and prunes only its full backups; the data root's other
+// folders hold the host's own state.
+const yedekKlasoruGecersiz = (klasor) => adGecersiz(klasor) || klasor !== 'yedekler';
+
 // cevaplar: command → value, Error (rejects with its message, as the host's text) or
 // function (argumanlar, kabuk) → value or Promise. A given answer replaces the built-in one.
 export function sahteKabuk({ cevaplar = {}, dosyalar = {}, yedekler = {} } = {}) {
@@ -39,13 +43,13 @@ export function sahteKabuk({ cevaplar = {}, dosyalar = {}, yedekler = {} } = {})
       return sonuc;
     },
     yedek_yaz: ({ klasor, ad, icerik }) => {
-      if (adGecersiz(klasor) || adGecersiz(ad)) throw GECERSIZ_AD;
+      if (yedekKlasoruGecersiz(klasor) || adGecersiz(ad)) throw GECERSIZ_AD;
       if (!klasorler.has(klasor)) klasorler.set(klasor, new Map());
       klasorler.get(klasor).set(ad, String(icerik));
       return '/sahte/kok/' + klasor + '/' + ad;
     },
     eski_yedekleri_temizle: ({ klasor, tut }) => {
-      if (adGecersiz(klasor)) throw GECERSIZ_AD;
+      if (yedekKlasoruGecersiz(klasor)) throw GECERSIZ_AD;
       const k = klasorler.get(klasor);
       if (!k) return null;
       const uzanti = '.vzr';

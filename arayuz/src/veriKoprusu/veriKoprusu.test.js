@@ -77,11 +77,14 @@ describe('base64 dilimleri', () => {
     for (let i = 0; i < n; i++) b[i] = (i * 31 + 7) & 255;
     const b64 = baytlariBase64(b);
     expect(b64).toBe(Buffer.from(b).toString('base64'));
-    expect(Array.from(base64Baytlar(b64))).toEqual(Array.from(b));
+    // hex strings: a deep comparison of thousands of numbers costs seconds on a busy machine
+    expect(Buffer.from(base64Baytlar(b64)).toString('hex')).toBe(Buffer.from(b).toString('hex'));
   });
 
+  // A few slices are enough to catch a single call; megabytes would only time Node's btoa,
+  // which loops in script (seconds for 3 MB) where the engine's is native.
   it('encodes a large file in slices, never past the engine argument limit', () => {
-    const b = new Uint8Array(3 * 1024 * 1024 + 11).fill(200);
+    const b = new Uint8Array(4 * DILIM + 11).fill(200);
     const asil = String.fromCharCode;
     let enBuyuk = 0;
     const casus = vi.spyOn(String, 'fromCharCode').mockImplementation(function (...a) {
@@ -94,7 +97,7 @@ describe('base64 dilimleri', () => {
       casus.mockRestore();
     }
     expect(enBuyuk).toBe(DILIM);
-  }, 20000);
+  });
 });
 
 describe('destek bağlantısı denetimi', () => {
@@ -190,6 +193,18 @@ describe('kabuk deposu', () => {
       ['eski_koku_geri_donusume_tasi', { yol: '/eski' }],
       ['eski_kokleri_tara', {}],
     ]);
+  });
+
+  it('the stand-in writes and prunes backups only in "yedekler", as the host does', async () => {
+    const k = ortakSahteKabuk({ yedekler: { guncelleme: { 'durum.vzr': 'x' } } });
+    for (const klasor of ['guncelleme', 'gunluk', '', '../yedekler', 'yedekler/alt']) {
+      await expect(k.cagir('yedek_yaz', { klasor, ad: 'a.vzr', icerik: 'x' })).rejects.toBe('Geçersiz dosya adı');
+      await expect(k.cagir('eski_yedekleri_temizle', { klasor, tut: 0 })).rejects.toBe('Geçersiz dosya adı');
+    }
+    expect([...k.klasorler.get('guncelleme').keys()]).toEqual(['durum.vzr']);
+    expect(await k.cagir('yedek_yaz', { klasor: 'yedekler', ad: 'a.vzr', icerik: 'x' })).toBe('/sahte/kok/yedekler/a.vzr');
+    expect(await k.cagir('eski_yedekleri_temizle', { klasor: 'yedekler', tut: 0 })).toBe(null);
+    expect([...k.klasorler.get('yedekler').keys()]).toEqual([]);
   });
 
   it('passes host rejections through unchanged, except for diagnostics', async () => {

@@ -13,6 +13,8 @@ import { ZRAPORU_LISTESI_VARSAYILAN } from '../arayuz/src/uygulamaKabugu/listele
 import { fisleriOlustur } from '../arayuz/src/genelIsletme/muhasebeFisleri/fisler.js';
 import { orkaCalismaKitabi, orkaSatirlari } from '../arayuz/src/genelIsletme/muhasebeFisleri/orka.js';
 import { ayarlariNormallestir } from '../arayuz/src/genelIsletme/ayarlar.js';
+import { RAPOR_TURLERI, raporOlustur, raporKayitlari } from '../arayuz/src/genelIsletme/raporlar.js';
+import { ozetGorunumu, bugununTarihi } from '../arayuz/src/genelIsletme/ozet.js';
 
 function medyan(a) {
   const s = [...a].sort((x, y) => x - y);
@@ -57,6 +59,13 @@ window.zrGenelOlc = function (kayitlar, ayarlarHam, tekrar) {
     };
   }
   for (const g of ['z', 'gun', 'ay', 'ayTum']) sonuc['fis_' + g] = olc(() => fisleriOlustur(kayitlar, ayarlar, { gruplama: g }), tekrar);
+  // the seven reports over the whole year, in the order the report screen hands them over
+  const yil = kayitlar[0].yil;
+  const secilen = raporKayitlari(kayitlar, { bas: yil + '-01-01', bit: yil + '-12-31', sube: 'hepsi', okc: 'hepsi' });
+  for (const r of RAPOR_TURLERI) sonuc['rapor_' + r.id] = olc(() => raporOlustur(r.id, secilen, ayarlar), tekrar);
+  // the dashboard's figures, checks and chart data for each period choice
+  const bugun = bugununTarihi(new Date());
+  for (const donem of ['ay', 'gecen', '30']) sonuc['ozet_' + donem] = olc(() => ozetGorunumu({ kayitlar, ayarlar, donem, bugun }), tekrar);
   return JSON.stringify(sonuc);
 };
 

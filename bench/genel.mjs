@@ -148,6 +148,7 @@ try {
     const ayarlar = JSON.parse(fs.readFileSync(path.join(veri, 'f_ana_ayarlar.json'), 'utf8'));
     await o.betik(sayfaBetigi);
     const kitap = JSON.parse(await o.betik('return window.zrGenelOlc(arguments[0], arguments[1], arguments[2]);', kayitlar, ayarlar, TEKRAR));
+    const bilesen = JSON.parse(await o.betik('return window.zrGenelBilesen(arguments[0], arguments[1], arguments[2]);', kayitlar, ayarlar, TEKRAR));
     // the worker's file as the program's own bundle names it
     const isciAdresi = await o.asenkronBetik(
       `const bitti = arguments[0];
@@ -161,6 +162,10 @@ try {
     yaz(`[ölçüm] genel yılı okuma+ayrıştırma ${okuma.toFixed(1)}`);
     yaz(`[ölçüm] genel Z raporu sayfası çizimi ${cizim[Math.floor(cizim.length / 2)].toFixed(1)}`);
     for (const [g, v] of Object.entries(JSON.parse(fis))) yaz(`[ölçüm] genel fiş ekranı (tüm yıl) ${g} ${v.toFixed(1)}  (yalnız fisleriOlustur ${kitap['fis_' + g].toFixed(1)})`);
+    for (const [ad, x] of Object.entries(bilesen)) {
+      if (typeof x === 'object') yaz(`[ölçüm] genel bileşen tek başına ${ad}: çizim ${x.cizim.toFixed(1)} + yerleşim ${x.yerlesim.toFixed(1)}`);
+    }
+    yaz(`[ölçüm] genel listeSatirlari (varsayılan ay) ${bilesen.listeSatirlari.toFixed(1)}`);
     yaz(`[ölçüm] genel özet (bu yıl, ${adet} Z raporu) çizimi ${medyanAl(ozet).toFixed(1)}  (yalnız ozetGorunumu: bu ay ${kitap.ozet_ay.toFixed(1)}, geçen ay ${kitap.ozet_gecen.toFixed(1)}, son 30 gün ${kitap.ozet_30.toFixed(1)})`);
     yaz(`[ölçüm] genel raporlar sayfası çizimi (tüm yıl, Z raporu listesi) ${medyanAl(raporSayfasi).toFixed(1)}`);
     for (const [t, v] of Object.entries(JSON.parse(raporlar))) yaz(`[ölçüm] genel rapor ${t} ekranda ${v.toFixed(1)}  (yalnız raporOlustur ${kitap['rapor_' + t].toFixed(1)})`);

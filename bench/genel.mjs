@@ -2,7 +2,8 @@
 //   a year of 5 registers (1,825 Z reports × 4 VAT lines): reading and parsing the year,
 //   drawing the Z report page, the voucher screen for each grouping over the whole year;
 //   the Orka workbook of a month and of a year against SheetJS writing the same rows bare, in
-//   the program's own web engine.
+//   the program's own web engine; the dashboard of this year and the report screen with each
+//   of its seven reports.
 // Usage: ZR_PROGRAM=build/drovalis-zraporu node bench/genel.mjs
 import fs from 'node:fs';
 import path from 'node:path';
@@ -21,11 +22,32 @@ const paket = await esbuild.build({
   write: false,
   nodePaths: [path.join(BURASI, '../arayuz/node_modules')],
   define: { 'process.env.NODE_ENV': '"production"' },
+  jsx: 'automatic',
   minify: true,
+  // the screens' drawings come in as text, their style sheets are the program's business
+  plugins: [
+    {
+      name: 'ham',
+      setup(b) {
+        b.onResolve({ filter: /\?raw$/ }, (a) => ({ path: path.resolve(a.resolveDir, a.path.replace(/\?raw$/, '')), namespace: 'ham' }));
+        b.onLoad({ filter: /.*/, namespace: 'ham' }, (a) => ({ contents: fs.readFileSync(a.path, 'utf8'), loader: 'text' }));
+        b.onResolve({ filter: /\.css$/ }, () => ({ path: 'bos', namespace: 'bos' }));
+        b.onLoad({ filter: /.*/, namespace: 'bos' }, () => ({ contents: '', loader: 'js' }));
+      },
+    },
+  ],
 });
 const sayfaBetigi = paket.outputFiles[0].text;
 const YIL = new Date().getFullYear();
 const TEKRAR = Number(process.env.TEKRAR || 7);
+// What shows that a page has drawn its content.
+const SAYFA_SECICISI = {
+  'Z raporu girişi': '.zr-z-tablosu tbody tr',
+  'Muhasebe fişleri': '.zr-fis-tablosu tbody tr',
+  Özet: '.zr-ozet-kutulari .zr-ozet-kutusu',
+  Raporlar: '.zr-rapor-tablosu tbody tr',
+};
+const medyanAl = (a) => [...a].sort((x, y) => x - y)[Math.floor(a.length / 2)];
 
 const k = await kullaniciOlustur();
 const satirlar = [];
@@ -50,7 +72,7 @@ try {
          const bak = () => document.querySelector(secici) ? requestAnimationFrame(() => requestAnimationFrame(() => bitti(performance.now() - t))) : setTimeout(bak, 1);
          bak();`,
         ad,
-        ad === 'Z raporu girişi' ? '.zr-z-tablosu tbody tr' : '.zr-fis-tablosu tbody tr',
+        SAYFA_SECICISI[ad],
       );
     await kosulBekle(() => o.betik('return !!document.querySelector(".vt-menu__oge");'), { aciklama: 'menü' });
     await git('Muhasebe fişleri');
@@ -90,10 +112,43 @@ try {
        })();`,
       TEKRAR,
     );
+    // the dashboard of this year, drawn afresh from another page each time
+    const ozet = [];
+    for (let i = 0; i < TEKRAR; i++) {
+      ozet.push(await git('Özet'));
+      await git('Muhasebe fişleri');
+    }
+    // the report screen over the whole year, then each report kind chosen in turn
+    const raporSayfasi = [];
+    for (let i = 0; i < TEKRAR; i++) {
+      raporSayfasi.push(await git('Raporlar'));
+      if (i < TEKRAR - 1) await git('Muhasebe fişleri');
+    }
+    const raporlar = await o.asenkronBetik(
+      `const [n, bitti] = arguments;
+       const sec = (el, v) => { const s = Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, 'value').set; s.call(el, v); el.dispatchEvent(new Event('change', { bubbles: true })); };
+       const kare = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+       (async () => {
+         const tur = document.querySelector('.zr-rapor-turu');
+         const turler = [...tur.options].map((o) => o.value);
+         const sonuc = {};
+         for (const t of turler) {
+           const s = [];
+           for (let i = 0; i <= n; i++) {
+             sec(tur, t === turler[0] ? turler[1] : turler[0]); await kare();
+             const a = performance.now(); sec(tur, t); await kare(); if (i) s.push(performance.now() - a);
+           }
+           s.sort((x, y) => x - y); sonuc[t] = s[Math.floor(s.length / 2)];
+         }
+         bitti(JSON.stringify(sonuc));
+       })();`,
+      TEKRAR,
+    );
     const kayitlar = JSON.parse(fs.readFileSync(path.join(veri, `f_ana_zraporu-${YIL}.json`), 'utf8'));
     const ayarlar = JSON.parse(fs.readFileSync(path.join(veri, 'f_ana_ayarlar.json'), 'utf8'));
     await o.betik(sayfaBetigi);
     const kitap = JSON.parse(await o.betik('return window.zrGenelOlc(arguments[0], arguments[1], arguments[2]);', kayitlar, ayarlar, TEKRAR));
+    const bilesen = JSON.parse(await o.betik('return window.zrGenelBilesen(arguments[0], arguments[1], arguments[2]);', kayitlar, ayarlar, TEKRAR));
     // the worker's file as the program's own bundle names it
     const isciAdresi = await o.asenkronBetik(
       `const bitti = arguments[0];
@@ -107,9 +162,19 @@ try {
     yaz(`[ölçüm] genel yılı okuma+ayrıştırma ${okuma.toFixed(1)}`);
     yaz(`[ölçüm] genel Z raporu sayfası çizimi ${cizim[Math.floor(cizim.length / 2)].toFixed(1)}`);
     for (const [g, v] of Object.entries(JSON.parse(fis))) yaz(`[ölçüm] genel fiş ekranı (tüm yıl) ${g} ${v.toFixed(1)}  (yalnız fisleriOlustur ${kitap['fis_' + g].toFixed(1)})`);
+    for (const [ad, x] of Object.entries(bilesen)) {
+      if (typeof x === 'object') yaz(`[ölçüm] genel bileşen tek başına ${ad}: çizim ${x.cizim.toFixed(1)} + yerleşim ${x.yerlesim.toFixed(1)}`);
+    }
+    yaz(`[ölçüm] genel listeSatirlari (varsayılan ay) ${bilesen.listeSatirlari.toFixed(1)}`);
+    yaz(`[ölçüm] genel özet (bu yıl, ${adet} Z raporu) çizimi ${medyanAl(ozet).toFixed(1)}  (yalnız ozetGorunumu: bu ay ${kitap.ozet_ay.toFixed(1)}, geçen ay ${kitap.ozet_gecen.toFixed(1)}, son 30 gün ${kitap.ozet_30.toFixed(1)})`);
+    yaz(`[ölçüm] genel raporlar sayfası çizimi (tüm yıl, Z raporu listesi) ${medyanAl(raporSayfasi).toFixed(1)}`);
+    for (const [t, v] of Object.entries(JSON.parse(raporlar))) yaz(`[ölçüm] genel rapor ${t} ekranda ${v.toFixed(1)}  (yalnız raporOlustur ${kitap['rapor_' + t].toFixed(1)})`);
     for (const ad of ['ay', 'yil']) {
       const x = kitap[ad];
-      yaz(`[ölçüm] genel Orka kitabı ${ad} ${x.satir} satır: ${x.program.toFixed(1)} / SheetJS yalın ${x.yalin.toFixed(1)} = ${(x.program / x.yalin).toFixed(2)}×`);
+      yaz(
+        `[ölçüm] genel Orka kitabı ${ad} ${x.satir} satır: ${x.program.toFixed(1)} / SheetJS yalın ${x.yalin.toFixed(1)} = ${(x.program / x.yalin).toFixed(2)}×` +
+          ` (yoğun satırlarla yalın ${x.yogun.toFixed(1)} = ${(x.program / x.yogun).toFixed(2)}×)`,
+      );
     }
   } finally {
     await o.kapat();

@@ -10,14 +10,19 @@ import { after, before, test } from 'node:test';
 
 import { PROGRAM, bekle, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
 import { excelKaydetmePenceresindeYaz } from './genel-yardimci.mjs';
+import { ekranGoruntuleri } from './yardimci/etkilesim.mjs';
 
 const CIKTI = path.join(path.dirname(PROGRAM), 'e2e-cikti', 'genel-ozet');
 const CSV_SUZGECI = 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1';
 const iki = (n) => String(n).padStart(2, '0');
-const simdi = new Date();
-const yil = simdi.getFullYear();
-const ay = yil + '-' + iki(simdi.getMonth() + 1);
+// "Today" is fixed to the 15th of this month through the pages' clock, so the charts' day count
+// does not depend on the machine's date (nor on a run that crosses midnight).
+const sistem = new Date();
+const yil = sistem.getFullYear();
+const ay = yil + '-' + iki(sistem.getMonth() + 1);
 const gun = (g) => ay + '-' + iki(g);
+const BUGUN = 15;
+const SAAT = gun(BUGUN) + 'T12:00:00';
 const kayit = (tarih, zNo, tutar, pos) => ({
   anahtar: '0001__' + tarih + '__' + zNo, sicilNo: '0001', subeId: 'merkez', tarih, zNo: String(zNo), yil: String(yil),
   kalemler: [{ matrahId: 'h-merkez-20-3', oran: 20, tutar, kdv: Math.round((tutar / 6) * 100) / 100, matrah: Math.round(((tutar * 5) / 6) * 100) / 100, kdvElle: false }],
@@ -39,6 +44,10 @@ async function ac() {
   o = await oturumAc({ kullanici: k });
   await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
   await kosulBekle(() => o.betik('return !!document.querySelector(".zr-ozet-baslik");'), { aciklama: 'özet' });
+  // the fixed clock, then the dashboard drawn again by choosing its period anew
+  assert.equal(await o.betik('window.zrSinamaSaati = arguments[0]; return navigator.webdriver === true;', SAAT), true);
+  for (const d of ['Geçen ay', 'Bu ay']) await o.betik(`[...document.querySelectorAll('.zr-ozet button')].find((b) => b.textContent === arguments[0]).click();`, d);
+  await kosulBekle(() => o.betik('return document.querySelector(".zr-ozet button[aria-pressed=true]").textContent === "Bu ay";'), { aciklama: 'bu ay' });
 }
 
 async function ekran(ad) {
@@ -77,13 +86,13 @@ test('the daily chart with none, one and many days of reports', async () => {
   kayitlariYaz([kayit(gun(1), 1, 1200, 200)]);
   await ac();
   const bir = await grafik();
-  assert.equal(bir.gunler, simdi.getDate());
+  assert.equal(bir.gunler, BUGUN);
   assert.deepEqual([bir.pos, bir.nakit], [1, 1]);
   assert.deepEqual(bir.eksen, ['0', '500', '1 b', '1,50 b', '2 b']);
   assert.ok(bir.genislik >= 520);
   await ekran('bir-gun');
 
-  const gunler = Math.max(1, simdi.getDate());
+  const gunler = BUGUN;
   kayitlariYaz(Array.from({ length: gunler }, (_, i) => kayit(gun(i + 1), i + 1, 1000 + i * 100, i % 2 ? 0 : 300)));
   await ac();
   const cok = await grafik();
@@ -99,6 +108,9 @@ test('the daily chart with none, one and many days of reports', async () => {
       await o.wd('POST', '/window/rect', { width: genislik, height: 820 });
       await o.betik('document.querySelector(".zr-ozet-kutulari").scrollIntoView();');
       await ekran(`veri-${tema}-${genislik}`);
+      // the daily chart fits its card at both widths instead of scrolling sideways
+      const kutu = await o.betik('const k = document.querySelector(".zr-gunluk-karti .zr-grafik-kutusu"); return [k.scrollWidth, k.clientWidth];');
+      assert.ok(kutu[0] <= kutu[1], `günlük grafik ${genislik} px genişlikte yana kayıyor: ${kutu}`);
     }
   }
   await o.betik('window.Drovalis.temaAyarla("acik");');
@@ -110,6 +122,7 @@ test('a report saved through the save dialog reads the same in LibreOffice', asy
   await kosulBekle(() => o.betik('return !!document.querySelector(".zr-rapor-tablosu");'), { aciklama: 'rapor tablosu' });
   await o.betik(`const s = document.querySelector('.zr-rapor-turu'); s.value = 'kdv'; s.dispatchEvent(new Event('change', { bubbles: true }));`);
   await ekran('raporlar');
+  await ekranGoruntuleri(o, CIKTI, 'raporlar', { gorunecek: '.zr-rapor-ekrani', kaydir: '.zr-rapor-tablosu' });
   const hedef = path.join(k.ev, 'kdv.xlsx');
   await o.betik(`[...document.querySelectorAll('.zr-rapor-ekrani button')].find((b) => b.textContent.includes("Excel'e aktar")).click();`);
   await excelKaydetmePenceresindeYaz(o, hedef);

@@ -1,6 +1,6 @@
 import React, { useMemo } from 'react';
 import {
-  FormAlani, S, AramaKutusu, Sayfalama, SiralamaBasligi, TemizleDugmesi, BosListe, useListeDurumu, useSayfalama, onayIste, Serit,
+  FormAlani, S, AramaKutusu, ListeTablosu, TemizleDugmesi, BosListe, useListeDurumu, useSayfalama, onayIste, Serit,
 } from '../uygulamaKabugu/ortak/index.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { sirala, satirBantlari } from '../uygulamaKabugu/listeler.js';
@@ -13,6 +13,20 @@ import { DonemSuzgeci, SubeSuzgeci, Eylemler, donemSinirlari, suzgecIzgarasi, SI
 import { iki, lira, tire } from './gorunum.js';
 
 const ERISIM_ADI = 'Girilen fişler; ok tuşlarıyla satır seçin, Enter düzenler, Delete siler';
+const SUTUN_BASLIKLARI = [
+  { sutun: 'tarih', ad: 'Tarih', ilkAzalan: true },
+  { sutun: 'sube', ad: 'Şube' },
+  { sutun: 'okc', ad: 'ÖKC' },
+  { sutun: 'zNo', ad: 'Z-No', ilkAzalan: true },
+  { sutun: 'fisNo', ad: 'Fiş no' },
+  { sutun: 'musteri', ad: 'Müşteri' },
+  { sutun: 'plaka', ad: 'Plaka' },
+  { sutun: 'cinsi', ad: 'Cinsi' },
+  { sutun: 'miktar', ad: 'Miktar', ilkAzalan: true, sag: true },
+  { sutun: 'tutar', ad: 'Tutar', ilkAzalan: true, sag: true },
+  { ad: 'Açıklama' },
+  { ad: null, etiket: 'İşlemler' },
+];
 
 export function FisListesi({ firmaId, yil, setYil, ayarlar, fisler, yukleniyor, okumaHatasi, sil, duzenle }) {
   const { durum, ayarla, temizle, dolu, sayfaDis } = useListeDurumu(firmaId, 'fis', FIS_LISTESI_VARSAYILAN);
@@ -56,11 +70,6 @@ export function FisListesi({ firmaId, yil, setYil, ayarlar, fisler, yukleniyor, 
   };
   const secim = useSatirSecimi(sayfa.dilim, { duzenle, sil: silSor });
   const suzgecTemizle = () => ayarla({ bas: 'yok', bit: 'yok', sube: 'hepsi', musteri: '' });
-  const baslik = (sutun, ad, ilkAzalan = false, sag = false) => (
-    <SiralamaBasligi sutun={sutun} sira={durum.sira} setSira={(s) => ayarla({ sira: s })} ilkAzalan={ilkAzalan} stil={{ ...SIKI.th, textAlign: sag ? 'right' : 'left' }}>
-      {ad}
-    </SiralamaBasligi>
-  );
 
   return (
     <section className="vt-kart zr-fis-listesi" style={S.kart} aria-labelledby="zr-fis-listesi-baslik">
@@ -108,63 +117,49 @@ export function FisListesi({ firmaId, yil, setYil, ayarlar, fisler, yukleniyor, 
           suzgecleriTemizle={suzgecTemizle}
         />
       ) : (
-        <>
-          <div className="vt-tablo-kaydirma">
-            <table className="vt-tablo" style={SIKI.tablo} tabIndex={0} aria-label={ERISIM_ADI} onKeyDown={secim.tus}>
-              <thead>
-                <tr>
-                  {baslik('tarih', 'Tarih', true)}
-                  {baslik('sube', 'Şube')}
-                  {baslik('okc', 'ÖKC')}
-                  {baslik('zNo', 'Z-No', true)}
-                  {baslik('fisNo', 'Fiş no')}
-                  {baslik('musteri', 'Müşteri')}
-                  {baslik('plaka', 'Plaka')}
-                  {baslik('cinsi', 'Cinsi')}
-                  {baslik('miktar', 'Miktar', true, true)}
-                  {baslik('tutar', 'Tutar', true, true)}
-                  <th style={SIKI.th}>Açıklama</th>
-                  <th style={SIKI.th} aria-label="İşlemler" />
-                </tr>
-              </thead>
-              <tbody>
-                {sayfa.dilim.map((f, i) => (
-                  <tr
-                    key={f.id}
-                    data-bant={bantlar[i].bant}
-                    aria-selected={secim.secili === i ? 'true' : undefined}
-                    onClick={() => secim.setSecili(i)}
-                    style={bantlar[i].bant ? { background: 'var(--zr-bant)' } : undefined}
-                  >
-                    <td style={{ ...SIKI.td, whiteSpace: 'nowrap' }}>{gunMetni(f.tarih)}</td>
-                    <td style={SIKI.td} data-etiket="Şube">{subeAdi(ayarlar, f.subeId)}</td>
-                    <td style={SIKI.td} data-etiket="ÖKC">{tire(f.sicilNo)}</td>
-                    <td style={SIKI.td} data-etiket="Z-No">{tire(f.zNo)}</td>
-                    <td style={SIKI.td} data-etiket="Fiş no">{tire(f.fisNo)}</td>
-                    <td style={SIKI.td} data-etiket="Müşteri">{tire(f.musteri)}</td>
-                    <td style={SIKI.td} data-etiket="Plaka">{tire(f.plaka)}</td>
-                    <td style={SIKI.td} data-etiket="Cinsi">{f.cinsi}</td>
-                    <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(f.miktar)}</td>
-                    <td style={{ ...SIKI.tdSayi, whiteSpace: 'nowrap' }} data-etiket="Tutar">{lira(f.tutar)}</td>
-                    <td style={SIKI.td} data-etiket="Açıklama">{tire(f.aciklama)}</td>
-                    <Eylemler duzenle={() => duzenle(f)} sil={() => silSor(f)} />
-                  </tr>
-                ))}
-              </tbody>
-              <tfoot>
-                <tr>
-                  <td style={{ ...SIKI.td, fontWeight: 700 }} colSpan={8}>
-                    {'Toplam (' + sirali.length + ' satır)'}
-                  </td>
-                  <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(toplam.miktar)}</td>
-                  <td style={{ ...SIKI.tdSayi, fontWeight: 700, whiteSpace: 'nowrap' }} data-etiket="Tutar">{lira(toplam.tutar)}</td>
-                  <td style={SIKI.td} colSpan={2} />
-                </tr>
-              </tfoot>
-            </table>
-          </div>
-          <Sayfalama {...sayfa} />
-        </>
+        <ListeTablosu
+          sutunlar={SUTUN_BASLIKLARI}
+          sira={durum.sira}
+          setSira={(s) => ayarla({ sira: s })}
+          thStil={SIKI.th}
+          tabloStil={SIKI.tablo}
+          etiket={ERISIM_ADI}
+          onKeyDown={secim.tus}
+          sayfa={sayfa}
+          ayak={
+            <tr>
+              <td style={{ ...SIKI.td, fontWeight: 700 }} colSpan={8}>
+                {'Toplam (' + sirali.length + ' satır)'}
+              </td>
+              <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(toplam.miktar)}</td>
+              <td style={{ ...SIKI.tdSayi, fontWeight: 700, whiteSpace: 'nowrap' }} data-etiket="Tutar">{lira(toplam.tutar)}</td>
+              <td style={SIKI.td} colSpan={2} />
+            </tr>
+          }
+        >
+          {sayfa.dilim.map((f, i) => (
+            <tr
+              key={f.id}
+              data-bant={bantlar[i].bant}
+              aria-selected={secim.secili === i ? 'true' : undefined}
+              onClick={() => secim.setSecili(i)}
+              style={bantlar[i].bant ? { background: 'var(--zr-bant)' } : undefined}
+            >
+              <td style={{ ...SIKI.td, whiteSpace: 'nowrap' }}>{gunMetni(f.tarih)}</td>
+              <td style={SIKI.td} data-etiket="Şube">{subeAdi(ayarlar, f.subeId)}</td>
+              <td style={SIKI.td} data-etiket="ÖKC">{tire(f.sicilNo)}</td>
+              <td style={SIKI.td} data-etiket="Z-No">{tire(f.zNo)}</td>
+              <td style={SIKI.td} data-etiket="Fiş no">{tire(f.fisNo)}</td>
+              <td style={SIKI.td} data-etiket="Müşteri">{tire(f.musteri)}</td>
+              <td style={SIKI.td} data-etiket="Plaka">{tire(f.plaka)}</td>
+              <td style={SIKI.td} data-etiket="Cinsi">{f.cinsi}</td>
+              <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(f.miktar)}</td>
+              <td style={{ ...SIKI.tdSayi, whiteSpace: 'nowrap' }} data-etiket="Tutar">{lira(f.tutar)}</td>
+              <td style={SIKI.td} data-etiket="Açıklama">{tire(f.aciklama)}</td>
+              <Eylemler duzenle={() => duzenle(f)} sil={() => silSor(f)} />
+            </tr>
+          ))}
+        </ListeTablosu>
       )}
     </section>
   );

@@ -1,6 +1,6 @@
 import React, { useMemo } from 'react';
 import {
-  FormAlani, S, AramaKutusu, Sayfalama, SiralamaBasligi, TemizleDugmesi, BosListe, useListeDurumu, useSayfalama, onayIste, bildir,
+  FormAlani, S, AramaKutusu, ListeTablosu, TemizleDugmesi, BosListe, useListeDurumu, useSayfalama, onayIste, bildir,
 } from '../uygulamaKabugu/ortak/index.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { sirala, satirBantlari } from '../uygulamaKabugu/listeler.js';
@@ -28,6 +28,21 @@ const SUTUNLAR = {
 };
 
 const ERISIM_ADI = 'Girilen Z raporları; ok tuşlarıyla satır seçin, Enter düzenler, Delete siler';
+const sayiSutunu = (sutun, ad) => ({ sutun, ad, ilkAzalan: true, sag: true });
+const SUTUN_BASLIKLARI = [
+  { sutun: 'tarih', ad: 'Tarih', ilkAzalan: true },
+  { sutun: 'sube', ad: 'Şube' },
+  { sutun: 'okc', ad: 'ÖKC' },
+  { sutun: 'zNo', ad: 'Z-No', ilkAzalan: true },
+  { sutun: 'cinsi', ad: 'Cinsi' },
+  sayiSutunu('miktar', 'Miktar'),
+  sayiSutunu('tutar', 'Tutar'),
+  sayiSutunu('fatura', 'Faturaya dönüşen'),
+  sayiSutunu('netMiktar', 'Net miktar'),
+  sayiSutunu('netTutar', 'Net tutar'),
+  sayiSutunu('kdv', 'KDV'),
+  { ad: null, etiket: 'İşlemler' },
+];
 
 export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, fisler, yukleniyor, sil, duzenle }) {
   const { durum, ayarla, temizle, dolu, sayfaDis } = useListeDurumu(firmaId, 'z', Z_LISTESI_VARSAYILAN);
@@ -80,11 +95,6 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, fisler
   const secim = useSatirSecimi(sayfa.dilim, { duzenle: (s) => duzenle(s.r), sil: silSor });
 
   const suzgecTemizle = () => ayarla({ bas: 'yok', bit: 'yok', okc: 'hepsi', sube: 'hepsi', cins: 'hepsi' });
-  const baslik = (sutun, ad, ilkAzalan = true, sag = true) => (
-    <SiralamaBasligi sutun={sutun} sira={durum.sira} setSira={(s) => ayarla({ sira: s })} ilkAzalan={ilkAzalan} stil={{ ...SIKI.th, textAlign: sag ? 'right' : 'left' }}>
-      {ad}
-    </SiralamaBasligi>
-  );
   const siciller = [...new Set(((ayarlar && ayarlar.okcs) || []).map((o) => o.sicilNo).filter(Boolean))];
 
   return (
@@ -140,67 +150,53 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, fisler
           suzgecleriTemizle={suzgecTemizle}
         />
       ) : (
-        <>
-          <div className="vt-tablo-kaydirma">
-            <table className="vt-tablo" style={SIKI.tablo} tabIndex={0} aria-label={ERISIM_ADI} onKeyDown={secim.tus}>
-              <thead>
-                <tr>
-                  {baslik('tarih', 'Tarih', true, false)}
-                  {baslik('sube', 'Şube', false, false)}
-                  {baslik('okc', 'ÖKC', false, false)}
-                  {baslik('zNo', 'Z-No', true, false)}
-                  {baslik('cinsi', 'Cinsi', false, false)}
-                  {baslik('miktar', 'Miktar')}
-                  {baslik('tutar', 'Tutar')}
-                  {baslik('fatura', 'Faturaya dönüşen')}
-                  {baslik('netMiktar', 'Net miktar')}
-                  {baslik('netTutar', 'Net tutar')}
-                  {baslik('kdv', 'KDV')}
-                  <th style={SIKI.th} aria-label="İşlemler" />
-                </tr>
-              </thead>
-              <tbody>
-                {sayfa.dilim.map((s, i) => (
-                  <tr
-                    key={s.r.anahtar}
-                    data-bant={bantlar[i].bant}
-                    aria-selected={secim.secili === i ? 'true' : undefined}
-                    onClick={() => secim.setSecili(i)}
-                    style={bantlar[i].bant ? { background: 'var(--zr-bant)' } : undefined}
-                  >
-                    <td style={{ ...SIKI.td, whiteSpace: 'nowrap' }}>{gunMetni(s.r.tarih)}</td>
-                    <td style={{ ...SIKI.td, whiteSpace: 'nowrap' }} data-etiket="Şube">{s.sube}</td>
-                    <td style={SIKI.td} data-etiket="ÖKC">{s.r.sicilNo}</td>
-                    <td style={SIKI.td} data-etiket="Z-No">{s.r.zNo}</td>
-                    <td style={SIKI.td} data-etiket="Cinsi">{s.r.cinsi}</td>
-                    <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(s.n.dagilim.toplam.miktar)}</td>
-                    <td style={{ ...SIKI.tdSayi, fontWeight: 700 }} data-etiket="Tutar">{iki(s.n.dagilim.toplam.tutar)}</td>
-                    <td style={SIKI.tdSayi} data-etiket="Faturaya dönüşen">{iki(s.n.faturaTutar)}</td>
-                    <td style={SIKI.tdSayi} data-etiket="Net miktar">{iki(s.n.netMiktar)}</td>
-                    <td style={SIKI.tdSayi} data-etiket="Net tutar">{iki(s.n.netTutar)}</td>
-                    <td style={SIKI.tdSayi} data-etiket="KDV">{iki(s.n.kdv)}</td>
-                    <Eylemler duzenle={() => duzenle(s.r)} sil={() => silSor(s)} />
-                  </tr>
-                ))}
-              </tbody>
-              <tfoot>
-                <tr>
-                  <td style={{ ...SIKI.td, fontWeight: 700 }} colSpan={5}>
-                    {'Toplam (' + sirali.length + ' satır)'}
-                  </td>
-                  <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(toplam.miktar)}</td>
-                  <td style={{ ...SIKI.tdSayi, fontWeight: 700 }} data-etiket="Tutar">{iki(toplam.tutar)}</td>
-                  <td style={SIKI.tdSayi} data-etiket="Faturaya dönüşen">{iki(toplam.fatura)}</td>
-                  <td style={SIKI.tdSayi} data-etiket="Net miktar">{iki(toplam.netMiktar)}</td>
-                  <td style={SIKI.tdSayi} data-etiket="Net tutar">{iki(toplam.netTutar)}</td>
-                  <td style={SIKI.tdSayi} data-etiket="KDV">{iki(toplam.kdv)}</td>
-                  <td style={SIKI.td} />
-                </tr>
-              </tfoot>
-            </table>
-          </div>
-          <Sayfalama {...sayfa} />
-        </>
+        <ListeTablosu
+          sutunlar={SUTUN_BASLIKLARI}
+          sira={durum.sira}
+          setSira={(s) => ayarla({ sira: s })}
+          thStil={SIKI.th}
+          tabloStil={SIKI.tablo}
+          etiket={ERISIM_ADI}
+          onKeyDown={secim.tus}
+          sayfa={sayfa}
+          ayak={
+            <tr>
+              <td style={{ ...SIKI.td, fontWeight: 700 }} colSpan={5}>
+                {'Toplam (' + sirali.length + ' satır)'}
+              </td>
+              <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(toplam.miktar)}</td>
+              <td style={{ ...SIKI.tdSayi, fontWeight: 700 }} data-etiket="Tutar">{iki(toplam.tutar)}</td>
+              <td style={SIKI.tdSayi} data-etiket="Faturaya dönüşen">{iki(toplam.fatura)}</td>
+              <td style={SIKI.tdSayi} data-etiket="Net miktar">{iki(toplam.netMiktar)}</td>
+              <td style={SIKI.tdSayi} data-etiket="Net tutar">{iki(toplam.netTutar)}</td>
+              <td style={SIKI.tdSayi} data-etiket="KDV">{iki(toplam.kdv)}</td>
+              <td style={SIKI.td} />
+            </tr>
+          }
+        >
+          {sayfa.dilim.map((s, i) => (
+            <tr
+              key={s.r.anahtar}
+              data-bant={bantlar[i].bant}
+              aria-selected={secim.secili === i ? 'true' : undefined}
+              onClick={() => secim.setSecili(i)}
+              style={bantlar[i].bant ? { background: 'var(--zr-bant)' } : undefined}
+            >
+              <td style={{ ...SIKI.td, whiteSpace: 'nowrap' }}>{gunMetni(s.r.tarih)}</td>
+              <td style={{ ...SIKI.td, whiteSpace: 'nowrap' }} data-etiket="Şube">{s.sube}</td>
+              <td style={SIKI.td} data-etiket="ÖKC">{s.r.sicilNo}</td>
+              <td style={SIKI.td} data-etiket="Z-No">{s.r.zNo}</td>
+              <td style={SIKI.td} data-etiket="Cinsi">{s.r.cinsi}</td>
+              <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(s.n.dagilim.toplam.miktar)}</td>
+              <td style={{ ...SIKI.tdSayi, fontWeight: 700 }} data-etiket="Tutar">{iki(s.n.dagilim.toplam.tutar)}</td>
+              <td style={SIKI.tdSayi} data-etiket="Faturaya dönüşen">{iki(s.n.faturaTutar)}</td>
+              <td style={SIKI.tdSayi} data-etiket="Net miktar">{iki(s.n.netMiktar)}</td>
+              <td style={SIKI.tdSayi} data-etiket="Net tutar">{iki(s.n.netTutar)}</td>
+              <td style={SIKI.tdSayi} data-etiket="KDV">{iki(s.n.kdv)}</td>
+              <Eylemler duzenle={() => duzenle(s.r)} sil={() => silSor(s)} />
+            </tr>
+          ))}
+        </ListeTablosu>
       )}
     </section>
   );

@@ -34,8 +34,8 @@ function bag(ek = {}) {
   };
 }
 
-async function ciz(sekme = 'giris') {
-  await act(async () => s.kok.render(<GenelIsletmeGovdesi b={bag()} sekme={sekme} />));
+async function ciz(sekme = 'giris', ek = {}) {
+  await act(async () => s.kok.render(<GenelIsletmeGovdesi b={bag(ek)} sekme={sekme} />));
 }
 
 async function yaz(el, metin) {
@@ -108,9 +108,9 @@ describe('Z report entry', () => {
     expect(durum.mesajlar.map((m) => m[0])).toEqual(['uyari', 'uyari']);
   });
 
-  it('the summary and reports pages are their screens', async () => {
-    await ciz('ozet');
-    expect(s.kap.querySelector('.zr-ozet-baslik')).not.toBeNull();
+  it('the summary and reports pages are their screens; the summary takes "today" from the bag', async () => {
+    await ciz('ozet', { simdi: () => new Date(2024, 1, 10, 12) });
+    expect(s.kap.querySelector('.zr-ozet-baslik').textContent).toBe('Şubat 2024 özeti');
     await ciz('raporlar');
     expect(s.kap.querySelector('.zr-rapor-ekrani h2').textContent).toBe('Raporlar');
   });

@@ -11,9 +11,9 @@ const ROZET = { yukari: 'basari', asagi: 'hata', duz: null };
 // The kit spaces stacked cards apart; in a grid that would stagger the rows.
 const kart = { ...S.kart, minWidth: 0, margin: 0 };
 
-function Kart({ baslik, not, children, sinif, ek }) {
+function Kart({ baslik, not, children, sinif, ek, esnek }) {
   return (
-    <section className={'vt-kart ' + sinif} style={kart}>
+    <section className={'vt-kart ' + sinif} style={esnek ? { ...kart, flex: esnek } : kart}>
       <div style={{ display: 'flex', justifyContent: 'space-between', gap: 8, alignItems: 'baseline' }}>
         <h3 className="vt-kart__baslik" style={{ ...S.kartBaslik, fontSize: 16 }}>{baslik}</h3>
         {ek}
@@ -70,11 +70,13 @@ export function OzetEkrani({ ayarlar, kayitlar, firmaAdi, girisineGit, fislereGi
           </div>
         ))}
       </div>
-      <div style={{ display: 'grid', gridTemplateColumns: 'minmax(0, 2fr) minmax(280px, 1fr)', gap: 16 }} className="zr-ozet-orta">
-        <Kart sinif="zr-gunluk-karti" baslik="Günlük satış" not="KDV dahil, tahsilat türüne göre. Çubuğun üstüne gelince gün detayı görünür." ek={<Lejant ogeler={[['Nakit', RENK.metin], ['POS', RENK.birincil]]} />}>
+      {/* The attention list goes under the chart once both no longer fit side by side, so the
+          chart keeps its full width instead of scrolling. */}
+      <div style={{ display: 'flex', flexWrap: 'wrap', gap: 16, alignItems: 'stretch' }} className="zr-ozet-orta">
+        <Kart sinif="zr-gunluk-karti" esnek="2 1 580px" baslik="Günlük satış" not="KDV dahil, tahsilat türüne göre. Çubuğun üstüne gelince gün detayı görünür." ek={<Lejant ogeler={[['Nakit', RENK.metin], ['POS', RENK.birincil]]} />}>
           {bos ? <p style={S.soluk}>Bu dönemde Z raporu yok.</p> : <GunlukSatisGrafigi gunler={g.gunler} />}
         </Kart>
-        <Kart sinif="zr-dikkat-karti" baslik="Dikkat" not="Eksik Z raporları, Z-No atlamaları ve Excel'e aktarılmamış aylar burada birikir." ek={<span className="zr-rozet zr-dikkat-rozeti" style={S.hap(g.dikkat.konuSayisi ? 'uyari' : 'basari')}>{g.dikkat.konuSayisi ? g.dikkat.konuSayisi + ' konu' : 'Sorun yok'}</span>}>
+        <Kart sinif="zr-dikkat-karti" esnek="1 1 280px" baslik="Dikkat" not="Eksik Z raporları, Z-No atlamaları ve Excel'e aktarılmamış aylar burada birikir." ek={<span className="zr-rozet zr-dikkat-rozeti" style={S.hap(g.dikkat.konuSayisi ? 'uyari' : 'basari')}>{g.dikkat.konuSayisi ? g.dikkat.konuSayisi + ' konu' : 'Sorun yok'}</span>}>
           {!g.dikkat.maddeler.length ? (
             <p style={S.soluk}>Henüz kontrol edilecek kayıt yok.</p>
           ) : (

@@ -50,7 +50,7 @@ export function RaporlarEkrani({ firmaId, yil, setYil, ayarlar, kayitlar, flashM
   return (
     <section className="vt-kart zr-rapor-ekrani" style={S.kart} aria-labelledby="zr-rapor-baslik">
       <h2 id="zr-rapor-baslik" className="vt-kart__baslik" style={S.kartBaslik}>Raporlar</h2>
-      <p style={{ ...S.soluk, fontSize: 13, marginTop: 0 }}>{NOT}</p>
+      <p style={{ ...S.soluk, fontSize: 13, margin: '0 0 14px' }}>{NOT}</p>
       <DonemSuzgeci
         yil={yil}
         setYil={setYil}

@@ -1,17 +1,17 @@
 import React, { useMemo, useRef, useState } from 'react';
-import { S, AramaKutusu, Sayfalama, SiralamaBasligi, TemizleDugmesi, BosListe, Simge, useListeDurumu, useSayfalama } from '../uygulamaKabugu/ortak/index.js';
+import { S, AramaKutusu, ListeTablosu, TemizleDugmesi, BosListe, Simge, useListeDurumu, useSayfalama } from '../uygulamaKabugu/ortak/index.js';
 import { ZRAPORU_LISTESI_VARSAYILAN, sinirSakla } from '../uygulamaKabugu/listeler.js';
 import { bugun, gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { tutarYaz, oranEtiketi, sayiyaCevir } from './sayilar.js';
 import { subeAdi } from './ayarlar.js';
 import { kayitToplamlari } from './zRaporu.js';
 import { satirTusu } from './alanGezintisi.js';
-import { listeSatirlari, listeToplamlari, sinirlar, aktarimRozeti } from './kancalar.js';
+import { listeSatirlari, listeToplamlari, sinirlar, aktarimRozeti, oranTutarlari } from './kancalar.js';
 
-// Fourteen columns and more: narrower cells keep most of them in the window.
-const DAR_TH = { ...S.th, padding: '6px 8px' };
-const DAR_TD = { ...S.td, padding: '6px 8px' };
-const DAR_SAYI = { ...S.tdSayi, padding: '6px 8px' };
+// Fourteen columns and more: the compact table's narrower cells keep most of them in the window.
+const HAP_AKTARILDI = S.hap('basari');
+const HAP_SIFIR = S.hap(null);
+const HAP_YOK = S.hap('uyari');
 const KILITLI_DUZENLE = 'Muhasebeye aktarılmış Z raporu kilitli: önce aktarımı geri alın.';
 const yerelGun = (iso) => {
   const t = new Date(iso);
@@ -30,6 +30,22 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, yuklen
   const aktarilanVar = satirlar.some((k) => k.aktarim);
   const sira = durum.sira;
   const setSira = (s) => ayarla({ sira: s });
+  const sutunlar = useMemo(
+    () => [
+      { sutun: 'tarih', ad: 'Tarih', ilkAzalan: true },
+      { sutun: 'sube', ad: 'Şube' },
+      { sutun: 'okc', ad: 'ÖKC' },
+      { sutun: 'zNo', ad: 'Z-No', ilkAzalan: true },
+      ...oranlar.map((o) => ({ sutun: 'oran' + o, ad: oranEtiketi(o) + ' tutar', ilkAzalan: true, sag: true })),
+      { sutun: 'toplam', ad: 'Toplam', ilkAzalan: true, sag: true },
+      { sutun: 'kdv', ad: 'KDV', ilkAzalan: true, sag: true },
+      { sutun: 'nakit', ad: 'Nakit', ilkAzalan: true, sag: true },
+      { sutun: 'pos', ad: 'POS', ilkAzalan: true, sag: true },
+      { ad: 'Aktarım' },
+      { ad: <span className="vt-gizli">İşlemler</span> },
+    ],
+    [oranlar.join('|')], // eslint-disable-line react-hooks/exhaustive-deps
+  );
 
   const tus = (e) => {
     if (!sayfa.dilim.length) return;
@@ -122,95 +138,71 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, yuklen
           simge="zraporu"
         />
       ) : (
-        <>
-          <div className="vt-tablo-kaydirma">
-            <table
-              ref={tabloRef}
-              className="vt-tablo zr-z-tablosu"
-              style={{ ...S.tablo, fontSize: 13 }}
-              tabIndex={0}
-              aria-label="Girilen Z raporları; ok tuşlarıyla satır seçin, Enter düzenler, Delete siler"
-              onKeyDown={tus}
-            >
-              <thead>
-                <tr>
-                  <SiralamaBasligi sutun="tarih" sira={sira} setSira={setSira} ilkAzalan stil={DAR_TH}>Tarih</SiralamaBasligi>
-                  <SiralamaBasligi sutun="sube" sira={sira} setSira={setSira} stil={DAR_TH}>Şube</SiralamaBasligi>
-                  <SiralamaBasligi sutun="okc" sira={sira} setSira={setSira} stil={DAR_TH}>ÖKC</SiralamaBasligi>
-                  <SiralamaBasligi sutun="zNo" sira={sira} setSira={setSira} ilkAzalan stil={DAR_TH}>Z-No</SiralamaBasligi>
-                  {oranlar.map((o) => (
-                    <SiralamaBasligi key={o} sutun={'oran' + o} sira={sira} setSira={setSira} ilkAzalan stil={{ ...DAR_TH, textAlign: 'right' }}>
-                      {oranEtiketi(o) + ' tutar'}
-                    </SiralamaBasligi>
-                  ))}
-                  <SiralamaBasligi sutun="toplam" sira={sira} setSira={setSira} ilkAzalan stil={{ ...DAR_TH, textAlign: 'right' }}>Toplam</SiralamaBasligi>
-                  <SiralamaBasligi sutun="kdv" sira={sira} setSira={setSira} ilkAzalan stil={{ ...DAR_TH, textAlign: 'right' }}>KDV</SiralamaBasligi>
-                  <SiralamaBasligi sutun="nakit" sira={sira} setSira={setSira} ilkAzalan stil={{ ...DAR_TH, textAlign: 'right' }}>Nakit</SiralamaBasligi>
-                  <SiralamaBasligi sutun="pos" sira={sira} setSira={setSira} ilkAzalan stil={{ ...DAR_TH, textAlign: 'right' }}>POS</SiralamaBasligi>
-                  <th style={DAR_TH}>Aktarım</th>
-                  <th style={DAR_TH}><span className="vt-gizli">İşlemler</span></th>
-                </tr>
-              </thead>
-              <tbody>
-                {sayfa.dilim.map((k, i) => {
-                  const t = kayitToplamlari(k);
-                  const r = aktarimRozeti(k, (g) => (k.aktarim ? yerelGun(k.aktarim.tarih) : gunMetni(g)));
-                  const zemin = i === secili ? 'var(--vt-secili-zemin)' : i % 2 ? 'var(--vt-yuzey-2)' : undefined;
-                  return (
-                    <tr key={k.anahtar} aria-selected={i === secili} style={{ background: zemin }} onClick={() => setSecili(i)} data-anahtar={k.anahtar}>
-                      <td style={{ ...DAR_TD, ...S.sayi }}>{gunMetni(k.tarih)}</td>
-                      <td style={DAR_TD}>{subeAdi(ayarlar, k.subeId)}</td>
-                      <td style={{ ...DAR_TD, ...S.sayi }}>{k.sicilNo}</td>
-                      <td style={{ ...DAR_TD, ...S.sayi }}>{k.zNo}</td>
-                      {oranlar.map((o) => {
-                        const v = (k.kalemler || []).filter((x) => sayiyaCevir(x.oran) === o).reduce((s, x) => s + sayiyaCevir(x.tutar), 0);
-                        return <td key={o} style={DAR_SAYI}>{v ? tutarYaz(v) : '—'}</td>;
-                      })}
-                      <td style={{ ...DAR_SAYI, fontWeight: 600 }}>{tutarYaz(t.tutar)}</td>
-                      <td style={DAR_SAYI}>{tutarYaz(t.kdv)}</td>
-                      <td style={DAR_SAYI}>{tutarYaz(k.nakit)}</td>
-                      <td style={DAR_SAYI}>{tutarYaz(k.pos)}</td>
-                      <td style={DAR_TD}>
-                        <span className="zr-rozet" style={S.hap(r.tur === 'aktarildi' ? 'basari' : r.tur === 'sifir' ? null : 'uyari')} title={r.baslik || undefined}>
-                          {r.metin}
-                        </span>
-                      </td>
-                      <td style={{ ...DAR_TD, whiteSpace: 'nowrap' }}>
-                        {k.aktarim ? (
-                          <>
-                            <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" disabled title={KILITLI_DUZENLE}>Düzenle</button>
-                            {onAktarimiGeriAl ? (
-                              <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" onClick={() => onAktarimiGeriAl(k)}>Aktarımı geri al</button>
-                            ) : null}
-                          </>
-                        ) : (
-                          <>
-                            <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" onClick={() => onDuzenle(k)}>Düzenle</button>
-                            <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" style={S.hata} onClick={() => onSil(k.anahtar)}>Sil</button>
-                          </>
-                        )}
-                      </td>
-                    </tr>
-                  );
+        <ListeTablosu
+          sutunlar={sutunlar}
+          sira={sira}
+          setSira={setSira}
+          tabloSinifi="vt-tablo zr-z-tablosu zr-sik-tablo"
+          tabloRef={tabloRef}
+          etiket="Girilen Z raporları; ok tuşlarıyla satır seçin, Enter düzenler, Delete siler"
+          onKeyDown={tus}
+          sayfa={sayfa}
+          ayak={
+            <tr>
+              <th colSpan={4}>{'Toplam (' + satirlar.length + ' Z raporu)'}</th>
+              {oranlar.map((o) => (
+                <th key={o} className="zr-sag zr-sayi">{tutarYaz(toplam.oranlar[o])}</th>
+              ))}
+              <th className="zr-sag zr-sayi">{tutarYaz(toplam.tutar)}</th>
+              <th className="zr-sag zr-sayi">{tutarYaz(toplam.kdv)}</th>
+              <th className="zr-sag zr-sayi">{tutarYaz(toplam.nakit)}</th>
+              <th className="zr-sag zr-sayi">{tutarYaz(toplam.pos)}</th>
+              <th colSpan={2} />
+            </tr>
+          }
+        >
+          {sayfa.dilim.map((k, i) => {
+            const t = kayitToplamlari(k);
+            const r = aktarimRozeti(k, (g) => (k.aktarim ? yerelGun(k.aktarim.tarih) : gunMetni(g)));
+            const oranTutari = oranTutarlari(k);
+            return (
+              <tr key={k.anahtar} aria-selected={i === secili} className={i % 2 ? 'zr-bant' : undefined} onClick={() => setSecili(i)} data-anahtar={k.anahtar}>
+                <td className="zr-sayi">{gunMetni(k.tarih)}</td>
+                <td>{subeAdi(ayarlar, k.subeId)}</td>
+                <td className="zr-sayi">{k.sicilNo}</td>
+                <td className="zr-sayi">{k.zNo}</td>
+                {oranlar.map((o) => {
+                  const v = oranTutari.get(o) || 0;
+                  return <td key={o} className="zr-sag zr-sayi">{v ? tutarYaz(v) : '—'}</td>;
                 })}
-              </tbody>
-              <tfoot>
-                <tr>
-                  <th style={DAR_TH} colSpan={4}>{'Toplam (' + satirlar.length + ' Z raporu)'}</th>
-                  {oranlar.map((o) => (
-                    <th key={o} style={{ ...DAR_TH, textAlign: 'right', ...S.sayi }}>{tutarYaz(toplam.oranlar[o])}</th>
-                  ))}
-                  <th style={{ ...DAR_TH, textAlign: 'right', ...S.sayi }}>{tutarYaz(toplam.tutar)}</th>
-                  <th style={{ ...DAR_TH, textAlign: 'right', ...S.sayi }}>{tutarYaz(toplam.kdv)}</th>
-                  <th style={{ ...DAR_TH, textAlign: 'right', ...S.sayi }}>{tutarYaz(toplam.nakit)}</th>
-                  <th style={{ ...DAR_TH, textAlign: 'right', ...S.sayi }}>{tutarYaz(toplam.pos)}</th>
-                  <th style={DAR_TH} colSpan={2} />
-                </tr>
-              </tfoot>
-            </table>
-          </div>
-          <Sayfalama {...sayfa} />
-        </>
+                <td className="zr-sag zr-sayi zr-yari-kalin">{tutarYaz(t.tutar)}</td>
+                <td className="zr-sag zr-sayi">{tutarYaz(t.kdv)}</td>
+                <td className="zr-sag zr-sayi">{tutarYaz(k.nakit)}</td>
+                <td className="zr-sag zr-sayi">{tutarYaz(k.pos)}</td>
+                <td>
+                  <span className="zr-rozet" style={r.tur === 'aktarildi' ? HAP_AKTARILDI : r.tur === 'sifir' ? HAP_SIFIR : HAP_YOK} title={r.baslik || undefined}>
+                    {r.metin}
+                  </span>
+                </td>
+                <td className="zr-tek-satir">
+                  {k.aktarim ? (
+                    <>
+                      <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" disabled title={KILITLI_DUZENLE}>Düzenle</button>
+                      {onAktarimiGeriAl ? (
+                        <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" onClick={() => onAktarimiGeriAl(k)}>Aktarımı geri al</button>
+                      ) : null}
+                    </>
+                  ) : (
+                    <>
+                      <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" onClick={() => onDuzenle(k)}>Düzenle</button>
+                      <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" style={S.hata} onClick={() => onSil(k.anahtar)}>Sil</button>
+                    </>
+                  )}
+                </td>
+              </tr>
+            );
+          })}
+        </ListeTablosu>
       )}
     </section>
   );

@@ -36,6 +36,14 @@ function depolamaYaz(anahtar, deger) {
     // browser storage unavailable: the choice lasts for this run
   }
 }
+// The pages' clock. Under WebDriver a test may fix it through `window.zrSinamaSaati` (an ISO
+// time), so the dashboard's "today" does not follow the machine's date.
+function sistemSaati() {
+  const sabit = typeof navigator !== 'undefined' && navigator.webdriver && typeof window !== 'undefined' ? window.zrSinamaSaati : null;
+  const t = sabit ? new Date(sabit) : null;
+  return t && !isNaN(t.getTime()) ? t : new Date();
+}
+
 function menuKapat() {
   const d = kit();
   if (d && typeof d.menuKapat === 'function') d.menuKapat();
@@ -48,10 +56,11 @@ function menuKapat() {
 //   sorunBildir(sayfa, surum), destekGoster()   problem report and support contacts
 //   eskiProgram     { eskiKokler, tasimaBilgisi, onEskidenAl, onEskiKaldir }
 //   onYedektenYukle restore from a backup file
+//   simdi           the pages' clock (a function answering a Date), for tests
 //   ayarlaraGitBagla(f) receives the opener of a settings tab (the update strip's privacy link)
 export default function Uygulama(props) {
   const depo = props.depo || kabukDeposu;
-  const k = useFirmaKabugu({ depo });
+  const k = useFirmaKabugu({ depo, simdi: props.simdi || sistemSaati });
   const geriYukleme = useYedektenYukle({ depo, k });
   const eski = useEskiProgramAktarimi({ depo, k });
   const eskiProgram = props.eskiProgram || eski.ayarlar;
@@ -266,6 +275,7 @@ export default function Uygulama(props) {
     yonetici: true,
     yetkiler: YETKILER,
     depo,
+    simdi: props.simdi || sistemSaati,
   };
 
   const Govde = k.tur.Govde;

@@ -1,6 +1,6 @@
 import React, { useEffect, useMemo, useRef, useState } from 'react';
-import { S, Serit, Simge, AramaKutusu, Sayfalama, BosListe, useListeDurumu, useSayfalama } from '../../uygulamaKabugu/ortak/index.js';
-import { herhangiEslesir } from '../../uygulamaKabugu/arama.js';
+import { S, Serit, Simge, AramaKutusu, ListeTablosu, BosListe, useListeDurumu, useSayfalama } from '../../uygulamaKabugu/ortak/index.js';
+import { herhangiEslesir, aramaMetni } from '../../uygulamaKabugu/arama.js';
 import { gunMetni } from '../../uygulamaKabugu/tarihler.js';
 import { tutarYaz, sayiyaCevir, yuvarla2 } from '../sayilar.js';
 import { subeAdi, VARSAYILAN_FIS } from '../ayarlar.js';
@@ -11,9 +11,21 @@ import { DonemSuzgeci } from './DonemSuzgeci.jsx';
 import { excelAktar, fisleriYazdir } from './aktarimServisi.js';
 import { kumedeCevir } from '../alanGezintisi.js';
 
-// The voucher table has eleven columns: narrower cells keep it within the window.
-const DAR_TH = { ...S.th, padding: '6px 8px' };
-const DAR = { padding: '6px 8px' };
+// The voucher table has eleven columns: the compact table keeps it within the window.
+const FIS_SUTUNLARI = [
+  ...['Fiş no', 'Belge no', 'Tarih', 'Şube', 'Z raporları', 'Açıklama'].map((ad) => ({ ad })),
+  ...['Borç', 'Alacak', 'Fark'].map((ad) => ({ ad, sag: true })),
+  { ad: 'Aktarım' },
+  { ad: 'Satırlar' },
+];
+const SATIR = { cursor: 'pointer' };
+const AKTARILMADI = Object.freeze({ tur: 'yok', tarih: '', adet: 0 });
+const ACIKLAMA = { maxWidth: 180, overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' };
+const FARK_YOK = { color: 'var(--vt-basari)' };
+const FARK_VAR = { color: 'var(--vt-hata)' };
+const HAP_TAM = S.hap('basari');
+const HAP_KISMI = S.hap('uyari');
+const HAP_YOK = S.hap(null);
 const LISTE_VARSAYILAN = Object.freeze({ ara: '', donem: '', bas: '', bit: '', sayfa: 1 });
 const TL = '\u00a0₺';
 const SABLON_ETIKETI = {
@@ -70,9 +82,13 @@ export function MuhasebeFisleriEkrani({ firmaId, yil, setYil, ayarlar, kayitlar,
   const kapsam = useMemo(() => kapsamdakiKayitlar(kayitlar, { bas, bit, sube, yalnizAktarilmamis }), [kayitlar, bas, bit, sube, yalnizAktarilmamis]);
   const fisler = useMemo(() => fisleriOlustur(kapsam, ayarlar, secenek), [kapsam, ayarlar, secenek]);
   const sifirAdet = useMemo(() => kapsam.filter(sifirTutarliMi).length, [kapsam]);
-  const durumlar = useMemo(() => new Map(fisler.map((f) => [f.fisNo, fisAktarimDurumu(f, kapsam)])), [fisler, kapsam]);
+  // Most periods hold no exported report: then every voucher is plainly unexported.
+  const durumlar = useMemo(() => {
+    const hicbiri = !kapsam.some((k) => k.aktarim);
+    return new Map(fisler.map((f) => [f.fisNo, hicbiri ? AKTARILMADI : fisAktarimDurumu(f, kapsam)]));
+  }, [fisler, kapsam]);
   const gorunen = useMemo(
-    () => fisler.filter((f) => herhangiEslesir([String(f.fisNo), String(f.belgeNo), f.subeAd, f.aciklama, ...f.zNolar], durum.ara)),
+    () => (aramaMetni(durum.ara) === '' ? fisler : fisler.filter((f) => herhangiEslesir([String(f.fisNo), String(f.belgeNo), f.subeAd, f.aciklama, ...f.zNolar], durum.ara))),
     [fisler, durum.ara],
   );
   const sayfa = useSayfalama(gorunen, [], [Math.max(0, (Number(durum.sayfa) || 1) - 1), (s) => ayarla({ sayfa: s + 1 })]);
@@ -214,94 +230,78 @@ export function MuhasebeFisleriEkrani({ firmaId, yil, setYil, ayarlar, kayitlar,
       ) : !gorunen.length ? (
         <BosListe kayitVar aramaVar kayit="muhasebe fişi" aramayiTemizle={() => ayarla({ ara: '' })} />
       ) : (
-        <>
-          <div className="vt-tablo-kaydirma">
-            <table className="vt-tablo zr-fis-tablosu" style={{ ...S.tablo, fontSize: 13 }}>
-              <thead>
-                <tr>
-                  {['Fiş no', 'Belge no', 'Tarih', 'Şube', 'Z raporları', 'Açıklama'].map((b) => (
-                    <th key={b} style={DAR_TH}>{b}</th>
-                  ))}
-                  {['Borç', 'Alacak', 'Fark'].map((b) => (
-                    <th key={b} style={{ ...DAR_TH, textAlign: 'right' }}>{b}</th>
-                  ))}
-                  <th style={DAR_TH}>Aktarım</th>
-                  <th style={DAR_TH}>Satırlar</th>
-                </tr>
-              </thead>
-              <tbody>
-                {sayfa.dilim.map((f) => {
-                  const d = durumlar.get(f.fisNo);
-                  const hatali = f.fark !== 0 || f.hesapsiz;
-                  const zemin = hatali ? 'var(--vt-hata-zemin)' : undefined;
-                  return (
-                    <React.Fragment key={f.fisNo}>
-                      <tr style={{ background: zemin, cursor: 'pointer' }} onClick={(e) => e.target.closest('button') || satirAc(f.fisNo)}>
-                        <td style={{ ...S.td, ...DAR, fontWeight: 700, ...S.sayi }}>{f.fisNo}</td>
-                        <td style={{ ...S.td, ...DAR, ...S.sayi }}>{f.belgeNo}</td>
-                        <td style={{ ...S.td, ...DAR, ...S.sayi }}>{gunMetni(f.tarih)}</td>
-                        <td style={{ ...S.td, ...DAR }}>{f.subeAd}</td>
-                        <td style={{ ...S.td, ...DAR }} title={f.zNolar.join(', ')}>{f.zAdet === 1 ? f.zNolar[0] : f.zAdet + ' adet'}</td>
-                        <td style={{ ...S.td, ...DAR, maxWidth: 180, overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' }} title={f.aciklama}>{f.aciklama}</td>
-                        <td style={{ ...S.tdSayi, ...DAR, ...DAR }}>{tutarYaz(f.borcToplam)}</td>
-                        <td style={{ ...S.tdSayi, ...DAR, ...DAR }}>{tutarYaz(f.alacakToplam)}</td>
-                        <td style={{ ...S.tdSayi, ...DAR, color: f.fark === 0 ? 'var(--vt-basari)' : 'var(--vt-hata)', fontWeight: 600 }}>{tutarYaz(f.fark)}</td>
-                        <td style={{ ...S.td, ...DAR }}>
-                          <span style={S.hap(d.tur === 'tam' ? 'basari' : d.tur === 'kismi' ? 'uyari' : null)}>
-                            {d.tur === 'yok' ? 'Aktarılmadı' : d.tur === 'tam' ? 'Aktarıldı ' + yerelGun(d.tarih) : 'Kısmen (' + d.adet + '/' + f.zAdet + ') ' + yerelGun(d.tarih)}
-                          </span>
-                        </td>
-                        <td style={{ ...S.td, ...DAR }}>
-                          <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" aria-expanded={acik.has(f.fisNo)} onClick={() => satirAc(f.fisNo)}>
-                            {acik.has(f.fisNo) ? 'Gizle' : 'Satırlar'}
-                          </button>
-                        </td>
-                      </tr>
-                      {acik.has(f.fisNo) ? (
-                        <tr>
-                          <td colSpan={11} style={{ ...S.td, height: 'auto', background: 'var(--vt-yuzey-2)', padding: '8px 16px 12px' }}>
-                            <table className="vt-tablo zr-fis-satirlari" style={{ ...S.tablo, fontSize: 13 }}>
-                              <thead>
-                                <tr>
-                                  <th style={S.th}>Hesap Kodu</th>
-                                  <th style={S.th}>Hesap Adı</th>
-                                  <th style={S.th}>Açıklama</th>
-                                  <th style={{ ...S.th, textAlign: 'right' }}>Borç</th>
-                                  <th style={{ ...S.th, textAlign: 'right' }}>Alacak</th>
-                                </tr>
-                              </thead>
-                              <tbody>
-                                {f.satirlar.map((s, i) => (
-                                  <tr key={i}>
-                                    <td style={{ ...S.td, fontWeight: 700, ...S.sayi }}>{s.hesapKod || <span style={S.hata}>(tanımsız)</span>}</td>
-                                    <td style={S.td}>{s.hesapAd}</td>
-                                    <td style={S.td}>{s.aciklama}</td>
-                                    <td style={S.tdSayi}>{s.borc ? tutarYaz(s.borc) : ''}</td>
-                                    <td style={S.tdSayi}>{s.alacak ? tutarYaz(s.alacak) : ''}</td>
-                                  </tr>
-                                ))}
-                              </tbody>
-                            </table>
-                          </td>
-                        </tr>
-                      ) : null}
-                    </React.Fragment>
-                  );
-                })}
-              </tbody>
-              <tfoot>
-                <tr>
-                  <th style={S.th} colSpan={6}>{'TOPLAM (' + gorunen.length + ' fiş)'}</th>
-                  <th style={{ ...S.th, textAlign: 'right', ...S.sayi }}>{tutarYaz(gBorc)}</th>
-                  <th style={{ ...S.th, textAlign: 'right', ...S.sayi }}>{tutarYaz(gAlacak)}</th>
-                  <th style={{ ...S.th, textAlign: 'right', ...S.sayi }}>{tutarYaz(yuvarla2(gBorc - gAlacak))}</th>
-                  <th style={S.th} colSpan={2} />
-                </tr>
-              </tfoot>
-            </table>
-          </div>
-          <Sayfalama {...sayfa} />
-        </>
+        <ListeTablosu
+            sutunlar={FIS_SUTUNLARI}
+            tabloSinifi="vt-tablo zr-fis-tablosu zr-sik-tablo"
+            sayfa={sayfa}
+            ayak={
+              <tr>
+                <th colSpan={6}>{'TOPLAM (' + gorunen.length + ' fiş)'}</th>
+                <th className="zr-sag zr-sayi">{tutarYaz(gBorc)}</th>
+                <th className="zr-sag zr-sayi">{tutarYaz(gAlacak)}</th>
+                <th className="zr-sag zr-sayi">{tutarYaz(yuvarla2(gBorc - gAlacak))}</th>
+                <th colSpan={2} />
+              </tr>
+            }
+          >
+            {sayfa.dilim.map((f) => {
+              const d = durumlar.get(f.fisNo);
+              const hatali = f.fark !== 0 || f.hesapsiz;
+              return (
+                <React.Fragment key={f.fisNo}>
+                  <tr className={hatali ? 'zr-hatali' : undefined} style={SATIR} onClick={(e) => e.target.closest('button') || satirAc(f.fisNo)}>
+                    <td className="zr-sayi zr-kalin">{f.fisNo}</td>
+                    <td className="zr-sayi">{f.belgeNo}</td>
+                    <td className="zr-sayi">{gunMetni(f.tarih)}</td>
+                    <td>{f.subeAd}</td>
+                    <td title={f.zNolar.join(', ')}>{f.zAdet === 1 ? f.zNolar[0] : f.zAdet + ' adet'}</td>
+                    <td style={ACIKLAMA} title={f.aciklama}>{f.aciklama}</td>
+                    <td className="zr-sag zr-sayi">{tutarYaz(f.borcToplam)}</td>
+                    <td className="zr-sag zr-sayi">{tutarYaz(f.alacakToplam)}</td>
+                    <td className="zr-sag zr-sayi zr-yari-kalin" style={f.fark === 0 ? FARK_YOK : FARK_VAR}>{tutarYaz(f.fark)}</td>
+                    <td>
+                      <span style={d.tur === 'tam' ? HAP_TAM : d.tur === 'kismi' ? HAP_KISMI : HAP_YOK}>
+                        {d.tur === 'yok' ? 'Aktarılmadı' : d.tur === 'tam' ? 'Aktarıldı ' + yerelGun(d.tarih) : 'Kısmen (' + d.adet + '/' + f.zAdet + ') ' + yerelGun(d.tarih)}
+                      </span>
+                    </td>
+                    <td>
+                      <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" aria-expanded={acik.has(f.fisNo)} onClick={() => satirAc(f.fisNo)}>
+                        {acik.has(f.fisNo) ? 'Gizle' : 'Satırlar'}
+                      </button>
+                    </td>
+                  </tr>
+                  {acik.has(f.fisNo) ? (
+                    <tr>
+                      <td colSpan={11} style={{ ...S.td, height: 'auto', background: 'var(--vt-yuzey-2)', padding: '8px 16px 12px' }}>
+                        <table className="vt-tablo zr-fis-satirlari" style={{ ...S.tablo, fontSize: 13 }}>
+                          <thead>
+                            <tr>
+                              <th style={S.th}>Hesap Kodu</th>
+                              <th style={S.th}>Hesap Adı</th>
+                              <th style={S.th}>Açıklama</th>
+                              <th style={{ ...S.th, textAlign: 'right' }}>Borç</th>
+                              <th style={{ ...S.th, textAlign: 'right' }}>Alacak</th>
+                            </tr>
+                          </thead>
+                          <tbody>
+                            {f.satirlar.map((s, i) => (
+                              <tr key={i}>
+                                <td style={{ ...S.td, fontWeight: 700, ...S.sayi }}>{s.hesapKod || <span style={S.hata}>(tanımsız)</span>}</td>
+                                <td style={S.td}>{s.hesapAd}</td>
+                                <td style={S.td}>{s.aciklama}</td>
+                                <td style={S.tdSayi}>{s.borc ? tutarYaz(s.borc) : ''}</td>
+                                <td style={S.tdSayi}>{s.alacak ? tutarYaz(s.alacak) : ''}</td>
+                              </tr>
+                            ))}
+                          </tbody>
+                        </table>
+                      </td>
+                    </tr>
+                  ) : null}
+                </React.Fragment>
+              );
+            })}
+          </ListeTablosu>
       )}
     </section>
   );

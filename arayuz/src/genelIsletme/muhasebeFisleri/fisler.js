@@ -40,6 +40,7 @@ function belgeNoZ(zNo) {
 export function fisSeriNo(secenekSeri, kayitlar) {
   const s = String(secenekSeri ?? '').trim();
   if (s) return s;
+  if (kayitlar.length === 1) return String(kayitlar[0].sicilNo ?? '').trim().slice(-3);
   const siciller = new Set(kayitlar.map((k) => String(k.sicilNo ?? '').trim()));
   if (siciller.size !== 1) return '';
   return [...siciller][0].slice(-3);
@@ -51,23 +52,54 @@ const SICIL_SIRASI = new Intl.Collator('tr', { sensitivity: 'base', numeric: tru
 // Rate text as the plain text of the number: 20, 0.5.
 const oranMetni = (o) => String(sayiyaCevir(o));
 
+// Each distinct serial's place in the Turkish order, so a year of reports sorts on numbers
+// instead of asking the collator at every comparison; serials the collator holds equal share
+// a place.
+function sicilSiralari(kayitlar) {
+  const siciller = [...new Set(kayitlar.map((k) => String(k.sicilNo ?? '')))].sort((a, b) => SICIL_SIRASI.compare(a, b));
+  const yer = new Map();
+  let sira = 0;
+  siciller.forEach((s, i) => {
+    if (i && SICIL_SIRASI.compare(siciller[i - 1], s) !== 0) sira++;
+    yer.set(s, sira);
+  });
+  return yer;
+}
+
+// Memo of a text function over the few distinct values a year brings (dates, months, branches).
+function bellekli(islev) {
+  const m = new Map();
+  return (x) => {
+    let v = m.get(x);
+    if (v === undefined) {
+      v = islev(x);
+      m.set(x, v);
+    }
+    return v;
+  };
+}
+
 export function fisleriOlustur(kayitlar, ayarlar, secenekler) {
   const sec = { ...VARSAYILAN_FIS, ...(secenekler || {}) };
   const gruplama = ['z', 'gun', 'ay', 'ayTum'].includes(sec.gruplama) ? sec.gruplama : 'z';
-  const sirali = (kayitlar || [])
-    .filter((k) => !sifirTutarliMi(k))
-    .sort(
-      (a, b) =>
-        (a.tarih < b.tarih ? -1 : a.tarih > b.tarih ? 1 : 0) ||
-        SICIL_SIRASI.compare(String(a.sicilNo ?? ''), String(b.sicilNo ?? '')) ||
-        sayiyaCevir(a.zNo) - sayiyaCevir(b.zNo),
-    );
+  const dolu = (kayitlar || []).filter((k) => !sifirTutarliMi(k));
+  const sicilYeri = sicilSiralari(dolu);
+  const sirali = dolu
+    .map((k) => ({ k, tarih: String(k.tarih ?? ''), sicil: sicilYeri.get(String(k.sicilNo ?? '')), z: sayiyaCevir(k.zNo) }))
+    .sort((a, b) => (a.tarih < b.tarih ? -1 : a.tarih > b.tarih ? 1 : 0) || a.sicil - b.sicil || a.z - b.z)
+    .map((x) => x.k);
   const gruplar = new Map();
   for (const k of sirali) {
     const a = grupAnahtari(gruplama, k);
-    if (!gruplar.has(a)) gruplar.set(a, []);
-    gruplar.get(a).push(k);
+    const g = gruplar.get(a);
+    if (g) g.push(k);
+    else gruplar.set(a, [k]);
   }
+  const gunYaz = bellekli(gunMetni);
+  const donemYaz = bellekli(donemAdi);
+  const ayinSonu = bellekli(sonGun);
+  const subeAdiBul = bellekli((id) => subeAdi(ayarlar, id));
+  const subeKoduBul = bellekli((id) => subeKodu(ayarlar, id));
   let sayac = sayiyaCevir(sec.fisNoBaslangic);
   if (!sayac || !Number.isFinite(sayac)) sayac = 1;
   const planlar = new Map();
@@ -84,17 +116,17 @@ export function fisleriOlustur(kayitlar, ayarlar, secenekler) {
     const w = gruplama === 'ayTum' ? '' : String(F.subeId ?? '');
     const P = planGetir(w);
     const donem = String(F.tarih).slice(0, 7);
-    const tarih = gruplama === 'ay' || gruplama === 'ayTum' ? sonGun(donem) : F.tarih;
-    const subeAd = gruplama === 'ayTum' ? 'Tüm şubeler' : subeAdi(ayarlar, w);
+    const tarih = gruplama === 'ay' || gruplama === 'ayTum' ? ayinSonu(donem) : F.tarih;
+    const subeAd = gruplama === 'ayTum' ? 'Tüm şubeler' : subeAdiBul(w);
     const sablon = gruplama === 'z' ? sec.aciklamaZ : gruplama === 'gun' ? sec.aciklamaGun : sec.aciklamaAy;
     const aciklama = aciklamaDoldur(sablon, {
       firma: ayarlar && ayarlar.firmaAdi,
       sube: subeAd,
-      subeKod: gruplama === 'ayTum' ? '' : subeKodu(ayarlar, w),
-      tarih: gunMetni(tarih),
+      subeKod: gruplama === 'ayTum' ? '' : subeKoduBul(w),
+      tarih: gunYaz(tarih),
       zNo: F.zNo,
       okc: F.sicilNo,
-      donem: donemAdi(donem),
+      donem: donemYaz(donem),
       adet: grup.length,
     });
     let nakit = 0;
@@ -139,7 +171,7 @@ export function fisleriOlustur(kayitlar, ayarlar, secenekler) {
         const j = sirasi.indexOf(y.hesap.id);
         return (i < 0 ? Infinity : i) - (j < 0 ? Infinity : j);
       });
-      const acik = gruplama === 'ayTum' ? aciklama + ' — ' + subeAdi(ayarlar, sid) : aciklama;
+      const acik = gruplama === 'ayTum' ? aciklama + ' — ' + subeAdiBul(sid) : aciklama;
       for (const { hesap, toplam } of hesaplar) ekle(hesap, 0, toplam, acik);
     }
     for (const o of ayarOranlari) {

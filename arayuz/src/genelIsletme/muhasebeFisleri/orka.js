@@ -1,7 +1,6 @@
 // The two export workbooks of the vouchers, as SheetJS sheets: the Orka transfer sheet (one row
 // per voucher line, BIFF8) and the horizontal summary with its control sheet. Every text cell
 // is written as text, so a description that starts with "=" never becomes a formula.
-import { yeniKitap, sayfaEkle } from '../../disaAktarmaYardimcilari/sayfa.js';
 import { yuvarla2, oranEtiketi, sayiyaCevir } from '../sayilar.js';
 import { tabloSeriNo } from '../../uygulamaKabugu/tarihler.js';
 
@@ -24,20 +23,22 @@ const TARIH_BICIMI = 'dd.mm.yyyy';
 const metinHucresi = (v) => ({ t: 's', v: v === null || v === undefined ? '' : String(v) });
 const sayiHucresi = (v, z) => (z ? { t: 'n', v, z } : { t: 'n', v });
 
-// One row of cells per voucher line, in voucher order.
+// One row of cells per voucher line, in voucher order. Cells that are the same on every line
+// of a voucher are one object: the writer only reads them.
 export function orkaSatirlari(fisler, fisTipi) {
-  const tip = String(fisTipi ?? '').trim() || 'Mahsup';
+  const tip = metinHucresi(String(fisTipi ?? '').trim() || 'Mahsup');
   const satirlar = [];
   for (const f of fisler || []) {
-    const seri = tabloSeriNo(f.tarih);
+    const tarih = sayiHucresi(tabloSeriNo(f.tarih), TARIH_BICIMI);
+    const seri = metinHucresi(f.seriNo);
     const belge = typeof f.belgeNo === 'number' ? sayiHucresi(f.belgeNo) : metinHucresi(f.belgeNo);
     for (const s of f.satirlar) {
       satirlar.push([
         metinHucresi(s.hesapKod),
-        metinHucresi(tip),
+        tip,
         metinHucresi(s.hesapAd),
-        sayiHucresi(seri, TARIH_BICIMI),
-        metinHucresi(f.seriNo),
+        tarih,
+        seri,
         belge,
         metinHucresi(s.aciklama),
         sayiHucresi(s.borc, TUTAR_BICIMI),
@@ -48,26 +49,18 @@ export function orkaSatirlari(fisler, fisTipi) {
   return satirlar;
 }
 
-const SUTUN_HARFLERI = 'ABCDEFGHI';
-
+// Dense rows: the writer walks arrays instead of looking up an "A1" key for every cell.
 export function orkaSayfasi(fisler, fisTipi) {
   const satirlar = orkaSatirlari(fisler, fisTipi);
-  const ws = {};
-  ORKA_BASLIKLARI.forEach((b, c) => (ws[SUTUN_HARFLERI[c] + '1'] = metinHucresi(b)));
-  for (let r = 0; r < satirlar.length; r++) {
-    const satir = satirlar[r];
-    const no = String(r + 2);
-    for (let c = 0; c < 9; c++) ws[SUTUN_HARFLERI[c] + no] = satir[c];
-  }
-  ws['!ref'] = 'A1:I' + (satirlar.length + 1);
-  ws['!cols'] = ORKA_GENISLIKLERI.map((wch) => ({ wch }));
-  return ws;
+  return {
+    '!data': [ORKA_BASLIKLARI.map(metinHucresi), ...satirlar],
+    '!ref': 'A1:I' + (satirlar.length + 1),
+    '!cols': ORKA_GENISLIKLERI.map((wch) => ({ wch })),
+  };
 }
 
 export function orkaCalismaKitabi(fisler, fisTipi) {
-  const wb = yeniKitap();
-  sayfaEkle(wb, orkaSayfasi(fisler, fisTipi), ORKA_SAYFA_ADI);
-  return wb;
+  return { SheetNames: [ORKA_SAYFA_ADI], Sheets: { [ORKA_SAYFA_ADI]: orkaSayfasi(fisler, fisTipi) } };
 }
 
 // The rate columns of the horizontal summary follow the settings.

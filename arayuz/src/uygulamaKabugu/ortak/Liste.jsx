@@ -2,8 +2,10 @@ import React, { useEffect, useId, useRef, useState } from 'react';
 import { Simge } from './Simge.jsx';
 import { useGecikmeliCagri } from './kancalar.js';
 import { sayfalamaMetni, ariaSira, siraDegistir, bosListe, TEMIZLE_IPUCU } from '../listeler.js';
+import './liste.css';
 
-// A search box the kit's Ctrl+F and "/" reach; it applies the text after a short rest.
+// A search box the kit's Ctrl+F and "/" reach; it applies the text after a short rest. The
+// field is the kit's; the wrapper only places the magnifier inside it.
 export function AramaKutusu({ deger = '', uygula, etiket, yerTutucu, genislik = 260, sinif }) {
   const id = useId();
   const [yazi, setYazi] = useState(deger);
@@ -32,7 +34,7 @@ export function AramaKutusu({ deger = '', uygula, etiket, yerTutucu, genislik = 
     }
   };
   return (
-    <div className={['vt-arama', sinif || ''].filter(Boolean).join(' ')} style={{ width: genislik, maxWidth: '100%' }}>
+    <div className={['zr-arama', sinif || ''].filter(Boolean).join(' ')} style={{ width: genislik, maxWidth: '100%' }}>
       <label htmlFor={id} className="vt-gizli">
         {etiket}
       </label>
@@ -77,14 +79,49 @@ export function Sayfalama({ ilk, dilim, toplam, sayfa, sayfaSayisi, setSayfa }) 
   );
 }
 
-export function SiralamaBasligi({ sutun, sira, setSira, ilkAzalan = false, stil, children }) {
+export function SiralamaBasligi({ sutun, sira, setSira, ilkAzalan = false, stil, sinif, children }) {
   return (
-    <th aria-sort={ariaSira(sira, sutun)} style={stil} scope="col">
-      <button type="button" className="vt-tablo__sirala" onClick={() => setSira(siraDegistir(sira, sutun, ilkAzalan))}>
+    <th aria-sort={ariaSira(sira, sutun)} style={stil} className={sinif} scope="col">
+      <button type="button" className="zr-sirala" onClick={() => setSira(siraDegistir(sira, sutun, ilkAzalan))}>
         {children}
         <Simge ad="asagi" boyut="kucuk" />
       </button>
     </th>
+  );
+}
+
+// A record table with its head and pager. `sutunlar`: {ad, sutun (sortable when given),
+// ilkAzalan, sag, etiket (a heading's name when it shows none), sinif, stil}; `thStil` is laid
+// under every heading's own style.
+export function ListeTablosu({ sutunlar, sira, setSira, thStil, tabloSinifi = 'vt-tablo', tabloStil, etiket, onKeyDown, tabloRef, ayak, sayfa, children }) {
+  return (
+    <>
+      <div className="vt-tablo-kaydirma">
+        <table ref={tabloRef} className={tabloSinifi} style={tabloStil} tabIndex={onKeyDown ? 0 : undefined} aria-label={etiket} onKeyDown={onKeyDown}>
+          <thead>
+            <tr>
+              {sutunlar.map((s, i) => {
+                // inline headings carry their alignment; class-drawn ones take the class
+                const stil = thStil ? { ...thStil, textAlign: s.sag ? 'right' : 'left', ...s.stil } : s.stil;
+                const sinif = [s.sinif, s.sag && !thStil ? 'zr-sag' : ''].filter(Boolean).join(' ') || undefined;
+                return s.sutun ? (
+                  <SiralamaBasligi key={s.sutun} sutun={s.sutun} sira={sira} setSira={setSira} ilkAzalan={!!s.ilkAzalan} stil={stil} sinif={sinif}>
+                    {s.ad}
+                  </SiralamaBasligi>
+                ) : (
+                  <th key={'s' + i} style={stil} className={sinif} aria-label={s.etiket}>
+                    {s.ad}
+                  </th>
+                );
+              })}
+            </tr>
+          </thead>
+          <tbody>{children}</tbody>
+          {ayak ? <tfoot>{ayak}</tfoot> : null}
+        </table>
+      </div>
+      {sayfa ? <Sayfalama {...sayfa} /> : null}
+    </>
   );
 }
 

@@ -34,7 +34,7 @@ describe('arama kutusu', () => {
     expect(g.type).toBe('search');
     expect(g.hasAttribute('data-vt-ara')).toBe(true);
     expect(ekran.kap.querySelector('label').textContent).toBe('Z raporlarında ara');
-    expect(ekran.kap.querySelector('.vt-arama').style.width).toBe('260px');
+    expect(ekran.kap.querySelector('.zr-arama').style.width).toBe('260px');
     await act(async () => yaz(g, 'çı'));
     await act(async () => vi.advanceTimersByTime(299));
     expect(uygula).not.toHaveBeenCalled();
@@ -113,7 +113,7 @@ describe('sayfalama ve liste durumu', () => {
     await act(async () => ekran.kok.render(<Liste n={1} />));
     const th = ekran.kap.querySelector('th');
     expect(th.getAttribute('aria-sort')).toBe('none');
-    await act(async () => th.querySelector('button.vt-tablo__sirala').click());
+    await act(async () => th.querySelector('button.zr-sirala').click());
     expect(th.getAttribute('aria-sort')).toBe('ascending');
     await act(async () => th.querySelector('button').click());
     expect(th.getAttribute('aria-sort')).toBe('descending');

@@ -9,6 +9,6 @@ export { Katman, Pencere, Cekmece } from './Katman.jsx';
 export { Serit, SERIT_SIMGELERI } from './Serit.jsx';
 export { FormAlani } from './FormAlani.jsx';
 export { FirmaKimlikAlanlari } from './FirmaKimlikAlanlari.jsx';
-export { AramaKutusu, Sayfalama, SiralamaBasligi, TemizleDugmesi, BosListe } from './Liste.jsx';
+export { AramaKutusu, Sayfalama, SiralamaBasligi, ListeTablosu, TemizleDugmesi, BosListe } from './Liste.jsx';
 export { useListeDurumu, useSayfalama, useGecikmeliCagri, useDegisiklikDenetcisi, useFormIzleyici } from './kancalar.js';
 export { RaporTablosu } from './RaporTablosu.jsx';

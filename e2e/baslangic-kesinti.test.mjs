@@ -9,7 +9,8 @@ import path from 'node:path';
 import { kullaniciOlustur, oturumAc, kosulBekle, bekle } from './yardimci/ortam.mjs';
 
 // Each kill is aimed at one step of the page's save loop in turn, at a random moment inside it:
-// 20 kills hit every step four times, where 50 kills at random times missed some steps in a run.
+// 20 kills hit every step four times; kills at random times land in a step only as often as its
+// share of the loop's time, so the short steps went unhit in many runs.
 const ADIMLAR = ['veri_yaz a', 'veri_yaz bb', 'veri_hepsini_oku', 'yedek_yaz', 'eski_yedekleri_temizle'];
 const OLDURME = Number(process.env.ZR_KESINTI_SAYISI || 4 * ADIMLAR.length);
 
@@ -29,21 +30,28 @@ function belgeGecerli(ad, metin) {
   return b.n;
 }
 
-// Started in the page and left running; only the test sends these commands.
+// Started in the page and left running; only the test sends these commands. The loop stops
+// just before the aimed step (in its first or second round) until the test lets it go and kills.
 const DONGU = `${BELGE}
-  const bas = arguments[0];
+  const [bas, hedef, hedefTur] = arguments;
   window.__sayac = 0;
-  // the step in flight, as the command was sent: the test aims its kill at one of them
-  const adim = (ad, komut, arg) => ((window.__adim = ad), window.kabuk.cagir(komut, arg));
+  window.__sureler = {};
+  const adim = async (n, ad, komut, arg) => {
+    if (ad === hedef && n === hedefTur) await new Promise((devam) => ((window.__devam = devam), (window.__bekleyen = ad)));
+    const t = performance.now();
+    const sonuc = await window.kabuk.cagir(komut, arg);
+    window.__sureler[ad] = performance.now() - t;
+    return sonuc;
+  };
   (async () => {
     for (let n = bas; ; n++) {
-      await adim('veri_yaz a', 'veri_yaz', { ad: 'sinama_a.json', icerik: belge('sinama_a.json', n) });
-      await adim('veri_yaz bb', 'veri_yaz', { ad: 'sinama_bb.json', icerik: belge('sinama_bb.json', n) });
+      await adim(n, 'veri_yaz a', 'veri_yaz', { ad: 'sinama_a.json', icerik: belge('sinama_a.json', n) });
+      await adim(n, 'veri_yaz bb', 'veri_yaz', { ad: 'sinama_bb.json', icerik: belge('sinama_bb.json', n) });
       {
-        const dosyalar = await adim('veri_hepsini_oku', 'veri_hepsini_oku', {});
+        const dosyalar = await adim(n, 'veri_hepsini_oku', 'veri_hepsini_oku', {});
         const ad = 'Yedek - D Ezadez - 2026-12-16 12' + String(n % 8).padStart(2, '0') + '.vzr';
-        await adim('yedek_yaz', 'yedek_yaz', { klasor: 'yedekler', ad, icerik: JSON.stringify({ tur: 'tam', n, dosyalar }) });
-        await adim('eski_yedekleri_temizle', 'eski_yedekleri_temizle', { klasor: 'yedekler', tut: 30 });
+        await adim(n, 'yedek_yaz', 'yedek_yaz', { klasor: 'yedekler', ad, icerik: JSON.stringify({ tur: 'tam', n, dosyalar }) });
+        await adim(n, 'eski_yedekleri_temizle', 'eski_yedekleri_temizle', { klasor: 'yedekler', tut: 30 });
       }
       window.__sayac = n;
     }
@@ -82,6 +90,7 @@ test(`kesinti: ${OLDURME} kez SIGKILL, her dosya bütün bir metin`, { timeout: 
   try {
     let bas = 1;
     const sureler = { acilis: 0, kapanis: 0 };
+    const adimSureleri = {};
     for (let i = 0; i < OLDURME; i++) {
       let t = Date.now();
       const o = await oturumAc({ kullanici: k, hazir: false });
@@ -95,15 +104,15 @@ test(`kesinti: ${OLDURME} kez SIGKILL, her dosya bütün bir metin`, { timeout: 
           assert.ok(ad.endsWith('.json'), ad);
           bas = Math.max(bas, belgeGecerli(ad, metin) + 1);
         }
-        await o.betik(DONGU, bas);
-        // the aimed step, in a later round of the loop half the time, then a random moment in it
+        // the aimed step, in the loop's second round half the time; let go, then a random moment
         const hedef = ADIMLAR[i % ADIMLAR.length];
-        const tur = (await o.betik('return window.__sayac;')) + (Math.random() < 0.5 ? 1 : 0);
-        await kosulBekle(() => o.betik('return window.__adim === arguments[0] && window.__sayac >= arguments[1];', hedef, tur), {
-          aralik: 5,
-          aciklama: hedef + ' adımı',
-        });
-        await bekle(Math.floor(Math.random() * 30));
+        await o.betik(DONGU, bas, hedef, bas + (Math.random() < 0.5 ? 0 : 1));
+        await kosulBekle(() => o.betik('return window.__bekleyen === arguments[0];', hedef), { sure: 60000, aciklama: hedef + ' adımı' });
+        // how long the step took when it last ran here: the kill falls anywhere in it
+        const sure = Math.max(adimSureleri[hedef] || 0, (await o.betik('return window.__sureler[arguments[0]] || 0;', hedef)) || 0);
+        adimSureleri[hedef] = sure;
+        await o.betik('window.__devam();');
+        await bekle(Math.floor(Math.random() * (sure + 20)));
         ozet.ilerleme += (await o.betik('return window.__sayac;')) > 0 ? 1 : 0;
         const pidler = k.programSurecleri();
         assert.ok(pidler.length > 0, 'çalışan program yok');
@@ -119,7 +128,7 @@ test(`kesinti: ${OLDURME} kez SIGKILL, her dosya bütün bir metin`, { timeout: 
       assert.ok(s.belgeler >= 1 || i === 0);
     }
     const son = klasorDenetle(k);
-    console.log(`${OLDURME} kesinti (${ozet.ilerleme} tur bittikten sonra); en çok ${ozet.gecici} geçici dosya kaldı, ${son.yedekler} yedek; açılış ${sureler.acilis} ms, kapanış ${sureler.kapanis} ms`);
+    console.log(`${OLDURME} kesinti (${ozet.ilerleme} tur bittikten sonra); en çok ${ozet.gecici} geçici dosya kaldı, ${son.yedekler} yedek; açılış ${sureler.acilis} ms, kapanış ${sureler.kapanis} ms; adımların süresi ${JSON.stringify(adimSureleri)}`);
     // The saves went on across the kills.
     assert.ok(bas > 1 && son.yedekler > 0, 'hiç kayıt ya da yedek tamamlanmadı');
   } finally {

@@ -108,58 +108,6 @@ describe('tek pencere', () => {
     assert.equal(await o.betik(`try { window.kabuk = null; } catch (e) {} return typeof window.kabuk.cagir;`), 'function');
   });
 
-  test('garip istekler: her biri tek bir hata alır, hiçbir şey yazılmaz, kabuk ayakta kalır', SURE, async () => {
-    // The start's own write (the version record) is done before the count.
-    await kosulBekle(() => o.dosyaVarMi('veri/surum.txt'), { aciklama: 'sürüm kaydı' });
-    const onceki = o.klasorListesi('veri');
-    // Raw messages on the channel: not text, and text nested a million levels deep.
-    const ham = await o.asenkronBetik(`const bitti = arguments[0];
-      const kanal = window.webkit.messageHandlers.kabuk;
-      Promise.all([{ anahtar: 1 }, '['.repeat(1000000), '{"x":' + '{"x":'.repeat(500000)].map((m) =>
-        kanal.postMessage(m).then((y) => JSON.parse(y).hata, (e) => 'istisna ' + e))).then(bitti);`);
-    assert.deepEqual(ham, Array(3).fill('IPC request refused: malformed request'));
-
-    // Arguments that are no object, names with NUL bytes or none, and names of no window.
-    const sonuc = await o.asenkronBetik(`const bitti = arguments[0];
-      const istekler = [
-        ['veri_oku', 'firmalar.json'], ['veri_yaz', null], ['veri_yaz', 5], ['veri_oku', true],
-        ['dosya_kaydet', 'x'], ['veri_oku\\u0000', { ad: 'a.json' }], ['\\u0000', {}], ['', {}],
-        ['plugin:window|set_title', { label: 'yok', title: 'Başka' }],
-        ['plugin:window|set_title', { label: 5, title: 'Başka' }],
-        ['plugin:window|close', { label: 'yok' }], ['plugin:window|destroy', { label: null }],
-      ];
-      const nul = (e) => (typeof e === 'string' ? e.replace(/\\0/g, '<NUL>') : e);
-      Promise.all(istekler.map(([k, a]) => window.kabuk.cagir(k, a).then((v) => ({ cozuldu: v }), nul))).then(bitti);`);
-    const eksik = (k, a) => `invalid args \`${a}\` for command \`${k}\`: command ${k} missing required key ${a}`;
-    assert.deepEqual(sonuc, [
-      eksik('veri_oku', 'ad'),
-      eksik('veri_yaz', 'ad'),
-      eksik('veri_yaz', 'ad'),
-      eksik('veri_oku', 'ad'),
-      eksik('dosya_kaydet', 'varsayilanAd'),
-      'Command veri_oku<NUL> not found',
-      'Command <NUL> not found',
-      'Command  not found',
-      'window not found',
-      'window not found',
-      'window not found',
-      'window not found',
-    ]);
-    assert.equal(await o.pencereBasligi(), 'Drovalis D Ezadez 2.12.2');
-    assert.equal(await o.pencereSayisi(), 1);
-    assert.deepEqual(o.klasorListesi('veri'), onceki);
-
-    // The window's own label is the window itself.
-    assert.deepEqual(await o.cagir('plugin:window|set_title', { label: 'main', title: 'Deneme' }), { ok: true, value: null });
-    await kosulBekle(async () => (await o.pencereBasligi()) === 'Deneme', { aciklama: 'yeni başlık' });
-    // A title too long for the display server is cut at a character, not fatal.
-    const uzun = await o.asenkronBetik(`const bitti = arguments[0];
-      window.kabuk.pencere.basligiAyarla('ş'.repeat(16 << 20)).then(() => bitti('tamam'), (e) => bitti(String(e)));`);
-    assert.equal(uzun, 'tamam');
-    await kosulBekle(async () => (await o.pencereBasligi()) === 'ş'.repeat(2048), { aciklama: 'kısaltılan başlık' });
-    assert.deepEqual(await o.cagir('veri_oku', { ad: 'yok.json' }), { ok: true, value: null });
-  });
-
   test('içerik güvenliği ilkesi, varlıklar ve gezinme', SURE, async () => {
     const yanit = await o.asenkronBetik(`const bitti = arguments[0];
       Promise.all(['/index.html?v=27', '/manifest.webmanifest', '/olmayan.js'].map((y) => fetch(y).then(async (r) =>
@@ -260,6 +208,60 @@ describe('tek pencere', () => {
     assert.equal(await o.pencereSayisi(), 1);
   });
 });
+
+// Raw messages a million levels deep load the host: a window of their own.
+test('garip istekler: her biri tek bir hata alır, hiçbir şey yazılmaz, kabuk ayakta kalır', SURE, () =>
+  oturumla(async (o) => {
+    // The start's own write (the version record) is done before the count.
+    await kosulBekle(() => o.dosyaVarMi('veri/surum.txt'), { aciklama: 'sürüm kaydı' });
+    const onceki = o.klasorListesi('veri');
+    // Raw messages on the channel: not text, and text nested a million levels deep.
+    const ham = await o.asenkronBetik(`const bitti = arguments[0];
+      const kanal = window.webkit.messageHandlers.kabuk;
+      Promise.all([{ anahtar: 1 }, '['.repeat(1000000), '{"x":' + '{"x":'.repeat(500000)].map((m) =>
+        kanal.postMessage(m).then((y) => JSON.parse(y).hata, (e) => 'istisna ' + e))).then(bitti);`);
+    assert.deepEqual(ham, Array(3).fill('IPC request refused: malformed request'));
+
+    // Arguments that are no object, names with NUL bytes or none, and names of no window.
+    const sonuc = await o.asenkronBetik(`const bitti = arguments[0];
+      const istekler = [
+        ['veri_oku', 'firmalar.json'], ['veri_yaz', null], ['veri_yaz', 5], ['veri_oku', true],
+        ['dosya_kaydet', 'x'], ['veri_oku\\u0000', { ad: 'a.json' }], ['\\u0000', {}], ['', {}],
+        ['plugin:window|set_title', { label: 'yok', title: 'Başka' }],
+        ['plugin:window|set_title', { label: 5, title: 'Başka' }],
+        ['plugin:window|close', { label: 'yok' }], ['plugin:window|destroy', { label: null }],
+      ];
+      const nul = (e) => (typeof e === 'string' ? e.replace(/\\0/g, '<NUL>') : e);
+      Promise.all(istekler.map(([k, a]) => window.kabuk.cagir(k, a).then((v) => ({ cozuldu: v }), nul))).then(bitti);`);
+    const eksik = (k, a) => `invalid args \`${a}\` for command \`${k}\`: command ${k} missing required key ${a}`;
+    assert.deepEqual(sonuc, [
+      eksik('veri_oku', 'ad'),
+      eksik('veri_yaz', 'ad'),
+      eksik('veri_yaz', 'ad'),
+      eksik('veri_oku', 'ad'),
+      eksik('dosya_kaydet', 'varsayilanAd'),
+      'Command veri_oku<NUL> not found',
+      'Command <NUL> not found',
+      'Command  not found',
+      'window not found',
+      'window not found',
+      'window not found',
+      'window not found',
+    ]);
+    assert.equal(await o.pencereBasligi(), 'Drovalis D Ezadez 2.12.2');
+    assert.equal(await o.pencereSayisi(), 1);
+    assert.deepEqual(o.klasorListesi('veri'), onceki);
+
+    // The window's own label is the window itself.
+    assert.deepEqual(await o.cagir('plugin:window|set_title', { label: 'main', title: 'Deneme' }), { ok: true, value: null });
+    await kosulBekle(async () => (await o.pencereBasligi()) === 'Deneme', { aciklama: 'yeni başlık' });
+    // A title too long for the display server is cut at a character, not fatal.
+    const uzun = await o.asenkronBetik(`const bitti = arguments[0];
+      window.kabuk.pencere.basligiAyarla('ş'.repeat(16 << 20)).then(() => bitti('tamam'), (e) => bitti(String(e)));`);
+    assert.equal(uzun, 'tamam');
+    await kosulBekle(async () => (await o.pencereBasligi()) === 'ş'.repeat(2048), { aciklama: 'kısaltılan başlık' });
+    assert.deepEqual(await o.cagir('veri_oku', { ad: 'yok.json' }), { ok: true, value: null });
+  }));
 
 test('kapatma isteği: dinleyen sayfa karar verir, pencere sayfanın işi bitince kapanır', SURE, () =>
   oturumla(async (o) => {

@@ -10,10 +10,10 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string nlohmann_metni(const Json& j) { return j.dump(-1, ' ', true, Json::error_handler_t::replace); }
+std::string nlohmann_metni(const Json& j) { return j.dump(-1, ' ', kabuk::ascii_yazilir_mi(j), Json::error_handler_t::replace); }
 
-// The page parses what it is sent: the answer must stay byte for byte what nlohmann writes with
-// every non-ASCII character escaped.
+// The page parses what it is sent: the answer must stay byte for byte what nlohmann writes, with
+// or without the other characters escaped.
 TEST(YanitMetni, NlohmannIleAyniBaytlar) {
   std::string her_ascii;
   for (int c = 0; c < 0x80; ++c) her_ascii.push_back(static_cast<char>(c));
@@ -42,7 +42,6 @@ TEST(YanitMetni, NlohmannIleAyniBaytlar) {
   for (const auto& j : degerler) {
     auto metin = kabuk::yanit_metni(j);
     EXPECT_EQ(metin, nlohmann_metni(j)) << nlohmann_metni(j);
-    EXPECT_TRUE(std::all_of(metin.begin(), metin.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
     // Well-formed text reads back as the value itself.
     bool duzgun = true;
     try {
@@ -52,6 +51,28 @@ TEST(YanitMetni, NlohmannIleAyniBaytlar) {
     }
     if (duzgun) EXPECT_EQ(Json::parse(metin), j);
   }
+}
+
+// Mostly ASCII goes as ASCII (one Turkish letter must not make the page's copy two bytes a
+// character); a text mostly of other letters goes as UTF-8.
+TEST(YanitMetni, AsciiYalnizSeyrekse) {
+  std::string seyrek(1000, 'a');
+  seyrek += "Şahin Gıda ₺ 😀";
+  auto ascii_mi = [](const std::string& m) { return std::all_of(m.begin(), m.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }); };
+  for (const Json& j : {Json(seyrek), Json{{"tamam", true}, {"deger", Json{{"a.json", seyrek}}}}}) {
+    auto m = kabuk::yanit_metni(j);
+    EXPECT_TRUE(ascii_mi(m));
+    EXPECT_NE(m.find("\\u015e"), std::string::npos);
+    EXPECT_NE(m.find("\\ud83d\\ude00"), std::string::npos);
+    EXPECT_EQ(Json::parse(m), j);
+  }
+  std::string yogun;
+  for (int i = 0; i < 200; ++i) yogun += "şğüöçı ";
+  Json j{{"tamam", true}, {"deger", yogun}};
+  auto m = kabuk::yanit_metni(j);
+  EXPECT_FALSE(ascii_mi(m));
+  EXPECT_EQ(m, j.dump());
+  EXPECT_EQ(Json::parse(m), j);
 }
 
 // Every byte value at every place of an eight-byte window, and after it a Turkish letter.

@@ -11,7 +11,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string yedek_metin(const Json& j) { return j.dump(-1, ' ', true, Json::error_handler_t::replace); }
+std::string yedek_metin(const Json& j, bool ascii) { return j.dump(-1, ' ', ascii, Json::error_handler_t::replace); }
 
 using platform::utf8_dizi_boyu;
 
@@ -43,9 +43,10 @@ struct KacisTablosu {
 };
 constexpr KacisTablosu KACIS;
 
-// The answer is plain ASCII: every other character goes as \uXXXX (two for one past U+FFFF).
-// The page's strings then stay one byte a character all the way through the channel, where a
-// single Turkish letter would otherwise double a whole backup.
+// Where other characters are rare, the answer is plain ASCII: each of them goes as \uXXXX (two
+// for one past U+FFFF). The page's strings then stay one byte a character all the way through the
+// channel, where a single Turkish letter would otherwise double a whole backup; a text made mostly
+// of such letters goes as it is, since six bytes each would cost more than they save.
 inline char32_t kod_noktasi(const unsigned char* p, std::size_t n) {
   char32_t k = p[0] & (n == 2 ? 0x1F : n == 3 ? 0x0F : 0x07);
   for (std::size_t j = 1; j < n; ++j) k = (k << 6) | (p[j] & 0x3F);
@@ -65,7 +66,7 @@ inline char* u_kacisi(char* h, unsigned kod) {
 
 // Appends s as a JSON string; false (and `out` as it was) when s is not well-formed UTF-8, whose
 // replacement characters are left to nlohmann. First the length (and the check), then the bytes.
-bool dizgi_yaz(const std::string& s, std::string& out) {
+bool dizgi_yaz(const std::string& s, std::string& out, bool ascii) {
   auto* bas = reinterpret_cast<const unsigned char*>(s.data());
   auto* son = bas + s.size();
   std::size_t boy = s.size() + 2;
@@ -75,10 +76,11 @@ bool dizgi_yaz(const std::string& s, std::string& out) {
     } else if (*p >= 0x80) {
       std::size_t n = utf8_dizi_boyu(p, son);
       if (n == 0) return false;
-      boy += (n == 4 ? 12 : 6) - n;
+      if (ascii) boy += (n == 4 ? 12 : 6) - n;
       p += n;
     } else {
-      boy += KACIS.ek[*p++];
+      boy += *p == 0x7F && !ascii ? 0 : KACIS.ek[*p];
+      ++p;
     }
   }
   const std::size_t once = out.size();
@@ -93,6 +95,13 @@ bool dizgi_yaz(const std::string& s, std::string& out) {
       continue;
     }
     unsigned char c = *p;
+    if (c >= 0x80 && !ascii) {
+      std::size_t n = utf8_dizi_boyu(p, son);
+      std::memcpy(h, p, n);
+      h += n;
+      p += n;
+      continue;
+    }
     if (c >= 0x80) {
       std::size_t n = utf8_dizi_boyu(p, son);
       char32_t k = kod_noktasi(p, n);
@@ -107,7 +116,7 @@ bool dizgi_yaz(const std::string& s, std::string& out) {
       continue;
     }
     ++p;
-    switch (KACIS.ek[c]) {
+    switch (c == 0x7F && !ascii ? 0 : KACIS.ek[c]) {
       case 0: *h++ = static_cast<char>(c); break;
       case 1: *h++ = '\\'; *h++ = KACIS.kisa[c]; break;
       default: h = u_kacisi(h, c);
@@ -117,25 +126,55 @@ bool dizgi_yaz(const std::string& s, std::string& out) {
   return true;
 }
 
-// The whole answer's length, so its text is written into one allocation.
-std::size_t tahmini_boy(const Json& j) {
-  switch (j.type()) {
-    case Json::value_t::object: {
-      std::size_t n = 2;
-      for (auto it = j.begin(); it != j.end(); ++it) n += it.key().size() + 4 + tahmini_boy(it.value());
-      return n;
+// The whole answer's length (so its text is written into one allocation) and how many of its
+// characters are not ASCII.
+struct Olcu {
+  std::size_t boy = 0;
+  std::size_t cok_baytli = 0;
+  // At most one character in twenty not ASCII: each then takes six bytes instead of two or three.
+  bool ascii() const { return cok_baytli * 20 <= boy; }
+};
+
+void dizgi_olc(const std::string& s, Olcu& o) {
+  auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  auto* son = p + s.size();
+  o.boy += s.size() + 2;
+  while (p < son) {
+    if (son - p >= 8) {
+      std::uint64_t v;
+      std::memcpy(&v, p, sizeof v);
+      if ((v & 0x8080808080808080ull) == 0) {
+        p += 8;
+        continue;
+      }
     }
-    case Json::value_t::array: {
-      std::size_t n = 2;
-      for (const auto& e : j) n += 1 + tahmini_boy(e);
-      return n;
-    }
-    case Json::value_t::string: return j.get_ref<const std::string&>().size() + 2;
-    default: return 24;
+    if ((*p++ & 0xC0) == 0xC0) ++o.cok_baytli;
   }
 }
 
-void yaz(const Json& j, std::string& out) {
+void olc(const Json& j, Olcu& o) {
+  switch (j.type()) {
+    case Json::value_t::object:
+      o.boy += 2;
+      for (auto it = j.begin(); it != j.end(); ++it) {
+        dizgi_olc(it.key(), o);
+        o.boy += 2;
+        olc(it.value(), o);
+      }
+      break;
+    case Json::value_t::array:
+      o.boy += 2;
+      for (const auto& e : j) {
+        o.boy += 1;
+        olc(e, o);
+      }
+      break;
+    case Json::value_t::string: dizgi_olc(j.get_ref<const std::string&>(), o); break;
+    default: o.boy += 24;
+  }
+}
+
+void yaz(const Json& j, std::string& out, bool ascii) {
   switch (j.type()) {
     case Json::value_t::object: {
       out.push_back('{');
@@ -143,9 +182,9 @@ void yaz(const Json& j, std::string& out) {
       for (auto it = j.begin(); it != j.end(); ++it) {
         if (!ilk) out.push_back(',');
         ilk = false;
-        if (!dizgi_yaz(it.key(), out)) out += yedek_metin(Json(it.key()));
+        if (!dizgi_yaz(it.key(), out, ascii)) out += yedek_metin(Json(it.key()), ascii);
         out.push_back(':');
-        yaz(it.value(), out);
+        yaz(it.value(), out, ascii);
       }
       out.push_back('}');
       break;
@@ -156,16 +195,16 @@ void yaz(const Json& j, std::string& out) {
       for (const auto& e : j) {
         if (!ilk) out.push_back(',');
         ilk = false;
-        yaz(e, out);
+        yaz(e, out, ascii);
       }
       out.push_back(']');
       break;
     }
     case Json::value_t::string:
-      if (!dizgi_yaz(j.get_ref<const std::string&>(), out)) out += yedek_metin(j);
+      if (!dizgi_yaz(j.get_ref<const std::string&>(), out, ascii)) out += yedek_metin(j, ascii);
       break;
     default:  // numbers, booleans, null, binary: short, nlohmann's own text
-      out += yedek_metin(j);
+      out += yedek_metin(j, ascii);
   }
 }
 
@@ -361,11 +400,19 @@ class Okuyucu {
 
 }  // namespace
 
+bool ascii_yazilir_mi(const Json& j) {
+  Olcu o;
+  olc(j, o);
+  return o.ascii();
+}
+
 std::string yanit_metni(const Json& j) {
+  Olcu o;
+  olc(j, o);
+  const bool ascii = o.ascii();
   std::string out;
-  const std::size_t n = tahmini_boy(j);
-  out.reserve(n + n / 8);
-  yaz(j, out);
+  out.reserve(o.boy + (ascii ? o.cok_baytli * 4 : 0) + 64);
+  yaz(j, out, ascii);
   return out;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The texts of the page's channel. Requests and answers carry whole documents (a full backup is
 // tens of megabytes), so strings are copied in runs rather than byte by byte as nlohmann does.
-//   yanit_metni: the same bytes as `j.dump(-1, ' ', true, Json::error_handler_t::replace)`: plain
-//   ASCII, every other character escaped.
+//   yanit_metni: the same bytes as `j.dump(-1, ' ', ascii_yazilir_mi(j), Json::error_handler_t::replace)`:
+//   plain ASCII when at most one character in twenty is not, else UTF-8 as it stands.
 //   istek_metnini_coz: the same value as `Json::parse(metin, nullptr, false)` (discarded when the
 //   text is no JSON); anything unusual is left to nlohmann itself.
 #include <nlohmann/json.hpp>
@@ -13,6 +13,7 @@
 namespace kabuk {
 
 std::string yanit_metni(const nlohmann::json& j);
+bool ascii_yazilir_mi(const nlohmann::json& j);
 
 nlohmann::json istek_metnini_coz(std::string_view metin);
 

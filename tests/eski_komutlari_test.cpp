@@ -124,9 +124,10 @@ TEST_F(EskiKlasorler, BaskasininDosyasiOkunmazKopyalanmaz) {
 TEST_F(EskiKlasorler, YalnizcaTablonunYazimiKabulEdilir) {
   munelka_kur();
   const std::string bilinmeyen(zr::BILINMEYEN_KAYNAK);
+  const std::string gercek_yol = (onek / "drive_c" / "Munelka").string();
   for (const char* yol : {"C:\\Munelka\\", "C:/Munelka", "C:\\Munelka\\veri", "C:\\\\Munelka", " C:\\Munelka",
                           "C:\\Munelka ", "D:\\Munelka", "C:\\Munelka\\..\\Munelka", "Munelka",
-                          (onek / "drive_c" / "Munelka").c_str(), "", "C:\\MÜNELKA", "C:\\Drovalis"}) {
+                          gercek_yol.c_str(), "", "C:\\MÜNELKA", "C:\\Drovalis"}) {
     EXPECT_EQ(zr::eski_kok_dosyalari(yol), std::unexpected(bilinmeyen)) << yol;
     EXPECT_EQ(zr::eski_klasoru_kopyala(yol, "yedekler"), std::unexpected(bilinmeyen)) << yol;
     EXPECT_EQ(zr::eski_koku_geri_donusume_tasi(yol), std::unexpected(bilinmeyen)) << yol;

@@ -104,7 +104,8 @@ test('ilk açılış, iki türden firma, ayarlar yeniden açılışta duruyor', 
       await ekranGoruntuleri(o, EKRAN, 'sorun-bildir');
       await kisaPenceredeKayar(o, '.zr-sorun-bildirimi');
       await tikla(o, '.zr-sorun-bildirimi .vt-pencere__alt button', 'Vazgeç');
-      await kosulBekle(() => o.betik(`return !document.querySelector('.zr-sorun-bildirimi').closest('.vt-katman--acik');`), { aciklama: 'sorun penceresi kapandı' });
+      // The page ignores Ctrl+S while any layer is still on screen, closing animation included.
+      await kosulBekle(() => o.betik(`return !document.querySelector('.vt-katman:not([hidden])');`), { aciklama: 'sorun penceresi kapandı' });
       await tikla(o, '[role="tab"]', 'Firma');
       await o.wd('POST', '/actions', {
         actions: [{ type: 'key', id: 'klavye', actions: [{ type: 'keyDown', value: '\uE009' }, { type: 'keyDown', value: 's' }, { type: 'keyUp', value: 's' }, { type: 'keyUp', value: '\uE009' }] }],

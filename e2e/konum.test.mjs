@@ -2,6 +2,7 @@
 // moved and the user is told once in a message box; another copy's migration lock ends the
 // start with a box that has no window behind it.
 import assert from 'node:assert/strict';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
@@ -66,7 +67,11 @@ test('eski veri klasörü açılışta taşınır, kullanıcıya bir kez söylen
     const isaret = JSON.parse(fs.readFileSync(path.join(k.veriKoku, 'konum-tasima.json'), 'utf8'));
     assert.equal(isaret.yontem, 'yeniden-adlandirma');
     assert.equal(isaret.dosyalar.length, 5);
-    for (const [ad, icerik] of Object.entries(onceki)) assert.equal(yeni[ad], icerik, ad);
+    // The started page may already have recorded the new version; every other file moved as it was.
+    for (const [ad, icerik] of Object.entries(onceki)) {
+      if (ad === 'veri/surum.txt' && yeni[ad] !== icerik) assert.equal(yeni[ad], crypto.createHash('sha256').update('2.12.2').digest('hex'), ad);
+      else assert.equal(yeni[ad], icerik, ad);
+    }
 
     await k.pencereKapat();
     const bitis = await Promise.race([ilk.bitis, zamanAsimi(30000)]);

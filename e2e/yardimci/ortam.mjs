@@ -366,7 +366,20 @@ export async function oturumAc({ argumanlar = [], hazir = true, kullanici } = {}
       await Promise.race([wd(taban, 'DELETE', s), zamanAsimi(5000)]);
     } catch {}
     await surecBitir(surucu);
-    await kosulBekle(() => !programlar.some(yasiyor), { sure: 30000, aralik: 50, aciklama: 'oturumun programının kapanması' }).catch(() => {});
+    const kapandi = await kosulBekle(() => !programlar.some(yasiyor), { sure: 30000, aralik: 50, aciklama: 'oturumun programının kapanması' }).then(
+      () => true,
+      () => false,
+    );
+    if (kapandi) return;
+    // A program still open would take over the next start of this user (one instance per user);
+    // the teardown must be sure, so it is killed and the test's log says so.
+    process.stderr.write('[e2e] oturumun programı 30 s içinde kapanmadı; öldürülüyor\n');
+    for (const pid of programlar.filter(yasiyor)) {
+      try {
+        process.kill(pid, 'SIGKILL');
+      } catch {}
+    }
+    await kosulBekle(() => !programlar.some(yasiyor), { sure: 10000, aralik: 50, aciklama: 'öldürülen programın bitmesi' }).catch(() => {});
   };
   o.kapat = async () => {
     await o.oturumuKapat();

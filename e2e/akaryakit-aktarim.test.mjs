@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { KAYNAK_KOKU, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
+import { KAYNAK_KOKU, kosulBekle, kullaniciOlustur, oturumAc, sonDosyalariKapat } from './yardimci/ortam.mjs';
 import { acmaPenceresindeSec, kaydetmePenceresindeYaz, ekranGoruntuleri, pencereler } from './yardimci/etkilesim.mjs';
 
 const XLSX = createRequire(path.join(KAYNAK_KOKU, 'arayuz/package.json'))('@e965/xlsx');
@@ -31,9 +31,7 @@ function tohumla(k) {
     vatRateUsed: 20, miktarArti: '1000', tutarArti: '40000',
   });
   yaz('f_p1_zraporu-' + YIL + '.json', [z('7', 'Benzin'), z('7', 'Motorin')]);
-  const gtk = path.join(k.ortam.XDG_CONFIG_HOME, 'gtk-3.0');
-  fs.mkdirSync(gtk, { recursive: true });
-  fs.writeFileSync(path.join(gtk, 'settings.ini'), '[Settings]\ngtk-recent-files-enabled=false\n');
+  sonDosyalariKapat(k);
 }
 
 // A station's export: Windows-1254, semicolons, decimal commas, one line whose Z report is missing.

@@ -11,7 +11,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { KAYNAK_KOKU, PROGRAM, bekle, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
+import { KAYNAK_KOKU, PROGRAM, bekle, kosulBekle, kullaniciOlustur, oturumAc, sonDosyalariKapat } from './yardimci/ortam.mjs';
 import { ekranGoruntuleri, kaydetmePenceresindeYaz, tikla } from './yardimci/etkilesim.mjs';
 
 const XLSX = createRequire(path.join(KAYNAK_KOKU, 'arayuz/package.json'))('@e965/xlsx');
@@ -121,9 +121,7 @@ const ozet = () =>
 
 before(async () => {
   k = await kullaniciOlustur();
-  const gtkAyari = path.join(k.ortam.XDG_CONFIG_HOME, 'gtk-3.0');
-  fs.mkdirSync(gtkAyari, { recursive: true });
-  fs.writeFileSync(path.join(gtkAyari, 'settings.ini'), '[Settings]\ngtk-recent-files-enabled=false\n');
+  sonDosyalariKapat(k);
 });
 after(async () => {
   await o?.kapat();

@@ -8,7 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { PROGRAM, bekle, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
+import { PROGRAM, bekle, kosulBekle, kullaniciOlustur, oturumAc, sonDosyalariKapat } from './yardimci/ortam.mjs';
 import { excelKaydetmePenceresindeYaz } from './genel-yardimci.mjs';
 import { ekranGoruntuleri } from './yardimci/etkilesim.mjs';
 
@@ -67,9 +67,7 @@ const grafik = () =>
 
 before(async () => {
   k = await kullaniciOlustur();
-  const gtkAyari = path.join(k.ortam.XDG_CONFIG_HOME, 'gtk-3.0');
-  fs.mkdirSync(gtkAyari, { recursive: true });
-  fs.writeFileSync(path.join(gtkAyari, 'settings.ini'), '[Settings]\ngtk-recent-files-enabled=false\n');
+  sonDosyalariKapat(k);
 });
 after(async () => {
   await o?.kapat();

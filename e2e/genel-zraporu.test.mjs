@@ -8,7 +8,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import * as XLSX from '../arayuz/node_modules/@e965/xlsx/xlsx.mjs';
 
-import { bekle, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
+import { bekle, kosulBekle, kullaniciOlustur, oturumAc, sonDosyalariKapat } from './yardimci/ortam.mjs';
 import { excelKaydetmePenceresindeYaz } from './genel-yardimci.mjs';
 import { bildirimler as sayfaBildirimleri, odaktaki as odaktakiOge, tuslar as sayfayaTuslar } from './yardimci/etkilesim.mjs';
 
@@ -30,9 +30,7 @@ const bugun = (() => {
 
 before(async () => {
   k = await kullaniciOlustur();
-  const gtkAyari = path.join(k.ortam.XDG_CONFIG_HOME, 'gtk-3.0');
-  fs.mkdirSync(gtkAyari, { recursive: true });
-  fs.writeFileSync(path.join(gtkAyari, 'settings.ini'), '[Settings]\ngtk-recent-files-enabled=false\n');
+  sonDosyalariKapat(k);
   o = await oturumAc({ kullanici: k });
   await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
 });

@@ -9,7 +9,7 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import { after, before, test } from 'node:test';
 
-import { PROGRAM, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
+import { PROGRAM, kosulBekle, kullaniciOlustur, oturumAc, sonDosyalariKapat } from './yardimci/ortam.mjs';
 import { acmaPenceresindeSec, bildirimBekle, ekranGoruntuleri, pencereKapandi, tikla } from './yardimci/etkilesim.mjs';
 
 const CIKTI = path.join(path.dirname(PROGRAM), 'e2e-cikti', 'geri-yukleme');
@@ -58,9 +58,7 @@ const metinVarMi = (secici, metin) => o.betik('return [...document.querySelector
 
 before(async () => {
   k = await kullaniciOlustur();
-  const gtkAyari = path.join(k.ortam.XDG_CONFIG_HOME, 'gtk-3.0');
-  fs.mkdirSync(gtkAyari, { recursive: true });
-  fs.writeFileSync(path.join(gtkAyari, 'settings.ini'), '[Settings]\ngtk-recent-files-enabled=false\n');
+  sonDosyalariKapat(k);
   fs.mkdirSync(k.yol('veri'), { recursive: true });
   fs.writeFileSync(path.join(k.yol('veri'), 'firmalar.json'), FIRMALAR);
   fs.writeFileSync(path.join(k.yol('veri'), 'f_ana_zraporu-2026.json'), JSON.stringify([KILITLI]));

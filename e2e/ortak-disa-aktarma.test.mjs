@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { KAYNAK_KOKU, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
+import { KAYNAK_KOKU, kosulBekle, kullaniciOlustur, oturumAc, sonDosyalariKapat } from './yardimci/ortam.mjs';
 import { bildirimler, ekranGoruntuleri, kaydetmePenceresindeYaz, tikla } from './yardimci/etkilesim.mjs';
 
 const XLSX = createRequire(path.join(KAYNAK_KOKU, 'arayuz/package.json'))('@e965/xlsx');
@@ -26,9 +26,7 @@ let k;
 let o;
 before(async () => {
   k = await kullaniciOlustur();
-  const gtkAyari = path.join(k.ortam.XDG_CONFIG_HOME, 'gtk-3.0');
-  fs.mkdirSync(gtkAyari, { recursive: true });
-  fs.writeFileSync(path.join(gtkAyari, 'settings.ini'), '[Settings]\ngtk-recent-files-enabled=false\n');
+  sonDosyalariKapat(k);
   fs.mkdirSync(k.yol('veri'), { recursive: true });
   fs.writeFileSync(k.yol('veri/islem-gecmisi.json'), GECMIS_METNI);
   o = await oturumAc({ kullanici: k });

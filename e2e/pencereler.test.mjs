@@ -7,18 +7,14 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import { after, before, test } from 'node:test';
 
-import { kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
+import { kullaniciOlustur, oturumAc, sonDosyalariKapat } from './yardimci/ortam.mjs';
 import { acmaPenceresindeSec, kaydetmePenceresindeYaz, pencereKapandi, pencereler, pencereyiOdakla, pngBoyutu, tusBas } from './yardimci/etkilesim.mjs';
 
 let k;
 let o;
 before(async () => {
   k = await kullaniciOlustur();
-  // GTK's open dialog starts in "Recent" when no folder is set, and there a typed path is not
-  // taken; without recent files it starts in the working folder like a fresh desktop.
-  const gtkAyari = path.join(k.ortam.XDG_CONFIG_HOME, 'gtk-3.0');
-  fs.mkdirSync(gtkAyari, { recursive: true });
-  fs.writeFileSync(path.join(gtkAyari, 'settings.ini'), '[Settings]\ngtk-recent-files-enabled=false\n');
+  sonDosyalariKapat(k);
   o = await oturumAc({ kullanici: k });
 });
 after(async () => {

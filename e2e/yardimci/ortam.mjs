@@ -131,6 +131,14 @@ const yasiyor = (pid) => {
 };
 
 // A fresh user with its own display; no program yet.
+// GTK's open dialog starts in "Recent" when no folder is set, and there a typed path is not
+// taken; without recent files it starts in the working folder like a fresh desktop.
+export function sonDosyalariKapat(k) {
+  const gtkAyari = path.join(k.ortam.XDG_CONFIG_HOME, 'gtk-3.0');
+  fs.mkdirSync(gtkAyari, { recursive: true });
+  fs.writeFileSync(path.join(gtkAyari, 'settings.ini'), '[Settings]\ngtk-recent-files-enabled=false\n');
+}
+
 export async function kullaniciOlustur() {
   const kok = await fsp.mkdtemp(path.join(os.tmpdir(), 'zr-e2e-'));
   const ev = path.join(kok, 'ev');

@@ -1,6 +1,6 @@
 import React, { useMemo, useState } from 'react';
 import {
-  FormAlani, S, Simge, AramaKutusu, Sayfalama, SiralamaBasligi, TemizleDugmesi, BosListe, useListeDurumu, useSayfalama, onayIste, bildir,
+  FormAlani, S, AramaKutusu, Sayfalama, SiralamaBasligi, TemizleDugmesi, BosListe, useListeDurumu, useSayfalama, onayIste, bildir,
 } from '../uygulamaKabugu/ortak/index.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { sirala } from '../uygulamaKabugu/listeler.js';
@@ -10,27 +10,6 @@ import { benzerAdlar, musteriIstatistikleri } from './musteriler.js';
 import { yeniKimlik } from '../genelIsletme/sayilar.js';
 
 const KALICI = ' Ayarları kaydedince kalıcı olur.';
-
-export function HenuzYok({ baslik, metin, eylem }) {
-  return (
-    <section className="vt-kart" style={S.kart} aria-label={baslik}>
-      <div className="vt-bos-durum" role="status">
-        <span className="vt-bos-durum__simge">
-          <Simge ad="bilgi" boyut="buyuk" />
-        </span>
-        <h2 className="vt-bos-durum__baslik">{baslik}</h2>
-        <p className="vt-bos-durum__metin">{metin}</p>
-        {eylem ? (
-          <div className="vt-bos-durum__islemler">
-            <button type="button" className="vt-dugme vt-dugme--cizgi" onClick={eylem.yap}>
-              {eylem.ad}
-            </button>
-          </div>
-        ) : null}
-      </div>
-    </section>
-  );
-}
 
 // "KDV oranı": the text is kept as typed; the number goes into the working copy.
 export function KdvBolumu({ taslak, degistir }) {

@@ -3,6 +3,7 @@ import { S } from '../uygulamaKabugu/ortak/index.js';
 import { bugun as bugunMetni } from '../uygulamaKabugu/tarihler.js';
 import { tutarYaz } from '../genelIsletme/sayilar.js';
 import { cinsRengi } from './ayarlar.js';
+import './kartGolgesi.css';
 import { OZET_DONEMLERI, akaryakitOzetGorunumu, egriNoktalari, ipucuSatirlari, tamSayiYaz, EGRI, YIGIN, LIRA } from './akaryakitOzeti.js';
 
 const TON = { kritik: 'var(--vt-hata)', uyar: 'var(--vt-uyari)', iyi: 'var(--vt-basari)' };
@@ -164,10 +165,10 @@ function OkcTablosu({ t }) {
 export function AkaryakitOzetEkrani({ ayarlar, yil, setYil, kayitlar, fisler, yukleniyor, yedekDurumu, git, simdi }) {
   const [donemId, setDonemId] = useState('ay');
   const bugun = bugunMetni(simdi ? simdi() : new Date());
-  const g = useMemo(
-    () => akaryakitOzetGorunumu({ kayitlar, fisler, ayarlar, donemId, bugun, yedekDurumu }),
-    [kayitlar, fisler, ayarlar, donemId, bugun, yedekDurumu],
-  );
+  // Every period seen is kept while the data stays the same, so switching back draws at once.
+  const gorunumler = useMemo(() => new Map(), [kayitlar, fisler, ayarlar, bugun, yedekDurumu]);
+  if (!gorunumler.has(donemId)) gorunumler.set(donemId, akaryakitOzetGorunumu({ kayitlar, fisler, ayarlar, donemId, bugun, yedekDurumu }));
+  const g = gorunumler.get(donemId);
   const donemYili = Number(g.donem.bas.slice(0, 4));
   useEffect(() => {
     if (setYil && donemYili !== Number(yil)) setYil(donemYili);

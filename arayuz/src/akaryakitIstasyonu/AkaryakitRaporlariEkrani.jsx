@@ -1,4 +1,4 @@
-import React, { useEffect, useMemo, useState } from 'react';
+import React, { useEffect, useMemo, useRef, useState } from 'react';
 import { S, Serit, RaporTablosu, useSayfalama } from '../uygulamaKabugu/ortak/index.js';
 import { AYLAR, sonGun } from '../uygulamaKabugu/tarihler.js';
 import { satirBantlari } from '../uygulamaKabugu/listeler.js';
@@ -12,12 +12,24 @@ import {
   raporEtiketParcalari, etiketSatiri, tutanakMusteriAdi, cariKodsuzAciklamalari, musteriOnerileri, fisRaporuMu,
   raporBantAnahtari,
 } from './akaryakitRaporlari.js';
+import './kartGolgesi.css';
 import { akaryakitRaporunuAktar, akaryakitRaporunuYazdir } from './akaryakitRaporServisi.js';
 
 const NOT =
   'Rapor türünü ve dönemi seçin; rapor ekranda oluşur. "Yazdır" logolu, başlıklı, yazdırmaya hazır bir sayfa açar (oradan PDF olarak da kaydedebilirsiniz); "Excel\'e aktar" ekrandaki raporu indirir (muhasebe aktarımı tek sayfadır; Z raporu detayına her ÖKC için ayrı sayfa eklenir).';
 
 const alan = (genislik) => ({ width: genislik });
+const BOS = Object.freeze([]);
+
+// A value built before is given back while its sources are the same objects: switching to a
+// report kind seen before draws at once (rows and slips are replaced, never changed in place).
+function hatirla(bellek, anahtar, kaynaklar, hesapla) {
+  const e = bellek.get(anahtar);
+  if (e && e.kaynaklar.length === kaynaklar.length && e.kaynaklar.every((k, i) => Object.is(k, kaynaklar[i]))) return e.deger;
+  const deger = hesapla();
+  bellek.set(anahtar, { kaynaklar, deger });
+  return deger;
+}
 
 export function AkaryakitRaporlariEkrani({ yil, setYil, ayarlar, kayitlar, fisler, bildir, git, depo }) {
   const [tur, setTur] = useState('muhasebe');
@@ -36,13 +48,14 @@ export function AkaryakitRaporlariEkrani({ yil, setYil, ayarlar, kayitlar, fisle
   const fisRaporu = fisRaporuMu(tur);
   const suzgec = { tur, bas, bit, sube, okc, cins, musteri: fisRaporu ? musteri : '' };
 
+  const bellek = useRef(new Map()).current;
   const zSecilen = useMemo(() => raporZSatirlari(kayitlar, ayarlar, { bas, bit, sube, okc, cins }), [kayitlar, ayarlar, bas, bit, sube, okc, cins]);
-  const fisSecilen = useMemo(
-    () => (fisRaporu ? raporFisleri(fisler, { bas, bit, sube, okc, cins, musteri }, eslesir) : []),
-    [fisRaporu, fisler, bas, bit, sube, okc, cins, musteri],
-  );
-  const rapor = useMemo(() => akaryakitRaporu(tur, zSecilen, fisSecilen, fisler, ayarlar), [tur, zSecilen, fisSecilen, fisler, ayarlar]);
-  const toplam = useMemo(() => akaryakitToplamSatiri(rapor.kolonlar, rapor.satirlar), [rapor]);
+  const fisSecilen = fisRaporu
+    ? hatirla(bellek, 'fisler', [fisler, bas, bit, sube, okc, cins, musteri], () => raporFisleri(fisler, { bas, bit, sube, okc, cins, musteri }, eslesir))
+    : BOS;
+  // the Z-row kinds take the year's slips, not the selected ones
+  const rapor = hatirla(bellek, 'rapor:' + tur, [zSecilen, fisRaporu ? fisSecilen : BOS, fisler, ayarlar], () => akaryakitRaporu(tur, zSecilen, fisSecilen, fisler, ayarlar));
+  const toplam = hatirla(bellek, 'toplam:' + tur, [rapor], () => akaryakitToplamSatiri(rapor.kolonlar, rapor.satirlar));
   const cinsler = useMemo(() => cinsSecenekleri(ayarlar, [...(kayitlar || []), ...(fisler || [])]), [ayarlar, kayitlar, fisler]);
   const oneriler = useMemo(() => musteriOnerileri(fisler), [fisler]);
   const parcalar = raporEtiketParcalari(ayarlar, suzgec);

@@ -56,9 +56,10 @@ export function akaryakitToplamSatiri(kolonlar, satirlar) {
   });
 }
 
+// The eight stored values as the net's breakdown already read them (component, part).
 const DETAY_DEGERLERI = [
-  ['miktarArti', 'Miktar (+)'], ['tutarArti', 'Tutar (+)'], ['ttsMiktar', 'TTS Miktar (-)'], ['ttsTutar', 'TTS Tutar (-)'],
-  ['uttsMiktar', 'UTTS Miktar (-)'], ['uttsTutar', 'UTTS Tutar (-)'], ['testMiktar', 'Test Miktar (-)'], ['testTutar', 'Test Tutar (-)'],
+  ['toplam', 'miktar', 'Miktar (+)'], ['toplam', 'tutar', 'Tutar (+)'], ['tts', 'miktar', 'TTS Miktar (-)'], ['tts', 'tutar', 'TTS Tutar (-)'],
+  ['utts', 'miktar', 'UTTS Miktar (-)'], ['utts', 'tutar', 'UTTS Tutar (-)'], ['test', 'miktar', 'Test Miktar (-)'], ['test', 'tutar', 'Test Tutar (-)'],
 ];
 
 const OZET_KOLONLARI = [
@@ -77,11 +78,12 @@ function grupOzeti() {
 
 function grubaEkle(g, r, n) {
   g.z.add(yazi(r.sicilNo) + '\u0000' + yazi(r.zNo));
-  g.miktar += sayiyaCevir(r.miktarArti);
-  g.tutar += sayiyaCevir(r.tutarArti);
-  g.tts += sayiyaCevir(r.ttsTutar);
-  g.utts += sayiyaCevir(r.uttsTutar);
-  g.test += sayiyaCevir(r.testTutar);
+  const d = n.dagilim;
+  g.miktar += d.toplam.miktar;
+  g.tutar += d.toplam.tutar;
+  g.tts += d.tts.tutar;
+  g.utts += d.utts.tutar;
+  g.test += d.test.tutar;
   g.fatura += n.faturaTutar;
   g.netMiktar += n.netMiktar;
   g.netTutar += n.netTutar;
@@ -114,11 +116,13 @@ export function tutanakSirasi(a, b) {
 }
 
 function tutanakSatirlari(fisler) {
-  // The same order as tutanakSirasi, with the registers ranked once instead of collated per pair.
-  const siciller = [...new Set(fisler.map((f) => yazi(f.sicilNo)))].sort(karsilastir);
-  const sira = new Map(siciller.map((s, i) => [s, i]));
-  const anahtarli = fisler.map((f) => ({ f, t: yazi(f.tarih), s: sira.get(yazi(f.sicilNo)), z: numara(f.zNo), n: numara(f.fisNo) }));
-  anahtarli.sort((a, b) => (a.t !== b.t ? (a.t < b.t ? -1 : 1) : a.s - b.s || a.z - b.z || a.n - b.n));
+  // The same order as tutanakSirasi, with the dates and registers ranked once instead of
+  // compared as text per pair.
+  const sira = (degerler, siralayici) => new Map([...new Set(degerler)].sort(siralayici).map((s, i) => [s, i]));
+  const siciller = sira(fisler.map((f) => yazi(f.sicilNo)), karsilastir);
+  const tarihler = sira(fisler.map((f) => yazi(f.tarih)), (a, b) => (a < b ? -1 : a > b ? 1 : 0));
+  const anahtarli = fisler.map((f) => ({ f, t: tarihler.get(yazi(f.tarih)), s: siciller.get(yazi(f.sicilNo)), z: numara(f.zNo), n: numara(f.fisNo) }));
+  anahtarli.sort((a, b) => a.t - b.t || a.s - b.s || a.z - b.z || a.n - b.n);
   return anahtarli.map(({ f }, i) => {
     const miktar = sayiyaCevir(f.miktar);
     const tutar = sayiyaCevir(f.tutar);
@@ -203,14 +207,14 @@ export function akaryakitRaporu(tur, zSatirlari, fisler, tumFisler, ayarlar) {
     case 'detay':
       return {
         kolonlar: [
-          tarihK('Tarih'), metinK('Şube'), metinK('ÖKC'), metinK('Z-No'), metinK('Cinsi'), ...DETAY_DEGERLERI.map(([, ad]) => tutarK(ad)),
+          tarihK('Tarih'), metinK('Şube'), metinK('ÖKC'), metinK('Z-No'), metinK('Cinsi'), ...DETAY_DEGERLERI.map(([, , ad]) => tutarK(ad)),
           tutarK('Fatura Miktar (-)'), tutarK('Fatura Tutar (-)'), tutarK('Net Miktar'), tutarK('Net Tutar'), tutarK('KDV Tutar'),
         ],
         satirlar: zler.map((r, i) => {
           const n = netler[i];
           return [
             yazi(r.tarih), okcSubeAdi(ayarlar, r.sicilNo), yazi(r.sicilNo), yazi(r.zNo), yazi(r.cinsi),
-            ...DETAY_DEGERLERI.map(([a]) => sayiyaCevir(r[a])),
+            ...DETAY_DEGERLERI.map(([b, p]) => n.dagilim[b][p]),
             ...[n.faturaMiktar, n.faturaTutar, n.netMiktar, n.netTutar, n.kdv].map(yuvarla2),
           ];
         }),
@@ -223,9 +227,9 @@ export function akaryakitRaporu(tur, zSatirlari, fisler, tumFisler, ayarlar) {
         const g = m.get(t);
         const n = netler[i];
         g.z.add(yazi(r.sicilNo) + '\u0000' + yazi(r.zNo));
-        g.miktar += sayiyaCevir(r.miktarArti);
-        g.tutar += sayiyaCevir(r.tutarArti);
-        g.dusum += sayiyaCevir(r.tutarArti) - n.netTutar;
+        g.miktar += n.dagilim.toplam.miktar;
+        g.tutar += n.dagilim.toplam.tutar;
+        g.dusum += n.dagilim.toplam.tutar - n.netTutar;
         g.netMiktar += n.netMiktar;
         g.netTutar += n.netTutar;
         g.kdv += n.kdv;

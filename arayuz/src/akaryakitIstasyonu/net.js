@@ -166,7 +166,7 @@ export function akaryakitDonemOzeti(kayitlar, fisler, ayarlar, bas, bit, bugun) 
     c.tutar += n.netTutar;
     c.miktar += n.netMiktar;
     dagilimEkle(c.dagilim, n.dagilim);
-    if (toplam.miktar > sayiyaCevir(r.miktarArti) + TOLERANS || toplam.tutar > sayiyaCevir(r.tutarArti) + TOLERANS) {
+    if (toplam.miktar > n.dagilim.toplam.miktar + TOLERANS || toplam.tutar > n.dagilim.toplam.tutar + TOLERANS) {
       ozet.asan.push({ satir: r, fis: toplam });
     }
     const eksi = n.netMiktar < -TOLERANS || n.netTutar < -TOLERANS;

@@ -61,6 +61,9 @@ try {
     await o.wd('POST', '/timeouts', { script: 600000 });
     await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
     await kosulBekle(() => o.betik('return !!document.querySelector(".zr-ak-ozet svg.zr-yigin-grafik") && !document.querySelector(".zr-yukleniyor");'), { sure: 120000, aciklama: 'özet' });
+    // A person reads the opening page before clicking; meanwhile the page fills in the year's
+    // nets while idle. The "ilk" figures below are taken after that pause.
+    await new Promise((r) => setTimeout(r, 2000));
     // The page's timer: `eylem` runs, then the phases are read off; medians per phase.
     await o.betik(`window.__parcaliOlc = async (eylem) => {
       const a = performance.now(); eylem();

@@ -3,6 +3,7 @@ import { S } from '../uygulamaKabugu/ortak/index.js';
 import { bugun as bugunMetni } from '../uygulamaKabugu/tarihler.js';
 import { tutarYaz } from '../genelIsletme/sayilar.js';
 import { cinsRengi } from './ayarlar.js';
+import { netleriOncedenHesapla } from './netBellegi.js';
 import './kartGolgesi.css';
 import { OZET_DONEMLERI, akaryakitOzetGorunumu, egriNoktalari, ipucuSatirlari, tamSayiYaz, EGRI, YIGIN, LIRA } from './akaryakitOzeti.js';
 
@@ -169,6 +170,8 @@ export function AkaryakitOzetEkrani({ ayarlar, yil, setYil, kayitlar, fisler, yu
   const gorunumler = useMemo(() => new Map(), [kayitlar, fisler, ayarlar, bugun, yedekDurumu]);
   if (!gorunumler.has(donemId)) gorunumler.set(donemId, akaryakitOzetGorunumu({ kayitlar, fisler, ayarlar, donemId, bugun, yedekDurumu }));
   const g = gorunumler.get(donemId);
+  // the other periods and the reports then find the year's nets ready
+  useEffect(() => (yukleniyor ? undefined : netleriOncedenHesapla(kayitlar, fisler, ayarlar)), [yukleniyor, kayitlar, fisler, ayarlar]);
   const donemYili = Number(g.donem.bas.slice(0, 4));
   useEffect(() => {
     if (setYil && donemYili !== Number(yil)) setYil(donemYili);

@@ -116,14 +116,24 @@ export function tutanakSirasi(a, b) {
 }
 
 function tutanakSatirlari(fisler) {
-  // The same order as tutanakSirasi, with the dates and registers ranked once instead of
-  // compared as text per pair.
+  // The same order as tutanakSirasi: dates and registers are ranked once, the slips put in one
+  // bucket per (date, register) in their given order, and only a bucket is sorted by Z and slip
+  // number (stable, so ties keep the given order as a full sort would).
   const sira = (degerler, siralayici) => new Map([...new Set(degerler)].sort(siralayici).map((s, i) => [s, i]));
   const siciller = sira(fisler.map((f) => yazi(f.sicilNo)), karsilastir);
   const tarihler = sira(fisler.map((f) => yazi(f.tarih)), (a, b) => (a < b ? -1 : a > b ? 1 : 0));
-  const anahtarli = fisler.map((f) => ({ f, t: tarihler.get(yazi(f.tarih)), s: siciller.get(yazi(f.sicilNo)), z: numara(f.zNo), n: numara(f.fisNo) }));
-  anahtarli.sort((a, b) => a.t - b.t || a.s - b.s || a.z - b.z || a.n - b.n);
-  return anahtarli.map(({ f }, i) => {
+  const kovalar = new Array(tarihler.size * siciller.size);
+  for (const f of fisler) {
+    const k = tarihler.get(yazi(f.tarih)) * siciller.size + siciller.get(yazi(f.sicilNo));
+    (kovalar[k] || (kovalar[k] = [])).push({ f, z: numara(f.zNo), n: numara(f.fisNo) });
+  }
+  const sirali = [];
+  for (const kova of kovalar) {
+    if (!kova) continue;
+    if (kova.length > 1) kova.sort((a, b) => a.z - b.z || a.n - b.n);
+    for (const x of kova) sirali.push(x);
+  }
+  return sirali.map(({ f }, i) => {
     const miktar = sayiyaCevir(f.miktar);
     const tutar = sayiyaCevir(f.tutar);
     const plaka = yazi(f.plaka).trim() || yazi(f.musteri).trim();

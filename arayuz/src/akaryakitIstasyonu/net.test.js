@@ -178,4 +178,36 @@ describe('satirHesabi', () => {
     expect(satirHesabi(r, fisler, { vatRate: 10 }).net.kdv).toBeCloseTo(1800 / 11);
     expect(satirHesabi(r, [...fisler, { ...fisler[0], tutar: 300 }], { vatRate: 10 }).net.netTutar).toBe(1500);
   });
+
+  it('fills the nets ahead in slices, each slice at a later turn, and stops when asked', async () => {
+    const { satirHesabi, netleriOncedenHesapla } = await import('./netBellegi.js');
+    const satir = (i) => ({ sicilNo: '1', tarih: '2026-03-01', zNo: String(i), cinsi: 'LPG', miktarArti: '10', tutarArti: '100' });
+    const fisler = [{ sicilNo: '1', tarih: '2026-03-01', zNo: '0', cinsi: 'LPG', miktar: 1, tutar: 40 }];
+    const ayar = { vatRate: 20 };
+    const bekleyen = [];
+    const planla = (is) => bekleyen.push(is);
+    // a row changed after its net was computed ahead still reads the remembered net
+    const onceden = (r) => {
+      r.tutarArti = '999';
+      return satirHesabi(r, fisler, ayar).net.netTutar !== (r.zNo === '0' ? 959 : 999);
+    };
+
+    const kayitlar = [...Array.from({ length: 7 }, (_, i) => satir(i)), null];
+    netleriOncedenHesapla(kayitlar, fisler, ayar, { dilim: 3, planla });
+    expect(bekleyen).toHaveLength(1); // nothing is computed during the caller's turn
+    bekleyen.shift()();
+    expect(bekleyen).toHaveLength(1);
+    while (bekleyen.length) bekleyen.shift()();
+    expect(kayitlar.slice(0, 7).map(onceden)).toEqual([true, true, true, true, true, true, true]);
+    expect(satirHesabi(kayitlar[0], fisler, ayar).net.netTutar).toBe(60);
+
+    const baska = Array.from({ length: 9 }, (_, i) => satir(i + 50));
+    const dur = netleriOncedenHesapla(baska, fisler, ayar, { dilim: 3, planla });
+    bekleyen.shift()();
+    dur();
+    while (bekleyen.length) bekleyen.shift()();
+    expect(baska.map(onceden)).toEqual([true, true, true, false, false, false, false, false, false]);
+    netleriOncedenHesapla([], fisler, ayar, { planla });
+    expect(bekleyen).toHaveLength(0);
+  });
 });

@@ -26,3 +26,29 @@ export function satirHesabi(r, fisler, ayarlar) {
   if (r && typeof r === 'object') netler.set(r, yeni);
   return yeni;
 }
+
+// Fills in the nets of the loaded year's rows a slice at a time while the page is idle, so the
+// first "Yıl" or the first report reads them from memory instead of computing 7,300 at once.
+// `planla(is)` runs `is` later (the page's idle callback by default); the answer stops it.
+export function netleriOncedenHesapla(kayitlar, fisler, ayarlar, { dilim = 300, planla = bostaCalistir } = {}) {
+  const satirlar = Array.isArray(kayitlar) ? kayitlar : [];
+  let i = 0;
+  let dur = false;
+  const adim = () => {
+    if (dur) return;
+    for (const son = Math.min(satirlar.length, i + dilim); i < son; i++) {
+      const r = satirlar[i];
+      if (r && typeof r === 'object') satirHesabi(r, fisler, ayarlar);
+    }
+    if (i < satirlar.length) planla(adim);
+  };
+  if (satirlar.length) planla(adim);
+  return () => {
+    dur = true;
+  };
+}
+
+function bostaCalistir(is) {
+  if (typeof requestIdleCallback === 'function') requestIdleCallback(is, { timeout: 1000 });
+  else setTimeout(is, 0);
+}

@@ -11,7 +11,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { KAYNAK_KOKU, PROGRAM, bekle, kosulBekle, kullaniciOlustur, oturumAc, sonDosyalariKapat } from './yardimci/ortam.mjs';
+import { KAYNAK_KOKU, PROGRAM, bekle, kosulBekle, kullaniciOlustur, sonDosyalariKapat, yenidenBaslat } from './yardimci/ortam.mjs';
 import { ekranGoruntuleri, kaydetmePenceresindeYaz, tikla } from './yardimci/etkilesim.mjs';
 
 const XLSX = createRequire(path.join(KAYNAK_KOKU, 'arayuz/package.json'))('@e965/xlsx');
@@ -78,22 +78,10 @@ function veriYaz({ z = [], f = [] } = {}) {
 }
 
 async function ac() {
-  await o?.kapat();
-  // a copy still closing holds the single-instance lock; the next start would hand over to it
-  try {
-    await kosulBekle(() => k.programSurecleri().length === 0, { sure: 45000, aciklama: 'önceki pencere kapandı' });
-  } catch {
-    // this suite's own copy, stuck in its closing backup on a loaded machine: end it by pid
-    for (const pid of k.programSurecleri()) {
-      try {
-        process.kill(pid, 'SIGKILL');
-      } catch {}
-    }
-    await kosulBekle(() => k.programSurecleri().length === 0, { aciklama: 'önceki pencere bitti' });
-  }
-  o = await oturumAc({ kullanici: k });
-  await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
-  await kosulBekle(() => o.betik('return !!document.querySelector(".zr-ak-ozet .zr-ozet-baslik") && !document.querySelector(".zr-yukleniyor");'), { aciklama: 'akaryakıt özeti' });
+  o = await yenidenBaslat(o, k, {
+    hazir: 'return !!document.querySelector(".zr-ak-ozet .zr-ozet-baslik") && !document.querySelector(".zr-yukleniyor");',
+    aciklama: 'akaryakıt özeti',
+  });
 }
 
 async function ekran(ad) {

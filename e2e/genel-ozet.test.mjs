@@ -8,7 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { PROGRAM, bekle, kosulBekle, kullaniciOlustur, oturumAc, sonDosyalariKapat } from './yardimci/ortam.mjs';
+import { PROGRAM, bekle, kosulBekle, kullaniciOlustur, sonDosyalariKapat, yenidenBaslat } from './yardimci/ortam.mjs';
 import { excelKaydetmePenceresindeYaz } from './genel-yardimci.mjs';
 import { ekranGoruntuleri } from './yardimci/etkilesim.mjs';
 
@@ -38,12 +38,7 @@ function kayitlariYaz(liste) {
 }
 
 async function ac() {
-  await o?.kapat();
-  // a copy still closing holds the single-instance lock; the next start would hand over to it
-  await kosulBekle(() => k.programSurecleri().length === 0, { aciklama: 'önceki pencere kapandı' });
-  o = await oturumAc({ kullanici: k });
-  await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
-  await kosulBekle(() => o.betik('return !!document.querySelector(".zr-ozet-baslik");'), { aciklama: 'özet' });
+  o = await yenidenBaslat(o, k, { hazir: 'return !!document.querySelector(".zr-ozet-baslik");', aciklama: 'özet' });
   // the fixed clock, then the dashboard drawn again by choosing its period anew
   assert.equal(await o.betik('window.zrSinamaSaati = arguments[0]; return navigator.webdriver === true;', SAAT), true);
   for (const d of ['Geçen ay', 'Bu ay']) await o.betik(`[...document.querySelectorAll('.zr-ozet button')].find((b) => b.textContent === arguments[0]).click();`, d);

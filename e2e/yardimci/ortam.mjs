@@ -405,6 +405,29 @@ export async function oturumAc({ argumanlar = [], hazir = true, kullanici } = {}
   return o;
 }
 
+// Closes `onceki` (a session or null), waits until user `k` has no program left (a copy still
+// closing holds the single-instance lock and the next start would hand over to it), starts the
+// program again with the same data at 1280×820 and waits until the page script `hazir` answers
+// true. Answers the new session.
+export async function yenidenBaslat(onceki, k, { hazir, aciklama = 'sayfa' }) {
+  await onceki?.kapat();
+  try {
+    await kosulBekle(() => k.programSurecleri().length === 0, { sure: 45000, aciklama: 'önceki pencere kapandı' });
+  } catch {
+    // this user's own copy, stuck in its closing backup on a loaded machine: end it by pid
+    for (const pid of k.programSurecleri()) {
+      try {
+        process.kill(pid, 'SIGKILL');
+      } catch {}
+    }
+    await kosulBekle(() => k.programSurecleri().length === 0, { aciklama: 'önceki pencere bitti' });
+  }
+  const o = await oturumAc({ kullanici: k });
+  await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
+  await kosulBekle(() => o.betik(hazir), { aciklama });
+  return o;
+}
+
 // Runs `fn(o)` with a fresh session and always closes it.
 export async function oturumla(fn, secenekler) {
   const o = await oturumAc(secenekler);

@@ -175,6 +175,18 @@ test('the dashboard and the reports with a year of data', async () => {
   assert.match(muhasebe.ipucu, / satır · Dönem: 01\.\d\d\.\d{4} – \d\d\.\d\d\.\d{4}   \|   Şube: Tümü/);
   await ekranGoruntuleri(o, CIKTI, 'raporlar');
 
+  // the widest table: one page of rows on screen, the whole selection in the row count
+  await o.betik(`const s = document.querySelector('.zr-rapor-turu'); s.value = 'detay'; s.dispatchEvent(new Event('change', { bubbles: true }));`);
+  await kosulBekle(() => o.betik('return document.querySelector(".zr-rapor-tablosu").dataset.tur === "detay";'), { aciklama: 'Z raporu detayı' });
+  const detay = await o.betik(`return {
+    sutun: document.querySelectorAll('.zr-rapor-tablosu thead th').length,
+    satir: document.querySelectorAll('.zr-rapor-tablosu tbody tr').length,
+    toplam: Number(document.querySelector('.zr-rapor-ipucu').textContent.split(' ')[0]),
+  };`);
+  assert.equal(detay.sutun, 18);
+  assert.equal(detay.satir, Math.min(50, detay.toplam));
+  await ekranGoruntuleri(o, CIKTI, 'detay');
+
   await o.betik(`const s = document.querySelector('.zr-rapor-turu'); s.value = 'fisler'; s.dispatchEvent(new Event('change', { bubbles: true }));`);
   await kosulBekle(() => o.betik('return !!document.querySelector(".zr-rapor-musteri") && document.querySelector(".zr-rapor-tablosu").dataset.tur === "fisler";'), { aciklama: 'tutanak' });
   const satirSayisi = Number((await o.betik('return document.querySelector(".zr-rapor-ipucu").textContent;')).split(' ')[0]);

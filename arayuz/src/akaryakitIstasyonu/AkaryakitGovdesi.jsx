@@ -25,7 +25,6 @@ import { aktarimYillari, aktarimPlaniParcali, adimAdimCalistir } from './fisAkta
 import { hataRaporuKitabi } from './aktarimSihirbazi.js';
 import { aktarimiYap, ornekDosyayiKaydet } from './aktarimServisi.js';
 import { exceliKaydet, raporDosyaAdi } from '../disaAktarmaYardimcilari/index.js';
-import './akaryakit.css';
 import { AyarlarSayfasi } from '../ayarlarSayfasi/index.js';
 
 const FIS_OKUNAMADI = 'Fatura fişleri henüz okunamadı; birkaç saniye sonra tekrar deneyin.';

@@ -1,49 +1,11 @@
 // @vitest-environment jsdom
-import { describe, it, expect, beforeAll, afterEach, vi } from 'vitest';
+import { describe, it, expect, vi } from 'vitest';
 import React, { act } from 'react';
-import { kitiYukle, sayfayiTemizle } from '../../kit/sinama-yardimcisi.mjs';
-import { sahne } from './ortak/sinamaSahnesi.js';
-import { kabukDeposu } from '../veriKoprusu/depo.js';
+import { cerceveSinamasi } from './ortak/cerceveSinamasi.jsx';
 import { sahteKabuk } from '../veriKoprusu/sahteKabuk.js';
-import Uygulama from './Uygulama.jsx';
 import { tabloyuEtiketle } from './tabloEtiketiServisi.js';
 
-let D;
-beforeAll(() => {
-  D = kitiYukle();
-  window.scrollTo = () => {};
-});
-afterEach(() => {
-  vi.useRealTimers();
-  sayfayiTemizle(D);
-});
-const s = sahne();
-// Whole-frame scenarios: generous limits for a loaded two-core machine.
-vi.setConfig({ testTimeout: 20000 });
-
-const bekle = (ms = 0) => act(() => new Promise((r) => setTimeout(r, ms)));
-async function kadar(kosul, sure = 2000) {
-  const son = Date.now() + sure;
-  while (!kosul()) {
-    if (Date.now() > son) throw new Error('koşul gelmedi');
-    await bekle(10);
-  }
-}
-const bul = (metin, secici = 'button') => [...document.querySelectorAll(secici)].find((o) => o.textContent.trim() === metin);
-const tikla = (o) => act(async () => o.click());
-function yaz(girdi, deger) {
-  const ayarla = Object.getOwnPropertyDescriptor(window.HTMLInputElement.prototype, 'value').set;
-  ayarla.call(girdi, deger);
-  girdi.dispatchEvent(new Event('input', { bubbles: true }));
-}
-const toastlar = () => [...document.querySelectorAll('.vt-bildirim')].map((b) => b.textContent);
-
-async function ciz(kabuk) {
-  const depo = kabukDeposu(kabuk.cagir);
-  await act(async () => s.kok.render(<Uygulama depo={depo} />));
-  await kadar(() => document.querySelector('.vt-firma-karti'));
-  return depo;
-}
+const { bekle, kadar, bul, tikla, yaz, toastlar, ciz } = cerceveSinamasi({ once: () => vi.useRealTimers() });
 
 describe('the frame on a first start', () => {
   it('draws the default firm, writes the default list and titles the page', async () => {

@@ -1,40 +1,11 @@
 // @vitest-environment jsdom
-import { describe, it, expect, beforeAll, afterEach, vi } from 'vitest';
+import { describe, it, expect, vi } from 'vitest';
 import React, { act } from 'react';
-import { kitiYukle, sayfayiTemizle } from '../../kit/sinama-yardimcisi.mjs';
-import { sahne } from '../uygulamaKabugu/ortak/sinamaSahnesi.js';
-import { kabukDeposu } from '../veriKoprusu/depo.js';
+import { cerceveSinamasi } from '../uygulamaKabugu/ortak/cerceveSinamasi.jsx';
 import { sahteKabuk } from '../veriKoprusu/sahteKabuk.js';
-import Uygulama from '../uygulamaKabugu/Uygulama.jsx';
 import { yedeklemeyiSifirla } from './yedeklemeServisi.js';
 
-let D;
-beforeAll(() => {
-  D = kitiYukle();
-  window.scrollTo = () => {};
-});
-afterEach(() => {
-  sayfayiTemizle(D);
-  yedeklemeyiSifirla();
-});
-const s = sahne();
-vi.setConfig({ testTimeout: 20000 });
-
-const bekle = (ms = 0) => act(() => new Promise((r) => setTimeout(r, ms)));
-async function kadar(kosul, sure = 3000) {
-  const son = Date.now() + sure;
-  while (!kosul()) {
-    if (Date.now() > son) throw new Error('koşul gelmedi');
-    await bekle(10);
-  }
-}
-const bul = (metin, secici = 'button') => [...document.querySelectorAll(secici)].find((o) => o.textContent.trim() === metin);
-const tikla = (o) => act(async () => o.click());
-function yaz(girdi, deger) {
-  Object.getOwnPropertyDescriptor(window.HTMLInputElement.prototype, 'value').set.call(girdi, deger);
-  girdi.dispatchEvent(new Event('input', { bubbles: true }));
-}
-const toastlar = () => [...document.querySelectorAll('.vt-bildirim')].map((b) => b.textContent);
+const { bekle, kadar, bul, tikla, yaz, toastlar, ciz } = cerceveSinamasi({ bekleme: 3000, sonra: yedeklemeyiSifirla });
 const pencere = () => document.querySelector('.zr-sifreli-yedek');
 
 const BELGE = {
@@ -60,8 +31,7 @@ describe('restore from the settings page', () => {
         },
       },
     });
-    await act(async () => s.kok.render(<Uygulama depo={kabukDeposu(kabuk.cagir)} />));
-    await kadar(() => document.querySelector('.vt-firma-karti'));
+    await ciz(kabuk);
     await tikla(bul('Ayarlar'));
     await act(async () => document.getElementById('zr-ayar-sekme-yedek').click());
     await kadar(() => bul('Yedek dosyası seç ve kayıtları al'));

@@ -1,0 +1,50 @@
+// Whole-frame scenarios in jsdom: the kit loaded once, each test in a fresh root and a clean
+// page afterwards, and the helpers that draw the application, wait, find, click and type.
+// Call at the level of a test file.
+import React, { act } from 'react';
+import { beforeAll, afterEach, vi } from 'vitest';
+import { kitiYukle, sayfayiTemizle } from '../../../kit/sinama-yardimcisi.mjs';
+import { sahne } from './sinamaSahnesi.js';
+import { kabukDeposu } from '../../veriKoprusu/depo.js';
+import Uygulama from '../Uygulama.jsx';
+
+// bekleme: how long kadar() waits by default; once/sonra: extra clean-up around the page's.
+export function cerceveSinamasi({ bekleme = 2000, once, sonra } = {}) {
+  let D;
+  beforeAll(() => {
+    D = kitiYukle();
+    window.scrollTo = () => {};
+  });
+  afterEach(() => {
+    once?.();
+    sayfayiTemizle(D);
+    sonra?.();
+  });
+  const s = sahne();
+  // generous limits for a loaded two-core machine
+  vi.setConfig({ testTimeout: 20000 });
+
+  const bekle = (ms = 0) => act(() => new Promise((r) => setTimeout(r, ms)));
+  async function kadar(kosul, sure = bekleme) {
+    const son = Date.now() + sure;
+    while (!kosul()) {
+      if (Date.now() > son) throw new Error('koşul gelmedi');
+      await bekle(10);
+    }
+  }
+  const bul = (metin, secici = 'button') => [...document.querySelectorAll(secici)].find((o) => o.textContent.trim() === metin);
+  const tikla = (o) => act(async () => o.click());
+  function yaz(girdi, deger) {
+    Object.getOwnPropertyDescriptor(window.HTMLInputElement.prototype, 'value').set.call(girdi, deger);
+    girdi.dispatchEvent(new Event('input', { bubbles: true }));
+  }
+  const toastlar = () => [...document.querySelectorAll('.vt-bildirim')].map((b) => b.textContent);
+  // Draws the application over the fake host `kabuk` and waits for its frame; answers the store.
+  async function ciz(kabuk) {
+    const depo = kabukDeposu(kabuk.cagir);
+    await act(async () => s.kok.render(<Uygulama depo={depo} />));
+    await kadar(() => document.querySelector('.vt-firma-karti'));
+    return depo;
+  }
+  return { s, bekle, kadar, bul, tikla, yaz, toastlar, ciz };
+}

@@ -13,7 +13,7 @@ import { listeSatirlari } from '../arayuz/src/genelIsletme/kancalar.js';
 import { ZRAPORU_LISTESI_VARSAYILAN } from '../arayuz/src/uygulamaKabugu/listeler.js';
 import { fisleriOlustur } from '../arayuz/src/genelIsletme/muhasebeFisleri/fisler.js';
 import { orkaSatirlari, ORKA_BASLIKLARI } from '../arayuz/src/genelIsletme/muhasebeFisleri/orka.js';
-import { orkaBaytlari } from '../arayuz/src/genelIsletme/muhasebeFisleri/orkaYaziciServisi.js';
+import { orkaBaytlari, orkaYazicisiniHazirla } from '../arayuz/src/genelIsletme/muhasebeFisleri/orkaYaziciServisi.js';
 import { ayarlariNormallestir } from '../arayuz/src/genelIsletme/ayarlar.js';
 import { RAPOR_TURLERI, raporOlustur, raporKayitlari } from '../arayuz/src/genelIsletme/raporlar.js';
 import { ozetGorunumu, bugununTarihi } from '../arayuz/src/genelIsletme/ozet.js';
@@ -60,6 +60,10 @@ window.zrGenelOrka = async function (kayitlar, ayarlarHam, isciAdresi, tekrar, b
   const ay = kayitlar.filter((k) => k.tarih.slice(5, 7) === '03');
   const isciUret = () => new Worker(isciAdresi, { type: 'module' });
   const bayt = (b) => new Uint8Array(b).byteLength;
+  const dinlen = (ms) => new Promise((r) => setTimeout(r, ms));
+  // what the voucher screen does when it is idle, before any export
+  await orkaYazicisiniHazirla();
+  await dinlen(500);
   try {
     for (const [ad, kume] of [['ay', ay], ['yil', kayitlar]]) {
       const fisler = fisleriOlustur(kume, ayarlar, { gruplama: 'z' });
@@ -80,8 +84,10 @@ window.zrGenelOrka = async function (kayitlar, ayarlarHam, isciAdresi, tekrar, b
       const bosluk = Object.fromEntries(adlar.map((a) => [a, 0]));
       const boyut = {};
       const isinma = ad === 'yil' ? 1 : 3;
-      const tur = ad === 'yil' ? Math.max(3, Math.ceil(tekrar / 2)) : tekrar;
-      let ilk = null;
+      const tur = ad === 'yil' ? Math.max(3, Math.ceil(tekrar / 2)) : Math.max(15, 2 * tekrar);
+      const ilk = {};
+      // as a user would: the screen has drawn and rests before the export button is pressed
+      await dinlen(1500);
       for (let i = 0; i < isinma + tur; i++) {
         for (let j = 0; j < adlar.length; j++) {
           const a = adlar[(i + j) % adlar.length];
@@ -98,7 +104,7 @@ window.zrGenelOrka = async function (kayitlar, ayarlarHam, isciAdresi, tekrar, b
           clearInterval(zaman);
           enUzun = Math.max(enUzun, performance.now() - son);
           boyut[a] = bayt(b);
-          if (a === 'program' && ilk === null) ilk = sure;
+          if (!(a in ilk)) ilk[a] = sure;
           if (i >= isinma) {
             sureler[a].push(sure);
             bosluk[a] = Math.max(bosluk[a], enUzun);
@@ -107,6 +113,19 @@ window.zrGenelOrka = async function (kayitlar, ayarlarHam, isciAdresi, tekrar, b
         }
       }
       sonuc[ad] = { satir: satirlar.length, ilk, boyut, enUzunBosluk: bosluk, ...Object.fromEntries(adlar.map((a) => [a, medyan(sureler[a])])) };
+      // the program's writer once more alone after a rest, so the gap is not the collector
+      // clearing the bare side's garbage
+      await dinlen(1500);
+      let son = performance.now();
+      let enUzun = 0;
+      const zaman = setInterval(() => {
+        const s = performance.now();
+        enUzun = Math.max(enUzun, s - son);
+        son = s;
+      }, 5);
+      await yanlar.program();
+      clearInterval(zaman);
+      sonuc[ad].yalnizBosluk = Math.max(enUzun, performance.now() - son);
     }
   } catch (h) {
     sonuc.hata = String((h && h.message) || h);

@@ -202,8 +202,8 @@ try {
         if (!x) continue;
         yaz(
           `[ölçüm] genel Orka kitabı ${ad} ${x.satir} satır: program ${x.program.toFixed(1)} / SheetJS yalın ${x.yalin.toFixed(1)} = ${(x.program / x.yalin).toFixed(2)}×` +
-            ` (yoğun satırlarla yalın ${x.yogun.toFixed(1)} = ${(x.program / x.yogun).toFixed(2)}×); ilk yazım ${x.ilk.toFixed(1)};` +
-            ` sayfanın en uzun yanıtsız aralığı program ${x.enUzunBosluk.program.toFixed(0)}, yalın ${x.enUzunBosluk.yalin.toFixed(0)}; bayt ${x.boyut.program}/${x.boyut.yalin}`,
+            ` (yoğun satırlarla yalın ${x.yogun.toFixed(1)} = ${(x.program / x.yogun).toFixed(2)}×); ilk yazım program ${x.ilk.program.toFixed(0)}, yalın ${x.ilk.yalin.toFixed(0)}, yoğun ${x.ilk.yogun.toFixed(0)};` +
+            ` sayfanın en uzun yanıtsız aralığı program ${x.enUzunBosluk.program.toFixed(0)} (tek başına ${x.yalnizBosluk.toFixed(0)}), yalın ${x.enUzunBosluk.yalin.toFixed(0)}; bayt ${x.boyut.program}/${x.boyut.yalin}`,
         );
       }
     }

@@ -8,8 +8,6 @@ import { orkaCalismaKitabi } from './orka.js';
 // About two months of five registers; above this the page would stall for a noticeable time.
 export const SAYFADA_EN_COK_SATIR = 2500;
 
-const isciAdresi = () => new URL('./orka.worker.js', import.meta.url);
-
 export function satirSayisi(fisler) {
   let n = 0;
   for (const f of fisler || []) n += f.satirlar.length;
@@ -47,8 +45,11 @@ function isciyle(fisler, fisTipi, isciUret) {
 
 const isciVarMi = () => typeof Worker === 'function' && typeof window !== 'undefined' && !!window.kabuk;
 
+// The build finds the worker only when `new Worker(new URL(...))` is written as one expression.
+const programinIscisi = () => new Worker(new URL('./orka.worker.js', import.meta.url), { type: 'module' });
+
 // `isciUret` makes the worker (the measurement harness hands in its own address).
-export async function orkaBaytlari(fisler, fisTipi, { isciUret = () => new Worker(isciAdresi(), { type: 'module' }), sayfadaEnCok = SAYFADA_EN_COK_SATIR } = {}) {
+export async function orkaBaytlari(fisler, fisTipi, { isciUret = programinIscisi, sayfadaEnCok = SAYFADA_EN_COK_SATIR } = {}) {
   if (!isciVarMi() || satirSayisi(fisler) <= sayfadaEnCok) return sayfada(fisler, fisTipi);
   try {
     return await isciyle(fisler, fisTipi, isciUret);
@@ -59,8 +60,30 @@ export async function orkaBaytlari(fisler, fisTipi, { isciUret = () => new Worke
   }
 }
 
-// The voucher screen calls this once it has drawn: SheetJS is then already parsed when the
-// user exports, and the first export is as quick as the next.
+// A few vouchers written once, unseen: the first real export then runs the writer's code
+// already past the engine's slow first tier (a cold month takes several times a warm one).
+function isinmaFisleri() {
+  return Array.from({ length: 30 }, (_, i) => ({
+    tarih: '2025-01-' + String((i % 28) + 1).padStart(2, '0'),
+    seriNo: '001',
+    belgeNo: i % 5 ? 1000 + i : 'A' + i,
+    satirlar: Array.from({ length: 8 }, (__, j) => ({ hesapKod: '600.' + j, hesapAd: 'Hesap ' + j, aciklama: 'Isınma ' + i, borc: j < 2 ? 10 + j : 0, alacak: j < 2 ? 0 : 1.5 * j })),
+  }));
+}
+
+let hazirlik = null;
+
+// The voucher screen calls this when it is idle: SheetJS is then parsed and warm when the user
+// exports, and the first export is nearly as quick as the next.
 export function orkaYazicisiniHazirla() {
-  sheetJsYukle().catch(() => {});
+  if (!hazirlik) {
+    hazirlik = sheetJsYukle()
+      .then((XLSX) => {
+        XLSX.write(orkaCalismaKitabi(isinmaFisleri(), ''), { bookType: 'biff8', type: 'array' });
+      })
+      .catch(() => {
+        hazirlik = null;
+      });
+  }
+  return hazirlik;
 }

@@ -67,7 +67,7 @@ export function OzetEkrani({ ayarlar, kayitlar, firmaAdi, girisineGit, fislereGi
           ))}
         </div>
       </div>
-      <div className="zr-ozet-kutulari" style={{ display: 'grid', gridTemplateColumns: 'repeat(auto-fit, minmax(200px, 1fr))', gap: 12 }}>
+      <div className="zr-ozet-kutulari">
         {g.kutular.map((k) => (
           <div key={k.ad} className="vt-kart zr-ozet-kutusu" style={{ ...kart, padding: 14 }}>
             <div style={{ ...S.soluk, fontSize: 12 }}>{k.ad}</div>

@@ -53,7 +53,9 @@ window.zrGenelOlc = function (kayitlar, ayarlarHam, tekrar) {
 // the bytes by the road an export takes (the page for a month, the program's worker for a
 // year), against SheetJS writing the same rows bare to bytes on the page. The sides take turns
 // in every round, in a rotating order, so neither profits from the other's warmed-up engine.
-// While each is written a timer measures the page's longest gap between two ticks.
+// While each is written a timer measures the page's longest gap between two ticks. The first
+// workbook of a page pays the engine's cold start, whichever side writes it; the program's
+// side goes first, so its first figure is the one a user meets at the first export.
 window.zrGenelOrka = async function (kayitlar, ayarlarHam, isciAdresi, tekrar, bitti) {
   const ayarlar = ayarlariNormallestir(ayarlarHam);
   const sonuc = {};

@@ -60,30 +60,11 @@ export async function orkaBaytlari(fisler, fisTipi, { isciUret = programinIscisi
   }
 }
 
-// A few vouchers written once, unseen: the first real export then runs the writer's code
-// already past the engine's slow first tier (a cold month takes several times a warm one).
-function isinmaFisleri() {
-  return Array.from({ length: 30 }, (_, i) => ({
-    tarih: '2025-01-' + String((i % 28) + 1).padStart(2, '0'),
-    seriNo: '001',
-    belgeNo: i % 5 ? 1000 + i : 'A' + i,
-    satirlar: Array.from({ length: 8 }, (__, j) => ({ hesapKod: '600.' + j, hesapAd: 'Hesap ' + j, aciklama: 'Isınma ' + i, borc: j < 2 ? 10 + j : 0, alacak: j < 2 ? 0 : 1.5 * j })),
-  }));
-}
-
-let hazirlik = null;
-
-// The voucher screen calls this when it is idle: SheetJS is then parsed and warm when the user
-// exports, and the first export is nearly as quick as the next.
+// The voucher screen calls this once it has drawn: SheetJS is then fetched and parsed before
+// the user presses "Excel'e aktar".
 export function orkaYazicisiniHazirla() {
-  if (!hazirlik) {
-    hazirlik = sheetJsYukle()
-      .then((XLSX) => {
-        XLSX.write(orkaCalismaKitabi(isinmaFisleri(), ''), { bookType: 'biff8', type: 'array' });
-      })
-      .catch(() => {
-        hazirlik = null;
-      });
-  }
-  return hazirlik;
+  return sheetJsYukle().then(
+    () => true,
+    () => false,
+  );
 }

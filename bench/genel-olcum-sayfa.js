@@ -56,6 +56,22 @@ window.zrGenelOlc = function (kayitlar, ayarlarHam, tekrar) {
 // While each is written a timer measures the page's longest gap between two ticks. The first
 // workbook of a page pays the engine's cold start, whichever side writes it; the program's
 // side goes first, so its first figure is the one a user meets at the first export.
+// Runs `is` while a 5 ms timer notes the longest gap between its ticks.
+async function araliklaOlc(is) {
+  let son = performance.now();
+  let enUzun = 0;
+  const zaman = setInterval(() => {
+    const s = performance.now();
+    enUzun = Math.max(enUzun, s - son);
+    son = s;
+  }, 5);
+  const t = performance.now();
+  const b = await is();
+  const sure = performance.now() - t;
+  clearInterval(zaman);
+  return { b, sure, enUzun: Math.max(enUzun, performance.now() - son) };
+}
+
 window.zrGenelOrka = async function (kayitlar, ayarlarHam, isciAdresi, tekrar, bitti) {
   const ayarlar = ayarlariNormallestir(ayarlarHam);
   const sonuc = {};
@@ -93,18 +109,7 @@ window.zrGenelOrka = async function (kayitlar, ayarlarHam, isciAdresi, tekrar, b
       for (let i = 0; i < isinma + tur; i++) {
         for (let j = 0; j < adlar.length; j++) {
           const a = adlar[(i + j) % adlar.length];
-          let son = performance.now();
-          let enUzun = 0;
-          const zaman = setInterval(() => {
-            const s = performance.now();
-            enUzun = Math.max(enUzun, s - son);
-            son = s;
-          }, 5);
-          const t = performance.now();
-          const b = await yanlar[a]();
-          const sure = performance.now() - t;
-          clearInterval(zaman);
-          enUzun = Math.max(enUzun, performance.now() - son);
+          const { b, sure, enUzun } = await araliklaOlc(yanlar[a]);
           boyut[a] = bayt(b);
           if (!(a in ilk)) ilk[a] = sure;
           if (i >= isinma) {
@@ -118,16 +123,7 @@ window.zrGenelOrka = async function (kayitlar, ayarlarHam, isciAdresi, tekrar, b
       // the program's writer once more alone after a rest, so the gap is not the collector
       // clearing the bare side's garbage
       await dinlen(1500);
-      let son = performance.now();
-      let enUzun = 0;
-      const zaman = setInterval(() => {
-        const s = performance.now();
-        enUzun = Math.max(enUzun, s - son);
-        son = s;
-      }, 5);
-      await yanlar.program();
-      clearInterval(zaman);
-      sonuc[ad].yalnizBosluk = Math.max(enUzun, performance.now() - son);
+      sonuc[ad].yalnizBosluk = (await araliklaOlc(yanlar.program)).enUzun;
     }
   } catch (h) {
     sonuc.hata = String((h && h.message) || h);

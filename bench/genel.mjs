@@ -52,8 +52,8 @@ const medyanAl = (a) => [...a].sort((x, y) => x - y)[Math.floor(a.length / 2)];
 const BOLUMLER = new Set((process.env.BOLUM || 'okuma,liste,fis,ozet,rapor,orka,bilesen').split(','));
 const bolum = (ad) => BOLUMLER.has(ad);
 // A page change in phases: the click's own handler, React's render and commit (done by the
-// first microtask after it), style and layout forced in the first frame, and paint until the
-// second frame.
+// first microtask after it), the wait for the first frame, style and layout forced in that
+// frame, and paint until the second frame.
 const evreler = (x) => x.map((e) => e.evre);
 
 const k = await kullaniciOlustur();
@@ -76,7 +76,7 @@ try {
          const bak = () => document.querySelector(secici)
            ? requestAnimationFrame(() => {
                const a = performance.now(); void document.body.offsetHeight; const yerlesim = performance.now() - a;
-               requestAnimationFrame(() => { const toplam = performance.now() - t; bitti({ toplam, evre: { tik, tepki: tepki ?? tik, yerlesim, boya: toplam - (a - t) - yerlesim, dugum: document.querySelectorAll('#icerik *').length } }); });
+               requestAnimationFrame(() => { const toplam = performance.now() - t; bitti({ toplam, evre: { tik, tepki: tepki ?? tik, bekleme: a - t - (tepki ?? tik), yerlesim, boya: toplam - (a - t) - yerlesim, dugum: document.querySelectorAll('#icerik *').length } }); });
              })
            : setTimeout(bak, 1);
          bak();`,
@@ -87,7 +87,7 @@ try {
     const evreMetni = (x) => {
       const e = evreler(x);
       const m = (a) => medyanAl(e.map((v) => v[a])).toFixed(1);
-      return `(tıklama ${m('tik')}, React ${m('tepki')}, yerleşim ${m('yerlesim')}, boyama+kare ${m('boya')}; ${e[0].dugum} düğüm)`;
+      return `(tıklama ${m('tik')}, React bitişi ${m('tepki')}, ilk kareye bekleme ${m('bekleme')}, yerleşim ${m('yerlesim')}, boyama+kare ${m('boya')}; ${e[0].dugum} düğüm)`;
     };
     await kosulBekle(() => o.betik('return !!document.querySelector(".vt-menu__oge");'), { aciklama: 'menü' });
     await git('Muhasebe fişleri');

@@ -1,6 +1,7 @@
 // Page side of the general-business benchmark, built into one script (bench/genel.mjs) and run
-// inside the program's own web view: the Orka workbook of a month and of a year against SheetJS
-// writing the same rows bare, in the same engine and the same run.
+// inside the program's own web view: the rule functions alone, the Orka workbook of a month and
+// of a year against SheetJS writing the same rows bare, in the same engine and the same run, and
+// the screens' own render and layout.
 import React from 'react';
 import { flushSync } from 'react-dom';
 import { createRoot } from 'react-dom/client';
@@ -11,7 +12,8 @@ import { MuhasebeFisleriEkrani } from '../arayuz/src/genelIsletme/muhasebeFisler
 import { listeSatirlari } from '../arayuz/src/genelIsletme/kancalar.js';
 import { ZRAPORU_LISTESI_VARSAYILAN } from '../arayuz/src/uygulamaKabugu/listeler.js';
 import { fisleriOlustur } from '../arayuz/src/genelIsletme/muhasebeFisleri/fisler.js';
-import { orkaCalismaKitabi, orkaSatirlari } from '../arayuz/src/genelIsletme/muhasebeFisleri/orka.js';
+import { orkaSatirlari, ORKA_BASLIKLARI } from '../arayuz/src/genelIsletme/muhasebeFisleri/orka.js';
+import { orkaBaytlari, orkaYazicisiniHazirla } from '../arayuz/src/genelIsletme/muhasebeFisleri/orkaYaziciServisi.js';
 import { ayarlariNormallestir } from '../arayuz/src/genelIsletme/ayarlar.js';
 import { RAPOR_TURLERI, raporOlustur, raporKayitlari } from '../arayuz/src/genelIsletme/raporlar.js';
 import { ozetGorunumu, bugununTarihi } from '../arayuz/src/genelIsletme/ozet.js';
@@ -36,28 +38,6 @@ function olc(islev, tekrar) {
 window.zrGenelOlc = function (kayitlar, ayarlarHam, tekrar) {
   const ayarlar = ayarlariNormallestir(ayarlarHam);
   const sonuc = {};
-  const ay = kayitlar.filter((k) => k.tarih.slice(5, 7) === '03');
-  for (const [ad, kume] of [['ay', ay], ['yil', kayitlar]]) {
-    const fisler = fisleriOlustur(kume, ayarlar, { gruplama: 'z' });
-    const satirlar = orkaSatirlari(fisler, 'Mahsup').map((r) => r.map((c) => c.v));
-    const yalin = [['Hesap Kodu', 'Fiş Tipi', 'Hesap Adı', 'Belge Tarihi', 'Seri No', 'Belge No', 'Açıklama', 'Borç Tutar', 'Alacak Tutar'], ...satirlar];
-    const n = ad === 'yil' ? Math.max(1, Math.ceil(tekrar / 3)) : tekrar;
-    sonuc[ad] = {
-      satir: satirlar.length,
-      program: olc(() => XLSX.write(orkaCalismaKitabi(fisler, 'Mahsup'), { bookType: 'biff8', type: 'array' }), n),
-      yalin: olc(() => {
-        const wb = XLSX.utils.book_new();
-        XLSX.utils.book_append_sheet(wb, XLSX.utils.aoa_to_sheet(yalin), 'S');
-        XLSX.write(wb, { bookType: 'biff8', type: 'array' });
-      }, n),
-      // the same rows handed to SheetJS as dense rows, as the program now does
-      yogun: olc(() => {
-        const wb = XLSX.utils.book_new();
-        XLSX.utils.book_append_sheet(wb, XLSX.utils.aoa_to_sheet(yalin, { dense: true }), 'S');
-        XLSX.write(wb, { bookType: 'biff8', type: 'array' });
-      }, n),
-    };
-  }
   for (const g of ['z', 'gun', 'ay', 'ayTum']) sonuc['fis_' + g] = olc(() => fisleriOlustur(kayitlar, ayarlar, { gruplama: g }), tekrar);
   // the seven reports over the whole year, in the order the report screen hands them over
   const yil = kayitlar[0].yil;
@@ -69,26 +49,86 @@ window.zrGenelOlc = function (kayitlar, ayarlarHam, tekrar) {
   return JSON.stringify(sonuc);
 };
 
-// The window's answer while a year's workbook is written in the worker: the longest gap
-// between two timer ticks of the page.
-window.zrGenelIsci = function (kayitlar, ayarlarHam, isciAdresi, bitti) {
-  const fisler = fisleriOlustur(kayitlar, ayarlariNormallestir(ayarlarHam), { gruplama: 'z' });
+// The Orka workbook of a month and of a year: the program's own writer, from the vouchers to
+// the bytes by the road an export takes (the page for a month, the program's worker for a
+// year), against SheetJS writing the same rows bare to bytes on the page. The sides take turns
+// in every round, in a rotating order, so neither profits from the other's warmed-up engine.
+// While each is written a timer measures the page's longest gap between two ticks. The first
+// workbook of a page pays the engine's cold start, whichever side writes it; the program's
+// side goes first, so its first figure is the one a user meets at the first export.
+// Runs `is` while a 5 ms timer notes the longest gap between its ticks.
+async function araliklaOlc(is) {
   let son = performance.now();
   let enUzun = 0;
   const zaman = setInterval(() => {
     const s = performance.now();
     enUzun = Math.max(enUzun, s - son);
     son = s;
-  }, 10);
+  }, 5);
   const t = performance.now();
-  const w = new Worker(isciAdresi, { type: 'module' });
-  w.onmessage = (e) => {
-    clearInterval(zaman);
-    w.terminate();
-    bitti(JSON.stringify({ sure: performance.now() - t, enUzunBosluk: enUzun, bayt: e.data.baytlar ? e.data.baytlar.byteLength : 0 }));
-  };
-  w.onerror = (e) => bitti(JSON.stringify({ hata: String(e.message || e.type) }));
-  w.postMessage({ fisler, fisTipi: 'Mahsup' });
+  const b = await is();
+  const sure = performance.now() - t;
+  clearInterval(zaman);
+  return { b, sure, enUzun: Math.max(enUzun, performance.now() - son) };
+}
+
+window.zrGenelOrka = async function (kayitlar, ayarlarHam, isciAdresi, tekrar, bitti) {
+  const ayarlar = ayarlariNormallestir(ayarlarHam);
+  const sonuc = {};
+  const ay = kayitlar.filter((k) => k.tarih.slice(5, 7) === '03');
+  const isciUret = () => new Worker(isciAdresi, { type: 'module' });
+  const bayt = (b) => new Uint8Array(b).byteLength;
+  const dinlen = (ms) => new Promise((r) => setTimeout(r, ms));
+  // what the voucher screen does when it is idle, before any export
+  await orkaYazicisiniHazirla();
+  await dinlen(500);
+  try {
+    for (const [ad, kume] of [['ay', ay], ['yil', kayitlar]]) {
+      const fisler = fisleriOlustur(kume, ayarlar, { gruplama: 'z' });
+      const satirlar = orkaSatirlari(fisler, 'Mahsup').map((r) => r.map((c) => c.v));
+      const duz = [ORKA_BASLIKLARI.slice(), ...satirlar];
+      const yalinYaz = (dense) => {
+        const wb = XLSX.utils.book_new();
+        XLSX.utils.book_append_sheet(wb, XLSX.utils.aoa_to_sheet(duz, dense ? { dense: true } : undefined), 'S');
+        return XLSX.write(wb, { bookType: 'biff8', type: 'array' });
+      };
+      const yanlar = {
+        program: () => orkaBaytlari(fisler, 'Mahsup', { isciUret }),
+        yalin: async () => yalinYaz(false),
+        yogun: async () => yalinYaz(true),
+      };
+      const adlar = Object.keys(yanlar);
+      const sureler = Object.fromEntries(adlar.map((a) => [a, []]));
+      const bosluk = Object.fromEntries(adlar.map((a) => [a, 0]));
+      const boyut = {};
+      const isinma = ad === 'yil' ? 1 : 3;
+      const tur = ad === 'yil' ? Math.max(3, Math.ceil(tekrar / 2)) : Math.max(15, 2 * tekrar);
+      const ilk = {};
+      // as a user would: the screen has drawn and rests before the export button is pressed
+      await dinlen(1500);
+      for (let i = 0; i < isinma + tur; i++) {
+        for (let j = 0; j < adlar.length; j++) {
+          const a = adlar[(i + j) % adlar.length];
+          const { b, sure, enUzun } = await araliklaOlc(yanlar[a]);
+          boyut[a] = bayt(b);
+          if (!(a in ilk)) ilk[a] = sure;
+          if (i >= isinma) {
+            sureler[a].push(sure);
+            bosluk[a] = Math.max(bosluk[a], enUzun);
+          }
+          await new Promise((r) => setTimeout(r, 20));
+        }
+      }
+      sonuc[ad] = { satir: satirlar.length, ilk, boyut, enUzunBosluk: bosluk, ...Object.fromEntries(adlar.map((a) => [a, medyan(sureler[a])])) };
+      // the program's writer once more alone after a rest, so the gap is not the collector
+      // clearing the bare side's garbage
+      await dinlen(1500);
+      sonuc[ad].yalnizBosluk = (await araliklaOlc(yanlar.program)).enUzun;
+    }
+  } catch (h) {
+    sonuc.hata = String((h && h.message) || h);
+  }
+  bitti(JSON.stringify(sonuc));
 };
 
 // Where a screen's time goes in this engine: the React render and commit, then the layout, of

@@ -167,3 +167,35 @@ test('the vouchers are exported through the save dialog and the record is then l
   await o.wd('DELETE', '/actions');
   assert.equal(await o.betik('return document.activeElement.value;'), '1.234.567,89');
 });
+
+// Large workbooks are written in a worker; the build must bundle it with SheetJS, or every large
+// export would quietly fall back to the page and hold the window.
+test('the Orka worker of the built program loads and writes a workbook', async () => {
+  const sonuc = await o.asenkronBetik(
+    `const bitti = arguments[0];
+     (async () => {
+       const dizin = await (await fetch(document.querySelector('script[src*="/assets/index-"]').src)).text();
+       const ad = (dizin.match(/orka\\.worker-[\\w-]+\\.js/) || [])[0];
+       if (!ad) return bitti({ hata: 'paket işçiyi anmıyor' });
+       const isci = new Worker('/assets/' + ad, { type: 'module' });
+       isci.onerror = (e) => bitti({ hata: 'işçi başlamadı: ' + (e.message || e.type) });
+       isci.onmessage = (e) => {
+         isci.terminate();
+         if (!e.data.baytlar) return bitti({ hata: e.data.hata });
+         const b = new Uint8Array(e.data.baytlar);
+         let s = ''; for (let i = 0; i < b.length; i += 0x8000) s += String.fromCharCode(...b.subarray(i, i + 0x8000));
+         bitti({ base64: btoa(s) });
+       };
+       isci.postMessage({ fisTipi: '', fisler: [{ tarih: '2025-03-05', seriNo: '001', belgeNo: 1147, satirlar: [
+         { hesapKod: '100.01', hesapAd: 'Kasa', aciklama: '=1+1', borc: 120, alacak: 0 },
+         { hesapKod: '600.20', hesapAd: 'Satış', aciklama: '=1+1', borc: 0, alacak: 120 }] }] });
+     })().catch((h) => bitti({ hata: String(h) }));`,
+  );
+  assert.equal(sonuc.hata, undefined);
+  const kitap = XLSX.read(Buffer.from(sonuc.base64, 'base64'), { type: 'buffer' });
+  assert.deepEqual(XLSX.utils.sheet_to_json(kitap.Sheets['Muhasebe Fişleri'], { header: 1, raw: true }), [
+    ['Hesap Kodu', 'Fiş Tipi', 'Hesap Adı', 'Belge Tarihi', 'Seri No', 'Belge No', 'Açıklama', 'Borç Tutar', 'Alacak Tutar'],
+    ['100.01', 'Mahsup', 'Kasa', 45721, '001', 1147, '=1+1', 120, 0],
+    ['600.20', 'Mahsup', 'Satış', 45721, '001', 1147, '=1+1', 0, 120],
+  ]);
+});

@@ -1,4 +1,4 @@
-import React, { useLayoutEffect, useRef, useState } from 'react';
+import React, { useEffect, useRef, useState } from 'react';
 import { tutarYaz } from './sayilar.js';
 import { gunMetni, gunAdi, donemAdi, AYLAR_KISA } from '../uygulamaKabugu/tarihler.js';
 import { egriNoktalari, degerOlcegi, gunEtiketiVarMi, gunEtiketi, gunlukCubuklar, aylikNoktalar, GUNLUK, AYLIK } from './grafikler.js';
@@ -14,21 +14,31 @@ export function KucukEgri({ degerler, renk = METIN, genislik = 96, yukseklik = 2
   const son = n[n.length - 1];
   return (
     <svg className="zr-kucuk-egri" width={genislik} height={yukseklik} viewBox={`0 0 ${genislik} ${yukseklik}`} aria-hidden="true">
-      <polygon points={`${n[0].x},${yukseklik} ${cizgi} ${son.x},${yukseklik}`} fill={renk} opacity={0.12} />
+      <polygon points={`${n[0].x},${yukseklik} ${cizgi} ${son.x},${yukseklik}`} fill={renk} fillOpacity={0.12} />
       <polyline points={cizgi} fill="none" stroke={renk} strokeWidth={2} strokeLinejoin="round" strokeLinecap="round" />
       <circle cx={son.x} cy={son.y} r={3} fill={renk} />
     </svg>
   );
 }
 
-// Wide charts scroll sideways; only then the box takes the focus for the arrow keys.
+// Wide charts scroll sideways; only then the box takes the focus for the arrow keys. The
+// overflow is read once the engine has laid the box out (a resize observer), never forced
+// while the page is being built, and again whenever the box's width changes.
 function KaydirmaKutusu({ ad, enAz, children }) {
   const ref = useRef(null);
   const [tasar, setTasar] = useState(false);
-  useLayoutEffect(() => {
+  useEffect(() => {
     const el = ref.current;
-    if (el) setTasar(el.scrollWidth > el.clientWidth);
-  });
+    if (!el) return undefined;
+    const bak = () => setTasar(el.scrollWidth > el.clientWidth);
+    if (typeof ResizeObserver !== 'function') {
+      bak();
+      return undefined;
+    }
+    const g = new ResizeObserver(bak);
+    g.observe(el);
+    return () => g.disconnect();
+  }, []);
   return (
     <div ref={ref} className="zr-grafik-kutusu" style={{ overflowX: 'auto', position: 'relative' }} tabIndex={tasar ? 0 : undefined} aria-label={tasar ? ad + '; yana kaydırmak için ok tuşları' : undefined} role={tasar ? 'region' : undefined}>
       <div style={{ minWidth: enAz, position: 'relative' }}>{children}</div>
@@ -114,7 +124,7 @@ export function AylikGidisatGrafigi({ aylar }) {
       <div className="zr-grafik-alani" style={{ position: 'relative' }} onMouseLeave={() => setUzerinde(null)}>
         <svg className="zr-aylik-grafik" viewBox={`0 0 ${g.genislik} ${g.yukseklik}`} width="100%" role="img" aria-label="Aylık satış ve KDV">
           <Izgara olcek={olcek} olcu={g} />
-          <polygon points={`${satis[0].x},${taban} ${cizgi(satis)} ${satis.at(-1).x},${taban}`} fill={METIN} opacity={0.08} />
+          <polygon points={`${satis[0].x},${taban} ${cizgi(satis)} ${satis.at(-1).x},${taban}`} fill={METIN} fillOpacity={0.08} />
           <polyline className="zr-satis-cizgisi" points={cizgi(satis)} fill="none" stroke={METIN} strokeWidth={2} />
           <polyline className="zr-kdv-cizgisi" points={cizgi(kdv)} fill="none" stroke={BIRINCIL} strokeWidth={2} />
           {aylar.map((ay, i) => {

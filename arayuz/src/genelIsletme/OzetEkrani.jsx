@@ -3,6 +3,7 @@ import { S } from '../uygulamaKabugu/ortak/index.js';
 import { tutarYaz } from './sayilar.js';
 import { DONEMLER, ozetGorunumu, bugununTarihi } from './ozet.js';
 import { KucukEgri, GunlukSatisGrafigi, AylikGidisatGrafigi, YatayCubuklar } from './Grafikler.jsx';
+import './ozet.css';
 
 const TL = '\u00a0₺';
 const RENK = { metin: 'var(--vt-metin)', birincil: 'var(--vt-birincil)', 'seq-1': 'var(--zr-seq-1)', 'seq-2': 'var(--zr-seq-2)', 'seq-3': 'var(--zr-seq-3)', 'seq-4': 'var(--zr-seq-4)' };
@@ -30,10 +31,21 @@ const Lejant = ({ ogeler }) => (
   </div>
 );
 
+// The shell keeps the same record and settings objects until they change, so coming back to the
+// dashboard reuses the last view instead of summing the two years again.
+let sonGorunum = null;
+function gorunumAl(kayitlar, ayarlar, donem, bugun) {
+  const s = sonGorunum;
+  if (s && s.kayitlar === kayitlar && s.ayarlar === ayarlar && s.donem === donem && s.bugun === bugun) return s.g;
+  const g = ozetGorunumu({ kayitlar, ayarlar, donem, bugun });
+  sonGorunum = { kayitlar, ayarlar, donem, bugun, g };
+  return g;
+}
+
 export function OzetEkrani({ ayarlar, kayitlar, firmaAdi, girisineGit, fislereGit, simdi }) {
   const [donem, setDonem] = useState('ay');
   const bugun = bugununTarihi(simdi ? simdi() : new Date());
-  const g = useMemo(() => ozetGorunumu({ kayitlar, ayarlar, donem, bugun }), [kayitlar, ayarlar, donem, bugun]);
+  const g = useMemo(() => gorunumAl(kayitlar, ayarlar, donem, bugun), [kayitlar, ayarlar, donem, bugun]);
   const bos = !g.ozet.adet;
   const eylem = (m) => {
     if (!m.eylem) return;
@@ -55,7 +67,7 @@ export function OzetEkrani({ ayarlar, kayitlar, firmaAdi, girisineGit, fislereGi
           ))}
         </div>
       </div>
-      <div className="zr-ozet-kutulari" style={{ display: 'grid', gridTemplateColumns: 'repeat(auto-fit, minmax(200px, 1fr))', gap: 12 }}>
+      <div className="zr-ozet-kutulari">
         {g.kutular.map((k) => (
           <div key={k.ad} className="vt-kart zr-ozet-kutusu" style={{ ...kart, padding: 14 }}>
             <div style={{ ...S.soluk, fontSize: 12 }}>{k.ad}</div>

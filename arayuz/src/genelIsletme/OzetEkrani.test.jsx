@@ -86,4 +86,22 @@ describe('the dashboard', () => {
     expect(s.kap.textContent).toContain(' · henüz Z raporu yok');
     expect(say('svg.zr-gunluk-grafik')).toBe(0);
   });
+
+  // The view is kept between visits: it must follow every change of records, settings or day.
+  it('coming back after the records, the settings or the day changed shows the new figures', async () => {
+    const kutu = () => s.kap.querySelector('.zr-ozet-kutusu .zr-kutu-degeri').textContent;
+    const yeni = [...kayitlar, z('B2', 'k', '2025-03-11', '10', 1000)];
+    await ciz(kayitlar);
+    expect(kutu()).toBe('4.200,00\u00a0₺');
+    await act(async () => s.kok.render(null));
+    await ciz(yeni);
+    expect(kutu()).toBe('5.200,00\u00a0₺');
+    await act(async () => s.kok.render(null));
+    await ciz(yeni, { ayarlar: { ...ayarlar, firmaAdi: 'Yeni Ad' } });
+    expect(s.kap.querySelector('.zr-ozet-alt').textContent).toMatch(/^Yeni Ad · /);
+    await act(async () => s.kok.render(null));
+    await ciz(yeni, { simdi: () => new Date(2025, 3, 2, 10) });
+    expect(s.kap.querySelector('.zr-ozet-baslik').textContent).toBe('Nisan 2025 özeti');
+    expect(kutu()).toBe('0,00\u00a0₺');
+  });
 });

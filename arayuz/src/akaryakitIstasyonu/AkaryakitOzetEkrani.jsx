@@ -4,7 +4,6 @@ import { bugun as bugunMetni } from '../uygulamaKabugu/tarihler.js';
 import { tutarYaz } from '../genelIsletme/sayilar.js';
 import { cinsRengi } from './ayarlar.js';
 import { netleriOncedenHesapla } from './netBellegi.js';
-import './kartGolgesi.css';
 import { OZET_DONEMLERI, akaryakitOzetGorunumu, egriNoktalari, ipucuSatirlari, tamSayiYaz, EGRI, YIGIN, LIRA } from './akaryakitOzeti.js';
 
 const TON = { kritik: 'var(--vt-hata)', uyar: 'var(--vt-uyari)', iyi: 'var(--vt-basari)' };

@@ -12,7 +12,6 @@ import {
   raporEtiketParcalari, etiketSatiri, tutanakMusteriAdi, cariKodsuzAciklamalari, musteriOnerileri, fisRaporuMu,
   raporBantAnahtari,
 } from './akaryakitRaporlari.js';
-import './kartGolgesi.css';
 import { akaryakitRaporunuAktar, akaryakitRaporunuYazdir } from './akaryakitRaporServisi.js';
 
 const NOT =

@@ -27,12 +27,13 @@ try {
     const programda = () =>
       o.asenkronBetik(`
         const bitti = arguments[arguments.length - 1];
-        const say = () => [...document.querySelectorAll('.vt-bildirim__metin')].filter((e) => /^(Tam yedek alındı|Yedek alınamadı)/.test(e.textContent)).length;
-        const once = say();
+        // A new toast, not a higher count: an older one may leave as the new one comes.
+        const bildirimler = () => [...document.querySelectorAll('.vt-bildirim__metin')].filter((e) => /^(Tam yedek alındı|Yedek alınamadı)/.test(e.textContent));
+        const once = new Set(bildirimler());
         const dugme = document.querySelector('.zr-tam-yedek .vt-dugme--birincil');
         const t = performance.now();
         const g = new MutationObserver(() => {
-          if (say() > once) { g.disconnect(); bitti(performance.now() - t); }
+          if (bildirimler().some((e) => !once.has(e))) { g.disconnect(); bitti(performance.now() - t); }
         });
         g.observe(document.body, { childList: true, subtree: true, characterData: true });
         dugme.click();`);

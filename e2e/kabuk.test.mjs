@@ -89,6 +89,14 @@ describe('tek pencere', () => {
       hata: 'IPC request refused: invalid invoke key',
     });
     assert.deepEqual(await dogrudan('bozuk'), { tamam: false, hata: 'IPC request refused: malformed request' });
+    // Long texts beside the request pass the same checks; anything but texts there is malformed.
+    const yaninda = { ...istek, argumanlar: { ad: 'a.json' }, ekler: { icerik: 1 } };
+    assert.deepEqual(await dogrudan([JSON.stringify(yaninda), 'x'.repeat(70000)]), {
+      tamam: false,
+      hata: 'IPC request refused: invalid invoke key',
+    });
+    for (const ileti of [[JSON.stringify(yaninda), 5], [JSON.stringify(yaninda)], [{ anahtar: 'yanlis' }, 'x']])
+      assert.deepEqual(await dogrudan(ileti), { tamam: false, hata: 'IPC request refused: malformed request' });
     assert.equal(o.dosyaVarMi('veri/a.json'), false);
 
     // A subframe gets no bootstrap, so no key: its direct request is refused.
@@ -106,6 +114,35 @@ describe('tek pencere', () => {
     assert.equal(o.dosyaVarMi('veri/c.json'), false);
     // The page cannot replace the channel.
     assert.equal(await o.betik(`try { window.kabuk = null; } catch (e) {} return typeof window.kabuk.cagir;`), 'function');
+  });
+
+  test('uzun metinler kanaldan harfi harfine geçer', SURE, async () => {
+    // Around the length from which texts travel beside the request, with every kind of character
+    // the channel escapes: quotes, backslashes, control bytes, Turkish letters, a character past
+    // U+FFFF; a lone surrogate is no text and is refused as before.
+    const sonuc = await o.asenkronBetik(`const bitti = arguments[0];
+      const parca = 'a"b\\\\c\\n\\u0000\\u001fçğıİöşüĞŞ·€😀{"x":[1,"y"]}\\r\\n';
+      const metin = (boy) => parca.repeat(Math.ceil(boy / parca.length)).slice(0, boy);
+      const boylar = [65535, 65536, 3 << 20];
+      const metinler = boylar.map(metin);
+      (async () => {
+        const sonuc = [];
+        for (let i = 0; i < metinler.length; i++) {
+          await window.kabuk.cagir('veri_yaz', { ad: 'uzun-' + i + '.json', icerik: metinler[i] });
+          const geri = await window.kabuk.cagir('veri_oku', { ad: 'uzun-' + i + '.json' });
+          sonuc.push(geri === metinler[i]);
+        }
+        const yalniz = metin(70000) + '\\ud800';
+        sonuc.push(await window.kabuk.cagir('veri_yaz', { ad: 'yalniz.json', icerik: yalniz }).then(() => 'yazıldı', (e) => String(e)));
+        sonuc.push(await window.kabuk.cagir('veri_yaz', { ad: 'yalniz.json', icerik: yalniz.slice(-100) }).then(() => 'yazıldı', (e) => String(e)));
+        return sonuc;
+      })().then(bitti, (e) => bitti(String(e)));`);
+    assert.equal(sonuc.length, 5, String(sonuc));
+    assert.deepEqual(sonuc.slice(0, 3), [true, true, true]);
+    // The long lone surrogate gets the same answer as the short one.
+    assert.equal(sonuc[3], sonuc[4]);
+    const dosya = fs.readFileSync(path.join(o.veriKoku, 'veri', 'uzun-2.json'), 'utf8');
+    assert.equal(dosya.length === 3 << 20 && dosya.includes('😀') && dosya.includes('"x":[1,"y"]'), true);
   });
 
   test('içerik güvenliği ilkesi, varlıklar ve gezinme', SURE, async () => {

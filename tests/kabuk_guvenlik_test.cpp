@@ -277,6 +277,51 @@ TEST(KabukIstek, DenetimSirasiVeReddinMetni) {
   EXPECT_EQ(argumansiz->argumanlar, kabuk::Json::object());
 }
 
+TEST(KabukIstek, UzunMetinlerIsteginYanindanArgumanaGecer) {
+  const std::string anahtar(64, 'k');
+  const std::string bozuk = "IPC request refused: malformed request";
+  auto istek = [&](kabuk::Json argumanlar, kabuk::Json ekler) {
+    kabuk::Json j{{"anahtar", anahtar}, {"ust", true}, {"komut", "yedek_yaz"}, {"argumanlar", std::move(argumanlar)}};
+    if (!ekler.is_null()) j["ekler"] = std::move(ekler);
+    return j.dump();
+  };
+  const std::string uzun = "{\"a\":\"ş\\\"\"}\n" + std::string(70000, 'x');
+  struct Durum {
+    const char* ne;
+    std::string ileti;
+    std::vector<std::string_view> ekler;
+    kabuk::Json beklenen;  // null: refused as malformed
+  } durumlar[] = {
+      {"one text", istek({{"ad", "a.vzr"}}, {{"icerik", 1}}), {uzun}, {{"ad", "a.vzr"}, {"icerik", uzun}}},
+      {"two texts, in any order", istek({{"ad", "a"}}, {{"icerik", 2}, {"ek", 1}}), {"bir", "iki"},
+       {{"ad", "a"}, {"icerik", "iki"}, {"ek", "bir"}}},
+      {"the text replaces a value of the same name", istek({{"icerik", 5}}, {{"icerik", 1}}), {"m"}, {{"icerik", "m"}}},
+      {"no texts, no member", istek({{"ad", "a"}}, nullptr), {}, {{"ad", "a"}}},
+      {"texts the request does not name", istek({{"ad", "a"}}, nullptr), {"m"}, nullptr},
+      {"a text left over", istek({{"ad", "a"}}, {{"icerik", 1}}), {"m", "n"}, nullptr},
+      {"a place named twice", istek({}, {{"icerik", 1}, {"ek", 1}}), {"m", "n"}, nullptr},
+      {"place 0", istek({}, {{"icerik", 0}}), {"m"}, nullptr},
+      {"a place past the texts", istek({}, {{"icerik", 2}}), {"m"}, nullptr},
+      {"a negative place", istek({}, {{"icerik", -1}}), {"m"}, nullptr},
+      {"a place that is text", istek({}, {{"icerik", "1"}}), {"m"}, nullptr},
+      {"places that are no object", istek({}, {1}), {"m"}, nullptr},
+      {"arguments that are no object", istek({1, 2}, {{"icerik", 1}}), {"m"}, nullptr},
+  };
+  for (auto& d : durumlar) {
+    auto s = kabuk::istegi_denetle(true, d.ileti, anahtar, d.ekler);
+    if (d.beklenen.is_null()) {
+      EXPECT_EQ(s, std::unexpected(bozuk)) << d.ne;
+    } else {
+      ASSERT_TRUE(s) << d.ne << ": " << s.error();
+      EXPECT_EQ(s->argumanlar, d.beklenen) << d.ne;
+    }
+  }
+  // The key and the frame are checked first, whatever travels beside.
+  auto yabanci = kabuk::istegi_denetle(true, kabuk::Json{{"anahtar", "x"}, {"ust", true}, {"komut", "k"}, {"ekler", 7}}.dump(),
+                                       anahtar, {"m"});
+  EXPECT_EQ(yabanci, std::unexpected(std::string("IPC request refused: invalid invoke key")));
+}
+
 TEST(KabukEklentiler, KomutlarIzinTablosundanCalisir) {
   Tablo t{{"/index.html", "x"}};
   auto izinler = zr::yapilandirma_olustur(t.satirlar)->izinler;

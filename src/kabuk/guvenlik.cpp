@@ -191,7 +191,7 @@ void eklenti_komutunu_calistir(EklentiHedefi& hedef, const std::vector<std::stri
 }
 
 zr::SonucT<SayfaIstegi> istegi_denetle(bool uygulama_sayfasinda, std::optional<std::string_view> ileti,
-                                       std::string_view anahtar) {
+                                       std::string_view anahtar, const std::vector<std::string_view>& ekler) {
   const std::string cerceve = "IPC request refused: not from the application's main frame";
   const std::string bozuk = "IPC request refused: malformed request";
   if (!uygulama_sayfasinda) return std::unexpected(cerceve);
@@ -207,6 +207,18 @@ zr::SonucT<SayfaIstegi> istegi_denetle(bool uygulama_sayfasinda, std::optional<s
   if (komut == govde.end() || !komut->is_string()) return std::unexpected(bozuk);
   SayfaIstegi istek{komut->get<std::string>(), Json::object()};
   if (auto arg = govde.find("argumanlar"); arg != govde.end()) istek.argumanlar = std::move(*arg);
+  auto yerler = govde.find("ekler");
+  if (yerler == govde.end()) return ekler.empty() ? zr::SonucT<SayfaIstegi>(std::move(istek)) : std::unexpected(bozuk);
+  // Every text beside the request is taken exactly once, by an argument of an object.
+  if (!yerler->is_object() || !istek.argumanlar.is_object() || yerler->size() != ekler.size()) return std::unexpected(bozuk);
+  std::vector<bool> alindi(ekler.size(), false);
+  for (auto it = yerler->begin(); it != yerler->end(); ++it) {
+    if (!it->is_number_unsigned()) return std::unexpected(bozuk);
+    auto yer = it->get<std::uint64_t>();
+    if (yer < 1 || yer > ekler.size() || alindi[yer - 1]) return std::unexpected(bozuk);
+    alindi[yer - 1] = true;
+    istek.argumanlar[it.key()] = std::string(ekler[yer - 1]);
+  }
   return istek;
 }
 
@@ -245,17 +257,39 @@ std::string onyukleme_betigi(std::string_view anahtar) {
     return bulunan;
   }
 
+  // Long texts travel beside the request rather than escaped a second time inside its JSON.
+  var UZUN = 65536;
+  function ayir(argumanlar) {
+    if (!argumanlar || typeof argumanlar !== 'object' || Array.isArray(argumanlar)) return null;
+    var yerler = null, metinler = [], kalan = {};
+    Object.keys(argumanlar).forEach(function (k) {
+      var d = argumanlar[k];
+      if (typeof d === 'string' && d.length >= UZUN && d.isWellFormed()) {
+        yerler = yerler || {};
+        metinler.push(d);
+        yerler[k] = metinler.length;
+      } else {
+        kalan[k] = d;
+      }
+    });
+    return yerler && { yerler: yerler, metinler: metinler, kalan: kalan };
+  }
+
   function cagir(komut, argumanlar) {
     var govde;
     var kanalar = kanalKimlikleri(argumanlar);
     function birak() { kanalar.forEach(function (k) { kanallar.delete(k); }); }
     try {
-      govde = JSON.stringify({
+      var uzun = ayir(argumanlar);
+      var istek = {
         anahtar: ANAHTAR,
         ust: window.top === window,
         komut: String(komut),
-        argumanlar: argumanlar === undefined ? {} : argumanlar
-      });
+        argumanlar: uzun ? uzun.kalan : argumanlar === undefined ? {} : argumanlar
+      };
+      if (uzun) istek.ekler = uzun.yerler;
+      govde = JSON.stringify(istek);
+      if (uzun) govde = [govde].concat(uzun.metinler);
     } catch (e) {
       birak();
       return Promise.reject(String(e && e.message || e));

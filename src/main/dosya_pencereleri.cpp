@@ -148,7 +148,7 @@ KomutSatirlari pencere_komut_satirlari() {
   return {
       {"yedek_dosyasi_sec", Tur::Asenkron, [](Baglam& b) { return yanit(yedek_dosyasi_sec(b.uygulama)); }},
       {"excel_dosyasi_sec", Tur::Asenkron, [](Baglam& b) { return yanit(excel_dosyasi_sec(b.uygulama)); }},
-      {"dosya_kaydet", Tur::Asenkron, [](Baglam& b) { auto ad = b.metin("varsayilanAd"); auto b64 = b.metin("icerikB64"); return yanit(dosya_kaydet(b.uygulama, ad, b64)); }},
+      {"dosya_kaydet", Tur::Asenkron, [](Baglam& b) { auto ad = b.metin("varsayilanAd"); const auto& b64 = b.metin("icerikB64"); return yanit(dosya_kaydet(b.uygulama, ad, b64)); }},
   };
 }
 

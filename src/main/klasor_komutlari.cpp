@@ -93,7 +93,7 @@ KomutSatirlari klasor_komut_satirlari() {
   return {
       {"klasor_ac", Tur::Esz, [](Baglam& b) { auto klasor = b.metin("klasor"); return yanit(klasor_ac(klasor, platform::varsayilan_acici())); }},
       {"kilavuz_ac", Tur::Esz, [](Baglam& b) { return yanit(kilavuz_ac(b.uygulama.kaynak_klasoru(), platform::varsayilan_acici())); }},
-      {"yazdirma_ac", Tur::Esz, [](Baglam& b) { auto html = b.metin("html"); return yanit(yazdirma_ac(html, platform::varsayilan_acici())); }},
+      {"yazdirma_ac", Tur::Esz, [](Baglam& b) { const auto& html = b.metin("html"); return yanit(yazdirma_ac(html, platform::varsayilan_acici())); }},
       {"tanilama_yaz", Tur::Esz, [](Baglam& b) { auto satir = b.metin("satir"); return yanit(tanilama_yaz(satir)); }},
       {"uygulama_surumu", Tur::Esz, [](Baglam& b) { return yanit(uygulama_surumu(b.uygulama)); }},
       {"ekran_goruntusu", Tur::Asenkron, [](Baglam& b) { return yanit(ekran_goruntusu(b.uygulama)); }},

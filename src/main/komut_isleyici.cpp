@@ -81,10 +81,10 @@ void Baglam::hata(std::string_view anahtar, const std::string& neden) const {
   throw ArgumanHatasi{"invalid args `" + std::string(anahtar) + "` for command `" + istek.komut + "`: " + neden};
 }
 
-std::string Baglam::metin(std::string_view anahtar) const {
+const std::string& Baglam::metin(std::string_view anahtar) const {
   const Json& d = al(anahtar);
   if (!d.is_string()) hata(anahtar, "invalid type: " + tur_tarifi(d) + ", expected a string");
-  return d.get<std::string>();
+  return d.get_ref<const std::string&>();
 }
 
 std::uint64_t Baglam::isaretsiz(std::string_view anahtar) const {

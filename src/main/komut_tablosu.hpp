@@ -34,7 +34,8 @@ class Baglam {
   kabuk::Uygulama& uygulama;
   const kabuk::Istek& istek;
 
-  std::string metin(std::string_view anahtar) const;
+  // The text argument itself, not a copy: a request may carry a whole backup.
+  const std::string& metin(std::string_view anahtar) const;
   std::uint64_t isaretsiz(std::string_view anahtar) const;
 
   // The argument's JSON value; throws ArgumanHatasi when the key is missing.

@@ -74,7 +74,7 @@ std::string veri_koku() { return yol_metni(veri_koku_yolu()); }
 KomutSatirlari veri_komut_satirlari() {
   return {
       {"veri_oku", Tur::Esz, [](Baglam& b) { auto ad = b.metin("ad"); return yanit(veri_oku(ad)); }},
-      {"veri_yaz", Tur::Esz, [](Baglam& b) { auto ad = b.metin("ad"); auto icerik = b.metin("icerik"); return yanit(veri_yaz(ad, icerik)); }},
+      {"veri_yaz", Tur::Esz, [](Baglam& b) { auto ad = b.metin("ad"); const auto& icerik = b.metin("icerik"); return yanit(veri_yaz(ad, icerik)); }},
       {"veri_hepsini_oku", Tur::Esz, [](Baglam&) { return yanit(veri_hepsini_oku()); }},
       {"veri_koku", Tur::Esz, [](Baglam&) { return yanit(veri_koku()); }},
   };

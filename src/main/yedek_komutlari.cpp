@@ -44,7 +44,7 @@ Sonuc eski_yedekleri_temizle(std::string_view klasor, std::uint64_t tut) {
 
 KomutSatirlari yedek_komut_satirlari() {
   return {
-      {"yedek_yaz", Tur::Esz, [](Baglam& b) { auto klasor = b.metin("klasor"); auto ad = b.metin("ad"); auto icerik = b.metin("icerik"); return yanit(yedek_yaz(klasor, ad, icerik)); }},
+      {"yedek_yaz", Tur::Esz, [](Baglam& b) { auto klasor = b.metin("klasor"); auto ad = b.metin("ad"); const auto& icerik = b.metin("icerik"); return yanit(yedek_yaz(klasor, ad, icerik)); }},
       {"eski_yedekleri_temizle", Tur::Esz, [](Baglam& b) { auto klasor = b.metin("klasor"); auto tut = b.isaretsiz("tut"); return yanit(eski_yedekleri_temizle(klasor, tut)); }},
       {"sifreli_yedegi_ac", Tur::Asenkron, [](Baglam& b) { auto veri = b.metin("veri"); auto sifre = b.metin("sifre"); return yanit(sifreli_yedegi_ac(b.uygulama, std::move(veri), std::move(sifre))); }},
   };

@@ -114,15 +114,13 @@ export function FisListesi({ firmaId, yil, setYil, ayarlar, fisler, yukleniyor, 
         secim={secim}
         sayfa={sayfa}
         bantlar={bantlar}
-        ayak={
-          <tr>
-            <td style={{ ...SIKI.td, fontWeight: 700 }} colSpan={8}>
-              {'Toplam (' + sirali.length + ' satır)'}
-            </td>
+        toplamGenisligi={8}
+        toplamlar={
+          <>
             <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(toplam.miktar)}</td>
             <td style={{ ...SIKI.tdSayi, fontWeight: 700, whiteSpace: 'nowrap' }} data-etiket="Tutar">{lira(toplam.tutar)}</td>
             <td style={SIKI.td} colSpan={2} />
-          </tr>
+          </>
         }
         anahtar={(f) => f.id}
         duzenle={duzenle}

@@ -111,7 +111,8 @@ export function Eylemler({ duzenle, sil }) {
 // A record list's table: sortable headers, the tight cells, keyboard row selection, paging
 // and bands; `hucreler(kayit)` draws a row's data cells, the actions cell comes last.
 // While `yukleniyor` it says so; with no rows `bos` ({ kayitVar, kayit, bosMetni, suzgecleriTemizle }) explains why.
-export function KayitTablosu({ yukleniyor, yukleniyorMetni, bos, sutunlar, durum, ayarla, etiket, secim, sayfa, bantlar, ayak, anahtar, hucreler, duzenle, sil }) {
+// The footer row starts with the row count over `toplamGenisligi` columns, then `toplamlar`.
+export function KayitTablosu({ yukleniyor, yukleniyorMetni, bos, sutunlar, durum, ayarla, etiket, secim, sayfa, bantlar, toplamGenisligi, toplamlar, anahtar, hucreler, duzenle, sil }) {
   if (yukleniyor) {
     return (
       <p role="status" style={S.kartAlt}>
@@ -130,7 +131,14 @@ export function KayitTablosu({ yukleniyor, yukleniyorMetni, bos, sutunlar, durum
       etiket={etiket}
       onKeyDown={secim.tus}
       sayfa={sayfa}
-      ayak={ayak}
+      ayak={
+        <tr>
+          <td style={{ ...SIKI.td, fontWeight: 700 }} colSpan={toplamGenisligi}>
+            {'Toplam (' + sayfa.toplam + ' satır)'}
+          </td>
+          {toplamlar}
+        </tr>
+      }
     >
       {sayfa.dilim.map((x, i) => (
         <tr

@@ -147,11 +147,9 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, fisler
         secim={secim}
         sayfa={sayfa}
         bantlar={bantlar}
-        ayak={
-          <tr>
-            <td style={{ ...SIKI.td, fontWeight: 700 }} colSpan={5}>
-              {'Toplam (' + sirali.length + ' satır)'}
-            </td>
+        toplamGenisligi={5}
+        toplamlar={
+          <>
             <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(toplam.miktar)}</td>
             <td style={{ ...SIKI.tdSayi, fontWeight: 700 }} data-etiket="Tutar">{iki(toplam.tutar)}</td>
             <td style={SIKI.tdSayi} data-etiket="Faturaya dönüşen">{iki(toplam.fatura)}</td>
@@ -159,7 +157,7 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, fisler
             <td style={SIKI.tdSayi} data-etiket="Net tutar">{iki(toplam.netTutar)}</td>
             <td style={SIKI.tdSayi} data-etiket="KDV">{iki(toplam.kdv)}</td>
             <td style={SIKI.td} />
-          </tr>
+          </>
         }
         anahtar={(s) => s.r.anahtar}
         duzenle={(s) => duzenle(s.r)}

@@ -168,6 +168,7 @@ export async function kullaniciOlustur() {
   };
   const veriKoku = path.join(belgeler, 'DrovalisApp', 'D Ezadez');
   const cocuklar = [];
+  let kapandi = false;
 
   const k = {
     kok,
@@ -265,7 +266,10 @@ export async function kullaniciOlustur() {
       }
     },
 
+    // Once: a session whose program would not close has already taken its user down.
     async kapat() {
+      if (kapandi) return;
+      kapandi = true;
       for (const p of cocuklar) await surecBitir(p);
       for (const pid of evdekiSurecler(ev)) {
         try {
@@ -403,6 +407,8 @@ export async function oturumAc({ argumanlar = [], hazir = true, kullanici } = {}
     await kosulBekle(() => !programlar.some(yasiyor), { sure: 10000, aralik: 50, aciklama: 'öldürülen programın bitmesi' }).catch(() => {});
     const ileti = `oturumun programı 30 s içinde kapanmadı ve öldürüldü; sayfa: ${JSON.stringify(durum)}`;
     process.stderr.write(`[e2e] ${ileti}\n`);
+    // the test fails here, so its own teardown may not come: the user goes now
+    await kullaniciKapat();
     throw new Error(ileti);
   };
   o.kapat = async () => {

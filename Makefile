@@ -76,6 +76,7 @@ test-e2e: derle
 	cd $(YAPI) && ctest --output-on-failure -j $(JOBS) -L e2e
 
 bench: derle
+	cmake --build $(YAPI) -j $(JOBS) --target zr_bench
 	bench/calistir.sh $(YAPI)
 
 paket: derle

@@ -133,6 +133,11 @@ test('ilk açılış, iki türden firma, ayarlar yeniden açılışta duruyor', 
       assert.equal(JSON.parse(yedek.dosyalar['firmalar.json']).liste.length, 2);
       const islemler = JSON.parse(oku(k, 'islem-gecmisi.json'));
       assert.ok(islemler.some((i) => i.kod === 'firma.silindi' && i.kayit === 'Kurgu Petrol' && i.ayrinti.endsWith(yedekler[0])));
+
+      // closed as the user does, right after the removal: nothing holds the close back
+      await o.pencereKapat();
+      await kosulBekle(() => k.programSurecleri().length === 0, { aciklama: 'kaldırmadan hemen sonra kapanış' });
+      assert.equal(fs.readdirSync(path.join(k.veriKoku, 'yedekler')).filter((a) => a.endsWith('.vzr')).length, 2, 'kapanış yedeği');
     } finally {
       await o.oturumuKapat();
     }

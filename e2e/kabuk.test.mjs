@@ -410,6 +410,10 @@ test('süreç eklentisi: yeniden başlatma programı aynı süreçte baştan aç
         }
       });
     await kosulBekle(() => zombiler().length === 0, { aciklama: 'ölü yardımcı süreçlerin toplanması', sure: 12000 });
+    // The new image has no automation link, so the session's end cannot close it: closed as
+    // the user does, it ends.
+    await o.pencereKapat();
+    await kosulBekle(() => o.programSurecleri().length === 0, { aciklama: 'yeniden açılan programın kapanması' });
   }));
 
 test('süreç eklentisi: çıkış programı bitirir', SURE, () =>

@@ -23,58 +23,61 @@ async function tusaBas(o, ad, shift = false) {
 
 const odakMetni = (o) => o.betik('var a = document.activeElement; return a ? (a.id || a.textContent.trim()) : null;');
 
-test('onay: odak "Vazgeç"te, Tab pencerede döner, Esc hayır der ve odak geri gelir', SURE, () =>
-  oturumla(async (o) => {
-    await o.betik(`
-      var d = document.createElement('button');
-      d.id = 'silDugmesi'; d.textContent = 'Sil';
-      document.getElementById('root').appendChild(d);
-      d.focus();
-      window.__cevap = 'bekliyor';
-      Drovalis.onay({ baslik: 'Silinsin mi?', aciklama: 'Geri alınamaz.', onayMetni: 'Sil', tehlikeli: true })
-        .then(function (c) { window.__cevap = c; });`);
-    assert.equal(await odakMetni(o), 'Vazgeç');
-    assert.equal(await o.betik(`return document.getElementById('root').inert;`), true);
-    // Tab from the last button wraps to the first one inside the dialog, Shift+Tab back again
-    await tusaBas(o, 'Tab');
-    assert.equal(await odakMetni(o), 'Sil');
-    await tusaBas(o, 'Tab');
-    assert.equal(await o.betik(`return document.activeElement.getAttribute('aria-label');`), 'Kapat');
-    await tusaBas(o, 'Tab', true);
-    assert.equal(await odakMetni(o), 'Sil');
-    await tusaBas(o, 'Escape');
-    await kosulBekle(async () => (await o.betik('return window.__cevap;')) === false, { aciklama: 'onayın yanıtı' });
-    assert.equal(await odakMetni(o), 'silDugmesi');
-    assert.equal(await o.betik(`return document.getElementById('root').inert;`), false);
-    await kosulBekle(async () => (await o.betik(`return document.querySelectorAll('.vt-katman--onay').length;`)) === 0, {
-      aciklama: 'onay katmanının kaldırılması',
-    });
+// The confirmation dialog's keys and focus, in the running page `o`.
+async function onayPenceresi(o) {
+  await o.betik(`
+    var d = document.createElement('button');
+    d.id = 'silDugmesi'; d.textContent = 'Sil';
+    document.getElementById('root').appendChild(d);
+    d.focus();
+    window.__cevap = 'bekliyor';
+    Drovalis.onay({ baslik: 'Silinsin mi?', aciklama: 'Geri alınamaz.', onayMetni: 'Sil', tehlikeli: true })
+      .then(function (c) { window.__cevap = c; });`);
+  assert.equal(await odakMetni(o), 'Vazgeç');
+  assert.equal(await o.betik(`return document.getElementById('root').inert;`), true);
+  // Tab from the last button wraps to the first one inside the dialog, Shift+Tab back again
+  await tusaBas(o, 'Tab');
+  assert.equal(await odakMetni(o), 'Sil');
+  await tusaBas(o, 'Tab');
+  assert.equal(await o.betik(`return document.activeElement.getAttribute('aria-label');`), 'Kapat');
+  await tusaBas(o, 'Tab', true);
+  assert.equal(await odakMetni(o), 'Sil');
+  await tusaBas(o, 'Escape');
+  await kosulBekle(async () => (await o.betik('return window.__cevap;')) === false, { aciklama: 'onayın yanıtı' });
+  assert.equal(await odakMetni(o), 'silDugmesi');
+  assert.equal(await o.betik(`return document.getElementById('root').inert;`), false);
+  await kosulBekle(async () => (await o.betik(`return document.querySelectorAll('.vt-katman--onay').length;`)) === 0, {
+    aciklama: 'onay katmanının kaldırılması',
+  });
 
-    // Enter right after opening answers "no" too
-    await o.betik(`window.__cevap = 'bekliyor';
-      Drovalis.onay({ baslik: 'Emin misiniz?' }).then(function (c) { window.__cevap = c; });`);
-    await tusaBas(o, 'Enter');
-    await kosulBekle(async () => (await o.betik('return window.__cevap;')) === false, { aciklama: 'Enter ile yanıt' });
-  }));
+  // Enter right after opening answers "no" too
+  await o.betik(`window.__cevap = 'bekliyor';
+    Drovalis.onay({ baslik: 'Emin misiniz?' }).then(function (c) { window.__cevap = c; });`);
+  await tusaBas(o, 'Enter');
+  await kosulBekle(async () => (await o.betik('return window.__cevap;')) === false, { aciklama: 'Enter ile yanıt' });
+}
 
-test('dördüncü bildirim en eski hata olmayanı düşürür', SURE, () =>
-  oturumla(async (o) => {
-    const metinler = await o.betik(`
-      Drovalis.bildir({ tur: 'hata', metin: 'Kaydedilemedi' });
-      ['bir', 'iki', 'üç', 'dört'].forEach(function (m) { Drovalis.bildir({ tur: 'bilgi', metin: m }); });
-      return Array.prototype.map.call(document.querySelectorAll('.vt-bildirimler .vt-bildirim'), function (b) { return b.textContent; });`);
-    assert.deepEqual(metinler, ['Kaydedilemedi', 'iki', 'üç', 'dört']);
-    // the live region reads the newest text
-    await kosulBekle(async () => (await o.betik(`return document.querySelector('.vt-bildirimler [role=status]').textContent;`)) === 'dört', {
-      aciklama: 'duyuru',
-    });
-  }));
+// The fourth notification drops the oldest one that is not an error.
+async function bildirimler(o) {
+  const metinler = await o.betik(`
+    Drovalis.bildir({ tur: 'hata', metin: 'Kaydedilemedi' });
+    ['bir', 'iki', 'üç', 'dört'].forEach(function (m) { Drovalis.bildir({ tur: 'bilgi', metin: m }); });
+    return Array.prototype.map.call(document.querySelectorAll('.vt-bildirimler .vt-bildirim'), function (b) { return b.textContent; });`);
+  assert.deepEqual(metinler, ['Kaydedilemedi', 'iki', 'üç', 'dört']);
+  // the live region reads the newest text
+  await kosulBekle(async () => (await o.betik(`return document.querySelector('.vt-bildirimler [role=status]').textContent;`)) === 'dört', {
+    aciklama: 'duyuru',
+  });
+}
 
-test('tema yeniden açılışta korunur ve koyu belirteçler gerçekten uygulanır', SURE, async () => {
+// One user, two starts: the kit's dialog and notifications in the first, then the theme kept.
+test('kit: onay penceresi, bildirimler; tema yeniden açılışta korunur ve koyu belirteçler gerçekten uygulanır', SURE, async (t) => {
   const k = await kullaniciOlustur();
   const zemin = (o) => o.betik('return getComputedStyle(document.body).backgroundColor;');
   try {
     const ilk = await oturumAc({ kullanici: k });
+    await t.test('onay: odak "Vazgeç"te, Tab pencerede döner, Esc hayır der ve odak geri gelir', () => onayPenceresi(ilk));
+    await t.test('dördüncü bildirim en eski hata olmayanı düşürür', () => bildirimler(ilk));
     assert.equal(await ilk.betik(`return document.documentElement.getAttribute('data-tema');`), 'sistem');
     assert.equal(await ilk.betik(`Drovalis.temaAyarla('acik'); return Drovalis.etkinTema();`), 'acik');
     assert.equal(await zemin(ilk), 'rgb(245, 247, 250)');

@@ -168,6 +168,7 @@ export async function kullaniciOlustur() {
   };
   const veriKoku = path.join(belgeler, 'DrovalisApp', 'D Ezadez');
   const cocuklar = [];
+  let kapandi = false;
 
   const k = {
     kok,
@@ -265,7 +266,10 @@ export async function kullaniciOlustur() {
       }
     },
 
+    // Once: a session whose program would not close has already taken its user down.
     async kapat() {
+      if (kapandi) return;
+      kapandi = true;
       for (const p of cocuklar) await surecBitir(p);
       for (const pid of evdekiSurecler(ev)) {
         try {
@@ -366,39 +370,60 @@ export async function oturumAc({ argumanlar = [], hazir = true, kullanici } = {}
     );
 
   const kullaniciKapat = k.kapat;
+  // What the page showed when the session ended: for the message when its program stays open.
+  const sayfaDurumu = () =>
+    Promise.race([
+      o
+        .betik(
+          `return { baslik: document.title, kirli: !!document.querySelector('.vt-menu__nokta'),
+             katmanlar: [].map.call(document.querySelectorAll('.vt-katman:not([hidden])'), function (e) { return e.className; }) };`,
+        )
+        .catch((e) => 'okunamadı: ' + e.message),
+      zamanAsimi(3000, 'yanıt yok'),
+    ]);
   // Ends the session and waits until its program has closed: a copy still closing holds the
-  // single-instance lock, and the next start of this user would hand over to it.
+  // single-instance lock, and the next start of this user would hand over to it. The driver
+  // ends its program only after it answered the session's end, so it is stopped only once the
+  // program is gone; stopped earlier, it would leave the program open with nobody to end it.
   o.oturumuKapat = async () => {
     const programlar = surucununProgramlari(surucu.pid);
+    const durum = programlar.some(yasiyor) ? await sayfaDurumu() : null;
     try {
-      await Promise.race([wd(taban, 'DELETE', s), zamanAsimi(5000)]);
+      await Promise.race([wd(taban, 'DELETE', s), zamanAsimi(30000)]);
     } catch {}
-    await surecBitir(surucu);
     const kapandi = await kosulBekle(() => !programlar.some(yasiyor), { sure: 30000, aralik: 50, aciklama: 'oturumun programının kapanması' }).then(
       () => true,
       () => false,
     );
+    await surecBitir(surucu);
     if (kapandi) return;
-    // A program still open would take over the next start of this user (one instance per user);
-    // the teardown must be sure, so it is killed and the test's log says so.
-    process.stderr.write('[e2e] oturumun programı 30 s içinde kapanmadı; öldürülüyor\n');
+    // A program still open would take over the next start of this user (one instance per user):
+    // it is killed so the teardown stays sure, and the test fails so the fault cannot hide.
     for (const pid of programlar.filter(yasiyor)) {
       try {
         process.kill(pid, 'SIGKILL');
       } catch {}
     }
     await kosulBekle(() => !programlar.some(yasiyor), { sure: 10000, aralik: 50, aciklama: 'öldürülen programın bitmesi' }).catch(() => {});
+    const ileti = `oturumun programı 30 s içinde kapanmadı ve öldürüldü; sayfa: ${JSON.stringify(durum)}`;
+    process.stderr.write(`[e2e] ${ileti}\n`);
+    // the test fails here, so its own teardown may not come: the user goes now
+    await kullaniciKapat();
+    throw new Error(ileti);
   };
   o.kapat = async () => {
-    await o.oturumuKapat();
-    if (!kullanici) await kullaniciKapat();
+    try {
+      await o.oturumuKapat();
+    } finally {
+      if (!kullanici) await kullaniciKapat();
+    }
   };
 
   if (hazir) {
     try {
       await o.hazirBekle();
     } catch (e) {
-      await o.kapat();
+      await o.kapat().catch(() => {});
       throw e;
     }
   }

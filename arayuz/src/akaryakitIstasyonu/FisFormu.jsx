@@ -7,9 +7,9 @@ import { okcBul, okcCinsleri } from './ayarlar.js';
 import { zNolari } from './net.js';
 import { fisleriOlustur } from './fisler.js';
 import { plakaOnerileri, plakaSahibi } from './musteriler.js';
-import { useKaydetKisayolu, enterIleGez } from './kancalar.js';
+import { useKaydetKisayolu } from './kancalar.js';
 import { FORMUL_HATASI } from './ZRaporuFormu.jsx';
-import { FormDugmeleri } from './ListeParcalari.jsx';
+import { FormDugmeleri, DuzenlemeSeridi, KayitFormu, SecimAlani, OneriliGirdi, okcSecenekleri } from './ListeParcalari.jsx';
 
 const SEKME = '"Z raporu girişi"';
 
@@ -145,59 +145,36 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
       </p>
       <p style={S.kartAlt}>{ZORUNLU_NOT}</p>
       {duzenlenen ? (
-        <div className="vt-serit" role="status" style={{ marginBottom: 16 }}>
-          <div className="vt-serit__govde">
-            <strong className="vt-serit__baslik">
-              {gunMetni(duzenlenen.tarih) + ' · ÖKC ' + duzenlenen.sicilNo + ' · ' + duzenlenen.cinsi + ' · ' + (duzenlenen.musteri || 'müşterisiz') + ' fişi düzenleniyor'}
-            </strong>
-            <p className="vt-serit__metin">Miktar ve tutarı sıfırlarsanız fiş kaydedilmez; silmek isteyip istemediğiniz sorulur.</p>
-          </div>
-        </div>
+        <DuzenlemeSeridi
+          baslik={gunMetni(duzenlenen.tarih) + ' · ÖKC ' + duzenlenen.sicilNo + ' · ' + duzenlenen.cinsi + ' · ' + (duzenlenen.musteri || 'müşterisiz') + ' fişi düzenleniyor'}
+          metin="Miktar ve tutarı sıfırlarsanız fiş kaydedilmez; silmek isteyip istemediğiniz sorulur."
+        />
       ) : null}
-      <form
-        ref={formRef}
-        {...izleyici.props}
-        noValidate
-        onKeyDown={enterIleGez}
-        onSubmit={(e) => {
-          e.preventDefault();
-          kaydetTikla();
-        }}
-      >
+      <KayitFormu formRef={formRef} izleyici={izleyici} kaydet={kaydetTikla}>
         <div style={S.formSatiri}>
-          <FormAlani etiket="Şube" zorunlu kontrolId="zr-fis-sube">
-            <select id="zr-fis-sube" className="vt-girdi vt-secim" value={form.subeId} onChange={(e) => alan('subeId')(e.target.value)}>
-              {subeler.length === 0 ? <option value="">Şube tanımlı değil</option> : null}
-              {subeler.map((s) => (
-                <option key={s.id} value={s.id}>
-                  {s.ad || s.kod || s.id}
-                </option>
-              ))}
-            </select>
-          </FormAlani>
-          <FormAlani etiket="ÖKC (sicil no)" zorunlu kontrolId="zr-fis-okc">
-            <select id="zr-fis-okc" className="vt-girdi vt-secim" value={sicilNo} onChange={(e) => setSicilNo(e.target.value)}>
-              {okcs.length === 0 ? <option value="">Bu şubede ÖKC yok</option> : null}
-              {okcs.map((o, i) => (
-                <option key={i + ':' + o.sicilNo} value={o.sicilNo}>
-                  {o.ad || o.sicilNo}
-                </option>
-              ))}
-            </select>
-          </FormAlani>
+          <SecimAlani
+            etiket="Şube"
+            zorunlu
+            kontrolId="zr-fis-sube"
+            deger={form.subeId}
+            degistir={alan('subeId')}
+            secenekler={subeler.map((s) => ({ deger: s.id, ad: s.ad || s.kod || s.id }))}
+            bosMetni="Şube tanımlı değil"
+          />
+          <SecimAlani etiket="ÖKC (sicil no)" zorunlu kontrolId="zr-fis-okc" deger={sicilNo} degistir={setSicilNo} secenekler={okcSecenekleri(okcs)} bosMetni="Bu şubede ÖKC yok" />
           <FormAlani etiket="Tarih" zorunlu kontrolId="zr-fis-tarih">
             <input id="zr-fis-tarih" className="vt-girdi" type="date" value={tarih} onChange={(e) => setTarih(e.target.value)} />
           </FormAlani>
-          <FormAlani etiket="Z-No" zorunlu kontrolId="zr-fis-z">
-            <select id="zr-fis-z" className="vt-girdi vt-secim" value={zNo} disabled={zler.length === 0} onChange={(e) => setZNo(e.target.value)}>
-              {zler.length === 0 ? <option value="">Bu tarihte Z raporu yok</option> : null}
-              {zler.map((z) => (
-                <option key={z} value={z}>
-                  {z}
-                </option>
-              ))}
-            </select>
-          </FormAlani>
+          <SecimAlani
+            etiket="Z-No"
+            zorunlu
+            kontrolId="zr-fis-z"
+            deger={zNo}
+            degistir={setZNo}
+            secenekler={zler.map((z) => ({ deger: z, ad: z }))}
+            bosMetni="Bu tarihte Z raporu yok"
+            disabled={zler.length === 0}
+          />
           <FormAlani etiket="Fiş no" kontrolId="zr-fis-no">
             <input id="zr-fis-no" className="vt-girdi" value={form.fisNo} placeholder="ör. 6" autoComplete="off" onChange={(e) => alan('fisNo')(e.target.value)} />
           </FormAlani>
@@ -214,36 +191,17 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
         </div>
         <div style={S.formSatiri}>
           <FormAlani etiket="Müşteri" kontrolId="zr-fis-musteri">
-            <input
-              id="zr-fis-musteri"
-              className="vt-girdi"
-              list="zr-fis-musteriler"
-              value={form.musteri}
-              placeholder="Yazmaya başlayın, kayıtlı müşteriler listelenir"
-              autoComplete="off"
-              onChange={(e) => alan('musteri')(e.target.value)}
+            <OneriliGirdi
+              kontrolId="zr-fis-musteri"
+              listeId="zr-fis-musteriler"
+              deger={form.musteri}
+              yerTutucu="Yazmaya başlayın, kayıtlı müşteriler listelenir"
+              degistir={alan('musteri')}
+              oneriler={adlilar.map((m) => m.ad)}
             />
-            <datalist id="zr-fis-musteriler">
-              {adlilar.map((m) => (
-                <option key={m.ad} value={m.ad} />
-              ))}
-            </datalist>
           </FormAlani>
           <FormAlani etiket="Araç plakası" kontrolId="zr-fis-plaka">
-            <input
-              id="zr-fis-plaka"
-              className="vt-girdi"
-              list="zr-fis-plakalar"
-              value={form.plaka}
-              placeholder="ör. 78 ABC 123"
-              autoComplete="off"
-              onChange={(e) => plakaYaz(e.target.value)}
-            />
-            <datalist id="zr-fis-plakalar">
-              {plakalar.map((p) => (
-                <option key={p} value={p} />
-              ))}
-            </datalist>
+            <OneriliGirdi kontrolId="zr-fis-plaka" listeId="zr-fis-plakalar" deger={form.plaka} yerTutucu="ör. 78 ABC 123" degistir={plakaYaz} oneriler={plakalar} />
           </FormAlani>
         </div>
         {(musteriler || []).length ? (
@@ -289,7 +247,7 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
           </div>
         )}
         <FormDugmeleri etkin={etkin} kaydediliyor={kaydediliyor} duzenleme={!!duzenlenen} vazgec={vazgec} eksikIpucu="Kaydetmek için o tarihe ait bir Z raporu seçili olmalı." kaydetMetni="Fatura fişini kaydet" />
-      </form>
+      </KayitFormu>
     </section>
   );
 }

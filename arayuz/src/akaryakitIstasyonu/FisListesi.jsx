@@ -1,6 +1,6 @@
 import React, { useMemo } from 'react';
 import {
-  FormAlani, S, AramaKutusu, ListeTablosu, TemizleDugmesi, BosListe, useListeDurumu, useSayfalama, onayIste, Serit,
+  FormAlani, S, AramaKutusu, TemizleDugmesi, useListeDurumu, useSayfalama, onayIste, Serit,
 } from '../uygulamaKabugu/ortak/index.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { sirala, satirBantlari } from '../uygulamaKabugu/listeler.js';
@@ -9,7 +9,7 @@ import { sayiyaCevir } from '../genelIsletme/sayilar.js';
 import { subeAdi } from './ayarlar.js';
 import { FIS_LISTESI_VARSAYILAN, fisSec, fisVarsayilanSira } from './fisler.js';
 import { useSatirSecimi } from './kancalar.js';
-import { DonemSuzgeci, SubeSuzgeci, Eylemler, donemSinirlari, suzgecIzgarasi, SIKI } from './ListeParcalari.jsx';
+import { DonemSuzgeci, SubeSuzgeci, KayitTablosu, donemSinirlari, suzgecIzgarasi, SIKI } from './ListeParcalari.jsx';
 import { iki, lira, tire } from './gorunum.js';
 
 const ERISIM_ADI = 'Girilen fişler; ok tuşlarıyla satır seçin, Enter düzenler, Delete siler';
@@ -103,64 +103,44 @@ export function FisListesi({ firmaId, yil, setYil, ayarlar, fisler, yukleniyor, 
         <AramaKutusu deger={durum.ara} uygula={(v) => ayarla({ ara: v })} etiket="Fişlerde ara" yerTutucu="Fiş no, plaka, müşteri ya da cins ara" genislik={320} />
         <TemizleDugmesi gorunur={dolu} temizle={temizle} />
       </div>
-      {yukleniyor && !okumaHatasi ? (
-        <p role="status" style={S.kartAlt}>
-          Yükleniyor…
-        </p>
-      ) : sirali.length === 0 ? (
-        <BosListe
-          kayitVar={(fisler || []).length > 0}
-          aramaVar={!!durum.ara}
-          kayit="fatura fişi"
-          bosMetni={yil + ' yılında henüz fatura fişi yok.'}
-          aramayiTemizle={() => ayarla({ ara: '' })}
-          suzgecleriTemizle={suzgecTemizle}
-        />
-      ) : (
-        <ListeTablosu
-          sutunlar={SUTUN_BASLIKLARI}
-          sira={durum.sira}
-          setSira={(s) => ayarla({ sira: s })}
-          thStil={SIKI.th}
-          tabloStil={SIKI.tablo}
-          etiket={ERISIM_ADI}
-          onKeyDown={secim.tus}
-          sayfa={sayfa}
-          ayak={
-            <tr>
-              <td style={{ ...SIKI.td, fontWeight: 700 }} colSpan={8}>
-                {'Toplam (' + sirali.length + ' satır)'}
-              </td>
-              <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(toplam.miktar)}</td>
-              <td style={{ ...SIKI.tdSayi, fontWeight: 700, whiteSpace: 'nowrap' }} data-etiket="Tutar">{lira(toplam.tutar)}</td>
-              <td style={SIKI.td} colSpan={2} />
-            </tr>
-          }
-        >
-          {sayfa.dilim.map((f, i) => (
-            <tr
-              key={f.id}
-              data-bant={bantlar[i].bant}
-              aria-selected={secim.secili === i ? 'true' : undefined}
-              onClick={() => secim.setSecili(i)}
-              style={bantlar[i].bant ? { background: 'var(--zr-bant)' } : undefined}
-            >
-              <td style={{ ...SIKI.td, whiteSpace: 'nowrap' }}>{gunMetni(f.tarih)}</td>
-              <td style={SIKI.td} data-etiket="Şube">{subeAdi(ayarlar, f.subeId)}</td>
-              <td style={SIKI.td} data-etiket="ÖKC">{tire(f.sicilNo)}</td>
-              <td style={SIKI.td} data-etiket="Z-No">{tire(f.zNo)}</td>
-              <td style={SIKI.td} data-etiket="Fiş no">{tire(f.fisNo)}</td>
-              <td style={SIKI.td} data-etiket="Müşteri">{tire(f.musteri)}</td>
-              <td style={SIKI.td} data-etiket="Plaka">{tire(f.plaka)}</td>
-              <td style={SIKI.td} data-etiket="Cinsi">{f.cinsi}</td>
-              <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(f.miktar)}</td>
-              <td style={{ ...SIKI.tdSayi, whiteSpace: 'nowrap' }} data-etiket="Tutar">{lira(f.tutar)}</td>
-              <td style={SIKI.td} data-etiket="Açıklama">{tire(f.aciklama)}</td>
-              <Eylemler duzenle={() => duzenle(f)} sil={() => silSor(f)} />
-            </tr>
-          ))}
-        </ListeTablosu>
-      )}
+      <KayitTablosu
+        yukleniyor={yukleniyor && !okumaHatasi}
+        yukleniyorMetni="Yükleniyor…"
+        bos={{ kayitVar: (fisler || []).length > 0, kayit: 'fatura fişi', bosMetni: yil + ' yılında henüz fatura fişi yok.', suzgecleriTemizle: suzgecTemizle }}
+        sutunlar={SUTUN_BASLIKLARI}
+        durum={durum}
+        ayarla={ayarla}
+        etiket={ERISIM_ADI}
+        secim={secim}
+        sayfa={sayfa}
+        bantlar={bantlar}
+        toplamGenisligi={8}
+        toplamlar={
+          <>
+            <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(toplam.miktar)}</td>
+            <td style={{ ...SIKI.tdSayi, fontWeight: 700, whiteSpace: 'nowrap' }} data-etiket="Tutar">{lira(toplam.tutar)}</td>
+            <td style={SIKI.td} colSpan={2} />
+          </>
+        }
+        anahtar={(f) => f.id}
+        duzenle={duzenle}
+        sil={silSor}
+        hucreler={(f) => (
+          <>
+            <td style={{ ...SIKI.td, whiteSpace: 'nowrap' }}>{gunMetni(f.tarih)}</td>
+            <td style={SIKI.td} data-etiket="Şube">{subeAdi(ayarlar, f.subeId)}</td>
+            <td style={SIKI.td} data-etiket="ÖKC">{tire(f.sicilNo)}</td>
+            <td style={SIKI.td} data-etiket="Z-No">{tire(f.zNo)}</td>
+            <td style={SIKI.td} data-etiket="Fiş no">{tire(f.fisNo)}</td>
+            <td style={SIKI.td} data-etiket="Müşteri">{tire(f.musteri)}</td>
+            <td style={SIKI.td} data-etiket="Plaka">{tire(f.plaka)}</td>
+            <td style={SIKI.td} data-etiket="Cinsi">{f.cinsi}</td>
+            <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(f.miktar)}</td>
+            <td style={{ ...SIKI.tdSayi, whiteSpace: 'nowrap' }} data-etiket="Tutar">{lira(f.tutar)}</td>
+            <td style={SIKI.td} data-etiket="Açıklama">{tire(f.aciklama)}</td>
+          </>
+        )}
+      />
     </section>
   );
 }

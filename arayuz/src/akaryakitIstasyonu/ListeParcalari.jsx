@@ -1,8 +1,9 @@
 import React, { useEffect, useState } from 'react';
-import { FormAlani, S } from '../uygulamaKabugu/ortak/index.js';
+import { BosListe, FormAlani, ListeTablosu, S } from '../uygulamaKabugu/ortak/index.js';
 import { buYil } from '../uygulamaKabugu/tarihler.js';
 import { tarihSiniri, sinirSakla } from '../uygulamaKabugu/listeler.js';
 import { varsayilanDonem } from './net.js';
+import { enterIleGez } from './kancalar.js';
 
 // The period bounds of a list: a stored bound counts only in the selected year, otherwise the
 // month of the latest record (or the whole year).
@@ -104,6 +105,117 @@ export function Eylemler({ duzenle, sil }) {
         Sil
       </button>
     </td>
+  );
+}
+
+// A record list's table: sortable headers, the tight cells, keyboard row selection, paging
+// and bands; `hucreler(kayit)` draws a row's data cells, the actions cell comes last.
+// While `yukleniyor` it says so; with no rows `bos` ({ kayitVar, kayit, bosMetni, suzgecleriTemizle }) explains why.
+// The footer row starts with the row count over `toplamGenisligi` columns, then `toplamlar`.
+export function KayitTablosu({ yukleniyor, yukleniyorMetni, bos, sutunlar, durum, ayarla, etiket, secim, sayfa, bantlar, toplamGenisligi, toplamlar, anahtar, hucreler, duzenle, sil }) {
+  if (yukleniyor) {
+    return (
+      <p role="status" style={S.kartAlt}>
+        {yukleniyorMetni}
+      </p>
+    );
+  }
+  if (sayfa.toplam === 0) return <BosListe {...bos} aramaVar={!!durum.ara} aramayiTemizle={() => ayarla({ ara: '' })} />;
+  return (
+    <ListeTablosu
+      sutunlar={sutunlar}
+      sira={durum.sira}
+      setSira={(s) => ayarla({ sira: s })}
+      thStil={SIKI.th}
+      tabloStil={SIKI.tablo}
+      etiket={etiket}
+      onKeyDown={secim.tus}
+      sayfa={sayfa}
+      ayak={
+        <tr>
+          <td style={{ ...SIKI.td, fontWeight: 700 }} colSpan={toplamGenisligi}>
+            {'Toplam (' + sayfa.toplam + ' satır)'}
+          </td>
+          {toplamlar}
+        </tr>
+      }
+    >
+      {sayfa.dilim.map((x, i) => (
+        <tr
+          key={anahtar(x)}
+          data-bant={bantlar[i].bant}
+          aria-selected={secim.secili === i ? 'true' : undefined}
+          onClick={() => secim.setSecili(i)}
+          style={bantlar[i].bant ? { background: 'var(--zr-bant)' } : undefined}
+        >
+          {hucreler(x)}
+          <Eylemler duzenle={() => duzenle(x)} sil={() => sil(x)} />
+        </tr>
+      ))}
+    </ListeTablosu>
+  );
+}
+
+// The note above a form while a saved record is being edited.
+export function DuzenlemeSeridi({ baslik, metin }) {
+  return (
+    <div className="vt-serit" role="status" style={{ marginBottom: 16 }}>
+      <div className="vt-serit__govde">
+        <strong className="vt-serit__baslik">{baslik}</strong>
+        <p className="vt-serit__metin">{metin}</p>
+      </div>
+    </div>
+  );
+}
+
+// The fuel forms' element: change tracking, Enter moves to the next field, submit saves.
+export function KayitFormu({ formRef, izleyici, kaydet, children }) {
+  return (
+    <form
+      ref={formRef}
+      {...izleyici.props}
+      noValidate
+      onKeyDown={enterIleGez}
+      onSubmit={(e) => {
+        e.preventDefault();
+        kaydet();
+      }}
+    >
+      {children}
+    </form>
+  );
+}
+
+// A labelled choice; `bosMetni` stands alone when there is nothing to choose.
+export function SecimAlani({ etiket, zorunlu, kontrolId, deger, degistir, secenekler, bosMetni, secimRef, disabled }) {
+  return (
+    <FormAlani etiket={etiket} zorunlu={zorunlu} kontrolId={kontrolId}>
+      <select id={kontrolId} ref={secimRef} className="vt-girdi vt-secim" value={deger} disabled={disabled} onChange={(e) => degistir(e.target.value)}>
+        {secenekler.length === 0 ? <option value="">{bosMetni}</option> : null}
+        {secenekler.map((s) => (
+          <option key={s.anahtar ?? s.deger} value={s.deger}>
+            {s.ad}
+          </option>
+        ))}
+      </select>
+    </FormAlani>
+  );
+}
+
+// The registers of a list as choices, in their order (a number may repeat across branches).
+export const okcSecenekleri = (okcs) => okcs.map((o, i) => ({ anahtar: i + ':' + o.sicilNo, deger: o.sicilNo, ad: o.ad || o.sicilNo }));
+
+// A text field with the suggestions of its own list.
+export function OneriliGirdi({ kontrolId, listeId, deger, yerTutucu, degistir, oneriler }) {
+  return (
+    <>
+      <input id={kontrolId} className="vt-girdi" list={listeId} value={deger} placeholder={yerTutucu} autoComplete="off" onChange={(e) => degistir(e.target.value)} />
+      <datalist id={listeId}>
+        {oneriler.map((m) => (
+          <option key={m} value={m} />
+        ))}
+      </datalist>
+    </>
   );
 }
 

@@ -6,9 +6,9 @@ import { gecersizFormulVarMi } from '../genelIsletme/sayilar.js';
 import { okcBul, okcCinsleri, okcSubeAdi } from './ayarlar.js';
 import { fisToplami, netHesapla } from './net.js';
 import { TUTAR_ALANLARI, zSatirlariOlustur, zNoOnerisi, tarihOnerisi, oneriIpucu } from './zRaporlari.js';
-import { useKaydetKisayolu, enterIleGez } from './kancalar.js';
+import { useKaydetKisayolu } from './kancalar.js';
 import { iki } from './gorunum.js';
-import { SIKI, FormDugmeleri } from './ListeParcalari.jsx';
+import { SIKI, FormDugmeleri, DuzenlemeSeridi, KayitFormu, SecimAlani, okcSecenekleri } from './ListeParcalari.jsx';
 
 // The kind stays in view while the wide amount table scrolls sideways.
 const YAPISKAN = { position: 'sticky', left: 0, zIndex: 1, background: 'var(--vt-yuzey)' };
@@ -140,36 +140,23 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
       </h2>
       <p style={S.kartAlt}>{ZORUNLU_NOT}</p>
       {duzenleme ? (
-        <div className="vt-serit" role="status" style={{ marginBottom: 16 }}>
-          <div className="vt-serit__govde">
-            <strong className="vt-serit__baslik">
-              {duzenlenen.sicilNo + ' nolu ÖKC · ' + gunMetni(duzenlenen.tarih) + ' · Z-No ' + duzenlenen.zNo + ' düzenleniyor'}
-            </strong>
-            <p className="vt-serit__metin">Tarihi ya da Z-No'yu değiştirirseniz eski kayıt yenisiyle değiştirilir.</p>
-          </div>
-        </div>
+        <DuzenlemeSeridi
+          baslik={duzenlenen.sicilNo + ' nolu ÖKC · ' + gunMetni(duzenlenen.tarih) + ' · Z-No ' + duzenlenen.zNo + ' düzenleniyor'}
+          metin="Tarihi ya da Z-No'yu değiştirirseniz eski kayıt yenisiyle değiştirilir."
+        />
       ) : null}
-      <form
-        ref={formRef}
-        {...izleyici.props}
-        onSubmit={(e) => {
-          e.preventDefault();
-          kaydetTikla();
-        }}
-        onKeyDown={enterIleGez}
-        noValidate
-      >
+      <KayitFormu formRef={formRef} izleyici={izleyici} kaydet={kaydetTikla}>
         <div style={S.formSatiri}>
-          <FormAlani etiket="ÖKC (sicil no)" zorunlu kontrolId="zr-z-okc">
-            <select id="zr-z-okc" ref={okcRef} className="vt-girdi vt-secim" value={sicilNo} onChange={(e) => setSicilNo(e.target.value)}>
-              {okcs.length === 0 ? <option value="">Önce Ayarlar'dan ÖKC ekleyin</option> : null}
-              {okcs.map((o, i) => (
-                <option key={i + ':' + o.sicilNo} value={o.sicilNo}>
-                  {o.ad || o.sicilNo}
-                </option>
-              ))}
-            </select>
-          </FormAlani>
+          <SecimAlani
+            etiket="ÖKC (sicil no)"
+            zorunlu
+            kontrolId="zr-z-okc"
+            secimRef={okcRef}
+            deger={sicilNo}
+            degistir={setSicilNo}
+            secenekler={okcSecenekleri(okcs)}
+            bosMetni="Önce Ayarlar'dan ÖKC ekleyin"
+          />
           <FormAlani etiket="Şube" kontrolId="zr-z-sube">
             <input id="zr-z-sube" className="vt-girdi" readOnly value={sicilNo ? okcSubeAdi(ayarlar, sicilNo) : ''} />
           </FormAlani>
@@ -240,7 +227,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
           </div>
         )}
         <FormDugmeleri etkin={etkin} kaydediliyor={kaydediliyor} duzenleme={duzenleme} vazgec={vazgec} eksikIpucu="ÖKC, tarih ve Z-No zorunludur." kaydetMetni="Z raporunu kaydet" />
-      </form>
+      </KayitFormu>
     </section>
   );
 }

@@ -1,6 +1,6 @@
 import React, { useMemo } from 'react';
 import {
-  FormAlani, S, AramaKutusu, ListeTablosu, TemizleDugmesi, BosListe, useListeDurumu, useSayfalama, onayIste, bildir,
+  FormAlani, S, AramaKutusu, TemizleDugmesi, useListeDurumu, useSayfalama, onayIste, bildir,
 } from '../uygulamaKabugu/ortak/index.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { sirala, satirBantlari } from '../uygulamaKabugu/listeler.js';
@@ -10,7 +10,7 @@ import { fisDizini, dizindenToplam, netHesapla, satirOrani } from './net.js';
 import { Z_LISTESI_VARSAYILAN, zSatirSec, zVarsayilanSira, zGrupAnahtari, cinsSecenekleri } from './zRaporlari.js';
 import { bagliFisSayisi } from './fisler.js';
 import { useSatirSecimi } from './kancalar.js';
-import { DonemSuzgeci, SubeSuzgeci, OzetKarti, Eylemler, donemSinirlari, suzgecIzgarasi, SIKI } from './ListeParcalari.jsx';
+import { DonemSuzgeci, SubeSuzgeci, OzetKarti, KayitTablosu, donemSinirlari, suzgecIzgarasi, SIKI } from './ListeParcalari.jsx';
 import { iki, lira, litre } from './gorunum.js';
 
 const SUTUNLAR = {
@@ -136,68 +136,48 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, fisler
         <OzetKarti etiket="Toplam net tutar" deger={lira(toplam.netTutar)} />
         <OzetKarti etiket="Toplam KDV" deger={lira(toplam.kdv)} />
       </div>
-      {yukleniyor ? (
-        <p role="status" style={S.kartAlt}>
-          Kayıtlar yükleniyor…
-        </p>
-      ) : sirali.length === 0 ? (
-        <BosListe
-          kayitVar={(kayitlar || []).length > 0}
-          aramaVar={!!durum.ara}
-          kayit="Z raporu"
-          bosMetni={yil + ' yılında henüz Z raporu yok.'}
-          aramayiTemizle={() => ayarla({ ara: '' })}
-          suzgecleriTemizle={suzgecTemizle}
-        />
-      ) : (
-        <ListeTablosu
-          sutunlar={SUTUN_BASLIKLARI}
-          sira={durum.sira}
-          setSira={(s) => ayarla({ sira: s })}
-          thStil={SIKI.th}
-          tabloStil={SIKI.tablo}
-          etiket={ERISIM_ADI}
-          onKeyDown={secim.tus}
-          sayfa={sayfa}
-          ayak={
-            <tr>
-              <td style={{ ...SIKI.td, fontWeight: 700 }} colSpan={5}>
-                {'Toplam (' + sirali.length + ' satır)'}
-              </td>
-              <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(toplam.miktar)}</td>
-              <td style={{ ...SIKI.tdSayi, fontWeight: 700 }} data-etiket="Tutar">{iki(toplam.tutar)}</td>
-              <td style={SIKI.tdSayi} data-etiket="Faturaya dönüşen">{iki(toplam.fatura)}</td>
-              <td style={SIKI.tdSayi} data-etiket="Net miktar">{iki(toplam.netMiktar)}</td>
-              <td style={SIKI.tdSayi} data-etiket="Net tutar">{iki(toplam.netTutar)}</td>
-              <td style={SIKI.tdSayi} data-etiket="KDV">{iki(toplam.kdv)}</td>
-              <td style={SIKI.td} />
-            </tr>
-          }
-        >
-          {sayfa.dilim.map((s, i) => (
-            <tr
-              key={s.r.anahtar}
-              data-bant={bantlar[i].bant}
-              aria-selected={secim.secili === i ? 'true' : undefined}
-              onClick={() => secim.setSecili(i)}
-              style={bantlar[i].bant ? { background: 'var(--zr-bant)' } : undefined}
-            >
-              <td style={{ ...SIKI.td, whiteSpace: 'nowrap' }}>{gunMetni(s.r.tarih)}</td>
-              <td style={{ ...SIKI.td, whiteSpace: 'nowrap' }} data-etiket="Şube">{s.sube}</td>
-              <td style={SIKI.td} data-etiket="ÖKC">{s.r.sicilNo}</td>
-              <td style={SIKI.td} data-etiket="Z-No">{s.r.zNo}</td>
-              <td style={SIKI.td} data-etiket="Cinsi">{s.r.cinsi}</td>
-              <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(s.n.dagilim.toplam.miktar)}</td>
-              <td style={{ ...SIKI.tdSayi, fontWeight: 700 }} data-etiket="Tutar">{iki(s.n.dagilim.toplam.tutar)}</td>
-              <td style={SIKI.tdSayi} data-etiket="Faturaya dönüşen">{iki(s.n.faturaTutar)}</td>
-              <td style={SIKI.tdSayi} data-etiket="Net miktar">{iki(s.n.netMiktar)}</td>
-              <td style={SIKI.tdSayi} data-etiket="Net tutar">{iki(s.n.netTutar)}</td>
-              <td style={SIKI.tdSayi} data-etiket="KDV">{iki(s.n.kdv)}</td>
-              <Eylemler duzenle={() => duzenle(s.r)} sil={() => silSor(s)} />
-            </tr>
-          ))}
-        </ListeTablosu>
-      )}
+      <KayitTablosu
+        yukleniyor={yukleniyor}
+        yukleniyorMetni="Kayıtlar yükleniyor…"
+        bos={{ kayitVar: (kayitlar || []).length > 0, kayit: 'Z raporu', bosMetni: yil + ' yılında henüz Z raporu yok.', suzgecleriTemizle: suzgecTemizle }}
+        sutunlar={SUTUN_BASLIKLARI}
+        durum={durum}
+        ayarla={ayarla}
+        etiket={ERISIM_ADI}
+        secim={secim}
+        sayfa={sayfa}
+        bantlar={bantlar}
+        toplamGenisligi={5}
+        toplamlar={
+          <>
+            <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(toplam.miktar)}</td>
+            <td style={{ ...SIKI.tdSayi, fontWeight: 700 }} data-etiket="Tutar">{iki(toplam.tutar)}</td>
+            <td style={SIKI.tdSayi} data-etiket="Faturaya dönüşen">{iki(toplam.fatura)}</td>
+            <td style={SIKI.tdSayi} data-etiket="Net miktar">{iki(toplam.netMiktar)}</td>
+            <td style={SIKI.tdSayi} data-etiket="Net tutar">{iki(toplam.netTutar)}</td>
+            <td style={SIKI.tdSayi} data-etiket="KDV">{iki(toplam.kdv)}</td>
+            <td style={SIKI.td} />
+          </>
+        }
+        anahtar={(s) => s.r.anahtar}
+        duzenle={(s) => duzenle(s.r)}
+        sil={silSor}
+        hucreler={(s) => (
+          <>
+            <td style={{ ...SIKI.td, whiteSpace: 'nowrap' }}>{gunMetni(s.r.tarih)}</td>
+            <td style={{ ...SIKI.td, whiteSpace: 'nowrap' }} data-etiket="Şube">{s.sube}</td>
+            <td style={SIKI.td} data-etiket="ÖKC">{s.r.sicilNo}</td>
+            <td style={SIKI.td} data-etiket="Z-No">{s.r.zNo}</td>
+            <td style={SIKI.td} data-etiket="Cinsi">{s.r.cinsi}</td>
+            <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(s.n.dagilim.toplam.miktar)}</td>
+            <td style={{ ...SIKI.tdSayi, fontWeight: 700 }} data-etiket="Tutar">{iki(s.n.dagilim.toplam.tutar)}</td>
+            <td style={SIKI.tdSayi} data-etiket="Faturaya dönüşen">{iki(s.n.faturaTutar)}</td>
+            <td style={SIKI.tdSayi} data-etiket="Net miktar">{iki(s.n.netMiktar)}</td>
+            <td style={SIKI.tdSayi} data-etiket="Net tutar">{iki(s.n.netTutar)}</td>
+            <td style={SIKI.tdSayi} data-etiket="KDV">{iki(s.n.kdv)}</td>
+          </>
+        )}
+      />
     </section>
   );
 }

@@ -1,14 +1,4 @@
-export {
-  TASIMA_DOSYASI,
-  tasimaKaydiCoz,
-  eskiKokuDonustur,
-  tasimaYedegi,
-  tasimaKaydiOlustur,
-  tasimaKaydiMetni,
-  yerTutucuyuCikar,
-  aktarimAyrintisi,
-  yarimKalanMetni,
-} from './kurallar.js';
+export * from './kurallar.js';
 export { eskiProgramAktarimi } from './eskiAktarimServisi.js';
 export { useEskiProgramAktarimi } from './kancalar.js';
 export { EskiAktarimPenceresi } from './EskiAktarimPenceresi.jsx';

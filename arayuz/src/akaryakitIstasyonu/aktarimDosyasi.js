@@ -39,8 +39,10 @@ const BILESIK_BASLIK = 512;
 // More lines than a single import takes; the reader stops there instead of filling the memory.
 export const EN_COK_SATIR = 200000;
 
-async function kitapSatirlari(b, enCok) {
-  const XLSX = await sheetJsYukle();
+// The first sheet's lines from a workbook's bytes, with the SheetJS module given: the page and the
+// reading worker both call this one function, so a workbook reads the same wherever it is read.
+export function kitapSatirlariOku(XLSX, veri, enCok) {
+  const b = baytlar(veri);
   let kitap;
   try {
     if (bilesikDosyaMi(b) && b.length < BILESIK_BASLIK) throw new Error('dosya eksik');
@@ -63,6 +65,11 @@ async function kitapSatirlari(b, enCok) {
   const ust = [];
   for (let i = 0; i < aralik.s.r; i++) ust.push([]);
   return ust.concat(satirlar.map((s) => (Array.isArray(s) ? s : [])));
+}
+
+// On the page: SheetJS is fetched on first use.
+export async function kitapSatirlari(veri, enCok) {
+  return kitapSatirlariOku(await sheetJsYukle(), veri, enCok);
 }
 
 function metneCevir(b) {

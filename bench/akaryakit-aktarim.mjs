@@ -112,7 +112,7 @@ const OLCUM = `const [b64, ad, sheetJs, bitti] = arguments;
     } else {
       // bare baseline: the same text split into lines and cells
       const t2 = performance.now();
-      n = new TextDecoder().decode(bayt).split(/\r\n/).map((s) => s.split(';')).length;
+      n = new TextDecoder().decode(bayt).split(/\\r\\n/).map((s) => s.split(';')).length;
       yalin = performance.now() - t2;
     }
     bitti(JSON.stringify({ okuma, okumaBoslugu, okumaKaresi, kontrol, kontrolBoslugu, kontrolKaresi, ilerleme, sayaclar, yalin, n }));

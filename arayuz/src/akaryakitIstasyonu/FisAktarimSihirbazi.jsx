@@ -40,14 +40,16 @@ function AdimCizgisi({ adim }) {
   );
 }
 
-// A workbook is read in one go: the bar then runs without a share of the work done.
+// A workbook is read in one go: no share of the work is known, so the kit's spinner stands for
+// the bar.
 function Ilerleme({ etiket, ilerleme, iptal }) {
   const belirsiz = !!(ilerleme && ilerleme.belirsiz);
   const oran = ilerleme && ilerleme.toplam ? Math.min(1, ilerleme.yapilan / ilerleme.toplam) : 0;
   return (
     <div className="zr-aktarim-ilerleme" role="status" style={{ display: 'flex', alignItems: 'center', gap: 12, flexWrap: 'wrap', marginTop: 12 }}>
-      <span style={{ fontSize: 13, minWidth: 180 }}>{etiket + (ilerleme && ilerleme.toplam ? ' %' + Math.round(oran * 100) : '')}</span>
-      <progress className="vt-ilerleme" max={1} value={belirsiz ? undefined : oran} aria-label={etiket} style={{ flex: '1 1 200px', maxWidth: 360 }} />
+      {belirsiz ? <span className="vt-donen" aria-hidden="true" /> : null}
+      <span style={{ fontSize: 13, minWidth: belirsiz ? 0 : 180 }}>{etiket + (ilerleme && ilerleme.toplam ? ' %' + Math.round(oran * 100) : '')}</span>
+      {belirsiz ? null : <progress className="vt-ilerleme" max={1} value={oran} aria-label={etiket} style={{ flex: '1 1 200px', maxWidth: 360 }} />}
       {iptal ? (
         <button type="button" className="vt-dugme vt-dugme--cizgi vt-dugme--kucuk" onClick={iptal}>
           İptal

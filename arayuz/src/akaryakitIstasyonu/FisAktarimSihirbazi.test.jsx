@@ -164,7 +164,7 @@ describe('the slip-import wizard on the slip page', { timeout: 30000 }, () => {
       expect([isciler.length, isciler[0].secenek, /aktarimDosyasi\.worker\.js/.test(isciler[0].adres)]).toEqual([1, { type: 'module' }, true]);
       expect(isciler[0].aldigi.baytlar.byteLength).toBeGreaterThan(0);
       expect(ilerleme().textContent).toContain('Okunuyor…');
-      expect(ilerleme().querySelector('progress').hasAttribute('value')).toBe(false);
+      expect([!!ilerleme().querySelector('.vt-donen'), ilerleme().querySelector('progress')]).toEqual([true, null]);
       await tikla('İptal');
       await kosul(() => !ilerleme());
       expect([isciler[0].bitti, adim(), kutu(), k.veri.has(FISLER)]).toEqual([true, 1, null, false]);

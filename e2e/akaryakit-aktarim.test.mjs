@@ -58,7 +58,7 @@ function buyukKitap() {
 
 const cp1254 = (s) => Buffer.from([...s].map((c) => ({ ı: 0xfd, Ş: 0xde, ş: 0xfe, İ: 0xdd, ğ: 0xf0, ü: 0xfc, ö: 0xf6, ç: 0xe7 })[c] ?? c.charCodeAt(0)));
 
-test("CSV gerçek dosya penceresiyle seçilir, dört adımda aktarılır; fişler listede, işlem geçmişinde, hata raporu kaydedilir", SURE, async () => {
+test("CSV gerçek dosya penceresiyle seçilir, dört adımda aktarılır; fişler listede, işlem geçmişinde, hata raporu kaydedilir; büyük .xlsx işçide okunur, pencere yanıt verir, iptal hiçbir şey yazmaz", SURE, async () => {
   const k = await kullaniciOlustur();
   tohumla(k);
   const o = await oturumAc({ kullanici: k });

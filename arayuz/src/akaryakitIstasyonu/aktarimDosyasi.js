@@ -46,8 +46,9 @@ export function kitapSatirlariOku(XLSX, veri, enCok) {
   let kitap;
   try {
     if (bilesikDosyaMi(b) && b.length < BILESIK_BASLIK) throw new Error('dosya eksik');
-    // Raw values only: no formatted cell text, and no sheet after the first one parsed.
-    const secenek = { type: 'array', cellDates: false, cellFormula: false, cellHTML: false, cellText: false, dense: true, sheets: 0 };
+    // Only the first sheet is parsed. Cell text stays on: an error SheetJS has no code for
+    // (#SPILL!) keeps its text only there.
+    const secenek = { type: 'array', cellDates: false, cellFormula: false, cellHTML: false, dense: true, sheets: 0 };
     if (enCok) secenek.sheetRows = enCok + 2;
     kitap = XLSX.read(b, secenek);
   } catch (e) {

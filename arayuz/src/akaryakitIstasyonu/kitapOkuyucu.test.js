@@ -74,6 +74,15 @@ function hataliSayfa(origin) {
   sayfa[XLSX.utils.encode_cell({ r: r + 3, c: 5 })] = { t: 'n', v: 90, f: 'E4*45' };
   return sayfa;
 }
+// An error newer than the codes SheetJS knows: its text lives only in the sheet's XML.
+function tasmaHatali() {
+  const zip = XLSX.CFB.read(kitapBaytlari(XLSX.utils.aoa_to_sheet(SATIRLAR.slice(0, 2)), 'xlsx'), { type: 'array' });
+  const sayfa = zip.FileIndex[zip.FullPaths.findIndex((p) => p.endsWith('/xl/worksheets/sheet1.xml'))];
+  const xml = new TextDecoder().decode(sayfa.content).replace('<c r="F2"><v>472.5</v></c>', '<c r="F2" t="e"><v>#SPILL!</v></c>');
+  expect(xml).toContain('#SPILL!');
+  sayfa.content = new TextEncoder().encode(xml);
+  return new Uint8Array(XLSX.CFB.write(zip, { type: 'array', fileType: 'zip' }));
+}
 const buyuk = () => XLSX.utils.aoa_to_sheet([SATIRLAR[0], ...Array.from({ length: 12000 }, (_, i) => [46000 + (i % 300), '0132', String(i), 'Benzin', i / 4, i * 10])]);
 
 describe('reading a workbook in a worker', { timeout: 30000 }, () => {
@@ -83,6 +92,7 @@ describe('reading a workbook in a worker', { timeout: 30000 }, () => {
       ['xls (BIFF8)', kitapBaytlari(hataliSayfa('A1'), 'biff8')],
       ['used range from row 4', kitapBaytlari(hataliSayfa('A4'), 'xlsx')],
       ['empty sheet', kitapBaytlari(XLSX.utils.aoa_to_sheet([]), 'xlsx')],
+      ['an error SheetJS has no code for', tasmaHatali()],
       ['12,000 lines, sent back in parts', kitapBaytlari(buyuk(), 'xlsx')],
     ];
     for (const [ad, b] of cases) {
@@ -95,6 +105,7 @@ describe('reading a workbook in a worker', { timeout: 30000 }, () => {
     expect(kitapSatirlariOku(XLSX, kitapBaytlari(hataliSayfa('A4'), 'xlsx'))).toEqual([
       [], [], [], SATIRLAR[0], [46095, '0132', '7', 'Motorin', 10.5, '#DIV/0!'], [], [46096, '0132', 8, 'Benzin', 2, 90],
     ]);
+    expect(kitapSatirlariOku(XLSX, tasmaHatali())[1][5]).toBe('#SPILL!');
     // the row cap holds in the worker too: one past the header and the limit
     const sinirli = await isciyle(kitapBaytlari(buyuk(), 'xlsx'), { enCok: 10 }).sonuc;
     expect(sinirli.length).toBe(12);

@@ -10,7 +10,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { KAYNAK_KOKU, kosulBekle, kullaniciOlustur, oturumAc, sonDosyalariKapat } from './yardimci/ortam.mjs';
+import { KAYNAK_KOKU, PROGRAM, kosulBekle, kullaniciOlustur, oturumAc, sonDosyalariKapat } from './yardimci/ortam.mjs';
 import { acmaPenceresindeSec, kaydetmePenceresindeYaz, ekranGoruntuleri, pencereler } from './yardimci/etkilesim.mjs';
 
 const XLSX = createRequire(path.join(KAYNAK_KOKU, 'arayuz/package.json'))('@e965/xlsx');
@@ -43,10 +43,18 @@ const CSV = [
   `2;14.03.${YIL};0132;7;102;;Benzin;10,5;;420;;"fatura; ek"`,
   `3;14.03.${YIL};0132;9;103;;Motorin;5;;200;;`,
 ].join('\r\n');
-// Lines of a large workbook: enough that reading it in one step on the page would hold the
-// window far longer than the bound below.
+// Lines of a large workbook: enough that reading it in one step on the page holds the window
+// for a long time. The page's longest stretch without an answer during the reading is held
+// against such a one-step read of the same bytes, timed in the same run (a loaded machine slows
+// both).
 const KITAP_SATIRI = 20000;
-const YANITSIZ_SINIR = 400;
+const TEK_ADIM_PAYI = 0.75;
+const SHEETJS = () => {
+  const klasor = path.join(path.dirname(PROGRAM), 'arayuz-dist/assets');
+  const ad = fs.readdirSync(klasor).find((d) => /^xlsx-.*\.js$/.test(d));
+  assert.ok(ad, 'SheetJS parçası yok: ' + klasor);
+  return '/assets/' + ad;
+};
 function buyukKitap() {
   const seri = (Date.UTC(YIL, 2, 14) - Date.UTC(1899, 11, 30)) / 86400000;
   const satirlar = [['Tarih', 'Z-Seri', 'Z-No', 'Fiş No', 'Cinsi', 'Miktar', 'Tutar', 'Müşteri']];
@@ -152,11 +160,13 @@ test("CSV gerçek dosya penceresiyle seçilir, dört adımda aktarılır; fişle
     ]);
     assert.deepEqual(s.at(-1).slice(0, 2), [4, 'Hatalı']);
 
-    // A large workbook through the same dialog. From the click on "Dosya seç" until the reading
-    // ends, a timer on the page notes the longest stretch it did not run; the first time it
-    // presses "İptal" as soon as the reading shows.
+    // A large workbook through the same dialog. From the moment the reading shows until the
+    // mapping step is drawn, a timer on the page notes the longest stretch it did not run (the
+    // bytes' way from the dialog to the page is not the reading's); the first time it presses
+    // "İptal" as soon as the reading shows.
     const kitapYolu = path.join(o.ev, 'istasyon fişleri.xlsx');
-    fs.writeFileSync(kitapYolu, buyukKitap());
+    const kitap = buyukKitap();
+    fs.writeFileSync(kitapYolu, kitap);
     const fislerOnce = fs.readFileSync(veri(k, 'f_p1_fisler-' + YIL + '.json'), 'utf8');
     const izle = (iptal) =>
       o.betik(
@@ -165,7 +175,7 @@ test("CSV gerçek dosya penceresiyle seçilir, dört adımda aktarılır; fişle
          let son = performance.now();
          const tik = () => {
            const t = performance.now();
-           iz.enUzun = Math.max(iz.enUzun, t - son);
+           if (iz.goruldu) iz.enUzun = Math.max(iz.enUzun, t - son);
            const ilerleme = sihirbaz.querySelector('.zr-aktarim-ilerleme');
            if (ilerleme) {
              iz.goruldu = true;
@@ -199,8 +209,22 @@ test("CSV gerçek dosya penceresiyle seçilir, dört adımda aktarılır; fişle
     await sec(kitapYolu);
     const okuma = await iz();
     await adim(2);
-    console.log(`[ölçüm] ${KITAP_SATIRI} satırlık .xlsx okunurken en uzun yanıtsız aralık ${okuma.enUzun.toFixed(0)} ms`);
-    assert.ok(okuma.enUzun < YANITSIZ_SINIR, 'pencere okuma sırasında ' + okuma.enUzun.toFixed(0) + ' ms yanıt vermedi');
+    assert.equal(okuma.goruldu, true, 'okuma sırasında ilerleme gösterilmedi');
+    const tekAdim = await o.asenkronBetik(
+      `const [adres, b64, bitti] = arguments;
+       import(adres).then((X) => {
+         const b = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+         const t = performance.now();
+         const k = X.read(b, { type: 'array', dense: true });
+         X.utils.sheet_to_json(k.Sheets[k.SheetNames[0]], { header: 1, raw: true, defval: '' });
+         bitti(performance.now() - t);
+       }, (h) => bitti(String(h)));`,
+      SHEETJS(),
+      kitap.toString('base64'),
+    );
+    assert.equal(typeof tekAdim, 'number', String(tekAdim));
+    console.log(`[ölçüm] ${KITAP_SATIRI} satırlık .xlsx okunurken en uzun yanıtsız aralık ${okuma.enUzun.toFixed(0)} ms; sayfada tek adımda okuması ${tekAdim.toFixed(0)} ms`);
+    assert.ok(okuma.enUzun < TEK_ADIM_PAYI * tekAdim, 'pencere okuma sırasında ' + okuma.enUzun.toFixed(0) + ' ms yanıt vermedi');
     assert.match(await o.betik(`return document.querySelector('.zr-fis-aktarimi').textContent;`), /Başlık satırı: 1\. satır\./);
     // the date arrives as a serial and shows as a day; the shown first line is the sheet's second row
     assert.equal(await o.betik(`return document.querySelector('#zr-aktarim-alan-tarih').closest('tr').lastElementChild.textContent;`), `14.03.${YIL}`);

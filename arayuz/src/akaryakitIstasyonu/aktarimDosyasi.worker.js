@@ -4,7 +4,7 @@ import * as XLSX from '@e965/xlsx';
 import { kitapSatirlariOku } from './aktarimDosyasi.js';
 
 // Lines go back in parts, so taking them in never holds the page for long either.
-const PARCA = 5000;
+const PARCA = 2000;
 
 self.onmessage = (e) => {
   let satirlar;

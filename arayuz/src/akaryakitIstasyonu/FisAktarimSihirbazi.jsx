@@ -7,6 +7,7 @@ import {
   durumEtiketi, nedenMetni, neOlacak, sonucu, aktarilacakSayi, sonucKutusu,
 } from './aktarimSihirbazi.js';
 import { SIKI } from './ListeParcalari.jsx';
+import { kitapOkumayaBasla } from './kitapOkuyucu.js';
 
 const GIRIS =
   'Fişleri dört adımda alın: dosyayı seçin, sütunları eşleştirin, kontrol sonucuna bakın (bu adımda hiçbir şey kaydedilmez), sonra aktarın. Z raporu girilmemiş satırlar aktarılmaz; aynı fiş ikinci kez aktarılınca çoğalmaz, güncellenir.';
@@ -39,12 +40,16 @@ function AdimCizgisi({ adim }) {
   );
 }
 
+// A workbook is read in one go: no share of the work is known, so the kit's spinner stands for
+// the bar.
 function Ilerleme({ etiket, ilerleme, iptal }) {
+  const belirsiz = !!(ilerleme && ilerleme.belirsiz);
   const oran = ilerleme && ilerleme.toplam ? Math.min(1, ilerleme.yapilan / ilerleme.toplam) : 0;
   return (
     <div className="zr-aktarim-ilerleme" role="status" style={{ display: 'flex', alignItems: 'center', gap: 12, flexWrap: 'wrap', marginTop: 12 }}>
-      <span style={{ fontSize: 13, minWidth: 180 }}>{etiket + (ilerleme && ilerleme.toplam ? ' %' + Math.round(oran * 100) : '')}</span>
-      <progress className="vt-ilerleme" max={1} value={oran} aria-label={etiket} style={{ flex: '1 1 200px', maxWidth: 360 }} />
+      {belirsiz ? <span className="vt-donen" aria-hidden="true" /> : null}
+      <span style={{ fontSize: 13, minWidth: belirsiz ? 0 : 180 }}>{etiket + (ilerleme && ilerleme.toplam ? ' %' + Math.round(oran * 100) : '')}</span>
+      {belirsiz ? null : <progress className="vt-ilerleme" max={1} value={oran} aria-label={etiket} style={{ flex: '1 1 200px', maxWidth: 360 }} />}
       {iptal ? (
         <button type="button" className="vt-dugme vt-dugme--cizgi vt-dugme--kucuk" onClick={iptal}>
           İptal
@@ -143,11 +148,13 @@ export function FisAktarimSihirbazi({ ayarlar, islemler }) {
   const [hata, setHata] = useState('');
   const [uzerinde, setUzerinde] = useState(false);
   const iptalRef = useRef(false);
+  const kitapOkumasi = useRef(null);
   const canli = useRef(true);
   useEffect(
     () => () => {
       canli.current = false;
       iptalRef.current = true;
+      if (kitapOkumasi.current) kitapOkumasi.current.iptal();
     },
     [],
   );
@@ -176,6 +183,15 @@ export function FisAktarimSihirbazi({ ayarlar, islemler }) {
   };
   const iptalEt = () => {
     iptalRef.current = true;
+    if (kitapOkumasi.current) kitapOkumasi.current.iptal();
+  };
+  // Each workbook gets a worker of its own; "İptal" ends it.
+  const kitapOku = (b, enCok) => {
+    const okuma = kitapOkumayaBasla(b, { enCok });
+    kitapOkumasi.current = okuma;
+    return okuma.sonuc.finally(() => {
+      if (kitapOkumasi.current === okuma) kitapOkumasi.current = null;
+    });
   };
   const ilerlemeGoster = (evre) => (i) => {
     if (canli.current) setIlerleme({ ...i, evre });
@@ -183,7 +199,14 @@ export function FisAktarimSihirbazi({ ayarlar, islemler }) {
 
   const dosyayiAl = async (veri, ad) => {
     setHata('');
-    const hazir = await dosyayiHazirla(veri, { ad, bekle: dilimArasi, sure: DILIM_SURESI, iptalMi: () => iptalRef.current, ilerleme: ilerlemeGoster('Okunuyor…') });
+    const hazir = await dosyayiHazirla(veri, {
+      ad,
+      bekle: dilimArasi,
+      sure: DILIM_SURESI,
+      iptalMi: () => iptalRef.current,
+      ilerleme: ilerlemeGoster(ad ? ad + ' okunuyor…' : 'Okunuyor…'),
+      kitapOku,
+    });
     if (!isBitir() || hazir === null) return;
     if (hazir.hata) {
       setHata(hazir.hata);
@@ -321,7 +344,7 @@ export function FisAktarimSihirbazi({ ayarlar, islemler }) {
           <button type="button" className="vt-dugme vt-dugme--birincil" onClick={dosyaSec} disabled={!!mesgul}>
             {okunuyor ? 'Okunuyor…' : 'Dosya seç'}
           </button>
-          {okunuyor && ilerleme ? <Ilerleme etiket="Okunuyor…" ilerleme={ilerleme} iptal={iptalEt} /> : null}
+          {okunuyor && ilerleme ? <Ilerleme etiket={ilerleme.evre || 'Okunuyor…'} ilerleme={ilerleme} iptal={iptalEt} /> : null}
         </div>
         {hata ? (
           <div style={{ marginTop: 14 }}>

@@ -7,6 +7,8 @@ import { kabukDeposu } from '../veriKoprusu/depo.js';
 import { listeBelleginiBosalt } from '../uygulamaKabugu/listeler.js';
 import { AkaryakitGovdesi } from './AkaryakitGovdesi.jsx';
 import { ayarlariNormallestir } from './ayarlar.js';
+import * as XLSX from '@e965/xlsx';
+import { ISCI_HATALARI } from './kitapOkuyucu.js';
 
 const s = sahne();
 const YIL = new Date().getFullYear();
@@ -133,5 +135,60 @@ describe('the slip-import wizard on the slip page', { timeout: 30000 }, () => {
     expect(adim()).toBe(3);
     expect(s.kap.querySelectorAll('.zr-fis-listesi tbody tr').length).toBe(0);
     expect(k.veri.has('f_f1_musteriler.json')).toBe(false);
+  });
+
+  it('a workbook is read in a worker: open-ended progress, "İptal" ends it, a dead worker is reported', async () => {
+    const kitap = XLSX.utils.book_new();
+    XLSX.utils.book_append_sheet(kitap, XLSX.utils.aoa_to_sheet(CSV.split('\r\n').map((l) => l.split(';'))), 'Fişler');
+    const xlsx = Buffer.from(XLSX.write(kitap, { type: 'array', bookType: 'xlsx' })).toString('base64');
+    const isciler = [];
+    globalThis.Worker = class {
+      constructor(adres, secenek) {
+        Object.assign(this, { adres: String(adres), secenek, bitti: false, aldigi: null });
+        isciler.push(this);
+      }
+      postMessage(v) {
+        this.aldigi = v;
+      }
+      terminate() {
+        this.bitti = true;
+      }
+    };
+    try {
+      const k = sahteKabuk({ cevaplar: { excel_dosyasi_sec: () => xlsx } });
+      await ciz(k);
+      const ilerleme = () => s.kap.querySelector('.zr-aktarim-ilerleme');
+      const kutu = () => s.kap.querySelector('.zr-fis-aktarimi .vt-serit--hata');
+      await tikla('Dosya seç');
+      await kosul(() => ilerleme());
+      expect([isciler.length, isciler[0].secenek, /aktarimDosyasi\.worker\.js/.test(isciler[0].adres)]).toEqual([1, { type: 'module' }, true]);
+      expect(isciler[0].aldigi.baytlar.byteLength).toBeGreaterThan(0);
+      expect(ilerleme().textContent).toContain('Okunuyor…');
+      expect([!!ilerleme().querySelector('.vt-donen'), ilerleme().querySelector('progress')]).toEqual([true, null]);
+      await tikla('İptal');
+      await kosul(() => !ilerleme());
+      expect([isciler[0].bitti, adim(), kutu(), k.veri.has(FISLER)]).toEqual([true, 1, null, false]);
+
+      // the next file gets a fresh worker; this one dies
+      await tikla('Dosya seç');
+      await kosul(() => isciler.length === 2 && isciler[1].aldigi);
+      await act(async () => isciler[1].onerror({ preventDefault() {} }));
+      await kosul(() => kutu());
+      expect(kutu().textContent).toBe('Dosya alınamadı' + ISCI_HATALARI.durdu);
+      expect([isciler[1].bitti, adim()]).toEqual([true, 1]);
+
+      // and a worker that answers takes the wizard on to the mapping
+      await tikla('Dosya seç');
+      await kosul(() => isciler.length === 3 && isciler[2].aldigi);
+      const satirlar = CSV.split('\r\n').map((l) => l.split(';'));
+      await act(async () => {
+        isciler[2].onmessage({ data: { parca: satirlar } });
+        isciler[2].onmessage({ data: { bitti: satirlar.length } });
+      });
+      await kosul(() => adim() === 2);
+      expect(s.kap.querySelector('#zr-aktarim-alan-musteri').value).toBe('7');
+    } finally {
+      delete globalThis.Worker;
+    }
   });
 });

@@ -39,12 +39,16 @@ const BILESIK_BASLIK = 512;
 // More lines than a single import takes; the reader stops there instead of filling the memory.
 export const EN_COK_SATIR = 200000;
 
-async function kitapSatirlari(b, enCok) {
-  const XLSX = await sheetJsYukle();
+// The first sheet's lines from a workbook's bytes, with the SheetJS module given: the page and the
+// reading worker both call this one function, so a workbook reads the same wherever it is read.
+export function kitapSatirlariOku(XLSX, veri, enCok) {
+  const b = baytlar(veri);
   let kitap;
   try {
     if (bilesikDosyaMi(b) && b.length < BILESIK_BASLIK) throw new Error('dosya eksik');
-    const secenek = { type: 'array', cellDates: false, cellFormula: false, cellHTML: false, dense: true };
+    // Only the first sheet is parsed. Cell text stays on: an error SheetJS has no code for
+    // (#SPILL!) keeps its text only there.
+    const secenek = { type: 'array', cellDates: false, cellFormula: false, cellHTML: false, dense: true, sheets: 0 };
     if (enCok) secenek.sheetRows = enCok + 2;
     kitap = XLSX.read(b, secenek);
   } catch (e) {
@@ -63,6 +67,11 @@ async function kitapSatirlari(b, enCok) {
   const ust = [];
   for (let i = 0; i < aralik.s.r; i++) ust.push([]);
   return ust.concat(satirlar.map((s) => (Array.isArray(s) ? s : [])));
+}
+
+// On the page: SheetJS is fetched on first use.
+export async function kitapSatirlari(veri, enCok) {
+  return kitapSatirlariOku(await sheetJsYukle(), veri, enCok);
 }
 
 function metneCevir(b) {

@@ -31,19 +31,26 @@ export function cokBuyukMesaji(enCok = EN_COK_SATIR) {
 }
 
 // The file's bytes to what the mapping step needs, or {hata} with the one message the user sees.
-// Runs in slices through `calistir` (see `adimAdimCalistir`); null when the user stopped it.
-export async function dosyayiHazirla(veri, { ad = null, bekle, sure, iptalMi, ilerleme, enCok = EN_COK_SATIR, dilim } = {}) {
+// Text runs in slices (see `adimAdimCalistir`); a workbook goes to `kitapOku(veri, enCok)` when
+// given (a promise of its lines, null when stopped), with an open-ended progress meanwhile.
+// null when the user stopped it.
+export async function dosyayiHazirla(veri, { ad = null, bekle, sure, iptalMi, ilerleme, enCok = EN_COK_SATIR, dilim, kitapOku } = {}) {
   const boyut = veri ? veri.byteLength ?? veri.length ?? 0 : 0;
   if (!boyut) return { hata: MESAJLAR.bos };
   if (!kitapMi(veri) && metinDegilMi(veri)) return { hata: MESAJLAR.okunamadi };
   let satirlar;
   try {
-    satirlar = await adimAdimCalistir(dosyaSatirlariParcali(veri, { enCok, dilim }), { bekle, sure, iptalMi, ilerleme });
+    if (kitapOku && kitapMi(veri)) {
+      if (ilerleme) ilerleme({ belirsiz: true });
+      satirlar = await kitapOku(veri, enCok);
+    } else {
+      satirlar = await adimAdimCalistir(dosyaSatirlariParcali(veri, { enCok, dilim }), { bekle, sure, iptalMi, ilerleme });
+    }
   } catch (e) {
     const neden = hataMetni(e);
-    return { hata: /parola/i.test(neden) ? neden : MESAJLAR.okunamadi };
+    return { hata: /parola/i.test(neden) || (e && e.gosterilir) ? neden : MESAJLAR.okunamadi };
   }
-  if (satirlar === null) return null;
+  if (satirlar === null || (iptalMi && iptalMi())) return null;
   if (satirlar.length > enCok + 1) return { hata: cokBuyukMesaji(enCok) };
   const { baslikIndeksi, basliklar, eslesme } = baslikSatiriBul(satirlar);
   const ilkVeri = satirlar.findIndex((s, i) => i > baslikIndeksi && doluMu(s));

@@ -304,12 +304,18 @@ test('kapatma isteği: dinleyen sayfa karar verir, pencere sayfanın işi bitinc
   oturumla(async (o) => {
     await o.asenkronBetik(`const bitti = arguments[0];
       window.__kapatma = 0;
-      window.kabuk.pencere.kapatmaIsteginiDinle((olay) => { window.__kapatma++; olay.engelle(); })
-        .then(() => bitti(true), (e) => bitti(String(e)));`);
+      window.kabuk.pencere.kapatmaIsteginiDinle((olay) => {
+        window.__kapatma++;
+        olay.engelle();
+        // Recorded on disk too: the application's listener may destroy the window before the
+        // test could read the counter from the page.
+        window.kabuk.cagir('veri_yaz', { ad: 'kapatma-dinleyicisi.json', icerik: String(window.__kapatma) });
+      }).then(() => bitti(true), (e) => bitti(String(e)));`);
     await o.pencereKapat();
-    await kosulBekle(() => o.betik('return window.__kapatma === 1;'), { aciklama: 'kapatma dinleyicisi' });
     // The application's own listener takes the closing backup and then destroys the window.
     await kosulBekle(async () => (await o.pencereSayisi()) === 0, { aciklama: 'pencerenin kapanması' });
+    await kosulBekle(() => o.dosyaVarMi('veri/kapatma-dinleyicisi.json'), { aciklama: 'kapatma dinleyicisi' });
+    assert.equal(o.veriDosyasi('veri/kapatma-dinleyicisi.json'), '1');
     assert.equal((o.klasorListesi('yedekler') || []).filter((a) => a.endsWith('.vzr')).length, 1);
   }));
 

@@ -1,9 +1,10 @@
-import React, { useEffect, useMemo, useState } from 'react';
+import React, { useEffect, useRef, useState } from 'react';
 import { S } from '../uygulamaKabugu/ortak/index.js';
 import { bugun as bugunMetni } from '../uygulamaKabugu/tarihler.js';
 import { tutarYaz } from '../genelIsletme/sayilar.js';
 import { cinsRengi } from './ayarlar.js';
 import { netleriOncedenHesapla } from './netBellegi.js';
+import { hatirla } from '../uygulamaKabugu/bellek.js';
 import { OZET_DONEMLERI, akaryakitOzetGorunumu, egriNoktalari, ipucuSatirlari, tamSayiYaz, EGRI, YIGIN, LIRA } from './akaryakitOzeti.js';
 
 const TON = { kritik: 'var(--vt-hata)', uyar: 'var(--vt-uyari)', iyi: 'var(--vt-basari)' };
@@ -166,9 +167,10 @@ export function AkaryakitOzetEkrani({ ayarlar, yil, setYil, kayitlar, fisler, yu
   const [donemId, setDonemId] = useState('ay');
   const bugun = bugunMetni(simdi ? simdi() : new Date());
   // Every period seen is kept while the data stays the same, so switching back draws at once.
-  const gorunumler = useMemo(() => new Map(), [kayitlar, fisler, ayarlar, bugun, yedekDurumu]);
-  if (!gorunumler.has(donemId)) gorunumler.set(donemId, akaryakitOzetGorunumu({ kayitlar, fisler, ayarlar, donemId, bugun, yedekDurumu }));
-  const g = gorunumler.get(donemId);
+  const gorunumler = useRef(new Map()).current;
+  const g = hatirla(gorunumler, donemId, [kayitlar, fisler, ayarlar, bugun, yedekDurumu], () =>
+    akaryakitOzetGorunumu({ kayitlar, fisler, ayarlar, donemId, bugun, yedekDurumu }),
+  );
   // the other periods and the reports then find the year's nets ready
   useEffect(() => (yukleniyor ? undefined : netleriOncedenHesapla(kayitlar, fisler, ayarlar)), [yukleniyor, kayitlar, fisler, ayarlar]);
   const donemYili = Number(g.donem.bas.slice(0, 4));

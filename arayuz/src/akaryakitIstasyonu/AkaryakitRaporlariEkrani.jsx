@@ -2,6 +2,7 @@ import React, { useEffect, useMemo, useRef, useState } from 'react';
 import { S, Serit, RaporTablosu, useSayfalama } from '../uygulamaKabugu/ortak/index.js';
 import { AYLAR, sonGun } from '../uygulamaKabugu/tarihler.js';
 import { satirBantlari } from '../uygulamaKabugu/listeler.js';
+import { hatirla } from '../uygulamaKabugu/bellek.js';
 import { eslesir } from '../uygulamaKabugu/arama.js';
 import { cumleDuzeni } from '../genelIsletme/raporlar.js';
 import { satirTusu } from '../genelIsletme/alanGezintisi.js';
@@ -19,16 +20,6 @@ const NOT =
 
 const alan = (genislik) => ({ width: genislik });
 const BOS = Object.freeze([]);
-
-// A value built before is given back while its sources are the same objects: switching to a
-// report kind seen before draws at once (rows and slips are replaced, never changed in place).
-function hatirla(bellek, anahtar, kaynaklar, hesapla) {
-  const e = bellek.get(anahtar);
-  if (e && e.kaynaklar.length === kaynaklar.length && e.kaynaklar.every((k, i) => Object.is(k, kaynaklar[i]))) return e.deger;
-  const deger = hesapla();
-  bellek.set(anahtar, { kaynaklar, deger });
-  return deger;
-}
 
 export function AkaryakitRaporlariEkrani({ yil, setYil, ayarlar, kayitlar, fisler, bildir, git, depo }) {
   const [tur, setTur] = useState('muhasebe');

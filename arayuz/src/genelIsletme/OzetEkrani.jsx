@@ -3,6 +3,7 @@ import { S } from '../uygulamaKabugu/ortak/index.js';
 import { tutarYaz } from './sayilar.js';
 import { DONEMLER, ozetGorunumu, bugununTarihi } from './ozet.js';
 import { KucukEgri, GunlukSatisGrafigi, AylikGidisatGrafigi, YatayCubuklar } from './Grafikler.jsx';
+import { hatirla } from '../uygulamaKabugu/bellek.js';
 import './ozet.css';
 
 const TL = '\u00a0₺';
@@ -31,16 +32,11 @@ const Lejant = ({ ogeler }) => (
   </div>
 );
 
-// The shell keeps the same record and settings objects until they change, so coming back to the
-// dashboard reuses the last view instead of summing the two years again.
-let sonGorunum = null;
-function gorunumAl(kayitlar, ayarlar, donem, bugun) {
-  const s = sonGorunum;
-  if (s && s.kayitlar === kayitlar && s.ayarlar === ayarlar && s.donem === donem && s.bugun === bugun) return s.g;
-  const g = ozetGorunumu({ kayitlar, ayarlar, donem, bugun });
-  sonGorunum = { kayitlar, ayarlar, donem, bugun, g };
-  return g;
-}
+// Kept across visits, so coming back to the dashboard reuses the last view instead of summing
+// the two years again.
+const SON_GORUNUM = new Map();
+const gorunumAl = (kayitlar, ayarlar, donem, bugun) =>
+  hatirla(SON_GORUNUM, 'gorunum', [kayitlar, ayarlar, donem, bugun], () => ozetGorunumu({ kayitlar, ayarlar, donem, bugun }));
 
 export function OzetEkrani({ ayarlar, kayitlar, firmaAdi, girisineGit, fislereGit, simdi }) {
   const [donem, setDonem] = useState('ay');

@@ -1,0 +1,10 @@
+// A value built before is given back while its sources are the same objects: the shell replaces
+// records and settings, never changes them in place, so sameness of the objects means sameness
+// of the data. Coming back to a view seen before then draws at once.
+export function hatirla(bellek, anahtar, kaynaklar, hesapla) {
+  const e = bellek.get(anahtar);
+  if (e && e.kaynaklar.length === kaynaklar.length && e.kaynaklar.every((k, i) => Object.is(k, kaynaklar[i]))) return e.deger;
+  const deger = hesapla();
+  bellek.set(anahtar, { kaynaklar, deger });
+  return deger;
+}

@@ -2,6 +2,7 @@
 // switched back and forth reuse them. A row's entry holds only while the slip list and the
 // rate it was computed with are the same (lists and rows are replaced, never changed in place).
 import { fisDizini, dizindenToplam, netHesapla, satirOrani } from './net.js';
+import { bostaCalistir } from '../uygulamaKabugu/bosta.js';
 
 const dizinler = new WeakMap();
 const netler = new WeakMap();
@@ -46,9 +47,4 @@ export function netleriOncedenHesapla(kayitlar, fisler, ayarlar, { dilim = 300, 
   return () => {
     dur = true;
   };
-}
-
-function bostaCalistir(is) {
-  if (typeof requestIdleCallback === 'function') requestIdleCallback(is, { timeout: 1000 });
-  else setTimeout(is, 0);
 }

@@ -10,6 +10,7 @@ import { donemSinirlari, sonVeriAyi, kapsamdakiKayitlar } from './donem.js';
 import { DonemSuzgeci } from './DonemSuzgeci.jsx';
 import { excelAktar, fisleriYazdir } from './aktarimServisi.js';
 import { orkaYazicisiniHazirla } from './orkaYaziciServisi.js';
+import { bostaCalistir } from '../../uygulamaKabugu/bosta.js';
 import { kumedeCevir } from '../alanGezintisi.js';
 
 // The voucher table has eleven columns: the compact table keeps it within the window.
@@ -59,11 +60,7 @@ export function MuhasebeFisleriEkrani({ firmaId, yil, setYil, ayarlar, kayitlar,
   const [acik, setAcik] = useState(() => new Set());
   const bildir = (m, t) => (flashMesaj ? flashMesaj(m, t) : undefined);
   // The workbook writer is fetched while the user reads the vouchers, not when they export.
-  useEffect(() => {
-    const bosta = typeof requestIdleCallback === 'function';
-    const k = bosta ? requestIdleCallback(orkaYazicisiniHazirla, { timeout: 2000 }) : setTimeout(orkaYazicisiniHazirla, 500);
-    return () => (bosta ? cancelIdleCallback(k) : clearTimeout(k));
-  }, []);
+  useEffect(() => bostaCalistir(orkaYazicisiniHazirla, { enGec: 2000, yoksa: 500 }), []);
 
   const secim = dokunuldu.current ? secimOku(durum.donem) : sonVeriAyi(kayitlar, yil);
   const { bas, bit } = donemSinirlari(secim, yil, durum.bas, durum.bit);

@@ -27,4 +27,15 @@ TEST(CizimYolu, YalnizIslemeDugumuGpuSayilir) {
   fs::remove_all(kok);
 }
 
+// The engine's switch counts as set unless it is missing or "0"; the program's own web-view
+// settings follow the same reading, so they never disagree with the engine's choice.
+TEST(CizimYolu, CpuAnahtariMotorGibiOkunur) {
+  struct Durum {
+    const char* deger;
+    bool cpu;
+  };
+  for (auto [deger, cpu] : {Durum{nullptr, false}, Durum{"0", false}, Durum{"1", true}, Durum{"evet", true}})
+    EXPECT_EQ(kabuk::cpu_ile_cizim_mi(deger), cpu) << (deger ? deger : "(yok)");
+}
+
 }  // namespace

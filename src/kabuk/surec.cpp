@@ -57,9 +57,12 @@ bool yazilim_gl_mi(const std::filesystem::path& dri) {
   return true;
 }
 
-void cizim_yolunu_sec() {
-  if (std::getenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING")) return;
-  if (yazilim_gl_mi("/dev/dri")) setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", 0);
+bool cpu_ile_cizim_mi(const char* anahtar) { return anahtar && std::strcmp(anahtar, "0") != 0; }
+
+bool cizim_yolunu_sec() {
+  if (!std::getenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING") && yazilim_gl_mi("/dev/dri"))
+    setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", 0);
+  return cpu_ile_cizim_mi(std::getenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING"));
 }
 
 }  // namespace kabuk

@@ -19,8 +19,12 @@ void onceki_cocuklari_topla();
 // then run on a software GL, which compiles every shader on the CPU at first use.
 bool yazilim_gl_mi(const std::filesystem::path& dri);
 
+// True when the web engine paints on the CPU, given the value of its switch
+// WEBKIT_SKIA_ENABLE_CPU_RENDERING (null when unset; "0" leaves the GPU path).
+bool cpu_ile_cizim_mi(const char* anahtar);
+
 // Picks the web engine's CPU painting on such machines (unless the environment already chose);
-// call before the first web view exists.
-void cizim_yolunu_sec();
+// call before the first web view exists. Answers whether the engine will paint on the CPU.
+bool cizim_yolunu_sec();
 
 }  // namespace kabuk

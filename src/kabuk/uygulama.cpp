@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <thread>
 
@@ -156,7 +157,7 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
  private:
   void baglami_kur() {
     // Before the web process starts: it takes the choice from the environment.
-    cizim_yolunu_sec();
+    cpu_cizimi_ = cizim_yolunu_sec();
     auto veri = platform::kullanici_veri_klasoru() / y_.tanimlayici;
     std::filesystem::path onbellek;
     if (const char* k = std::getenv("XDG_CACHE_HOME"); k && *k) onbellek = std::filesystem::path(k) / y_.tanimlayici;
@@ -276,12 +277,25 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
     webkit_user_script_unref(betik);
   }
 
+  static void ozelligi_kapat(WebKitSettings* ayar, const char* kimlik) {
+    WebKitFeatureList* liste = webkit_settings_get_all_features();
+    for (gsize i = 0; i < webkit_feature_list_get_length(liste); i++) {
+      WebKitFeature* o = webkit_feature_list_get(liste, i);
+      if (std::strcmp(webkit_feature_get_identifier(o), kimlik) == 0) webkit_settings_set_feature_enabled(ayar, o, FALSE);
+    }
+    webkit_feature_list_unref(liste);
+  }
+
   // Takes over `icerik`.
   WebKitWebView* web_gorunumu_kur(WebKitUserContentManager* icerik) {
     WebKitSettings* ayar = webkit_settings_new();
     webkit_settings_set_javascript_can_open_windows_automatically(ayar, FALSE);
     webkit_settings_set_enable_developer_extras(ayar, FALSE);
     webkit_settings_set_enable_html5_local_storage(ayar, TRUE);
+    // Painted on the CPU, a box that scrolls on its own layer is rasterised whole, every row
+    // of it, whenever its content changes; scrolled with the page's painting, only what shows
+    // is drawn. Report tables change far more often than they are scrolled sideways.
+    if (cpu_cizimi_) ozelligi_kapat(ayar, "AsyncOverflowScrolling");
     auto* gorunum = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", baglam_, "user-content-manager",
                                                  icerik, "settings", ayar, "is-controlled-by-automation",
                                                  s_.otomasyon ? TRUE : FALSE, nullptr));
@@ -449,6 +463,7 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
   IsHavuzu gorevler_;
   IsHavuzu bloklayan_;
   WebKitWebContext* baglam_ = nullptr;
+  bool cpu_cizimi_ = false;
   GMainLoop* dongu_ = nullptr;
   std::unique_ptr<AnaPencere> ana_;
   bool pencere_bitti_ = false;

@@ -3,12 +3,12 @@ import { S } from './stiller.js';
 import { Sayfalama } from './Liste.jsx';
 
 const DAR_TH = { ...S.th, padding: '6px 8px' };
-const DAR = { padding: '6px 8px' };
-const SAYI = { ...DAR, ...S.sayi, textAlign: 'right', whiteSpace: 'nowrap' };
 
 // The reports' table: one page of rows, the totals row as footer, a row picked with the keys
 // (`tus` moves `secili`). `bantlar` ({bant, yeni} per row) groups the rows; without it they
-// alternate.
+// alternate. Cells and rows take their look from classes and attributes (uygulama.css), not
+// from inline styles: a page holds up to 50 × 18 cells, and cells without a style attribute of
+// their own share their computed style, which halves the table's style and layout time.
 export function RaporTablosu({ kolonlar, sayfa, toplam, hucre, baslik, secili, setSecili, tus, bantlar, tur }) {
   if (!sayfa.toplam) {
     return (
@@ -17,12 +17,8 @@ export function RaporTablosu({ kolonlar, sayfa, toplam, hucre, baslik, secili, s
       </div>
     );
   }
-  const zemin = (j) => {
-    if (j === secili) return { background: 'var(--vt-secili-zemin)' };
-    if (!bantlar) return { background: j % 2 ? 'var(--vt-yuzey-2)' : undefined };
-    const b = bantlar[j] || {};
-    return { background: b.bant ? 'var(--zr-bant)' : undefined, boxShadow: b.yeni ? 'inset 0 1px 0 var(--vt-cizgi)' : undefined };
-  };
+  const sayiSinifi = kolonlar.map((k) => (k.sayi || k.tarih ? 'zr-rt-sayi' : undefined));
+  const toplamSinifi = kolonlar.map((k) => (k.sayi ? 'zr-rt-sayi' : undefined));
   return (
     <>
       <div className="vt-tablo-kaydirma">
@@ -39,13 +35,13 @@ export function RaporTablosu({ kolonlar, sayfa, toplam, hucre, baslik, secili, s
               <tr
                 key={j}
                 aria-selected={j === secili}
+                className={!bantlar && j % 2 ? 'zr-rt-cift' : undefined}
                 data-bant={bantlar && bantlar[j] ? bantlar[j].bant : undefined}
                 data-yeni={bantlar && bantlar[j] && bantlar[j].yeni ? '1' : undefined}
                 onClick={() => setSecili(j)}
-                style={zemin(j)}
               >
                 {kolonlar.map((k, i) => (
-                  <td key={i} style={k.sayi || k.tarih ? SAYI : DAR}>{hucre(k, r[i])}</td>
+                  <td key={i} className={sayiSinifi[i]}>{hucre(k, r[i])}</td>
                 ))}
               </tr>
             ))}
@@ -53,7 +49,7 @@ export function RaporTablosu({ kolonlar, sayfa, toplam, hucre, baslik, secili, s
           <tfoot>
             <tr style={{ fontWeight: 700 }}>
               {kolonlar.map((k, i) => (
-                <td key={i} style={k.sayi ? SAYI : DAR}>{hucre(k, toplam[i])}</td>
+                <td key={i} className={toplamSinifi[i]}>{hucre(k, toplam[i])}</td>
               ))}
             </tr>
           </tfoot>

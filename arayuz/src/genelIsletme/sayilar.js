@@ -14,7 +14,31 @@ export function formulMu(deger) {
   return typeof deger === 'string' && deger.trimStart().startsWith('=');
 }
 
+// Digits with at most one inner point ("1453", "1453.05", "1.453"): the general reading below
+// gives Number(s) for them, and stored amounts, Z and slip numbers are nearly all of this form.
+function duzSayiMi(s) {
+  const n = s.length;
+  if (n === 0) return false;
+  let nokta = false;
+  for (let i = 0; i < n; i++) {
+    const c = s.charCodeAt(i);
+    if (c >= 48 && c <= 57) continue;
+    if (c !== 46 || nokta || i === 0 || i === n - 1) return false;
+    nokta = true;
+  }
+  return true;
+}
+
 export function sayiyaCevir(deger) {
+  if (typeof deger === 'number') return Number.isFinite(deger) ? deger : 0;
+  if (typeof deger === 'string' && duzSayiMi(deger)) {
+    const n = Number(deger);
+    return Number.isFinite(n) ? n : 0;
+  }
+  return genelOkuma(deger);
+}
+
+export function genelOkuma(deger) {
   if (typeof deger === 'number') return Number.isFinite(deger) ? deger : 0;
   const s = metin(deger);
   if (formulMu(s)) {

@@ -1,6 +1,7 @@
 import { describe, it, expect } from 'vitest';
 import {
   sayiyaCevir,
+  genelOkuma,
   yuvarla2,
   tutarYaz,
   birOndalikYaz,
@@ -66,6 +67,22 @@ describe('sayiyaCevir', () => {
     [Infinity, 0],
   ])('%j → %s', (giris, beklenen) => {
     expect(sayiyaCevir(giris)).toBe(beklenen);
+  });
+
+  it('the shortcut for plain digits reads every text as the general reading does', () => {
+    // texts of digits, points, commas, blanks, signs and exponents, most of them near the
+    // shortcut's edge (leading, trailing or doubled points, long digit runs)
+    let tohum = 11;
+    const rnd = (n) => ((tohum = (tohum * 1103515245 + 12345) % 2147483648) % n);
+    const harfler = '0123456789..,, -+e';
+    for (let i = 0; i < 20000; i++) {
+      let s = '';
+      for (let j = 1 + rnd(i % 50 === 0 ? 400 : 12); j > 0; j--) s += harfler[rnd(harfler.length)];
+      expect([s, sayiyaCevir(s)]).toEqual([s, genelOkuma(s)]);
+    }
+    for (const s of ['0', '00', '007', '1.', '.1', '1..2', '1.2.3', '9'.repeat(400), '9'.repeat(400) + '.5', '0.30000000000000004']) {
+      expect([s, sayiyaCevir(s)]).toEqual([s, genelOkuma(s)]);
+    }
   });
 });
 

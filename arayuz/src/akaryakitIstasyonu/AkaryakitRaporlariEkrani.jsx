@@ -3,6 +3,7 @@ import { S, Serit, RaporTablosu, useSayfalama } from '../uygulamaKabugu/ortak/in
 import { AYLAR, sonGun } from '../uygulamaKabugu/tarihler.js';
 import { satirBantlari } from '../uygulamaKabugu/listeler.js';
 import { hatirla } from '../uygulamaKabugu/bellek.js';
+import { bostaCalistir } from '../uygulamaKabugu/bosta.js';
 import { eslesir } from '../uygulamaKabugu/arama.js';
 import { cumleDuzeni } from '../genelIsletme/raporlar.js';
 import { satirTusu } from '../genelIsletme/alanGezintisi.js';
@@ -11,7 +12,7 @@ import { cinsSecenekleri } from './zRaporlari.js';
 import {
   AKARYAKIT_RAPOR_TURLERI, akaryakitRaporu, akaryakitHucreMetni, akaryakitToplamSatiri, raporZSatirlari, raporFisleri,
   raporEtiketParcalari, etiketSatiri, tutanakMusteriAdi, cariKodsuzAciklamalari, musteriOnerileri, fisRaporuMu,
-  raporBantAnahtari,
+  raporBantAnahtari, tutanakYilSirasi,
 } from './akaryakitRaporlari.js';
 import { akaryakitRaporunuAktar, akaryakitRaporunuYazdir } from './akaryakitRaporServisi.js';
 
@@ -39,6 +40,8 @@ export function AkaryakitRaporlariEkrani({ yil, setYil, ayarlar, kayitlar, fisle
   const suzgec = { tur, bas, bit, sube, okc, cins, musteri: fisRaporu ? musteri : '' };
 
   const bellek = useRef(new Map()).current;
+  // the year's slips in the record's order, ready before the record is first chosen
+  useEffect(() => bostaCalistir(() => tutanakYilSirasi(fisler)), [fisler]);
   const zSecilen = useMemo(() => raporZSatirlari(kayitlar, ayarlar, { bas, bit, sube, okc, cins }), [kayitlar, ayarlar, bas, bit, sube, okc, cins]);
   const fisSecilen = fisRaporu
     ? hatirla(bellek, 'fisler', [fisler, bas, bit, sube, okc, cins, musteri], () => raporFisleri(fisler, { bas, bit, sube, okc, cins, musteri }, eslesir))

@@ -6,6 +6,7 @@ import { raporGrupAnahtari } from '../uygulamaKabugu/tabloBantlari.js';
 import { anaCins, okcBul, subeBul, okcSubeAdi } from './ayarlar.js';
 import { satirHesabi } from './netBellegi.js';
 import { karsilastir } from './metin.js';
+import { bellekli } from '../uygulamaKabugu/bellek.js';
 
 // "Z Raporu Detayı (tüm sütunlar)" names its file "Z Raporu Detayı", as the general reports do.
 export { raporDosyaIcerigi } from '../genelIsletme/raporlar.js';
@@ -47,19 +48,25 @@ export function akaryakitHucreMetni(kolon, deger) {
 }
 
 export function akaryakitToplamSatiri(kolonlar, satirlar) {
-  return (kolonlar || []).map((k, i) => {
-    if (i === 0) return 'TOPLAM';
-    if (!k.toplam) return '';
-    let t = 0;
-    for (const r of satirlar || []) if (typeof r[i] === 'number' && Number.isFinite(r[i])) t += r[i];
-    return yuvarla2(t);
+  const sutunlar = [];
+  (kolonlar || []).forEach((k, i) => {
+    if (i > 0 && k.toplam) sutunlar.push(i);
   });
+  // one pass over the rows, each row read once
+  const t = new Array((kolonlar || []).length).fill(0);
+  for (const r of satirlar || []) {
+    for (const i of sutunlar) {
+      const v = r[i];
+      if (typeof v === 'number' && Number.isFinite(v)) t[i] += v;
+    }
+  }
+  return (kolonlar || []).map((k, i) => (i === 0 ? 'TOPLAM' : k.toplam ? yuvarla2(t[i]) : ''));
 }
 
-// The eight stored values as the net's breakdown already read them (component, part).
+// The eight stored values as the net's breakdown already read them, in the order the row
+// builder writes them.
 const DETAY_DEGERLERI = [
-  ['toplam', 'miktar', 'Miktar (+)'], ['toplam', 'tutar', 'Tutar (+)'], ['tts', 'miktar', 'TTS Miktar (-)'], ['tts', 'tutar', 'TTS Tutar (-)'],
-  ['utts', 'miktar', 'UTTS Miktar (-)'], ['utts', 'tutar', 'UTTS Tutar (-)'], ['test', 'miktar', 'Test Miktar (-)'], ['test', 'tutar', 'Test Tutar (-)'],
+  'Miktar (+)', 'Tutar (+)', 'TTS Miktar (-)', 'TTS Tutar (-)', 'UTTS Miktar (-)', 'UTTS Tutar (-)', 'Test Miktar (-)', 'Test Tutar (-)',
 ];
 
 const OZET_KOLONLARI = [
@@ -115,25 +122,72 @@ export function tutanakSirasi(a, b) {
   return karsilastir(a.sicilNo, b.sicilNo) || numara(a.zNo) - numara(b.zNo) || numara(a.fisNo) - numara(b.fisNo);
 }
 
-function tutanakSatirlari(fisler) {
+function tutanakSiralamasi(fisler) {
   // The same order as tutanakSirasi: dates and registers are ranked once, the slips put in one
   // bucket per (date, register) in their given order, and only a bucket is sorted by Z and slip
   // number (stable, so ties keep the given order as a full sort would).
-  const sira = (degerler, siralayici) => new Map([...new Set(degerler)].sort(siralayici).map((s, i) => [s, i]));
-  const siciller = sira(fisler.map((f) => yazi(f.sicilNo)), karsilastir);
-  const tarihler = sira(fisler.map((f) => yazi(f.tarih)), (a, b) => (a < b ? -1 : a > b ? 1 : 0));
-  const kovalar = new Array(tarihler.size * siciller.size);
-  for (const f of fisler) {
-    const k = tarihler.get(yazi(f.tarih)) * siciller.size + siciller.get(yazi(f.sicilNo));
-    (kovalar[k] || (kovalar[k] = [])).push({ f, z: numara(f.zNo), n: numara(f.fisNo) });
+  // Values the comparison finds equal ("0132" and "132" with numeric collation) share a rank,
+  // so their slips meet in one bucket and are ordered by Z and slip number, as a full sort does.
+  const sira = (degerler, siralayici) => {
+    const m = new Map();
+    let onceki;
+    let r = -1;
+    for (const d of [...new Set(degerler)].sort(siralayici)) {
+      if (r < 0 || siralayici(onceki, d) !== 0) r++;
+      m.set(d, r);
+      onceki = d;
+    }
+    return { m, boy: r + 1 };
+  };
+  const sicilMetni = fisler.map((f) => yazi(f && f.sicilNo));
+  const tarihMetni = fisler.map((f) => yazi(f && f.tarih));
+  const siciller = sira(sicilMetni, karsilastir);
+  const tarihler = sira(tarihMetni, (a, b) => (a < b ? -1 : a > b ? 1 : 0));
+  const zNo = new Float64Array(fisler.length);
+  const fisNo = new Float64Array(fisler.length);
+  const kovalar = new Array(tarihler.boy * siciller.boy);
+  for (let i = 0; i < fisler.length; i++) {
+    zNo[i] = numara(fisler[i] && fisler[i].zNo);
+    fisNo[i] = numara(fisler[i] && fisler[i].fisNo);
+    const k = tarihler.m.get(tarihMetni[i]) * siciller.boy + siciller.m.get(sicilMetni[i]);
+    (kovalar[k] || (kovalar[k] = [])).push(i);
   }
   const sirali = [];
   for (const kova of kovalar) {
     if (!kova) continue;
-    if (kova.length > 1) kova.sort((a, b) => a.z - b.z || a.n - b.n);
-    for (const x of kova) sirali.push(x);
+    if (kova.length > 1) kova.sort((a, b) => zNo[a] - zNo[b] || fisNo[a] - fisNo[b]);
+    for (const i of kova) sirali.push(fisler[i]);
   }
-  return sirali.map(({ f }, i) => {
+  return sirali;
+}
+
+// The year's slips in the record's order, kept while the list is the same (lists are replaced,
+// never changed in place). A stable order with its ties in the given order commutes with
+// filtering, so a selection of the year's slips is read off it instead of sorted again.
+const yilSiralari = new WeakMap();
+
+export function tutanakYilSirasi(tumFisler) {
+  if (!Array.isArray(tumFisler)) return [];
+  let s = yilSiralari.get(tumFisler);
+  if (!s) {
+    s = tutanakSiralamasi(tumFisler);
+    yilSiralari.set(tumFisler, s);
+  }
+  return s;
+}
+
+function seciliSira(fisler, tumFisler) {
+  if (!Array.isArray(tumFisler) || !fisler.length) return tutanakSiralamasi(fisler);
+  const secili = new Set(fisler);
+  if (secili.size !== fisler.length) return tutanakSiralamasi(fisler);
+  const sirali = [];
+  for (const f of tutanakYilSirasi(tumFisler)) if (secili.has(f)) sirali.push(f);
+  // a slip that is not one of the year's: the selection is sorted on its own
+  return sirali.length === fisler.length ? sirali : tutanakSiralamasi(fisler);
+}
+
+function tutanakSatirlari(fisler, tumFisler) {
+  return seciliSira(fisler, tumFisler).map((f, i) => {
     const miktar = sayiyaCevir(f.miktar);
     const tutar = sayiyaCevir(f.tutar);
     const plaka = yazi(f.plaka).trim() || yazi(f.musteri).trim();
@@ -143,33 +197,48 @@ function tutanakSatirlari(fisler) {
 
 export const MUSTERI_BELIRTILMEMIS = '(Müşteri belirtilmemiş)';
 
-function zAnahtari(sicilNo, tarih, zNo, cinsi) {
-  return yazi(sicilNo) + '\u0000' + yazi(tarih) + '\u0000' + yazi(zNo) + '\u0000' + yazi(cinsi);
+// The rate a slip's VAT is taken out with: the first selected Z row with the slip's register,
+// date, Z number and kind, else the settings' rate. Keys are looked up level by level, without
+// joining four texts per row and per slip.
+function oranBulucu(zSatirlari, ayarOrani) {
+  const oranOku = (o) => (o !== undefined && o !== null && o !== '' ? sayiyaCevir(o) : ayarOrani);
+  // A station with one rate, written on its rows or not: every slip takes that rate.
+  if (zSatirlari.every((r) => oranOku(r.vatRateUsed) === ayarOrani)) return () => ayarOrani;
+  const kok = new Map();
+  for (const r of zSatirlari) {
+    let d = kok;
+    for (const parca of [yazi(r.sicilNo), yazi(r.tarih), yazi(r.zNo)]) {
+      let alt = d.get(parca);
+      if (!alt) d.set(parca, (alt = new Map()));
+      d = alt;
+    }
+    const cins = yazi(r.cinsi);
+    if (!d.has(cins)) d.set(cins, oranOku(r.vatRateUsed));
+  }
+  return (f) => {
+    const o = kok.get(yazi(f.sicilNo))?.get(yazi(f.tarih))?.get(yazi(f.zNo))?.get(yazi(f.cinsi));
+    return o === undefined ? ayarOrani : o;
+  };
 }
 
 function musteriOzeti(zSatirlari, fisler, ayarlar) {
   const cinsler = [...new Set(fisler.map((f) => yazi(f.cinsi)))].sort(karsilastir);
-  const oranlar = new Map();
-  for (const r of zSatirlari) {
-    const a = zAnahtari(r.sicilNo, r.tarih, r.zNo, r.cinsi);
-    if (!oranlar.has(a)) oranlar.set(a, r.vatRateUsed);
-  }
-  const ayarOrani = sayiyaCevir(ayarlar && ayarlar.vatRate);
+  const cinsSirasi = new Map(cinsler.map((c, i) => [c, i]));
+  const oran = oranBulucu(zSatirlari, sayiyaCevir(ayarlar && ayarlar.vatRate));
   const gruplar = new Map();
   for (const f of fisler) {
     const ad = yazi(f.musteri).trim() || MUSTERI_BELIRTILMEMIS;
-    if (!gruplar.has(ad)) gruplar.set(ad, { miktar: {}, tutar: {}, toplamMiktar: 0, toplamTutar: 0, kdv: 0 });
-    const g = gruplar.get(ad);
+    let g = gruplar.get(ad);
+    if (!g) gruplar.set(ad, (g = { miktar: new Float64Array(cinsler.length), tutar: new Float64Array(cinsler.length), toplamMiktar: 0, toplamTutar: 0, kdv: 0 }));
     const miktar = sayiyaCevir(f.miktar);
     const tutar = sayiyaCevir(f.tutar);
-    const cins = yazi(f.cinsi);
-    g.miktar[cins] = (g.miktar[cins] || 0) + miktar;
-    g.tutar[cins] = (g.tutar[cins] || 0) + tutar;
+    const c = cinsSirasi.get(yazi(f.cinsi));
+    g.miktar[c] += miktar;
+    g.tutar[c] += tutar;
     g.toplamMiktar += miktar;
     g.toplamTutar += tutar;
-    const o = oranlar.get(zAnahtari(f.sicilNo, f.tarih, f.zNo, f.cinsi));
-    const oran = o !== undefined && o !== null && o !== '' ? sayiyaCevir(o) : ayarOrani;
-    g.kdv += 100 + oran ? (tutar * oran) / (100 + oran) : 0;
+    const o = oran(f);
+    g.kdv += 100 + o ? (tutar * o) / (100 + o) : 0;
   }
   const kolonlar = [metinK('Müşteri')];
   for (const c of cinsler) kolonlar.push(tutarK(c + ' Miktar'), tutarK(c + ' Tutar'));
@@ -179,7 +248,10 @@ function musteriOzeti(zSatirlari, fisler, ayarlar) {
     .map(([ad, g]) => {
       const T = yuvarla2(g.toplamTutar);
       const K = yuvarla2(g.kdv);
-      return [ad, ...cinsler.flatMap((c) => [yuvarla2(g.miktar[c] || 0), yuvarla2(g.tutar[c] || 0)]), yuvarla2(g.toplamMiktar), yuvarla2(T - K), K, T];
+      const satir = [ad];
+      for (let c = 0; c < cinsler.length; c++) satir.push(yuvarla2(g.miktar[c]), yuvarla2(g.tutar[c]));
+      satir.push(yuvarla2(g.toplamMiktar), yuvarla2(T - K), K, T);
+      return satir;
     });
   return { kolonlar, satirlar };
 }
@@ -189,7 +261,7 @@ function musteriOzeti(zSatirlari, fisler, ayarlar) {
 export function akaryakitRaporu(tur, zSatirlari, fisler, tumFisler, ayarlar) {
   const zler = Array.isArray(zSatirlari) ? zSatirlari : [];
   const fisListesi = Array.isArray(fisler) ? fisler : [];
-  if (tur === 'fisler') return { kolonlar: [...TUTANAK_KOLONLARI], satirlar: tutanakSatirlari(fisListesi) };
+  if (tur === 'fisler') return { kolonlar: [...TUTANAK_KOLONLARI], satirlar: tutanakSatirlari(fisListesi, tumFisler) };
   if (tur === 'musteri') return musteriOzeti(zler, fisListesi, ayarlar);
   if (!['muhasebe', 'detay', 'gunluk', 'okc', 'cins'].includes(tur)) return { kolonlar: [], satirlar: [] };
   const netler = zler.map((r) => satirHesabi(r, tumFisler, ayarlar).net);
@@ -214,21 +286,26 @@ export function akaryakitRaporu(tur, zSatirlari, fisler, tumFisler, ayarlar) {
         cariKodsuz,
       };
     }
-    case 'detay':
+    case 'detay': {
+      const subeAdlari = bellekli((sicilNo) => okcSubeAdi(ayarlar, sicilNo));
       return {
         kolonlar: [
-          tarihK('Tarih'), metinK('Şube'), metinK('ÖKC'), metinK('Z-No'), metinK('Cinsi'), ...DETAY_DEGERLERI.map(([, , ad]) => tutarK(ad)),
+          tarihK('Tarih'), metinK('Şube'), metinK('ÖKC'), metinK('Z-No'), metinK('Cinsi'), ...DETAY_DEGERLERI.map(tutarK),
           tutarK('Fatura Miktar (-)'), tutarK('Fatura Tutar (-)'), tutarK('Net Miktar'), tutarK('Net Tutar'), tutarK('KDV Tutar'),
         ],
+        // One literal per row, the branch looked up once per register: the year's 7,300 rows
+        // are built on the first opening, before the engine has compiled anything hot.
         satirlar: zler.map((r, i) => {
           const n = netler[i];
+          const d = n.dagilim;
           return [
-            yazi(r.tarih), okcSubeAdi(ayarlar, r.sicilNo), yazi(r.sicilNo), yazi(r.zNo), yazi(r.cinsi),
-            ...DETAY_DEGERLERI.map(([b, p]) => n.dagilim[b][p]),
-            ...[n.faturaMiktar, n.faturaTutar, n.netMiktar, n.netTutar, n.kdv].map(yuvarla2),
+            yazi(r.tarih), subeAdlari(r.sicilNo), yazi(r.sicilNo), yazi(r.zNo), yazi(r.cinsi),
+            d.toplam.miktar, d.toplam.tutar, d.tts.miktar, d.tts.tutar, d.utts.miktar, d.utts.tutar, d.test.miktar, d.test.tutar,
+            yuvarla2(n.faturaMiktar), yuvarla2(n.faturaTutar), yuvarla2(n.netMiktar), yuvarla2(n.netTutar), yuvarla2(n.kdv),
           ];
         }),
       };
+    }
     case 'gunluk': {
       const m = new Map();
       zler.forEach((r, i) => {

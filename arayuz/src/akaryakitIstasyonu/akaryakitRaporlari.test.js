@@ -3,7 +3,7 @@ import * as XLSX from '@e965/xlsx';
 import {
   AKARYAKIT_RAPOR_TURLERI, akaryakitRaporu, akaryakitHucreMetni, akaryakitToplamSatiri, raporZSatirlari, raporFisleri,
   raporEtiketParcalari, etiketSatiri, tutanakMusteriAdi, cariKodsuzAciklamalari, akaryakitYazdirmaOzetleri,
-  raporBantAnahtari, raporDosyaIcerigi,
+  raporBantAnahtari, raporDosyaIcerigi, tutanakSirasi,
 } from './akaryakitRaporlari.js';
 import { akaryakitRaporKitabi, akaryakitRaporBelgesi, tutanakBelgesi } from './raporCiktilari.js';
 import { calismaKitabiYaz } from '../disaAktarmaYardimcilari/index.js';
@@ -125,6 +125,25 @@ describe('akaryakitRaporu', () => {
     expect(akaryakitToplamSatiri(r.kolonlar, r.satirlar)).toEqual(['TOPLAM', '', '', '', '', '', '', 67, '', 2515]);
   });
 
+  it('fisler: any selection of the year\'s slips, or one with a slip from elsewhere, is in the order of a full stable sort', () => {
+    let tohum = 5;
+    const rnd = (n) => ((tohum = (tohum * 1103515245 + 12345) % 2147483648) % n);
+    const sec = (l) => l[rnd(l.length)];
+    // few dates, registers and numbers, so that ties abound; numbers as text, blank or messy;
+    // the plate carries the slip's id into the record
+    const yil = Array.from({ length: 400 }, (_, i) =>
+      fis('y' + i, sec(['0132', '0340', '132', '0015']), sec(['2026-03-01', '2026-03-02', '2026-02-28']), sec(['12', '9', '', '012', ' 7']), 'Benzin', 1, 10, { fisNo: sec(['1', '2', '10', '', '2,5', 'x']), plaka: 'y' + i }),
+    );
+    const beklenen = (l) => l.map((f, i) => ({ f, i })).sort((a, b) => tutanakSirasi(a.f, b.f) || a.i - b.i).map(({ f }) => f.plaka);
+    for (let deneme = 0; deneme < 30; deneme++) {
+      const secim = yil.filter(() => rnd(3) > 0);
+      if (deneme % 5 === 4) secim.splice(rnd(secim.length), 0, fis('dis', '0132', '2026-03-01', '9', 'Benzin', 1, 10, { fisNo: '1', plaka: 'dış' }));
+      const satirlar = akaryakitRaporu('fisler', [], secim, yil, ayarlar).satirlar;
+      expect(satirlar.map((r) => r[5])).toEqual(beklenen(secim));
+      expect(satirlar.map((r) => r[0])).toEqual(secim.map((_, i) => i + 1));
+    }
+  });
+
   it('musteri: a column pair per kind, VAT from the bound row or the settings', () => {
     const r = rapor('musteri');
     expect(adlar(r)).toEqual([
@@ -140,6 +159,32 @@ describe('akaryakitRaporu', () => {
     ]);
     const iki = akaryakitRaporu('musteri', secilen, fisler.filter((f) => f.cinsi !== 'Motorin'), fisler, ayarlar);
     expect(iki.kolonlar).toHaveLength(9);
+  });
+
+  it.each([
+    // [rates of the rows (the second is the bound slip's), settings' rate, KDV of the bound slip
+    // (1,200 TL), of the unbound one (600 TL)]; a station with one rate and one with several
+    [[20, '20', ''], 20, 200, 100],
+    [['', null, undefined], 10, 109.09, 54.55],
+    [[20, 20, 20], 10, 200, 54.55],
+    [['', 10, 20], 20, 109.09, 100],
+    [['', 20, 10], 20, 200, 100],
+    // a second row with the same register, date, Z number and kind: the first one counts
+    [[20, 10, 20, 0], 20, 109.09, 100],
+  ])('musteri: rows %j, settings %s: the bound slip takes its row\'s rate, the other the settings\'', (oranlar, ayarOrani, bagli, bagsiz) => {
+    const ay = { ...ayarlar, vatRate: ayarOrani };
+    const zler = [
+      z('0132', '2026-03-01', '12', 'Benzin', [10, 450], { vatRateUsed: oranlar[0] }),
+      z('0132', '2026-03-02', '13', 'Benzin', [10, 450], { vatRateUsed: oranlar[1] }),
+      z('0340', '2026-03-02', '7', 'LPG', [10, 450], { vatRateUsed: oranlar[2] }),
+      ...(oranlar.length > 3 ? [z('0132', '2026-03-02', '13', 'Benzin', [10, 450], { anahtar: 'ikinci', vatRateUsed: oranlar[3] })] : []),
+    ];
+    const f = [
+      fis('x', '0132', '2026-03-02', '13', 'Benzin', 10, 1200, { musteri: 'Bağlı' }),
+      fis('y', '0132', '2026-03-09', '44', 'Benzin', 5, 600, { musteri: 'Bağsız' }),
+    ];
+    const r = akaryakitRaporu('musteri', zler, f, f, ay);
+    expect(r.satirlar.map((s) => [s[0], s.at(-2)])).toEqual([['Bağlı', bagli], ['Bağsız', bagsiz]]);
   });
 
   it('an unknown kind gives nothing; the kinds carry the Z report name', () => {

@@ -8,3 +8,17 @@ export function hatirla(bellek, anahtar, kaynaklar, hesapla) {
   bellek.set(anahtar, { kaynaklar, deger });
   return deger;
 }
+
+// A one-argument function remembered over the few distinct values one computation brings
+// (dates, months, branches, registers): each is computed once.
+export function bellekli(islev) {
+  const m = new Map();
+  return (x) => {
+    let v = m.get(x);
+    if (v === undefined) {
+      v = islev(x);
+      m.set(x, v);
+    }
+    return v;
+  };
+}

@@ -4,6 +4,7 @@ import { sayiyaCevir, yuvarla2, oranEtiketi } from '../sayilar.js';
 import { hesapPlani, kalemHesabi, subeAdi, subeKodu, VARSAYILAN_FIS } from '../ayarlar.js';
 import { sifirTutarliMi } from '../zRaporu.js';
 import { donemAdi, gunMetni, sonGun } from '../../uygulamaKabugu/tarihler.js';
+import { bellekli } from '../../uygulamaKabugu/bellek.js';
 
 export const GRUPLAMALAR = Object.freeze([
   { id: 'z', ad: 'Her Z raporu ayrı fiş' },
@@ -66,18 +67,6 @@ function sicilSiralari(kayitlar) {
   return yer;
 }
 
-// Memo of a text function over the few distinct values a year brings (dates, months, branches).
-function bellekli(islev) {
-  const m = new Map();
-  return (x) => {
-    let v = m.get(x);
-    if (v === undefined) {
-      v = islev(x);
-      m.set(x, v);
-    }
-    return v;
-  };
-}
 
 export function fisleriOlustur(kayitlar, ayarlar, secenekler) {
   const sec = { ...VARSAYILAN_FIS, ...(secenekler || {}) };

@@ -5,7 +5,8 @@ import { tutarYaz } from '../genelIsletme/sayilar.js';
 import { cinsRengi } from './ayarlar.js';
 import { netleriOncedenHesapla } from './netBellegi.js';
 import { hatirla } from '../uygulamaKabugu/bellek.js';
-import { OZET_DONEMLERI, akaryakitOzetGorunumu, egriNoktalari, ipucuSatirlari, tamSayiYaz, EGRI, YIGIN, LIRA } from './akaryakitOzeti.js';
+import { bostaCalistir } from '../uygulamaKabugu/bosta.js';
+import { OZET_DONEMLERI, ozetDonemi, akaryakitOzetGorunumu, egriNoktalari, ipucuSatirlari, tamSayiYaz, EGRI, YIGIN, LIRA } from './akaryakitOzeti.js';
 
 const TON = { kritik: 'var(--vt-hata)', uyar: 'var(--vt-uyari)', iyi: 'var(--vt-basari)' };
 // The kit spaces stacked cards apart; in a grid that would stagger the rows.
@@ -168,11 +169,31 @@ export function AkaryakitOzetEkrani({ ayarlar, yil, setYil, kayitlar, fisler, yu
   const bugun = bugunMetni(simdi ? simdi() : new Date());
   // Every period seen is kept while the data stays the same, so switching back draws at once.
   const gorunumler = useRef(new Map()).current;
-  const g = hatirla(gorunumler, donemId, [kayitlar, fisler, ayarlar, bugun, yedekDurumu], () =>
-    akaryakitOzetGorunumu({ kayitlar, fisler, ayarlar, donemId, bugun, yedekDurumu }),
-  );
-  // the other periods and the reports then find the year's nets ready
-  useEffect(() => (yukleniyor ? undefined : netleriOncedenHesapla(kayitlar, fisler, ayarlar)), [yukleniyor, kayitlar, fisler, ayarlar]);
+  const gorunum = (id) =>
+    hatirla(gorunumler, id, [kayitlar, fisler, ayarlar, bugun, yedekDurumu], () =>
+      akaryakitOzetGorunumu({ kayitlar, fisler, ayarlar, donemId: id, bugun, yedekDurumu }),
+    );
+  const g = gorunum(donemId);
+  // While the page is idle the year's nets are filled in, then the other periods of this year
+  // are built, one at a time: the reports and the first switch find them ready.
+  const hazirla = useRef(gorunum);
+  hazirla.current = gorunum;
+  useEffect(() => {
+    if (yukleniyor) return undefined;
+    let durdu = false;
+    const iptaller = [];
+    const digerleri = () => {
+      for (const d of OZET_DONEMLERI) {
+        if (d.id === donemId || Number(ozetDonemi(d.id, bugun).bas.slice(0, 4)) !== Number(yil)) continue;
+        iptaller.push(bostaCalistir(() => durdu || hazirla.current(d.id)));
+      }
+    };
+    iptaller.push(netleriOncedenHesapla(kayitlar, fisler, ayarlar, { sonra: digerleri }));
+    return () => {
+      durdu = true;
+      for (const iptal of iptaller) iptal();
+    };
+  }, [yukleniyor, kayitlar, fisler, ayarlar, bugun, yedekDurumu, yil, donemId]);
   const donemYili = Number(g.donem.bas.slice(0, 4));
   useEffect(() => {
     if (setYil && donemYili !== Number(yil)) setYil(donemYili);
@@ -192,11 +213,14 @@ export function AkaryakitOzetEkrani({ ayarlar, yil, setYil, kayitlar, fisler, yu
           ))}
         </div>
       </div>
-      <div className="zr-ak-kutular" style={{ display: 'grid', gridTemplateColumns: 'repeat(auto-fit, minmax(230px, 1fr))', gap: 12 }}>
+      {/* three in a row down to the narrow window's single column: at 980 px the third box
+          used to sit alone at half width under the other two */}
+      <div className="zr-ak-kutular" style={{ display: 'grid', gridTemplateColumns: 'repeat(3, minmax(0, 1fr))', gap: 12 }}>
         {g.kutular.map((k) => <AnaKutu key={k.anahtar} k={k} />)}
       </div>
-      <div className="zr-ak-orta" style={{ display: 'grid', gridTemplateColumns: 'repeat(auto-fit, minmax(min(100%, 300px), 1fr))', gap: 16 }}>
-        <div style={{ gridColumn: 'span 2', minWidth: 0 }} className="zr-ak-grafik-hucresi">
+      {/* side by side where both fit, else each on its own full-width line */}
+      <div className="zr-ak-orta" style={{ display: 'flex', flexWrap: 'wrap', gap: 16 }}>
+        <div style={{ flex: '2 1 560px', minWidth: 0, display: 'grid' }} className="zr-ak-grafik-hucresi">
           <Kart
             sinif="zr-ak-grafik-karti"
             baslik={ayDilimi ? 'Aylık net satış' : 'Günlük net satış'}
@@ -210,23 +234,25 @@ export function AkaryakitOzetEkrani({ ayarlar, yil, setYil, kayitlar, fisler, yu
             {g.grafik.bos ? <p className="zr-grafik-bos" style={S.soluk}>Bu dönemde Z raporu yok.</p> : <YiginGrafik grafik={g.grafik} dilim={g.dilim} />}
           </Kart>
         </div>
-        <Kart sinif="zr-ak-dikkat" baslik="Dikkat gerektirenler" ipucu="Bugün itibarıyla açık işler. Düğme ilgili ekrana götürür.">
-          <ul className="zr-dikkat-listesi" style={{ listStyle: 'none', margin: 0, padding: 0, display: 'grid', gap: 8 }}>
-            {g.dikkat.map((m, i) => (
-              <li key={i} data-ton={m.ton} style={{ borderLeft: '4px solid ' + TON[m.ton], padding: '6px 8px', display: 'flex', gap: 8, justifyContent: 'space-between', alignItems: 'start', background: 'var(--vt-yuzey-2)', borderRadius: 4 }}>
-                <div style={{ minWidth: 0 }}>
-                  <div style={{ fontWeight: 600, fontSize: 13 }}>{m.baslik}</div>
-                  <div style={{ fontSize: 12, ...S.soluk }}>{m.metin}</div>
-                </div>
-                {m.dugme ? (
-                  <button type="button" className="vt-dugme vt-dugme--cizgi vt-dugme--kucuk" style={{ flexShrink: 0 }} onClick={() => git(m.sekme)}>{m.dugme}</button>
-                ) : (
-                  <span className="zr-rozet" style={S.hap('basari')}>Tamam</span>
-                )}
-              </li>
-            ))}
-          </ul>
-        </Kart>
+        <div style={{ flex: '1 1 280px', minWidth: 0, display: 'grid' }}>
+          <Kart sinif="zr-ak-dikkat" baslik="Dikkat gerektirenler" ipucu="Bugün itibarıyla açık işler. Düğme ilgili ekrana götürür.">
+            <ul className="zr-dikkat-listesi" style={{ listStyle: 'none', margin: 0, padding: 0, display: 'grid', gap: 8 }}>
+              {g.dikkat.map((m, i) => (
+                <li key={i} data-ton={m.ton} style={{ borderLeft: '4px solid ' + TON[m.ton], padding: '6px 8px', display: 'flex', gap: 8, justifyContent: 'space-between', alignItems: 'start', background: 'var(--vt-yuzey-2)', borderRadius: 4 }}>
+                  <div style={{ minWidth: 0 }}>
+                    <div style={{ fontWeight: 600, fontSize: 13 }}>{m.baslik}</div>
+                    <div style={{ fontSize: 12, ...S.soluk }}>{m.metin}</div>
+                  </div>
+                  {m.dugme ? (
+                    <button type="button" className="vt-dugme vt-dugme--cizgi vt-dugme--kucuk" style={{ flexShrink: 0 }} onClick={() => git(m.sekme)}>{m.dugme}</button>
+                  ) : (
+                    <span className="zr-rozet" style={S.hap('basari')}>Tamam</span>
+                  )}
+                </li>
+              ))}
+            </ul>
+          </Kart>
+        </div>
       </div>
       <Kart sinif="zr-ak-okc" baslik="ÖKC bazında" ipucu="Girilen Z raporu sayısı, eksik gün ve toplam satışın bileşenleri; her hücrede üstte tutar, altta litre.">
         <OkcTablosu t={g.okc} />

@@ -209,5 +209,16 @@ describe('satirHesabi', () => {
     expect(baska.map(onceden)).toEqual([true, true, true, false, false, false, false, false, false]);
     netleriOncedenHesapla([], fisler, ayar, { planla });
     expect(bekleyen).toHaveLength(0);
+
+    // `sonra` comes after the last slice, and never once stopped
+    const sira = [];
+    const ucu = Array.from({ length: 4 }, (_, i) => satir(i + 80));
+    netleriOncedenHesapla(ucu, fisler, ayar, { dilim: 3, planla: (is) => bekleyen.push(() => (sira.push('dilim'), is())), sonra: () => sira.push('sonra') });
+    while (bekleyen.length) bekleyen.shift()();
+    expect(sira).toEqual(['dilim', 'dilim', 'dilim', 'sonra']);
+    const durdu = netleriOncedenHesapla(ucu.slice(), fisler, ayar, { dilim: 3, planla, sonra: () => sira.push('durdu') });
+    durdu();
+    while (bekleyen.length) bekleyen.shift()();
+    expect(sira).not.toContain('durdu');
   });
 });

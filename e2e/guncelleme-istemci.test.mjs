@@ -82,6 +82,25 @@ async function durumBekle(o, css, ad, sure = 20000) {
   return son;
 }
 
+// Records every state the panel passes through, from now on: a download that fails at once
+// shows "indiriliyor" for less than one poll.
+const durumlariKaydet = (o) =>
+  o.betik(
+    `const sec = arguments[0];
+     window.__durumlar = [];
+     const oku = () => {
+       const k = document.querySelector(sec);
+       const d = k && k.getAttribute('data-durum');
+       if (d && window.__durumlar[window.__durumlar.length - 1] !== d) window.__durumlar.push(d);
+     };
+     if (window.__durumGozlemcisi) window.__durumGozlemcisi.disconnect();
+     window.__durumGozlemcisi = new MutationObserver(oku);
+     window.__durumGozlemcisi.observe(document.body, { subtree: true, childList: true, attributes: true, attributeFilter: ['data-durum'] });
+     oku();`,
+    PANEL,
+  );
+const kaydedilenDurumlar = (o) => o.betik('return window.__durumlar;');
+
 const seritYok = async (o) => assert.equal(await o.betik(`return !!document.querySelector(arguments[0]);`, SERIT), false);
 
 const ekranlar = (o, ad) => ekranGoruntuleri(o, CIKTI, ad);
@@ -215,9 +234,10 @@ test('kötü sunucu: eski sürüm, başka platform, kesik ve yavaş indirme, yan
       await denetle();
       await durumBekle(o, PANEL, 'yeni');
       await tikla(o, PANEL + ' [data-islem="guncelle"]');
+      await durumlariKaydet(o);
       await tikla(o, '.vt-pencere--onay .vt-dugme--birincil', 'Şimdi güncelle');
-      await durumBekle(o, PANEL, 'indiriliyor');
       const h = await durumBekle(o, PANEL, 'hata', sure);
+      assert.deepEqual((await kaydedilenDurumlar(o)).slice(-2), ['indiriliyor', 'hata']);
       assert.equal(h.baslik, beklenen);
       assert.deepEqual(h.dugmeler, ['Tekrar dene', 'Sorun bildir']);
       assert.deepEqual(calistirilabilirler(o), []);

@@ -8,7 +8,7 @@ import { sahteKabuk } from '../veriKoprusu/sahteKabuk.js';
 import { ayrilmaSorusu } from './ortak/degisiklikler.js';
 import { kapanisDenetcisi } from './kapanis.js';
 
-const { bekle, kadar, bul, tikla, yaz, toastlar, ciz } = cerceveSinamasi({ bekleme: 3000 });
+const { bekle, kadar, bul, tikla, yaz, toastlar, ciz } = cerceveSinamasi();
 
 function kapanis() {
   const olaylar = [];

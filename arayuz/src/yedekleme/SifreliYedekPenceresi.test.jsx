@@ -5,7 +5,7 @@ import { cerceveSinamasi } from '../uygulamaKabugu/ortak/cerceveSinamasi.jsx';
 import { sahteKabuk } from '../veriKoprusu/sahteKabuk.js';
 import { yedeklemeyiSifirla } from './yedeklemeServisi.js';
 
-const { bekle, kadar, bul, tikla, yaz, toastlar, ciz } = cerceveSinamasi({ bekleme: 3000, sonra: yedeklemeyiSifirla });
+const { bekle, kadar, bul, tikla, yaz, toastlar, ciz } = cerceveSinamasi({ sonra: yedeklemeyiSifirla });
 const pencere = () => document.querySelector('.zr-sifreli-yedek');
 
 const BELGE = {

@@ -8,8 +8,10 @@ import { sahne } from './sinamaSahnesi.js';
 import { kabukDeposu } from '../../veriKoprusu/depo.js';
 import Uygulama from '../Uygulama.jsx';
 
-// bekleme: how long kadar() waits by default; once/sonra: extra clean-up around the page's.
-export function cerceveSinamasi({ bekleme = 2000, once, sonra } = {}) {
+// bekleme: how long kadar() waits by default (a condition that holds ends the wait at once; on
+// a fresh clone with two cores the first firm switch of a run took over 2 s, while modules were
+// still being transformed); once/sonra: extra clean-up around the page's.
+export function cerceveSinamasi({ bekleme = 8000, once, sonra } = {}) {
   let D;
   beforeAll(() => {
     D = kitiYukle();

@@ -175,9 +175,8 @@ export function AkaryakitOzetEkrani({ ayarlar, yil, setYil, kayitlar, fisler, yu
     );
   const g = gorunum(donemId);
   // While the page is idle the year's nets are filled in, then the other periods of this year
-  // are built, one at a time: the reports and the first switch find them ready.
-  const hazirla = useRef(gorunum);
-  hazirla.current = gorunum;
+  // are built, one at a time: the reports and the first switch find them ready. The effect runs
+  // again whenever a source of the views changes, so its `gorunum` is never stale.
   useEffect(() => {
     if (yukleniyor) return undefined;
     let durdu = false;
@@ -185,7 +184,7 @@ export function AkaryakitOzetEkrani({ ayarlar, yil, setYil, kayitlar, fisler, yu
     const digerleri = () => {
       for (const d of OZET_DONEMLERI) {
         if (d.id === donemId || Number(ozetDonemi(d.id, bugun).bas.slice(0, 4)) !== Number(yil)) continue;
-        iptaller.push(bostaCalistir(() => durdu || hazirla.current(d.id)));
+        iptaller.push(bostaCalistir(() => durdu || gorunum(d.id)));
       }
     };
     iptaller.push(netleriOncedenHesapla(kayitlar, fisler, ayarlar, { sonra: digerleri }));

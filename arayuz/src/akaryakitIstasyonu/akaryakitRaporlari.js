@@ -48,19 +48,17 @@ export function akaryakitHucreMetni(kolon, deger) {
 }
 
 export function akaryakitToplamSatiri(kolonlar, satirlar) {
-  const sutunlar = [];
-  (kolonlar || []).forEach((k, i) => {
-    if (i > 0 && k.toplam) sutunlar.push(i);
-  });
+  const k = kolonlar || [];
+  const sutunlar = k.flatMap((kolon, i) => (i > 0 && kolon.toplam ? [i] : []));
   // one pass over the rows, each row read once
-  const t = new Array((kolonlar || []).length).fill(0);
+  const t = new Array(k.length).fill(0);
   for (const r of satirlar || []) {
     for (const i of sutunlar) {
       const v = r[i];
       if (typeof v === 'number' && Number.isFinite(v)) t[i] += v;
     }
   }
-  return (kolonlar || []).map((k, i) => (i === 0 ? 'TOPLAM' : k.toplam ? yuvarla2(t[i]) : ''));
+  return k.map((kolon, i) => (i === 0 ? 'TOPLAM' : kolon.toplam ? yuvarla2(t[i]) : ''));
 }
 
 // The eight stored values as the net's breakdown already read them, in the order the row

@@ -74,30 +74,13 @@ export function satirNeti(satir, fisler, ayarlar) {
   return netHesapla(satir, satirOrani(satir, ayarlar), fisToplami(fisler, satir.sicilNo, satir.tarih, satir.zNo, satir.cinsi));
 }
 
-function bilesenEkle(hedef, k, e) {
-  const h = hedef[k] || (hedef[k] = { miktar: 0, tutar: 0, kdv: 0 });
-  h.miktar += e.miktar;
-  h.tutar += e.tutar;
-  h.kdv += e.kdv;
-}
-
-const NET_BILESENLERI = ['toplam', 'net', 'fatura', 'utts', 'tts', 'test'];
-
 export function dagilimEkle(hedef, ek) {
-  if (!ek) return hedef;
-  const anahtarlar = Object.keys(ek);
-  // A net's own breakdown (the year's summary adds 7,300 of them three times): its six parts
-  // by name, in their order, instead of a lookup by a key read at run time.
-  if (anahtarlar.length === 6 && anahtarlar.every((k, i) => k === NET_BILESENLERI[i])) {
-    bilesenEkle(hedef, 'toplam', ek.toplam);
-    bilesenEkle(hedef, 'net', ek.net);
-    bilesenEkle(hedef, 'fatura', ek.fatura);
-    bilesenEkle(hedef, 'utts', ek.utts);
-    bilesenEkle(hedef, 'tts', ek.tts);
-    bilesenEkle(hedef, 'test', ek.test);
-    return hedef;
+  for (const k of Object.keys(ek || {})) {
+    const h = hedef[k] || (hedef[k] = { miktar: 0, tutar: 0, kdv: 0 });
+    h.miktar += ek[k].miktar;
+    h.tutar += ek[k].tutar;
+    h.kdv += ek[k].kdv;
   }
-  for (const k of anahtarlar) bilesenEkle(hedef, k, ek[k]);
   return hedef;
 }
 

@@ -1,4 +1,4 @@
-import React, { useMemo, useState } from 'react';
+import React, { useState } from 'react';
 import { S } from '../uygulamaKabugu/ortak/index.js';
 import { tutarYaz } from './sayilar.js';
 import { DONEMLER, ozetGorunumu, bugununTarihi } from './ozet.js';
@@ -41,7 +41,7 @@ const gorunumAl = (kayitlar, ayarlar, donem, bugun) =>
 export function OzetEkrani({ ayarlar, kayitlar, firmaAdi, girisineGit, fislereGit, simdi }) {
   const [donem, setDonem] = useState('ay');
   const bugun = bugununTarihi(simdi ? simdi() : new Date());
-  const g = useMemo(() => gorunumAl(kayitlar, ayarlar, donem, bugun), [kayitlar, ayarlar, donem, bugun]);
+  const g = gorunumAl(kayitlar, ayarlar, donem, bugun);
   const bos = !g.ozet.adet;
   const eylem = (m) => {
     if (!m.eylem) return;

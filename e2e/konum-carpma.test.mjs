@@ -120,7 +120,10 @@ test(`kopya sırasında en az ${OLDURME} kez öldürülen program eski veriyi ko
       if (fs.existsSync(yeni)) {
         // Put in place: complete, with its marker; the old folder kept, in place or aside.
         sayac.yeniTamam++;
-        assert.deepEqual(agac(yeni), beklenen, durum);
+        // A kill while the marker was rewritten may leave its temporary; the next start clears it.
+        const yeniAgac = agac(yeni);
+        delete yeniAgac['konum-tasima.json.tmp'];
+        assert.deepEqual(yeniAgac, beklenen, durum);
         assert.equal(JSON.parse(fs.readFileSync(path.join(yeni, 'konum-tasima.json'), 'utf8')).yontem, 'kopya', durum);
         const kenar = kenarlar();
         assert.deepEqual(agac(kenar.length ? path.join(k.belgeler, kenar[0]) : eski), beklenen, durum);

@@ -209,6 +209,25 @@ TEST_F(KonumIsaretDenetimi, EskiKlasoruNullOlanBekleyenKopyaSayilir) {
   EXPECT_EQ(zr::isaret_cozumle(oku(isaret_yolu()))->eskiKlasor, kenar);
 }
 
+// A kill while the marker was being rewritten leaves its temporary; the next start clears it,
+// whether or not the old root still holds data.
+TEST_F(KonumIsaretDenetimi, YarimKalanIsaretYazimiKaldirilir) {
+  const fs::path yarim = kokler.yeni_kok / "konum-tasima.json.tmp";
+  for (bool eski_dolu : {false, true}) {
+    SCOPED_TRACE(eski_dolu);
+    if (eski_dolu) eski_kok_doldur();
+    yaz(isaret_yolu(), "{}");
+    yaz(yarim, "");
+    zr::Gunluk g;
+    auto r = denetle(g);
+    EXPECT_EQ(r.sonuc, eski_dolu ? KonumSonucu::ikisi_dolu : KonumSonucu::yok);
+    ASSERT_FALSE(g.empty());
+    EXPECT_EQ(g[0], "yarım kalmış işaret yazımı kaldırıldı: " + yol(yarim));
+    EXPECT_FALSE(fs::exists(yarim));
+    EXPECT_TRUE(zr::isaret_cozumle(oku(isaret_yolu())));
+  }
+}
+
 TEST_F(KonumIsaretDenetimi, YazilamayanIsaretGunlugeDuserSonucDegismez) {
   eski_kok_doldur();
   yaz(isaret_yolu(), "{}");

@@ -1,5 +1,9 @@
 #include "konum/isaret.hpp"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <set>
 
@@ -205,6 +209,15 @@ std::optional<Isaret> isaret_cozumle(std::string_view metin) {
 
 KonumKarari tasima_sonrasi_denetle(const Kokler& kokler, Gunluk& gunluk) {
   const fs::path& yeni = kokler.yeni_kok;
+  // The marker is only written under the migration lock, which this start holds: a temporary
+  // left beside it is a write cut short by a kill, and would otherwise stay in the data root.
+  const fs::path yarim = yeni / (std::string(ISARET_ADI) + ".tmp");
+  if (struct stat d; ::lstat(yarim.c_str(), &d) == 0 && S_ISREG(d.st_mode)) {
+    if (::unlink(yarim.c_str()) == 0)
+      gunluk.push_back("yarım kalmış işaret yazımı kaldırıldı: " + yol_metni(yarim));
+    else
+      gunluk.push_back("yarım kalmış işaret yazımı kaldırılamadı: " + sistem_hatasi(errno));
+  }
   if (!veri_var_mi(kokler.eski_kok)) return karar_kur(yeni, KonumSonucu::yok);
 
   std::optional<Isaret> isaret;

@@ -249,7 +249,11 @@ test('hata ekranı ve sorun bildirimi: e-posta bağlantısı masaüstüne deği�
       const govde = decodeURIComponent(acilan.split('&body=')[1]);
       assert.match(govde, / …\n\nSayfa: Hata ekranı \(VT-[^)]+\)\nOrtam: Masaüstü uygulaması, Linux$/);
       assert.doesNotMatch(govde, /ali\.veli|05551234567/);
-      const bildirim = await kosulBekle(() => o.betik(`return document.querySelector('.vt-bildirimler')?.innerText || null;`));
+      // Other notices (the first start's update question) may share the region: wait for this one.
+      const bildirim = await kosulBekle(
+        () => o.betik(`const t = document.querySelector('.vt-bildirimler')?.innerText || ''; return t.includes('Bildiriminiz hazırlandı') ? t : null;`),
+        { aciklama: 'bildirim' },
+      );
       assert.match(bildirim, new RegExp('Bildiriminiz hazırlandı, bildirim kodu ' + pencereKodu + '; e-posta uygulamanız açılıyor\\.'));
       assert.equal(await o.betik(`return !!document.querySelector('#zr-sorun-aciklama') && !document.querySelector('#zr-sorun-aciklama').closest('[hidden]') && document.querySelector('#zr-sorun-aciklama').closest('.vt-katman--acik') !== null;`), false);
 

@@ -209,23 +209,30 @@ TEST_F(KonumIsaretDenetimi, EskiKlasoruNullOlanBekleyenKopyaSayilir) {
   EXPECT_EQ(zr::isaret_cozumle(oku(isaret_yolu()))->eskiKlasor, kenar);
 }
 
-// A kill while the marker was being rewritten leaves its temporary; the next start clears it,
-// whether or not the old root still holds data.
+// A kill while the marker was being written leaves its temporary; the next start clears it
+// whichever way it decides: a marker with an empty or a full old root, or no marker yet (the
+// old root renamed into place, the first marker write cut short).
 TEST_F(KonumIsaretDenetimi, YarimKalanIsaretYazimiKaldirilir) {
   const fs::path yarim = kokler.yeni_kok / "konum-tasima.json.tmp";
+  auto denetle_ve_bak = [&](KonumSonucu beklenen) {
+    yaz(yarim, "");
+    auto r = belirle();
+    EXPECT_EQ(r.karar.sonuc, beklenen);
+    ASSERT_FALSE(r.olay_satirlari.empty());
+    EXPECT_EQ(r.olay_satirlari[0], "yarım kalmış işaret yazımı kaldırıldı: " + yol(yarim));
+    EXPECT_FALSE(fs::exists(yarim));
+  };
   for (bool eski_dolu : {false, true}) {
     SCOPED_TRACE(eski_dolu);
     if (eski_dolu) eski_kok_doldur();
     yaz(isaret_yolu(), "{}");
-    yaz(yarim, "");
-    zr::Gunluk g;
-    auto r = denetle(g);
-    EXPECT_EQ(r.sonuc, eski_dolu ? KonumSonucu::ikisi_dolu : KonumSonucu::yok);
-    ASSERT_FALSE(g.empty());
-    EXPECT_EQ(g[0], "yarım kalmış işaret yazımı kaldırıldı: " + yol(yarim));
-    EXPECT_FALSE(fs::exists(yarim));
+    denetle_ve_bak(eski_dolu ? KonumSonucu::ikisi_dolu : KonumSonucu::yok);
     EXPECT_TRUE(zr::isaret_cozumle(oku(isaret_yolu())));
   }
+  fs::remove_all(kokler.eski_kok);
+  fs::remove(isaret_yolu());
+  yaz(kokler.yeni_kok / "veri" / "firmalar.json", "{}");
+  denetle_ve_bak(KonumSonucu::yok);
 }
 
 TEST_F(KonumIsaretDenetimi, YazilamayanIsaretGunlugeDuserSonucDegismez) {

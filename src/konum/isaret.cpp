@@ -87,6 +87,9 @@ bool dosyalar_al(const json& d, std::vector<DosyaBilgisi>& hedef) {
   return true;
 }
 
+// Where the marker is written before it is renamed into place.
+fs::path isaret_gecici_yolu(const fs::path& klasor) { return klasor / (std::string(ISARET_ADI) + ".tmp"); }
+
 }  // namespace
 
 std::string zaman_metni(std::chrono::system_clock::time_point an, long utc_farki_saniye) {
@@ -157,11 +160,21 @@ std::string isaret_metni(const Isaret& i) {
 
 Sonuc isaret_yaz(const fs::path& klasor, const Isaret& isaret) {
   fs::path hedef = klasor / ISARET_ADI;
-  fs::path gecici = klasor / (std::string(ISARET_ADI) + ".tmp");
+  fs::path gecici = isaret_gecici_yolu(klasor);
   // Flushed before the rename, like every atomic write of the program.
   if (auto y = dosyaya_yaz(gecici, isaret_metni(isaret), YazmaBicimi::Bastan, true); !y) return y;
   if (::rename(gecici.c_str(), hedef.c_str()) != 0) return std::unexpected(sistem_hatasi(errno));
   return {};
+}
+
+void yarim_isaret_yazimini_kaldir(const fs::path& klasor, Gunluk& gunluk) {
+  const fs::path yarim = isaret_gecici_yolu(klasor);
+  if (struct stat d; ::lstat(yarim.c_str(), &d) == 0 && S_ISREG(d.st_mode)) {
+    if (::unlink(yarim.c_str()) == 0)
+      gunluk.push_back("yarım kalmış işaret yazımı kaldırıldı: " + yol_metni(yarim));
+    else
+      gunluk.push_back("yarım kalmış işaret yazımı kaldırılamadı: " + sistem_hatasi(errno));
+  }
 }
 
 std::optional<Isaret> isaret_cozumle(std::string_view metin) {
@@ -209,15 +222,6 @@ std::optional<Isaret> isaret_cozumle(std::string_view metin) {
 
 KonumKarari tasima_sonrasi_denetle(const Kokler& kokler, Gunluk& gunluk) {
   const fs::path& yeni = kokler.yeni_kok;
-  // The marker is only written under the migration lock, which this start holds: a temporary
-  // left beside it is a write cut short by a kill, and would otherwise stay in the data root.
-  const fs::path yarim = yeni / (std::string(ISARET_ADI) + ".tmp");
-  if (struct stat d; ::lstat(yarim.c_str(), &d) == 0 && S_ISREG(d.st_mode)) {
-    if (::unlink(yarim.c_str()) == 0)
-      gunluk.push_back("yarım kalmış işaret yazımı kaldırıldı: " + yol_metni(yarim));
-    else
-      gunluk.push_back("yarım kalmış işaret yazımı kaldırılamadı: " + sistem_hatasi(errno));
-  }
   if (!veri_var_mi(kokler.eski_kok)) return karar_kur(yeni, KonumSonucu::yok);
 
   std::optional<Isaret> isaret;

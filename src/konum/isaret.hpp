@@ -41,6 +41,9 @@ Isaret isaret_olustur(const Kokler& kokler, std::string yontem, std::vector<Dosy
 std::string isaret_metni(const Isaret& isaret);
 // Through konum-tasima.json.tmp; the error is the system's text.
 Sonuc isaret_yaz(const fs::path& klasor, const Isaret& isaret);
+// Removes the temporary of a marker write cut short (a plain file only; a folder or link of
+// that name stays), saying so in the log.
+void yarim_isaret_yazimini_kaldir(const fs::path& klasor, Gunluk& gunluk);
 // Null when the text is not a readable marker.
 std::optional<Isaret> isaret_cozumle(std::string_view metin);
 

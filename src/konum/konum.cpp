@@ -325,6 +325,9 @@ KararVeGunluk veri_konumunu_belirle(const Kokler& kokler, const OrnekYoklamasi& 
     return sonuc;
   }
 
+  // The marker is written only while a start decides the data folder, as this one does now: a
+  // temporary beside it is a write a kill cut short, and would otherwise stay there for good.
+  yarim_isaret_yazimini_kaldir(kokler.yeni_kok, gunluk);
   if (fs::is_regular_file(kokler.yeni_kok / ISARET_ADI, h))
     sonuc.karar = tasima_sonrasi_denetle(kokler, gunluk);
   else

@@ -47,7 +47,7 @@ export function AkaryakitRaporlariEkrani({ yil, setYil, ayarlar, kayitlar, fisle
     ? hatirla(bellek, 'fisler', [fisler, bas, bit, sube, okc, cins, musteri], () => raporFisleri(fisler, { bas, bit, sube, okc, cins, musteri }, eslesir))
     : BOS;
   // the Z-row kinds take the year's slips, not the selected ones
-  const rapor = hatirla(bellek, 'rapor:' + tur, [zSecilen, fisRaporu ? fisSecilen : BOS, fisler, ayarlar], () => akaryakitRaporu(tur, zSecilen, fisSecilen, fisler, ayarlar));
+  const rapor = hatirla(bellek, 'rapor:' + tur, [zSecilen, fisSecilen, fisler, ayarlar], () => akaryakitRaporu(tur, zSecilen, fisSecilen, fisler, ayarlar));
   const toplam = hatirla(bellek, 'toplam:' + tur, [rapor], () => akaryakitToplamSatiri(rapor.kolonlar, rapor.satirlar));
   const cinsler = useMemo(() => cinsSecenekleri(ayarlar, [...(kayitlar || []), ...(fisler || [])]), [ayarlar, kayitlar, fisler]);
   const oneriler = useMemo(() => musteriOnerileri(fisler), [fisler]);

@@ -9,7 +9,7 @@ import { sayiyaCevir } from '../genelIsletme/sayilar.js';
 import { subeAdi } from './ayarlar.js';
 import { FIS_LISTESI_VARSAYILAN, fisSec, fisVarsayilanSira } from './fisler.js';
 import { useSatirSecimi } from './kancalar.js';
-import { DonemSuzgeci, SubeSuzgeci, KayitTablosu, donemSinirlari, suzgecIzgarasi, SIKI } from './ListeParcalari.jsx';
+import { DonemSuzgeci, SubeSuzgeci, KayitTablosu, OneriliGirdi, donemSinirlari, suzgecIzgarasi, SIKI } from './ListeParcalari.jsx';
 import { iki, lira, tire } from './gorunum.js';
 
 const ERISIM_ADI = 'Girilen fişler; ok tuşlarıyla satır seçin, Enter düzenler, Delete siler';
@@ -83,20 +83,7 @@ export function FisListesi({ firmaId, yil, setYil, ayarlar, fisler, yukleniyor, 
         <DonemSuzgeci onek="zr-fl" yil={yil} setYil={setYil} bas={bas} bit={bit} ayarla={ayarla} />
         <SubeSuzgeci onek="zr-fl" ayarlar={ayarlar} deger={durum.sube} ayarla={ayarla} />
         <FormAlani etiket="Müşteri" kontrolId="zr-fl-musteri">
-          <input
-            id="zr-fl-musteri"
-            className="vt-girdi"
-            list="zr-fl-musteriler"
-            value={durum.musteri}
-            placeholder="Tümü"
-            autoComplete="off"
-            onChange={(e) => ayarla({ musteri: e.target.value })}
-          />
-          <datalist id="zr-fl-musteriler">
-            {musteriAdlari.map((m) => (
-              <option key={m} value={m} />
-            ))}
-          </datalist>
+          <OneriliGirdi kontrolId="zr-fl-musteri" listeId="zr-fl-musteriler" deger={durum.musteri} yerTutucu="Tümü" degistir={(v) => ayarla({ musteri: v })} oneriler={musteriAdlari} />
         </FormAlani>
       </div>
       <div className="vt-tablo-arac" style={{ display: 'flex', gap: 12, alignItems: 'center', marginBottom: 12, flexWrap: 'wrap' }}>

@@ -106,7 +106,8 @@ export function ayarlariBirlestir(kayitli, gelen) {
   const subeler = taban.subeler.map((s) => ({ ...s }));
   for (const gs of Array.isArray(g.subeler) ? g.subeler : []) {
     if (!gs || typeof gs !== 'object') continue;
-    const var_ = subeler.find((s) => s.id === gs.id);
+    // Only an id both documents carry names the same branch; two without one are two branches.
+    const var_ = metin(gs.id) ? subeler.find((s) => s && s.id === gs.id) : null;
     if (!var_) subeler.push({ ...gs });
     else if (!metin(var_.cariKod) && metin(gs.cariKod)) var_.cariKod = gs.cariKod;
   }

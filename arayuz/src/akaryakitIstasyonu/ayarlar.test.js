@@ -64,6 +64,11 @@ describe('ayarların birleştirilmesi', () => {
     expect([s.firmaAdi, s.subeler.length, s.okcs.map((o) => o.sicilNo)]).toEqual(['Kurgu', 0, ['9']]);
     expect(ayarlariBirlestir(null, {}).firmaAdi).toBe('İstasyon');
   });
+
+  it('id\'si olmayan iki şube aynı şube sayılmaz: gelen şube eklenir', () => {
+    const s = ayarlariBirlestir({ subeler: [{ kod: 'AAA', ad: 'A' }], okcs: [] }, { subeler: [{ kod: 'BBB', ad: 'B', cariKod: '120.09' }, { id: '', kod: 'CCC' }] });
+    expect(s.subeler.map((x) => [x.kod, x.cariKod])).toEqual([['AAA', ''], ['BBB', '120.09'], ['CCC', '']]);
+  });
 });
 
 describe('cinsler ve açıklamalar', () => {

@@ -79,6 +79,33 @@ function uretilmisKimlik(subeId, oran, sira) {
   return 'h-' + subeId + '-' + String(oran) + '-' + sira;
 }
 
+const kimlikOf = (g) => (nesneMi(g) && g.id !== undefined && g.id !== null && String(g.id) !== '' ? String(g.id) : '');
+
+// A made-up id steps aside for every id the document uses, so that a stored "sube-1" further
+// down never shares it; a repeated stored id keeps its first holder (look-ups take the first).
+function boslukBul(aday, sira, dolu) {
+  let id = aday;
+  while (dolu(id)) id += '-' + sira;
+  return id;
+}
+
+function subeKimlikleri(subeler) {
+  const verilen = subeler.map(kimlikOf);
+  const kullanilan = new Set(verilen.filter(Boolean));
+  const alinan = new Set();
+  return verilen.map((id, sira) => {
+    const sonuc = id && !alinan.has(id) ? id : boslukBul(id || 'sube-' + (sira + 1), sira, (x) => alinan.has(x) || kullanilan.has(x));
+    alinan.add(sonuc);
+    return { id: sonuc, uretilmis: sonuc !== id };
+  });
+}
+
+function hesapKimlikleri(subeler) {
+  const kullanilan = new Set();
+  for (const g of subeler) if (nesneMi(g) && Array.isArray(g.matrahHesaplari)) for (const m of g.matrahHesaplari) if (kimlikOf(m)) kullanilan.add(kimlikOf(m));
+  return kullanilan;
+}
+
 function oranlariNormallestir(liste) {
   const eskiMatrahlar = new Map();
   const oranlar = [];
@@ -86,30 +113,36 @@ function oranlariNormallestir(liste) {
     const k = nesneMi(g) ? g : { oran: g };
     const oran = sayiyaCevir(k.oran);
     if ('matrahHesap' in k || 'matrahHesapAdi' in k) {
-      eskiMatrahlar.set(oran, { kod: yazi(k.matrahHesap), ad: yazi(k.matrahHesapAdi) });
+      if (!eskiMatrahlar.has(oran)) eskiMatrahlar.set(oran, { kod: yazi(k.matrahHesap), ad: yazi(k.matrahHesapAdi) });
     }
+    // 20 and "20" are one rate: a second entry would credit its VAT twice.
+    if (oranlar.some((o) => o.oran === oran)) continue;
     oranlar.push({ oran, kdvHesap: yazi(k.kdvHesap), kdvHesapAdi: yazi(k.kdvHesapAdi) });
   }
   oranlar.sort((a, b) => a.oran - b.oran);
   return { oranlar, eskiMatrahlar };
 }
 
-function subeyiNormallestir(g, sira, oranlar, eskiMatrahlar, alinanlar) {
+function subeyiNormallestir(g, id, oranlar, eskiMatrahlar, hesaplar) {
   const s = disinda(nesneMi(g) ? g : {}, ['kasaHesap', 'posHesap', 'id', 'kod', 'ad', 'matrahHesaplari']);
-  let id = nesneMi(g) && g.id !== undefined && g.id !== null && String(g.id) !== '' ? String(g.id) : '';
-  if (!id) {
-    id = 'sube-' + (sira + 1);
-    while (alinanlar.has(id)) id += '-' + sira;
-  }
-  alinanlar.add(id);
+  // A stored account id is kept unless this branch already has it (its Z report lines point to
+  // it, and a plan is looked up per branch); a made-up one avoids every id of the document.
+  const bubede = new Set();
+  const hesapKimligi = (verilen, oran, i) => {
+    const yeni = verilen && !bubede.has(verilen)
+      ? verilen
+      : boslukBul(verilen || uretilmisKimlik(id, oran, i), i, (x) => bubede.has(x) || hesaplar.alinan.has(x) || hesaplar.kullanilan.has(x));
+    bubede.add(yeni);
+    hesaplar.alinan.add(yeni);
+    return yeni;
+  };
   const ham = nesneMi(g) ? g.matrahHesaplari : undefined;
   let matrahHesaplari;
   if (Array.isArray(ham)) {
     matrahHesaplari = ham.map((h, i) => {
       const m = nesneMi(h) ? h : {};
       const oran = sayiyaCevir(m.oran);
-      const hid = m.id !== undefined && m.id !== null && String(m.id) !== '' ? String(m.id) : uretilmisKimlik(id, oran, i);
-      return { id: hid, oran, kod: yazi(m.kod), ad: yazi(m.ad) };
+      return { id: hesapKimligi(kimlikOf(m), oran, i), oran, kod: yazi(m.kod), ad: yazi(m.ad) };
     });
   } else {
     const harita = nesneMi(ham) ? ham : {};
@@ -125,7 +158,7 @@ function subeyiNormallestir(g, sira, oranlar, eskiMatrahlar, alinanlar) {
       else if (bos) kod = varsayilanMatrahKodu(oran);
       else kod = '';
       const ad = (nesne && nesne.ad ? yazi(nesne.ad) : '') || (eski && eski.ad) || varsayilanMatrahAdi(oran);
-      return { id: uretilmisKimlik(id, oran, i), oran, kod, ad };
+      return { id: hesapKimligi('', oran, i), oran, kod, ad };
     });
   }
   return { id, kod: yazi(nesneMi(g) ? g.kod : ''), ad: yazi(nesneMi(g) ? g.ad : ''), matrahHesaplari, ...s };
@@ -141,9 +174,10 @@ export function ayarlariNormallestir(belge) {
   );
   sonuc.kdvOranlari = oranlar;
   for (const k of ['kasaHesap', 'kasaHesapAdi', 'posHesap', 'posHesapAdi']) sonuc[k] = yazi(verilen[k], v[k]);
-  const alinanlar = new Set();
   const subeler = Array.isArray(verilen.subeler) ? verilen.subeler : v.subeler;
-  sonuc.subeler = subeler.map((g, i) => subeyiNormallestir(g, i, oranlar, eskiMatrahlar, alinanlar));
+  const kimlikler = subeKimlikleri(subeler);
+  const hesaplar = { kullanilan: hesapKimlikleri(subeler), alinan: new Set() };
+  sonuc.subeler = subeler.map((g, i) => subeyiNormallestir(g, kimlikler[i].id, oranlar, eskiMatrahlar, hesaplar));
   const okcs = Array.isArray(verilen.okcs) ? verilen.okcs : v.okcs;
   sonuc.okcs = okcs.map((g) => {
     const o = nesneMi(g) ? g : { sicilNo: g };
@@ -158,23 +192,61 @@ export function ayarlariNormallestir(belge) {
   return sonuc;
 }
 
-export function ayarlariBirlestir(mevcut, gelen) {
+// The branch ids of a document that normalisation made up (the branch had none, or repeated
+// an earlier one): they tell nothing about which branch it is.
+function uretilmisSubeKimlikleri(belge) {
+  const subeler = nesneMi(belge) && Array.isArray(belge.subeler) ? belge.subeler : varsayilanAyarlar().subeler;
+  return new Set(subeKimlikleri(subeler).filter((k) => k.uretilmis).map((k) => k.id));
+}
+
+// Incoming branches matched to stored ones only by an id both documents really carry (two firms
+// that each once had a branch without an id both hold a "sube-1"). A branch that is added keeps
+// its id unless the result already uses it; then it takes a free one, and the answer's `esleme`
+// says so (incoming id → id in the result), for the registers and Z reports that name it.
+function birlesim(mevcut, gelen) {
   const g = ayarlariNormallestir(gelen);
   const gelenAd = nesneMi(gelen) && gelen.firmaAdi ? String(gelen.firmaAdi) : '';
-  const taban = nesneMi(mevcut)
-    ? ayarlariNormallestir(mevcut)
-    : ayarlariNormallestir({ ...varsayilanAyarlar(), firmaAdi: gelenAd || 'Firma' });
-  const subeIdleri = new Set(taban.subeler.map((s) => s.id));
+  const tabanBelgesi = nesneMi(mevcut) ? mevcut : { ...varsayilanAyarlar(), firmaAdi: gelenAd || 'Firma' };
+  const taban = ayarlariNormallestir(tabanBelgesi);
+  const tabanUretilmis = uretilmisSubeKimlikleri(tabanBelgesi);
+  const gelenUretilmis = uretilmisSubeKimlikleri(gelen);
+  const subeler = [...taban.subeler];
+  const esleme = new Map();
+  if (nesneMi(gelen) && Array.isArray(gelen.subeler)) {
+    const dolu = new Set([...taban.subeler, ...g.subeler].map((s) => s.id));
+    for (const s of g.subeler) {
+      const ayni = !gelenUretilmis.has(s.id) && !tabanUretilmis.has(s.id) && taban.subeler.some((t) => t.id === s.id);
+      if (ayni) continue;
+      let id = s.id;
+      if (subeler.some((t) => t.id === id)) {
+        id = boslukBul(s.id, subeler.length, (x) => dolu.has(x));
+        dolu.add(id);
+        esleme.set(s.id, id);
+      }
+      subeler.push({ ...s, id });
+    }
+  }
   const siciller = new Set(taban.okcs.map((o) => o.sicilNo));
+  const gelenOkcler = nesneMi(gelen) && Array.isArray(gelen.okcs) ? g.okcs.filter((o) => !siciller.has(o.sicilNo)) : [];
   const sonuc = {
     ...taban,
-    subeler: [...taban.subeler, ...(Array.isArray(gelen && gelen.subeler) ? g.subeler.filter((s) => !subeIdleri.has(s.id)) : [])],
-    okcs: [...taban.okcs, ...(Array.isArray(gelen && gelen.okcs) ? g.okcs.filter((o) => !siciller.has(o.sicilNo)) : [])],
+    subeler,
+    okcs: [...taban.okcs, ...gelenOkcler.map((o) => (esleme.has(o.subeId) ? { ...o, subeId: esleme.get(o.subeId) } : o))],
     kdvOranlari: [...taban.kdvOranlari, ...g.kdvOranlari.filter((k) => !taban.kdvOranlari.some((t) => ayniOran(t.oran, k.oran)))],
   };
   if (!taban.firmaAdi || taban.firmaAdi === 'Firma') sonuc.firmaAdi = gelenAd || taban.firmaAdi;
   sonuc.logo = taban.logo || (nesneMi(gelen) && gelen.logo ? String(gelen.logo) : '');
-  return ayarlariNormallestir(sonuc);
+  return { ayarlar: ayarlariNormallestir(sonuc), esleme };
+}
+
+export function ayarlariBirlestir(mevcut, gelen) {
+  return birlesim(mevcut, gelen).ayarlar;
+}
+
+// Incoming branch id → its id after `ayarlariBirlestir` of the same two documents, for the
+// branches that had to change it; the restore carries it into the incoming Z reports.
+export function subeKimlikEslemesi(mevcut, gelen) {
+  return birlesim(mevcut, gelen).esleme;
 }
 
 export const AYNI_SICIL_HATASI = 'Aynı sicil numarasına sahip birden fazla ÖKC var.';

@@ -12,7 +12,9 @@ import {
   hesapPlani,
   kalemHesabi,
   varsayilanAyarlar,
+  subeKimlikEslemesi,
 } from './ayarlar.js';
+import { fisleriOlustur } from './muhasebeFisleri/fisler.js';
 
 const kodlar = (sube) => sube.matrahHesaplari.map((m) => [m.oran, m.kod, m.ad]);
 
@@ -212,5 +214,152 @@ describe('look-ups', () => {
     const h = matrahHesaplariOlustur([{ oran: 0.5 }, { oran: 8 }]);
     expect(h.map((m) => [m.oran, m.kod, m.ad])).toEqual([[0.5, '600.0.5', 'Yurtiçi Satışlar %0,5'], [8, '600.08', 'Yurtiçi Satışlar %8']]);
     expect(h[0].id).not.toBe(h[1].id);
+  });
+});
+
+// Small deterministic generator, so a failing case can be replayed from its seed.
+function uretec(tohum) {
+  let x = tohum >>> 0;
+  return () => {
+    x = (x + 0x6d2b79f5) >>> 0;
+    let t = Math.imul(x ^ (x >>> 15), x | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+const zRaporuOf = (ayarlar, sicilNo, tutar) => {
+  const kdv = Math.round((tutar * 20) / 120 * 100) / 100;
+  return {
+    anahtar: sicilNo + '__2026-03-05__1', sicilNo, subeId: okcSubesi(ayarlar, sicilNo), tarih: '2026-03-05', zNo: '1', yil: '2026',
+    kalemler: [{ oran: 20, tutar, kdv, matrah: Math.round((tutar - kdv) * 100) / 100 }], nakit: tutar, pos: 0,
+  };
+};
+
+describe('ids made up for branches and accounts', () => {
+  it.each([
+    {
+      ad: 'a branch without an id steps aside for a stored "sube-1" further down',
+      belge: { subeler: [{ kod: 'A' }, { id: 'sube-1', kod: 'B' }], okcs: [{ sicilNo: '1', subeId: 'sube-1' }] },
+      idler: ['sube-1-0', 'sube-1'],
+    },
+    {
+      ad: 'a stored id repeated further down: its first holder keeps it',
+      belge: { subeler: [{ id: 'x', kod: 'A' }, { id: 'x', kod: 'B' }, { kod: 'C' }], okcs: [] },
+      idler: ['x', 'x-1', 'sube-3'],
+    },
+    {
+      ad: 'without collisions the ids stay as an older version made them',
+      belge: { subeler: [{ kod: 'A' }, { id: 'sube-2', kod: 'B' }, { kod: 'C' }], okcs: [] },
+      idler: ['sube-1', 'sube-2', 'sube-3'],
+    },
+  ])('$ad', ({ belge, idler }) => {
+    const a = ayarlariNormallestir(belge);
+    expect(a.subeler.map((s) => s.id)).toEqual(idler);
+    expect(ayarlariNormallestir(a)).toEqual(a);
+    expect(ayarlariNormallestir(belge)).toEqual(a);
+  });
+
+  it('a Z report of the second branch\'s register posts to that branch\'s sales account', () => {
+    const a = ayarlariNormallestir({
+      kdvOranlari: [{ oran: 20, kdvHesap: '391.20' }],
+      subeler: [
+        { kod: 'A', matrahHesaplari: [{ oran: 20, kod: '600.A' }] },
+        { id: 'sube-1', kod: 'B', matrahHesaplari: [{ oran: 20, kod: '600.B' }] },
+      ],
+      okcs: [{ sicilNo: '0002', subeId: 'sube-1' }],
+    });
+    const [f] = fisleriOlustur([zRaporuOf(a, '0002', 120)], a, { gruplama: 'z' });
+    expect(f.satirlar.map((s) => [s.hesapKod, s.borc, s.alacak])).toEqual([['100.01', 120, 0], ['600.B', 0, 100], ['391.20', 0, 20]]);
+  });
+
+  it('a made-up account id avoids an id stored on another account', () => {
+    const a = ayarlariNormallestir({
+      kdvOranlari: [{ oran: 20 }],
+      subeler: [{ id: 'm', matrahHesaplari: [{ oran: 20, kod: '600.1' }, { id: 'h-m-20-0', oran: 20, kod: '600.2' }] }],
+    });
+    const ids = a.subeler[0].matrahHesaplari.map((m) => m.id);
+    expect(ids[1]).toBe('h-m-20-0');
+    expect(new Set(ids).size).toBe(2);
+  });
+
+  it('merging: a made-up id never matches, so the incoming branch and its registers stay its own', () => {
+    const kayitli = { subeler: [{ kod: 'A', ad: 'Ana' }], okcs: [{ sicilNo: '0001', subeId: 'sube-1' }] };
+    const gelen = { subeler: [{ kod: 'B', ad: 'Gelen' }], okcs: [{ sicilNo: '0009', subeId: 'sube-1' }] };
+    const b = ayarlariBirlestir(kayitli, gelen);
+    expect(b.subeler.map((s) => [s.id, s.kod])).toEqual([['sube-1', 'A'], ['sube-1-1', 'B']]);
+    expect(b.okcs.map((o) => [o.sicilNo, o.subeId])).toEqual([['0001', 'sube-1'], ['0009', 'sube-1-1']]);
+    expect([...subeKimlikEslemesi(kayitli, gelen)]).toEqual([['sube-1', 'sube-1-1']]);
+    // a stored id that only the incoming document carries really does not match a made-up one either
+    const b2 = ayarlariBirlestir(kayitli, { subeler: [{ id: 'sube-1', kod: 'C' }] });
+    expect(b2.subeler.map((s) => [s.id, s.kod])).toEqual([['sube-1', 'A'], ['sube-1-1', 'C']]);
+    // ids both documents carry are one branch, as before
+    expect(ayarlariBirlestir({ subeler: [{ id: 's', kod: 'A' }] }, { subeler: [{ id: 's', kod: 'Z' }] }).subeler.map((s) => s.kod)).toEqual(['A']);
+  });
+
+  it.each(Array.from({ length: 40 }, (_, i) => i + 1))('random settings %i: ids unique, stable, and every incoming branch kept', (tohum) => {
+    const r = uretec(tohum * 7919);
+    // Stored ids that collide with made-up ones; the two documents share no stored id, so no
+    // incoming branch is the same as a stored one (that match is tested above).
+    const havuzlar = {
+      A: ['sube-2', 'sube-1-0', 'merkez', 'x', 'h-sube-1-20-0', 'h-x-10-0'],
+      B: ['sube-1', 'sube-3', 'sube-2-1', 'sube-1-1', 'y', 'h-sube-2-20-1'],
+    };
+    let kodNo = 0;
+    const rastgeleBelge = (onEk) => {
+      const havuz = havuzlar[onEk];
+      const subeler = Array.from({ length: Math.floor(r() * 5) }, () => {
+        const s = { kod: onEk + ++kodNo };
+        if (r() < 0.6) s.id = havuz[Math.floor(r() * havuz.length)];
+        if (r() < 0.5) {
+          s.matrahHesaplari = Array.from({ length: Math.floor(r() * 3) }, () => {
+            const m = { oran: [10, 20][Math.floor(r() * 2)], kod: '600' };
+            if (r() < 0.4) m.id = havuz[Math.floor(r() * havuz.length)];
+            return m;
+          });
+        }
+        return s;
+      });
+      const okcs = subeler.map((s, i) => ({ sicilNo: onEk + i, subeId: s.id || 'sube-' + (i + 1) }));
+      return { kdvOranlari: [{ oran: 10 }, { oran: 20 }], subeler, okcs };
+    };
+    const kayitli = rastgeleBelge('A');
+    const gelen = rastgeleBelge('B');
+    for (const belge of [kayitli, gelen]) {
+      const a = ayarlariNormallestir(belge);
+      expect(new Set(a.subeler.map((s) => s.id)).size).toBe(a.subeler.length);
+      for (const s of a.subeler) expect(new Set(s.matrahHesaplari.map((m) => m.id)).size).toBe(s.matrahHesaplari.length);
+      expect(ayarlariNormallestir(a)).toEqual(a);
+    }
+    const b = ayarlariBirlestir(kayitli, gelen);
+    expect(new Set(b.subeler.map((s) => s.id)).size).toBe(b.subeler.length);
+    // every incoming branch is in the result (the codes tell them apart), its registers on it
+    const gelenNorm = ayarlariNormallestir(gelen);
+    for (const s of gelenNorm.subeler) expect(b.subeler.some((t) => t.kod === s.kod)).toBe(true);
+    for (const o of gelenNorm.okcs) {
+      const kendi = gelenNorm.subeler.find((s) => s.id === o.subeId);
+      const sonra = b.subeler.find((s) => s.id === b.okcs.find((x) => x.sicilNo === o.sicilNo).subeId);
+      expect(sonra && sonra.kod).toBe(kendi && kendi.kod);
+    }
+  });
+});
+
+describe('VAT rates', () => {
+  it.each([
+    [[{ oran: 20, kdvHesap: '391.20' }, { oran: '20', kdvHesap: '391.99' }], [[20, '391.20']]],
+    [[20, '20', '20,0', { oran: 1 }], [[1, ''], [20, '']]],
+    [[{ oran: '10' }, { oran: 0 }, { oran: 10.0 }], [[0, ''], [10, '']]],
+  ])('%j is one rate per value, the first entry winning', (kdvOranlari, beklenen) => {
+    expect(ayarlariNormallestir({ kdvOranlari }).kdvOranlari.map((k) => [k.oran, k.kdvHesap])).toEqual(beklenen);
+  });
+
+  it('a rate stored twice books its VAT once and the voucher balances', () => {
+    const a = ayarlariNormallestir({
+      kdvOranlari: [{ oran: 20, kdvHesap: '391.20' }, { oran: '20', kdvHesap: '391.20' }],
+      subeler: [{ id: 'm', matrahHesaplari: [{ id: 'm20', oran: 20, kod: '600.20' }] }],
+      okcs: [{ sicilNo: '0001', subeId: 'm' }],
+    });
+    const [f] = fisleriOlustur([zRaporuOf(a, '0001', 120)], a, { gruplama: 'z' });
+    expect([f.borcToplam, f.alacakToplam, f.fark]).toEqual([120, 120, 0]);
   });
 });

@@ -1,6 +1,6 @@
 // The general-business kind's descriptor for the shell's registry.
 import { turTanimi } from '../uygulamaKabugu/turler/turSozlesmesi.js';
-import { varsayilanAyarlar, ayarlariNormallestir, ayarlariBirlestir, ayarlariKaydetmedenOnce } from './ayarlar.js';
+import { varsayilanAyarlar, ayarlariNormallestir, ayarlariBirlestir, ayarlariKaydetmedenOnce, subeKimlikEslemesi } from './ayarlar.js';
 import { GenelIsletmeGovdesi } from './GenelIsletmeGovdesi.jsx';
 import { tarihSicilSirasi } from './zRaporu.js';
 import { KdvVeHesaplarBolumu, SubelerVeOkclerBolumu } from './AyarBolumleri.jsx';
@@ -34,6 +34,7 @@ export const GENEL_TURU = turTanimi({
   varsayilanAyarlar: varsayilanAyarlar(),
   ayarlariNormallestir,
   ayarlariBirlestir,
+  subeKimlikEslemesi,
   kayitAnahtari: (k) => String((k && k.anahtar) || ''),
   kayitSirala: tarihSicilSirasi,
   sekmeler: GENEL_SEKMELERI,

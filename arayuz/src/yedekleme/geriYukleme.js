@@ -65,6 +65,7 @@ export function birlestirmeOrtami({ depo, firmaListesi, turler, kimlikHaritasi =
     kilitli: 0,
     atlanan: 0,
     yazilanlar: [],
+    subeEslemeleri: new Map(),
   };
 }
 
@@ -166,8 +167,10 @@ export async function kayitlariBirlestir(o, firmaId, yil, gelenler) {
     dizin.set(yer, k);
   });
   let sayi = 0;
+  const esleme = o.subeEslemeleri.get(firmaId);
   for (const ham of Array.isArray(gelenler) ? gelenler : []) {
-    const k = anahtarliKayit(ham);
+    let k = anahtarliKayit(ham);
+    if (k && esleme && esleme.has(yazi(k.subeId))) k = { ...k, subeId: esleme.get(yazi(k.subeId)) };
     if (!k) {
       o.atlanan += 1;
       continue;
@@ -187,6 +190,15 @@ export async function kayitlariBirlestir(o, firmaId, yil, gelenler) {
   return { sayi, kayitlar: sonuc };
 }
 
+// A branch that the settings merge had to give another id takes the backup's Z reports of it
+// along; the settings come before the Z reports of the same firm (a monthly backup asks first).
+function subeEslemesiniTut(o, firmaId, tur, kayitli, gelen) {
+  if (typeof tur.subeKimlikEslemesi !== 'function' || !nesneMi(kayitli) || !nesneMi(gelen)) return;
+  const esleme = tur.subeKimlikEslemesi(kayitli, gelen);
+  if (esleme && esleme.size) o.subeEslemeleri.set(firmaId, esleme);
+  else o.subeEslemeleri.delete(firmaId);
+}
+
 // Settings into firm F: the kind's merge keeps what is stored and adds what is missing. With no
 // stored settings the backup's own are taken whole (a merge onto the defaults would drop them).
 export async function ayarlariYaz(o, firmaId, gelen) {
@@ -194,6 +206,7 @@ export async function ayarlariYaz(o, firmaId, gelen) {
   const tur = firmaTuruOf(o, firmaId);
   const anahtar = firmaAnahtari(firmaId, 'ayarlar');
   const kayitli = await belgeOku(o, anahtar);
+  subeEslemesiniTut(o, firmaId, tur, kayitli, gelen);
   const sonuc = nesneMi(kayitli) ? tur.ayarlariBirlestir(kayitli, gelen) : tur.ayarlariNormallestir(gelen);
   await belgeYaz(o, anahtar, sonuc, 'f_' + firmaId + '_ayarlar.json');
   const ad = yazi(sonuc && sonuc.firmaAdi).trim();
@@ -240,6 +253,7 @@ async function aylikYedek(o, belge) {
   const tur = yedekTuru(belge) || 'genel';
   const firmaId = firmaBul(o, yazi(belge.firmaId), yazi(belge.firma), tur);
   const yil = donem.slice(0, 4);
+  if (nesneMi(belge.ayarlar)) subeEslemesiniTut(o, firmaId, firmaTuruOf(o, firmaId), await belgeOku(o, firmaAnahtari(firmaId, 'ayarlar')), belge.ayarlar);
   let z = 0;
   if (Array.isArray(belge.zRaporlari)) z = (await kayitlariBirlestir(o, firmaId, yil, belge.zRaporlari)).sayi;
   const parcalar = [z + ' Z raporu'];

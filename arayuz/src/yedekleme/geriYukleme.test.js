@@ -190,6 +190,24 @@ describe('merging a backup into the current data', () => {
     expect(dolu.sonuc.listeDegisti).toBe(false);
   });
 
+  it('two firms that each had a branch without an id: the incoming branch stays its own, with its registers and Z reports', async () => {
+    const kayitli = { firmaAdi: 'Ada Gıda', subeler: [{ kod: 'A', ad: 'Ana', matrahHesaplari: [] }], okcs: [{ sicilNo: '0001', subeId: 'sube-1' }] };
+    const gelen = { firmaAdi: 'Ada Gıda', subeler: [{ kod: 'B', ad: 'Gelen', matrahHesaplari: [] }], okcs: [{ sicilNo: '0009', subeId: 'sube-1' }] };
+    const kendi = z('0001', '2026-03-01', '1', { subeId: 'sube-1' });
+    const gelenZ = z('0009', '2026-03-01', '5', { subeId: 'sube-1' });
+    for (const belge of [
+      tam({ 'f_ana_ayarlar.json': gelen, 'f_ana_zraporu-2026.json': [gelenZ] }),
+      { tur: 'aylik', firmaId: 'ana', firma: 'Ada Gıda', donem: '2026-03', zRaporlari: [gelenZ], ayarlar: gelen },
+    ]) {
+      const r = await calistir({ 'f_ana_ayarlar.json': JSON.stringify(kayitli), 'f_ana_zraporu-2026.json': JSON.stringify([kendi]) }, belge);
+      const ayarlar = r.oku('f_ana_ayarlar.json');
+      const subesi = (subeId) => ayarlar.subeler.find((s) => s.id === subeId).kod;
+      expect(ayarlar.subeler.map((s) => s.kod)).toEqual(['A', 'B']);
+      expect(ayarlar.okcs.map((o) => [o.sicilNo, subesi(o.subeId)])).toEqual([['0001', 'A'], ['0009', 'B']]);
+      expect(r.oku('f_ana_zraporu-2026.json').map((k) => [k.sicilNo, subesi(k.subeId)])).toEqual([['0001', 'A'], ['0009', 'B']]);
+    }
+  });
+
   it('refuses what is no backup, a bad period or a damaged document with one clear message, and says what was written', async () => {
     for (const [belge, mesaj] of [
       [{ tur: 'baska' }, YEDEK_DEGIL],

@@ -10,6 +10,8 @@
 //   ayarlariNormallestir(a) → a        applied to every settings document read or written
 //   ayarlariBirlestir(eski|null, yeni) → a     restore
 //   dosyaBirlestir(tur, eski, yeni) → liste    restore of the extra kinds (optional)
+//   subeKimlikEslemesi(eski, yeni) → Map       incoming branch ids the settings merge had to
+//                                      change, for the incoming Z reports (optional)
 //   kayitAnahtari(kayit) → text
 //   kayitSirala(a, b) → number         by `tarih`, then `sicilNo`
 //   sekmeler                           [{ id, ad, kisaAd?, altAd, simge, yetki? }]
@@ -37,6 +39,7 @@ export function turTanimi(t) {
     ayarlariNormallestir: kimlik,
     ayarlariBirlestir: (eski, yeni) => ({ ...(eski || {}), ...(yeni || {}) }),
     dosyaBirlestir: null,
+    subeKimlikEslemesi: null,
     kayitAnahtari: (k) => String((k && k.anahtar) || ''),
     kayitSirala: (a, b) => {
       const x = String(a.tarih || '') + '\u0000' + String(a.sicilNo || '');

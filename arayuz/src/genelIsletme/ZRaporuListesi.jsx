@@ -1,7 +1,7 @@
 import React, { useMemo, useRef, useState } from 'react';
 import { S, AramaKutusu, ListeTablosu, TemizleDugmesi, BosListe, Simge, useListeDurumu, useSayfalama } from '../uygulamaKabugu/ortak/index.js';
 import { ZRAPORU_LISTESI_VARSAYILAN, sinirSakla } from '../uygulamaKabugu/listeler.js';
-import { bugun, gunMetni } from '../uygulamaKabugu/tarihler.js';
+import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { tutarYaz, oranEtiketi, sayiyaCevir } from './sayilar.js';
 import { subeAdi } from './ayarlar.js';
 import { kayitToplamlari } from './zRaporu.js';
@@ -13,10 +13,6 @@ const HAP_AKTARILDI = S.hap('basari');
 const HAP_SIFIR = S.hap(null);
 const HAP_YOK = S.hap('uyari');
 const KILITLI_DUZENLE = 'Muhasebeye aktarılmış Z raporu kilitli: önce aktarımı geri alın.';
-const yerelGun = (iso) => {
-  const t = new Date(iso);
-  return isNaN(t.getTime()) ? gunMetni(String(iso).slice(0, 10)) : gunMetni(bugun(t));
-};
 
 export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, yukleniyor, onSil, onDuzenle, onAktarimiGeriAl }) {
   const { durum, ayarla, temizle, dolu, sayfaDis } = useListeDurumu(firmaId, 'z', ZRAPORU_LISTESI_VARSAYILAN);
@@ -163,7 +159,7 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, yuklen
         >
           {sayfa.dilim.map((k, i) => {
             const t = kayitToplamlari(k);
-            const r = aktarimRozeti(k, (g) => (k.aktarim ? yerelGun(k.aktarim.tarih) : gunMetni(g)));
+            const r = aktarimRozeti(k, gunMetni);
             const oranTutari = oranTutarlari(k);
             return (
               <tr key={k.anahtar} aria-selected={i === secili} className={i % 2 ? 'zr-bant' : undefined} onClick={() => setSecili(i)} data-anahtar={k.anahtar}>

@@ -4,7 +4,7 @@ import { kayitToplamlari, sifirTutarliMi, metinSirasi } from './zRaporu.js';
 import { subeAdi, okcAdi } from './ayarlar.js';
 import { herhangiEslesir, aramaMetni } from '../uygulamaKabugu/arama.js';
 import { sirala, tarihSiniri } from '../uygulamaKabugu/listeler.js';
-import { sonGun } from '../uygulamaKabugu/tarihler.js';
+import { sonGun, anGunu } from '../uygulamaKabugu/tarihler.js';
 
 export function varsayilanDonem(kayitlar, yil) {
   let son = '';
@@ -118,7 +118,7 @@ export function aktarimRozeti(k, gunMetniIslevi) {
   if (k.aktarim) {
     return {
       tur: 'aktarildi',
-      metin: 'Aktarıldı ' + gunMetniIslevi(String(k.aktarim.tarih || '').slice(0, 10)),
+      metin: 'Aktarıldı ' + gunMetniIslevi(anGunu(k.aktarim.tarih)),
       baslik: String(k.aktarim.dosya || '') + (k.aktarim.fisNo !== undefined && k.aktarim.fisNo !== null && k.aktarim.fisNo !== '' ? ' · Fiş ' + k.aktarim.fisNo : ''),
     };
   }

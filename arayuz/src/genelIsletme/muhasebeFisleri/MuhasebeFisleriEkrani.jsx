@@ -37,11 +37,6 @@ const SABLON_ETIKETI = {
   ayTum: 'Açıklama şablonu ({sube} {donem} {adet} {firma})',
 };
 const SABLON_ALANI = { z: 'aciklamaZ', gun: 'aciklamaGun', ay: 'aciklamaAy', ayTum: 'aciklamaAy' };
-const yerelGun = (iso) => {
-  const t = new Date(iso);
-  if (isNaN(t.getTime())) return gunMetni(String(iso).slice(0, 10));
-  return gunMetni(t.getFullYear() + '-' + String(t.getMonth() + 1).padStart(2, '0') + '-' + String(t.getDate()).padStart(2, '0'));
-};
 
 function secimOku(donem) {
   if (donem === 'tum') return '';
@@ -265,7 +260,7 @@ export function MuhasebeFisleriEkrani({ firmaId, yil, setYil, ayarlar, kayitlar,
                     <td className="zr-sag zr-sayi zr-yari-kalin" style={f.fark === 0 ? FARK_YOK : FARK_VAR}>{tutarYaz(f.fark)}</td>
                     <td>
                       <span style={d.tur === 'tam' ? HAP_TAM : d.tur === 'kismi' ? HAP_KISMI : HAP_YOK}>
-                        {d.tur === 'yok' ? 'Aktarılmadı' : d.tur === 'tam' ? 'Aktarıldı ' + yerelGun(d.tarih) : 'Kısmen (' + d.adet + '/' + f.zAdet + ') ' + yerelGun(d.tarih)}
+                        {d.tur === 'yok' ? 'Aktarılmadı' : d.tur === 'tam' ? 'Aktarıldı ' + gunMetni(d.tarih) : 'Kısmen (' + d.adet + '/' + f.zAdet + ') ' + gunMetni(d.tarih)}
                       </span>
                     </td>
                     <td>

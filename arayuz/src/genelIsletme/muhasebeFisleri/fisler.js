@@ -3,6 +3,7 @@
 import { sayiyaCevir, yuvarla2, oranEtiketi } from '../sayilar.js';
 import { hesapPlani, kalemHesabi, subeAdi, subeKodu, VARSAYILAN_FIS } from '../ayarlar.js';
 import { sifirTutarliMi } from '../zRaporu.js';
+import { anGunu } from '../../uygulamaKabugu/tarihler.js';
 import { donemAdi, gunMetni, sonGun } from '../../uygulamaKabugu/tarihler.js';
 import { bellekli } from '../../uygulamaKabugu/bellek.js';
 
@@ -227,5 +228,5 @@ export function fisAktarimDurumu(fis, kayitlar) {
     const t = String(k.aktarim.tarih ?? '');
     if (t > tarih) tarih = t;
   }
-  return { tur: adet === 0 ? 'yok' : adet >= anahtarlar.size ? 'tam' : 'kismi', tarih: tarih.slice(0, 10), adet };
+  return { tur: adet === 0 ? 'yok' : adet >= anahtarlar.size ? 'tam' : 'kismi', tarih: anGunu(tarih), adet };
 }

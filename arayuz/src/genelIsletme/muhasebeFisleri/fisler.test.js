@@ -1,8 +1,9 @@
-import { describe, it, expect } from 'vitest';
+import { describe, it, expect, beforeEach, afterEach } from 'vitest';
 import { fisleriOlustur, aciklamaDoldur, fisAktarimDurumu } from './fisler.js';
 import { ayarlariNormallestir } from '../ayarlar.js';
 import { kdvHesapla, sifirTutarliMi } from '../zRaporu.js';
 import { yuvarla2 } from '../sayilar.js';
+import { aktarimRozeti } from '../kancalar.js';
 
 const ayarlar = ayarlariNormallestir({
   firmaAdi: 'Örnek Gıda',
@@ -129,6 +130,28 @@ describe('fisleriOlustur', () => {
   it('a given series number wins for every voucher', () => {
     const f = fisleriOlustur([tek, z('KD123', 'k', '2025-03-05', '4', [['k20', 20, 12]])], ayarlar, { gruplama: 'z', seriNo: ' A ' });
     expect(f.map((x) => x.seriNo)).toEqual(['A', 'A']);
+  });
+});
+
+describe('the export date is the local day', () => {
+  let tz;
+  beforeEach(() => {
+    tz = process.env.TZ;
+    process.env.TZ = 'Europe/Istanbul';
+  });
+  afterEach(() => {
+    if (tz === undefined) delete process.env.TZ;
+    else process.env.TZ = tz;
+  });
+  it.each([
+    ['2026-12-16T23:49:00.000Z', '2026-12-17'], // 02:49 Turkish time
+    ['2026-12-16T20:59:59.999Z', '2026-12-16'],
+    ['2026-12-16T21:00:00.000Z', '2026-12-17'],
+    ['2026-12-17', '2026-12-17'],
+  ])('export at %s: the voucher screen says %s, as the list does', (tarih, gun) => {
+    const k = { anahtar: 'a', nakit: 5, pos: 0, kalemler: [{ tutar: 5 }], aktarim: { tarih, dosya: 'x.xls' } };
+    expect(fisAktarimDurumu({ anahtarlar: ['a'] }, [k]).tarih).toBe(gun);
+    expect(aktarimRozeti(k, (g) => g).metin).toBe('Aktarıldı ' + gun);
   });
 });
 

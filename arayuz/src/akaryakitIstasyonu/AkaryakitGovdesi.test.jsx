@@ -120,12 +120,12 @@ describe('Z raporu ve bağlı fiş', { timeout: 30000 }, () => {
     await yaz('[aria-label="Motorin faturaya dönüşen miktar"]', '50');
     await yaz('[aria-label="Motorin faturaya dönüşen tutar"]', '2000');
     await yaz('#zr-fis-musteri', ' Deniz Petrol ');
-    await yaz('#zr-fis-plaka', '34  abc 12 ');
+    await yaz('#zr-fis-plaka', '34  bic 12 ');
     await tikla('Fatura fişini kaydet');
     const f = belge(k, 'f_f1_fisler-' + YIL + '.json');
     expect(f).toHaveLength(1);
-    expect(f[0]).toMatchObject({ sicilNo: '0132', zNo: '41', cinsi: 'Motorin', miktar: 50, tutar: 2000, musteri: 'Deniz Petrol', plaka: '34 ABC 12' });
-    expect(belge(k, 'f_f1_musteriler.json')).toEqual([{ ad: 'Deniz Petrol', plakalar: ['34 ABC 12'] }]);
+    expect(f[0]).toMatchObject({ sicilNo: '0132', zNo: '41', cinsi: 'Motorin', miktar: 50, tutar: 2000, musteri: 'Deniz Petrol', plaka: '34 BIC 12' });
+    expect(belge(k, 'f_f1_musteriler.json')).toEqual([{ ad: 'Deniz Petrol', plakalar: ['34 BIC 12'] }]);
 
     await ciz(k, 'giris', kayitlar);
     const motorin = hucreler().find((h) => h[4] === 'Motorin');

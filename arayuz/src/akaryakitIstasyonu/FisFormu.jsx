@@ -6,7 +6,7 @@ import { gecersizFormulVarMi } from '../genelIsletme/sayilar.js';
 import { okcBul, okcCinsleri } from './ayarlar.js';
 import { zNolari } from './net.js';
 import { fisleriOlustur } from './fisler.js';
-import { plakaOnerileri, plakaSahibi } from './musteriler.js';
+import { plakaOnerileri, plakaSahibi, plakaHarfleri } from './musteriler.js';
 import { useKaydetKisayolu } from './kancalar.js';
 import { FORMUL_HATASI } from './ZRaporuFormu.jsx';
 import { FormDugmeleri, DuzenlemeSeridi, KayitFormu, SecimAlani, OneriliGirdi, okcSecenekleri } from './ListeParcalari.jsx';
@@ -124,7 +124,7 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
   };
 
   const plakaYaz = (v) => {
-    const buyuk = v.toLocaleUpperCase('tr-TR');
+    const buyuk = plakaHarfleri(v);
     setForm((f) => {
       const sahip = !f.musteri.trim() ? plakaSahibi(musteriler, buyuk) : '';
       return { ...f, plaka: buyuk, musteri: sahip || f.musteri };

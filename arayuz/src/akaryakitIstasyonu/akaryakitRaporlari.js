@@ -6,6 +6,7 @@ import { raporGrupAnahtari } from '../uygulamaKabugu/tabloBantlari.js';
 import { anaCins, okcBul, subeBul, okcSubeAdi } from './ayarlar.js';
 import { satirHesabi } from './netBellegi.js';
 import { karsilastir } from './metin.js';
+import { plakaNormallestir } from './musteriler.js';
 import { bellekli } from '../uygulamaKabugu/bellek.js';
 
 // "Z Raporu Detayı (tüm sütunlar)" names its file "Z Raporu Detayı", as the general reports do.
@@ -188,7 +189,7 @@ function tutanakSatirlari(fisler, tumFisler) {
   return seciliSira(fisler, tumFisler).map((f, i) => {
     const miktar = sayiyaCevir(f.miktar);
     const tutar = sayiyaCevir(f.tutar);
-    const plaka = yazi(f.plaka).trim() || yazi(f.musteri).trim();
+    const plaka = plakaNormallestir(f.plaka) || yazi(f.musteri).trim();
     return [i + 1, yazi(f.tarih), yazi(f.sicilNo), yazi(f.zNo), yazi(f.fisNo), plaka, yazi(f.cinsi), miktar, miktar > 0 ? yuvarla2(tutar / miktar) : 0, tutar];
   });
 }

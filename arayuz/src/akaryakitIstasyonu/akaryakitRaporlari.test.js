@@ -130,11 +130,11 @@ describe('akaryakitRaporu', () => {
     const rnd = (n) => ((tohum = (tohum * 1103515245 + 12345) % 2147483648) % n);
     const sec = (l) => l[rnd(l.length)];
     // few dates, registers and numbers, so that ties abound; numbers as text, blank or messy;
-    // the plate carries the slip's id into the record
+    // the plate carries the slip's id into the record (upper-cased there, as every plate)
     const yil = Array.from({ length: 400 }, (_, i) =>
       fis('y' + i, sec(['0132', '0340', '132', '0015']), sec(['2026-03-01', '2026-03-02', '2026-02-28']), sec(['12', '9', '', '012', ' 7']), 'Benzin', 1, 10, { fisNo: sec(['1', '2', '10', '', '2,5', 'x']), plaka: 'y' + i }),
     );
-    const beklenen = (l) => l.map((f, i) => ({ f, i })).sort((a, b) => tutanakSirasi(a.f, b.f) || a.i - b.i).map(({ f }) => f.plaka);
+    const beklenen = (l) => l.map((f, i) => ({ f, i })).sort((a, b) => tutanakSirasi(a.f, b.f) || a.i - b.i).map(({ f }) => f.plaka.toUpperCase());
     for (let deneme = 0; deneme < 30; deneme++) {
       const secim = yil.filter(() => rnd(3) > 0);
       if (deneme % 5 === 4) secim.splice(rnd(secim.length), 0, fis('dis', '0132', '2026-03-01', '9', 'Benzin', 1, 10, { fisNo: '1', plaka: 'dış' }));

@@ -205,7 +205,7 @@ describe('line checks', () => {
       tarih: '2026-03-14', sicilNo: '0555', zNo: '12', cinsi: 'Motorin 2', miktar: 10.56, tutar: 1234.57, subeId: 'merkez',
       fisNo: '77', plaka: '34 AB 123', musteri: 'İnci Ltd', aciklama: 'not',
     });
-    expect(cozulen[1].aday).toMatchObject({ cinsi: 'LPG', subeId: '', plaka: 'İSTANBUL', miktar: 5, tutar: 50 });
+    expect(cozulen[1].aday).toMatchObject({ cinsi: 'LPG', subeId: '', plaka: 'ISTANBUL', miktar: 5, tutar: 50 });
     expect(aktarimYillari([...cozulen, { aday: { tarih: '2025-12-31' } }, { aday: null }])).toEqual(['2025', '2026']);
   });
 });

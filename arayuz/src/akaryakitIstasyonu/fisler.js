@@ -1,5 +1,5 @@
 // Invoice slips: building them from the form, merging lists and the list's selection.
-import { sayiyaCevir } from '../genelIsletme/sayilar.js';
+import { sayiyaCevir, yuvarla2 } from '../genelIsletme/sayilar.js';
 import { plakaNormallestir } from './musteriler.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 
@@ -38,8 +38,9 @@ export function fisleriOlustur({ form, cinsler, degerler, duzenlenen, yeniId }) 
   const sonuc = [];
   for (const cinsi of cinsler || []) {
     const d = (degerler && degerler[cinsi]) || {};
-    const miktar = sayiyaCevir(d.miktar);
-    const tutar = sayiyaCevir(d.tutar);
+    // Rounded as every stored amount: =1000/3 is 333,33, not 333,333…
+    const miktar = yuvarla2(sayiyaCevir(d.miktar));
+    const tutar = yuvarla2(sayiyaCevir(d.tutar));
     if (miktar === 0 && tutar === 0) continue;
     sonuc.push({
       id: duzenlenen && duzenlenen.cinsi === cinsi ? duzenlenen.id : yeniId(),

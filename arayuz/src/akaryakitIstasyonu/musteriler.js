@@ -2,19 +2,24 @@
 // and the pairs of names that look like one customer written twice.
 import { aramaMetni, karsilastir } from './metin.js';
 
-// One form everywhere: trimmed, upper case by Turkish rules, one blank between groups.
-export function plakaNormallestir(plaka) {
-  const s = String(plaka ?? '').trim().replace(/\s+/g, ' ');
-  // Plain ASCII differs from the Turkish upper case only in the dotted I; the locale-aware
-  // call is slow over the tens of thousands of lines of an imported file.
-  return /^[\x00-\x7f]*$/.test(s) ? s.replace(/i/g, 'İ').toUpperCase() : s.toLocaleUpperCase('tr-TR');
+// Plates are upper-cased without Turkish rules: "i" becomes "I", and a stored "İ" (written so
+// by an earlier version) reads as "I", so one vehicle has one spelling.
+export function plakaHarfleri(metin) {
+  return String(metin ?? '').toUpperCase().replace(/I\u0307|İ/g, 'I');
 }
+
+// One form everywhere: trimmed, upper case, one blank between groups.
+export function plakaNormallestir(plaka) {
+  return plakaHarfleri(String(plaka ?? '').trim().replace(/\s+/g, ' '));
+}
+
+const plakaListesi = (plakalar) => [...new Set((Array.isArray(plakalar) ? plakalar : []).map(plakaNormallestir).filter(Boolean))];
 
 export function musterileriSirala(liste) {
   return liste.slice().sort((a, b) => karsilastir(a.ad, b.ad));
 }
 
-const kopya = (m) => ({ ad: m.ad, plakalar: (m.plakalar || []).slice() });
+const kopya = (m) => ({ ad: m.ad, plakalar: plakaListesi(m.plakalar) });
 
 export function musteriHatirla(liste, ad, plaka) {
   const a = String(ad ?? '').trim();
@@ -72,7 +77,7 @@ export function musteriSil(liste, ad) {
 
 export function plakaSil(liste, ad, plaka) {
   return (liste || [])
-    .map((m) => (m.ad === ad ? { ad: m.ad, plakalar: m.plakalar.filter((p) => p !== plaka) } : kopya(m)))
+    .map((m) => (m.ad === ad ? { ad: m.ad, plakalar: plakaListesi(m.plakalar).filter((p) => p !== plakaNormallestir(plaka)) } : kopya(m)))
     .filter((m) => m.ad || m.plakalar.length);
 }
 
@@ -83,7 +88,7 @@ export function musterileriBirlestir(kayitli, gelen) {
     if (!g || typeof g !== 'object') continue;
     const k = aramaMetni(g.ad);
     const var_ = dizin.get(k);
-    const plakalar = [...new Set((Array.isArray(g.plakalar) ? g.plakalar : []).map(plakaNormallestir).filter(Boolean))];
+    const plakalar = plakaListesi(g.plakalar);
     if (var_) {
       for (const p of plakalar) if (!var_.plakalar.includes(p)) var_.plakalar.push(p);
     } else {
@@ -156,15 +161,15 @@ export function musteriIstatistikleri(fisler) {
 export function plakaOnerileri(liste, musteri) {
   const m = String(musteri ?? '').trim();
   const giris = m ? (liste || []).find((x) => x.ad && aramaMetni(x.ad) === aramaMetni(m)) : (liste || []).find((x) => !x.ad);
-  if (giris && giris.plakalar.length) return giris.plakalar.slice();
+  if (giris && plakaListesi(giris.plakalar).length) return plakaListesi(giris.plakalar);
   const set = new Set();
-  for (const x of liste || []) for (const p of x.plakalar || []) set.add(p);
+  for (const x of liste || []) for (const p of plakaListesi(x.plakalar)) set.add(p);
   return [...set].sort(karsilastir);
 }
 
 export function plakaSahibi(liste, plaka) {
   const p = plakaNormallestir(plaka);
   if (!p) return '';
-  const m = (liste || []).find((x) => x.ad && (x.plakalar || []).includes(p));
+  const m = (liste || []).find((x) => x.ad && plakaListesi(x.plakalar).includes(p));
   return m ? m.ad : '';
 }

@@ -3,6 +3,8 @@ import {
   benzerAdlar, adKoku, plakaNormallestir, musteriHatirla, musteriYenidenAdlandir, fislerdeMusteriDegistir,
   musterileriBirlestir, plakaSil, plakaOnerileri, plakaSahibi, yenidenAdlandirmaMesaji,
 } from './musteriler.js';
+import { fisleriOlustur } from './fisler.js';
+import { baslikSatiriBul, satirlariCoz } from './fisAktarimi.js';
 
 describe('benzer adlar', () => {
   it.each([
@@ -29,9 +31,11 @@ describe('plakalar', () => {
   it.each([
     ['  34 abc 12 ', '34 ABC 12'],
     ['34\tabc   12', '34 ABC 12'],
-    ['06 cik 1', '06 CİK 1'],
+    ['06 cik 1', '06 CIK 1'],
     ['35 ığş 9', '35 IĞŞ 9'],
-    ['07 İi ıI', '07 İİ II'],
+    ['07 İi ıI', '07 II II'],
+    ['35 BİT 1', '35 BIT 1'],
+    ['35 bi\u0307t 1', '35 BIT 1'],
     ['', ''],
     [null, ''],
   ])('%j → %j', (g, c) => expect(plakaNormallestir(g)).toBe(c));
@@ -86,5 +90,34 @@ describe('yeniden adlandırma ve birleştirme', () => {
     expect(s).toEqual([{ ad: 'Ada', plakalar: ['07 C 3'] }, { ad: 'DENİZ PETROL', plakalar: ['34 A 1', '35 B 2'] }]);
     s[0].plakalar.push('X');
     expect(gelenPlakalar).toEqual(['07 C 3']);
+  });
+});
+
+// One vehicle, one spelling: the slip form, the import and the memory upper-case a plate the
+// same way ("i" becomes "I"), and a plate stored with "İ" by an earlier version still finds its owner.
+describe('plaka kuralı form, içe aktarma ve hafızada aynı', () => {
+  const AYARLAR = { subeler: [{ id: 'm', kod: 'MRK', ad: 'Merkez' }], okcs: [{ sicilNo: '0132', subeId: 'm', cinsler: ['Motorin'] }] };
+  const formdan = (plaka) => fisleriOlustur({ form: { sicilNo: '0132', tarih: '2026-03-05', zNo: '7', plaka }, cinsler: ['Motorin'], degerler: { Motorin: { tutar: '10' } }, yeniId: () => 'y' })[0].plaka;
+  const dosyadan = (plaka) => {
+    const satirlar = [['Tarih', 'Z-Seri', 'Z-No', 'Plaka', 'Cinsi', 'Tutar'], ['14.03.2026', '0132', '7', plaka, 'Motorin', '10']];
+    return satirlariCoz(satirlar, 0, baslikSatiriBul(satirlar).eslesme, AYARLAR)[0].aday.plaka;
+  };
+  const hafizadan = (plaka) => musteriHatirla([], 'Ada', plaka)[0].plakalar[0];
+  it.each([
+    ['35 bit 1', '35 BIT 1'],
+    ['  35  BİT 1 ', '35 BIT 1'],
+    ['06 çığ 9', '06 ÇIĞ 9'],
+    ['34 ABC 12', '34 ABC 12'],
+  ])('%j → %j her yolda', (yazilan, beklenen) => {
+    expect([formdan(yazilan), dosyadan(yazilan), hafizadan(yazilan)]).toEqual([beklenen, beklenen, beklenen]);
+  });
+
+  it('"İ" ile saklanmış plaka "I" okunur: sahibi bulunur, aynı plaka ikinci kez eklenmez', () => {
+    const eski = [{ ad: 'Ada', plakalar: ['35 BİT 1'] }];
+    expect(plakaSahibi(eski, '35 bit 1')).toBe('Ada');
+    expect(musteriHatirla(eski, 'Ada', '35 bit 1')).toEqual([{ ad: 'Ada', plakalar: ['35 BIT 1'] }]);
+    expect(plakaOnerileri(eski, 'Ada')).toEqual(['35 BIT 1']);
+    expect(plakaSil(eski, 'Ada', '35 BİT 1')).toEqual([{ ad: 'Ada', plakalar: [] }]);
+    expect(musterileriBirlestir(eski, [{ ad: 'ada', plakalar: ['35 BIT 1'] }])).toEqual([{ ad: 'Ada', plakalar: ['35 BIT 1'] }]);
   });
 });

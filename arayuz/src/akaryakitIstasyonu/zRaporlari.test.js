@@ -90,7 +90,7 @@ describe('fatura fişleri', () => {
   it('formdan fiş: değeri olan cinslere, düzenlenen cinste eski id; plaka tek biçimde', () => {
     let n = 0;
     const f = fisleriOlustur({
-      form: { subeId: 's', sicilNo: '0132', tarih: '2026-03-05', zNo: '7', fisNo: ' 6 ', musteri: ' Ada ', plaka: ' 34  abc 12', aciklama: ' FTR1 ' },
+      form: { subeId: 's', sicilNo: '0132', tarih: '2026-03-05', zNo: '7', fisNo: ' 6 ', musteri: ' Ada ', plaka: ' 35  bit 12', aciklama: ' FTR1 ' },
       cinsler: ['Benzin', 'Motorin', 'LPG'],
       degerler: { Benzin: { miktar: '10', tutar: '' }, Motorin: { miktar: '0', tutar: '0' }, LPG: { tutar: '1.453,05' } },
       duzenlenen: { id: 'eski', cinsi: 'LPG' },
@@ -98,9 +98,19 @@ describe('fatura fişleri', () => {
     });
     expect(f.map((x) => [x.id, x.cinsi, x.miktar, x.tutar])).toEqual([['y1', 'Benzin', 10, 0], ['eski', 'LPG', 0, 1453.05]]);
     expect(Object.keys(f[0])).toEqual(['id', 'subeId', 'sicilNo', 'tarih', 'zNo', 'cinsi', 'miktar', 'tutar', 'fisNo', 'musteri', 'plaka', 'aciklama']);
-    expect(f[0]).toMatchObject({ fisNo: '6', musteri: 'Ada', plaka: '34 ABC 12', aciklama: ' FTR1 ' });
+    expect(f[0]).toMatchObject({ fisNo: '6', musteri: 'Ada', plaka: '35 BIT 12', aciklama: ' FTR1 ' });
     expect(fisSilmeAyrintisi(f[0])).toBe('05.03.2026 · fiş no 6');
     expect(fisSilmeAyrintisi({ tarih: '2026-03-05', fisNo: '' })).toBe('05.03.2026');
+  });
+
+  it.each([
+    [{ tutar: '=1000/3' }, 0, 333.33],
+    [{ miktar: '=100/7', tutar: '=2000/3+0,005' }, 14.29, 666.67],
+    [{ miktar: '10,555', tutar: '1.453,055' }, 10.56, 1453.06],
+    [{ miktar: '=0,001', tutar: '=0,004' }, null, null],
+  ])('formdan fiş: %j yuvarlanmış saklanır', (deger, miktar, tutar) => {
+    const f = fisleriOlustur({ form: { sicilNo: '0132', tarih: '2026-03-05', zNo: '7' }, cinsler: ['LPG'], degerler: { LPG: deger }, yeniId: () => 'y' });
+    expect(f.map((x) => [x.miktar, x.tutar])).toEqual(miktar === null ? [] : [[miktar, tutar]]);
   });
 
   it('fiş listesi süzgeçleri', () => {

@@ -33,6 +33,23 @@ function hataHucreleriniYaz(sayfa) {
   }
 }
 
+// Days from 1 January 1900 to 1 January 1904 in the spreadsheet count (its 29 February 1900
+// included). A workbook in the 1904 date system counts its dates from 1904: read as they are,
+// they would fall four years early; shifted here, every date cell reads in the 1900 count.
+const GUN_1904 = 1462;
+
+// The formats go once read: with them the line reader would hand out date objects, not numbers.
+function tarihleri1900eCevir(XLSX, sayfa, tarih1904) {
+  for (const satir of sayfa['!data'] || []) {
+    if (!satir) continue;
+    for (const h of satir) {
+      if (!h || h.z === undefined) continue;
+      if (tarih1904 && h.t === 'n' && XLSX.SSF.is_date(h.z)) h.v += GUN_1904;
+      delete h.z;
+    }
+  }
+}
+
 // A compound file shorter than its own header is no workbook (the reader would take it for text).
 const BILESIK_BASLIK = 512;
 
@@ -48,7 +65,8 @@ export function kitapSatirlariOku(XLSX, veri, enCok) {
     if (bilesikDosyaMi(b) && b.length < BILESIK_BASLIK) throw new Error('dosya eksik');
     // Only the first sheet is parsed. Cell text stays on: an error SheetJS has no code for
     // (#SPILL!) keeps its text only there.
-    const secenek = { type: 'array', cellDates: false, cellFormula: false, cellHTML: false, dense: true, sheets: 0 };
+    // The number formats are kept to tell the date cells of a 1904 workbook.
+    const secenek = { type: 'array', cellDates: false, cellNF: true, cellFormula: false, cellHTML: false, dense: true, sheets: 0 };
     if (enCok) secenek.sheetRows = enCok + 2;
     kitap = XLSX.read(b, secenek);
   } catch (e) {
@@ -60,6 +78,7 @@ export function kitapSatirlariOku(XLSX, veri, enCok) {
   const sayfa = ad ? kitap.Sheets[ad] : null;
   if (!sayfa || !sayfa['!ref']) return [];
   hataHucreleriniYaz(sayfa);
+  tarihleri1900eCevir(XLSX, sayfa, Boolean(kitap.Workbook && kitap.Workbook.WBProps && kitap.Workbook.WBProps.date1904));
   const aralik = XLSX.utils.decode_range(sayfa['!ref']);
   const satirlar = XLSX.utils.sheet_to_json(sayfa, { header: 1, raw: true, defval: '', blankrows: true });
   if (!satirlar.length) return [];

@@ -86,6 +86,21 @@ describe('file bytes', () => {
     }
   });
 
+  it('a workbook in the 1904 date system reads its dates on the right day; numbers stay as they are', async () => {
+    for (const tur of ['xlsx', 'biff8']) {
+      for (const d1904 of [true, false]) {
+        const sayfa = XLSX.utils.aoa_to_sheet([KITAP[0], [new Date(Date.UTC(2026, 2, 14)), '0132', 7, 'Motorin', 1462, 472.5, '']], { date1904: d1904 });
+        const kitap = XLSX.utils.book_new();
+        XLSX.utils.book_append_sheet(kitap, sayfa, 'Fişler');
+        kitap.Workbook = { WBProps: { date1904: d1904 } };
+        const satirlar = await dosyaSatirlari(new Uint8Array(XLSX.write(kitap, { type: 'array', bookType: tur })));
+        const b = baslikSatiriBul(satirlar);
+        const [s] = satirlariCoz(satirlar, b.baslikIndeksi, b.eslesme, AYARLAR);
+        expect([tur, d1904, s.aday && s.aday.tarih, s.aday && s.aday.miktar, satirlar[1][0]]).toEqual([tur, d1904, '2026-03-14', 1462, 46095]);
+      }
+    }
+  });
+
   it('keeps sheet row numbers when the used range starts lower down', async () => {
     const asagida = XLSX.utils.aoa_to_sheet(KITAP, { origin: 'A4' });
     asagida['!ref'] = 'A4:G7';

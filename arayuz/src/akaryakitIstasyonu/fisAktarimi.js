@@ -138,7 +138,8 @@ const BINLIK_NOKTALI = /^-?[1-9]\d{0,2}(?:\.\d{3})+$/;
 export function sayiCoz(deger) {
   if (typeof deger === 'number') return Number.isFinite(deger) ? deger : null;
   if (deger !== null && deger !== undefined && typeof deger !== 'string') return null;
-  const s = hucreMetni(deger).replace(/\s+/g, '').replace(/(?:tl|₺)$/i, '');
+  // The lira sign may stand before the amount too ("₺1.453,05", "-₺12,50").
+  const s = hucreMetni(deger).replace(/\s+/g, '').replace(/(?:tl|₺)$/i, '').replace(/^(-?)(?:tl|₺)/i, '$1');
   if (s === '') return 0;
   if (!/^-?[\d.,]+$/.test(s) || !/\d/.test(s)) return null;
   // Two decimal marks, or a point after the comma ("1,234.50"), would be read as a wrong amount
@@ -151,6 +152,23 @@ export function sayiCoz(deger) {
 const ADAY_ANAHTARLARI = Object.freeze(['tarih', 'sicilNo', 'zNo', 'cinsi', 'miktar', 'tutar', 'subeId', 'fisNo', 'plaka', 'musteri', 'aciklama']);
 const SECIMLI_ALANLAR = ['fisNo', 'plaka', 'musteri', 'aciklama'];
 const tirnakli = (s) => '“' + s + '”';
+
+// A spreadsheet turns the serial "0132" into the number 132: a serial of digits alone finds the
+// one register it equals once leading zeros are ignored (two such registers: none).
+function sayisalSicil(ayarlar, sicilNo) {
+  if (!/^\d+$/.test(sicilNo)) return null;
+  const sade = sicilNo.replace(/^0+(?=\d)/, '');
+  const adaylar = ((ayarlar && ayarlar.okcs) || []).filter((o) => {
+    const s = hucreMetni(o && o.sicilNo);
+    return /^\d+$/.test(s) && s.replace(/^0+(?=\d)/, '') === sade;
+  });
+  return adaylar.length === 1 ? adaylar[0] : null;
+}
+
+// Fuel costs some tens of liras a litre; a price far outside this says the quantity was misread
+// (45.678 taken for forty-five thousand litres) or typed in another unit.
+export const LITRE_FIYATI_ALT = 1;
+export const LITRE_FIYATI_UST = 1000;
 
 // A file repeats its dates, registers, kinds and amounts line after line; each distinct text is
 // read once per file (the web engine's regular expressions are slow).
@@ -173,7 +191,7 @@ function bellekOlustur(ayarlar) {
     sayi: ezber(sayiCoz),
     kimlik: ezber(baslikKimligi),
     plaka: ezber(plakaNormallestir),
-    okc: ezber((sicilNo) => okcBul(ayarlar, sicilNo)),
+    okc: ezber((sicilNo) => okcBul(ayarlar, sicilNo) || sayisalSicil(ayarlar, sicilNo)),
     // the register's kinds by header key; the first of equal keys wins
     cinsler(okc) {
       let m = cinsler.get(okc);
@@ -234,11 +252,21 @@ function satirCoz(satir, indeks, eslesme, ayarlar, eslenen, b = bellekOlustur(ay
     else if (tutar === 0) uyarilar.push('Tutar boş; yalnız miktar düşülür');
 
     const fiyatMetni = hucreMetni(hucre('birimFiyat'));
+    let fiyatUyarisi = false;
     if (fiyatMetni !== '') {
       const fiyat = b.sayi(hucre('birimFiyat'));
       if (fiyat === null) uyarilar.push('Birim fiyat okunamadı: ' + tirnakli(fiyatMetni) + '; kontrol edilmedi');
       else if (fiyat > 0 && miktar > 0 && Math.abs(miktar * fiyat - tutar) > 1) {
         uyarilar.push('Miktar × birim fiyat = ' + tutarYaz(miktar * fiyat) + ', tutar ' + tutarYaz(tutar) + '; tutar esas alınır');
+        fiyatUyarisi = true;
+      }
+    }
+    if (!fiyatUyarisi && miktar > 0 && tutar > 0) {
+      const litreFiyati = tutar / miktar;
+      if (litreFiyati < LITRE_FIYATI_ALT || litreFiyati > LITRE_FIYATI_UST) {
+        uyarilar.push(
+          'Litre fiyatı ' + tutarYaz(litreFiyati) + '\u00a0₺ çıkıyor (tutar ÷ miktar); miktarın (' + tutarYaz(miktar) + ' L) doğru okunduğunu kontrol edin',
+        );
       }
     }
   }
@@ -247,7 +275,7 @@ function satirCoz(satir, indeks, eslesme, ayarlar, eslenen, b = bellekOlustur(ay
     ? null
     : {
         tarih,
-        sicilNo,
+        sicilNo: okc.sicilNo,
         zNo,
         cinsi,
         miktar,
@@ -327,12 +355,15 @@ export function fisEslestirici(fisler) {
 
 const zAnahtari = (sicilNo, tarih, zNo) => yoksaBos(sicilNo) + '__' + yoksaBos(tarih) + '__' + hucreMetni(zNo);
 
+// Z reports by key (Z number trimmed) → the Z number as the row stores it: the slip takes that
+// spelling, since the net counts a slip against a row only on an exact match.
 function yilHazirla(veri) {
-  const zler = new Set();
+  const zler = new Map();
   const gunluk = new Map();
   for (const r of (veri && veri.zSatirlari) || []) {
     if (!r) continue;
-    zler.add(zAnahtari(r.sicilNo, r.tarih, r.zNo));
+    const a = zAnahtari(r.sicilNo, r.tarih, r.zNo);
+    if (!zler.has(a)) zler.set(a, r.zNo);
     const g = r.sicilNo + '__' + r.tarih;
     if (!gunluk.has(g)) gunluk.set(g, new Set());
     gunluk.get(g).add(hucreMetni(r.zNo));
@@ -357,7 +388,7 @@ export function* aktarimPlaniParcali(cozulenler, yillar, { yeniId = yeniKimlik, 
     const hatalar = (s.hatalar || []).slice();
     const uyarilar = (s.uyarilar || []).slice();
     let islem = null;
-    const aday = s.aday;
+    let aday = s.aday;
     if (aday && !hatalar.length) {
       const yil = aday.tarih.slice(0, 4);
       if (!hazir.has(yil)) hazir.set(yil, yilHazirla(yillar && yillar[yil]));
@@ -369,6 +400,8 @@ export function* aktarimPlaniParcali(cozulenler, yillar, { yeniId = yeniKimlik, 
             (o && o.size ? ' (o gün girili Z-No: ' + [...o].sort(karsilastir).join(', ') + ')' : ''),
         );
       } else {
+        const zNo = y.zler.get(zAnahtari(aday.sicilNo, aday.tarih, aday.zNo));
+        if (zNo !== aday.zNo) aday = { ...aday, zNo };
         const bulunan = y.eslestirici.bul(aday);
         if (bulunan !== null) {
           const eski = y.kopya[bulunan];

@@ -5,6 +5,7 @@ import {
   aktarimPlaniParcali, satirlariCozParcali, adimAdimCalistir, hataRaporuTablosu,
 } from './fisAktarimi.js';
 import { dosyaSatirlari } from './aktarimDosyasi.js';
+import { satirNeti } from './net.js';
 import { tabloSayfasi } from '../disaAktarmaYardimcilari/sayfa.js';
 
 const AYARLAR = {
@@ -136,6 +137,10 @@ describe('dates and numbers of a file', () => {
       ['1 234,50 TL', 1234.5],
       ['1 234,50tl', 1234.5],
       ['99,90 ₺', 99.9],
+      ['₺1.453,05', 1453.05],
+      ['₺ 1.453,05', 1453.05],
+      ['TL1.453,05', 1453.05],
+      ['-₺12,50', -12.5],
       ['0.500', 0.5],
       ['-0.500', -0.5],
       ['1.2345', 1.2345],
@@ -168,7 +173,14 @@ describe('line checks', () => {
     const cases = [
       [['14.03.2026', '0132', '7', '', '', 'Motorin', '10', '', '450'], [], []],
       [['', '', '', '', '', '', '', '', '', '', 'yalnız not'], ['Tarih boş', 'Z-Seri boş', 'Z-No boş', 'Miktar ve tutar boş'], []],
-      [['31.02.2026', '132', '7', '', '', 'Motorin', '1', '', '1'], ['Tarih okunamadı: “31.02.2026”', "Z-Seri “132” Ayarlar'daki ÖKC'lerle eşleşmiyor"], []],
+      [['31.02.2026', '1320', '7', '', '', 'Motorin', '1', '', '1'], ['Tarih okunamadı: “31.02.2026”', "Z-Seri “1320” Ayarlar'daki ÖKC'lerle eşleşmiyor"], []],
+      // a serial the spreadsheet made a number of, and the lira sign before the amount
+      [['14.03.2026', 132, '7', '', '', 'Motorin', '10', '', '₺450,00'], [], []],
+      [['14.03.2026', '0132', '7', '', '', 'Motorin', '10', '', 'TL 450'], [], []],
+      // a price per litre no fuel has: the quantity was likely misread
+      [['14.03.2026', '0132', '7', '', '', 'Motorin', '45.678', '', '1827,12'], [], ['Litre fiyatı 0,04\u00a0₺ çıkıyor (tutar ÷ miktar); miktarın (45.678,00 L) doğru okunduğunu kontrol edin']],
+      [['14.03.2026', '0132', '7', '', '', 'Motorin', '0,1', '', '450'], [], ['Litre fiyatı 4.500,00\u00a0₺ çıkıyor (tutar ÷ miktar); miktarın (0,10 L) doğru okunduğunu kontrol edin']],
+      [['14.03.2026', '0132', '7', '', '', 'Motorin', 45.678, '', 1827.12], [], []],
       [['14.03.2026', '0132', '7', '', '', 'LPG', '12a', '', '1,5,'], ["Cinsi “LPG” bu ÖKC'ye tanımlı değil (tanımlı: Benzin, Motorin)", 'Miktar okunamadı: “12a”', 'Tutar okunamadı: “1,5,”'], []],
       [['14.03.2026', '0999', '7', '', '', 'Motorin', '1', '', 'x'], ["Cinsi “Motorin” bu ÖKC'ye tanımlı değil (tanımlı: yok)", 'Tutar okunamadı: “x”'], []],
       [['14.03.2026', '0132', '7', '', '', '', '1', '', '1'], ['Cinsi boş'], []],
@@ -207,6 +219,24 @@ describe('line checks', () => {
     });
     expect(cozulen[1].aday).toMatchObject({ cinsi: 'LPG', subeId: '', plaka: 'ISTANBUL', miktar: 5, tutar: 50 });
     expect(aktarimYillari([...cozulen, { aday: { tarih: '2025-12-31' } }, { aday: null }])).toEqual(['2025', '2026']);
+  });
+});
+
+describe('a serial the spreadsheet made a number of', () => {
+  const satir = (sicil) => [BASLIK, ['14.03.2026', sicil, '7', '', '', 'LPG', '10', '', '250']];
+  const coz = (okcs, sicil) => {
+    const [s] = satirlariCoz(satir(sicil), 0, baslikSatiriBul([BASLIK]).eslesme, { subeler: [], okcs });
+    return s.aday ? s.aday.sicilNo : s.hatalar[0];
+  };
+  it.each([
+    [['0340'], 340, '0340'],
+    [['0340'], '340', '0340'],
+    [['0340', '340'], 340, '340'],
+    [['0340', '00340'], 340, "Z-Seri “340” Ayarlar'daki ÖKC'lerle eşleşmiyor"],
+    [['A340'], 340, "Z-Seri “340” Ayarlar'daki ÖKC'lerle eşleşmiyor"],
+    [['0'], '000', '0'],
+  ])('registers %j, cell %j → %s', (siciller, sicil, beklenen) => {
+    expect(coz(siciller.map((sicilNo) => ({ sicilNo, cinsler: ['LPG'] })), sicil)).toBe(beklenen);
   });
 });
 
@@ -265,6 +295,16 @@ function yillarVerisi(fisler2026 = [], fisler2025 = []) {
 }
 
 describe('the import plan', () => {
+  it('a slip for a stored Z number with blanks takes the row\'s spelling, so the net counts it', () => {
+    const satir = { sicilNo: '0132', tarih: '2026-03-14', zNo: '1147 ', cinsi: 'Motorin', miktarArti: 100, tutarArti: 4000, vatRateUsed: 20 };
+    const satirlar = [BASLIK, ['14.03.2026', '0132', '1147', '9', '', 'Motorin', '10', '', '400']];
+    const plan = planla(satirlar, { 2026: { zSatirlari: [satir], fisler: [] } });
+    expect(plan.satirlar.map((s) => [s.durum, s.islem])).toEqual([['tamam', 'ekle']]);
+    const fisler = plan.yeniListeler[2026];
+    expect(fisler.map((f) => f.zNo)).toEqual(['1147 ']);
+    expect(satirNeti(satir, fisler, { vatRate: 20 })).toMatchObject({ netMiktar: 90, netTutar: 3600 });
+  });
+
   const kayitli = {
     id: 'eski', sicilNo: '0132', tarih: '2026-03-14', zNo: '7', cinsi: 'Motorin', miktar: 3, tutar: 135, fisNo: '', plaka: '', musteri: 'Şahin Nakliyat', aciklama: 'elle', faturaNo: 'F-1', subeId: 'merkez',
   };

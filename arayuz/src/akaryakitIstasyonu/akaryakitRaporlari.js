@@ -82,18 +82,20 @@ function grupOzeti() {
   return { z: new Set(), miktar: 0, tutar: 0, tts: 0, utts: 0, test: 0, fatura: 0, netMiktar: 0, netTutar: 0, kdv: 0 };
 }
 
+// A group adds up its Z rows as "Muhasebe Aktarımı" and "Z Raporu Detayı" show them, each
+// rounded: summing unrounded values would let two reports of one period differ by a kuruş.
 function grubaEkle(g, r, n) {
   g.z.add(yazi(r.sicilNo) + '\u0000' + yazi(r.zNo));
   const d = n.dagilim;
-  g.miktar += d.toplam.miktar;
-  g.tutar += d.toplam.tutar;
-  g.tts += d.tts.tutar;
-  g.utts += d.utts.tutar;
-  g.test += d.test.tutar;
-  g.fatura += n.faturaTutar;
-  g.netMiktar += n.netMiktar;
-  g.netTutar += n.netTutar;
-  g.kdv += n.kdv;
+  g.miktar += yuvarla2(d.toplam.miktar);
+  g.tutar += yuvarla2(d.toplam.tutar);
+  g.tts += yuvarla2(d.tts.tutar);
+  g.utts += yuvarla2(d.utts.tutar);
+  g.test += yuvarla2(d.test.tutar);
+  g.fatura += yuvarla2(n.faturaTutar);
+  g.netMiktar += yuvarla2(n.netMiktar);
+  g.netTutar += yuvarla2(n.netTutar);
+  g.kdv += yuvarla2(n.kdv);
 }
 
 const grupDegerleri = (g) => [g.z.size, ...[g.miktar, g.tutar, g.tts, g.utts, g.test, g.fatura, g.netMiktar, g.netTutar, g.kdv].map(yuvarla2)];
@@ -313,12 +315,12 @@ export function akaryakitRaporu(tur, zSatirlari, fisler, tumFisler, ayarlar) {
         const g = m.get(t);
         const n = netler[i];
         g.z.add(yazi(r.sicilNo) + '\u0000' + yazi(r.zNo));
-        g.miktar += n.dagilim.toplam.miktar;
-        g.tutar += n.dagilim.toplam.tutar;
-        g.dusum += n.dagilim.toplam.tutar - n.netTutar;
-        g.netMiktar += n.netMiktar;
-        g.netTutar += n.netTutar;
-        g.kdv += n.kdv;
+        g.miktar += yuvarla2(n.dagilim.toplam.miktar);
+        g.tutar += yuvarla2(n.dagilim.toplam.tutar);
+        g.dusum += yuvarla2(n.dagilim.toplam.tutar) - yuvarla2(n.netTutar);
+        g.netMiktar += yuvarla2(n.netMiktar);
+        g.netTutar += yuvarla2(n.netTutar);
+        g.kdv += yuvarla2(n.kdv);
       });
       return {
         kolonlar: [tarihK('Tarih'), adetK('Z Raporu Sayısı'), tutarK('Brüt Miktar'), tutarK('Brüt Tutar'), tutarK('Toplam Düşüm (Tutar)'), tutarK('Net Miktar'), tutarK('Net Tutar'), tutarK('KDV Tutar')],

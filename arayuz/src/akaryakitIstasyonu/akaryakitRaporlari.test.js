@@ -289,3 +289,41 @@ describe('workbooks', () => {
     expect(akaryakitYazdirmaOzetleri(rapor('musteri')).map((o) => o.etiket)).toEqual(['Satır Sayısı', 'Toplam Miktar', 'Matrah Tutarı', 'KDV Tutarı', 'Toplam Tutar']);
   });
 });
+
+// A period entered by hand: the total row of every Z-row report shows the same kuruş for the
+// same quantity, the sum of the Z rows as "Muhasebe Aktarımı" shows them.
+describe('one period, one total', () => {
+  function uretec(tohum) {
+    let x = tohum >>> 0;
+    return () => {
+      x = (x + 0x6d2b79f5) >>> 0;
+      let t = Math.imul(x ^ (x >>> 15), x | 1);
+      t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+      return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+    };
+  }
+  const toplam = (tur, zler, f, ad) => {
+    const r = akaryakitRaporu(tur, zler, f, f, ayarlar);
+    return akaryakitToplamSatiri(r.kolonlar, r.satirlar)[r.kolonlar.findIndex((k) => k.ad === ad)];
+  };
+  it.each(Array.from({ length: 12 }, (_, i) => i + 1))('random period %i', (tohum) => {
+    const r = uretec(tohum * 104729);
+    const kuruslu = (en) => Math.round(r() * en * 100) / 100;
+    const cinsler = ['Benzin', 'Motorin', 'Motorin 2'];
+    const zler = [];
+    const f = [];
+    for (let gun = 1; gun <= 28; gun++) {
+      const tarih = '2026-03-' + String(gun).padStart(2, '0');
+      for (const sicilNo of ['0132', '0340']) {
+        for (const cinsi of sicilNo === '0340' ? ['LPG'] : cinsler) {
+          zler.push(z(sicilNo, tarih, String(gun), cinsi, [kuruslu(900), kuruslu(40000)], { ttsTutar: kuruslu(300), vatRateUsed: sicilNo === '0340' ? 10 : 20 }));
+          if (r() < 0.3) f.push(fis('f' + f.length, sicilNo, tarih, String(gun), cinsi, kuruslu(50), kuruslu(2000)));
+        }
+      }
+    }
+    for (const ad of ['Net Tutar', 'KDV Tutar', 'Net Miktar']) {
+      const beklenen = toplam('muhasebe', zler, f, ad);
+      expect([ad, ['detay', 'gunluk', 'okc', 'cins'].map((tur) => toplam(tur, zler, f, ad))]).toEqual([ad, [beklenen, beklenen, beklenen, beklenen]]);
+    }
+  });
+});

@@ -104,7 +104,8 @@ test('klavyeyle Z raporu, ona bağlı fiş, iki yılın fişlerini yeniden yazan
       aciklama: 'fiş formunda Z-No',
     });
     await tikla(o, '#zr-fis-no');
-    await tuslar(o, '6', ENTER, 'FTR2026000123', ENTER, 'deniz petrol', ENTER, '34 abc 12', ENTER);
+    // a plate is upper-cased without Turkish rules: "i" becomes "I"
+    await tuslar(o, '6', ENTER, 'FTR2026000123', ENTER, 'deniz petrol', ENTER, '34 bic 12', ENTER);
     assert.equal(await odaktaki(o), 'Benzin faturaya dönüşen miktar');
     await tuslar(o, ENTER, ENTER, '50', ENTER, '2000');
     await tuslar(o, [CTRL, ENTER]);
@@ -113,7 +114,7 @@ test('klavyeyle Z raporu, ona bağlı fiş, iki yılın fişlerini yeniden yazan
     assert.equal(f.length, 1);
     assert.deepEqual(
       [f[0].sicilNo, f[0].tarih, f[0].zNo, f[0].cinsi, f[0].miktar, f[0].tutar, f[0].fisNo, f[0].musteri, f[0].plaka, f[0].aciklama],
-      ['0132', bugun(), '41', 'Motorin', 50, 2000, '6', 'deniz petrol', '34 ABC 12', 'FTR2026000123'],
+      ['0132', bugun(), '41', 'Motorin', 50, 2000, '6', 'deniz petrol', '34 BIC 12', 'FTR2026000123'],
     );
     await kosulBekle(() => (satirHucreleri(o, '.zr-fis-listesi')).then((h) => h.length === 1), { aciklama: 'girilen fişler' });
     await ekranGoruntuleri(o, EKRAN, 'fatura-fisi');
@@ -159,7 +160,7 @@ test('klavyeyle Z raporu, ona bağlı fiş, iki yılın fişlerini yeniden yazan
     assert.equal(JSON.parse(yedek.dosyalar['f_p1_fisler-' + (YIL - 1) + '.json'])[0].musteri, 'deniz petrol', 'yedek eski adı tutar');
     assert.deepEqual(oku(k, 'f_p1_fisler-' + (YIL - 1) + '.json').map((x) => x.musteri), ['DENİZ PETROL', 'Ada Nakliyat']);
     assert.deepEqual(oku(k, 'f_p1_fisler-' + YIL + '.json').map((x) => x.musteri), ['DENİZ PETROL']);
-    assert.deepEqual(oku(k, 'f_p1_musteriler.json'), [{ ad: 'DENİZ PETROL', plakalar: ['35 B 2', '34 ABC 12'] }]);
+    assert.deepEqual(oku(k, 'f_p1_musteriler.json'), [{ ad: 'DENİZ PETROL', plakalar: ['35 B 2', '34 BIC 12'] }]);
   } finally {
     await o.kapat();
     await k.kapat();

@@ -134,6 +134,11 @@ async function resim(ad, { hazir, gorunecek } = {}) {
   // the card that holds `gorunecek`, from its heading
   if (gorunecek)
     await o.betik('var e = document.querySelector(arguments[0]); e = e && (e.closest(".vt-kart, section") || e); if (e) e.scrollIntoView({ block: "start" });', gorunecek);
+  // the test user's home lies in a temporary folder; a reader's is /home/<name>
+  await o.betik(
+    'var w = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT); for (var n; (n = w.nextNode()); ) if (n.nodeValue.indexOf(arguments[0]) >= 0) n.nodeValue = n.nodeValue.split(arguments[0]).join("/home/ayse");',
+    k.ev,
+  );
   // no focus ring and no passing toast in a picture
   await o.betik('if (document.activeElement && document.activeElement.blur) document.activeElement.blur();');
   await o.betik('[].forEach.call(document.querySelectorAll(".vt-bildirim__kapat"), function (b) { b.click(); });');

@@ -6,10 +6,12 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
+import { PROGRAM, bekle, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
 import { kaydediciKur } from './yardimci/kaydedici.mjs';
 import { TUS, tikla, tuslar } from './yardimci/etkilesim.mjs';
 
+// The two windows stay in build/e2e-cikti/sayfa-acilamaz for a person to look at.
+const CIKTI = path.join(path.dirname(PROGRAM), 'e2e-cikti', 'sayfa-acilamaz');
 const yil = new Date().getFullYear();
 const bugun = new Date().toISOString().slice(0, 10);
 
@@ -41,6 +43,12 @@ const acikPencere = (o) =>
   o.betik(`var p = document.querySelector('.vt-katman--onay:not([hidden]) .vt-pencere--onay');
     return p ? { baslik: p.querySelector('h2').textContent, metin: (p.querySelector('.vt-pencere__metin') || {}).textContent } : null;`);
 
+async function ekran(o, ad) {
+  fs.mkdirSync(CIKTI, { recursive: true });
+  await bekle(300);
+  fs.writeFileSync(path.join(CIKTI, ad + '.png'), await o.ekranGoruntusu());
+}
+
 async function raporuYazdir(o) {
   await tikla(o, '.vt-menu__oge', 'Raporlar');
   await tikla(o, '.zr-rapor-ekrani button', 'Yazdır');
@@ -63,6 +71,7 @@ test('yazdırma ve F1 varsayılan uygulama yokken dosyanın yerini Türkçe söy
         path.join(raporlar, rapor),
     });
     assert.match(fs.readFileSync(path.join(raporlar, rapor), 'utf8'), /Z Raporu Listesi/);
+    await ekran(o, 'yazdirma');
     await tikla(o, '.vt-pencere--onay button', 'Klasörü aç');
     await kosulBekle(() => acilanlar().length === 1, { aciklama: 'rapor klasörü' });
     assert.deepEqual(acilanlar(), [raporlar]);
@@ -75,6 +84,7 @@ test('yazdırma ve F1 varsayılan uygulama yokken dosyanın yerini Türkçe söy
     const m = /^Bu bilgisayarda bunu açacak bir uygulama tanımlı değil\. Kılavuzu bir web tarayıcısıyla açabilirsiniz\. Kılavuz şurada: (\/.+\/kilavuz\/index\.html)$/.exec(kilavuz.metin);
     assert.ok(m, kilavuz.metin);
     assert.ok(fs.statSync(m[1]).isFile());
+    await ekran(o, 'kilavuz');
     assert.doesNotMatch(JSON.stringify(await o.betik('return document.body.innerText;')), /No application|registered/);
     await tikla(o, '.vt-pencere--onay button', 'Klasörü aç');
     await kosulBekle(() => acilanlar().length === 2, { aciklama: 'kılavuz klasörü' });

@@ -141,10 +141,10 @@ test('yarıda kalan yeniden alma ne yapıldığını söyler; sonra aynı kimlik
 });
 
 test('eski klasör test evinin çöp kutusuna taşınır', SURE, async () => {
-  await tikla('.zr-eski-pencere .zr-eski-satirlar button', "Geri Dönüşüm Kutusu'na taşı");
-  await metinBekle('Eski klasör Geri Dönüşüm Kutusu\'na taşınsın mı?', '.vt-katman--onay');
-  await tikla('.vt-katman--onay button', "Geri Dönüşüm Kutusu'na taşı");
-  await bildirimBekle('Geri Dönüşüm Kutusu\'na taşındı.');
+  await tikla('.zr-eski-pencere .zr-eski-satirlar button', "Çöp Kutusu'na taşı");
+  await metinBekle('Eski klasör Çöp Kutusu\'na taşınsın mı?', '.vt-katman--onay');
+  await tikla('.vt-katman--onay button', "Çöp Kutusu'na taşı");
+  await bildirimBekle('Çöp Kutusu\'na taşındı.');
   const ilk = await o.betik('return document.querySelector(".vt-bildirim__metin").textContent;');
   const tasinan = ilk.startsWith('C:\\Selvora') ? 'Selvora' : 'Munelka';
   const cop = path.join(k.veriEvi, 'Trash');

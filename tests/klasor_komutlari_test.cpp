@@ -60,6 +60,17 @@ TEST_F(KlasorKomutlari, KilavuzKaynakKlasorunden) {
   ASSERT_TRUE(s) << s.error();
   EXPECT_EQ(*s, (depo / "kilavuz" / "index.html").string());
   EXPECT_EQ(acici.acilanlar, std::vector<std::string>{"yol:" + *s});
+
+  // No program for the page: the answer says where it lies; its folder opens on request.
+  acici.hata = "uygulama yok";
+  EXPECT_EQ(zr::kilavuz_ac(depo, acici), std::unexpected("uygulama yok. Kılavuz şurada: " + *s));
+  acici.hata.reset();
+  auto klasor = zr::kilavuz_ac(depo, acici, true);
+  ASSERT_TRUE(klasor) << klasor.error();
+  EXPECT_EQ(*klasor, (depo / "kilavuz").string());
+  EXPECT_EQ(acici.acilanlar.back(), "yol:" + *klasor);
+  acici.hata = "uygulama yok";
+  EXPECT_EQ(zr::kilavuz_ac(depo, acici, true), std::unexpected(std::string("uygulama yok")));
 }
 
 TEST_F(KlasorKomutlari, YazdirmaYirmiRaporTutar) {
@@ -83,7 +94,9 @@ TEST_F(KlasorKomutlari, YazdirmaYirmiRaporTutar) {
 
   // The same second writes the same name again; a failed opening keeps the report.
   acici.hata = "açılamadı";
-  EXPECT_EQ(zr::yazdirma_ac("ikinci", acici, an(1767323045)), std::unexpected(std::string("açılamadı")));
+  // The user is told where the report lies, path last, so the page can offer its folder.
+  EXPECT_EQ(zr::yazdirma_ac("ikinci", acici, an(1767323045)),
+            std::unexpected("açılamadı. Rapor şuraya kaydedildi: " + yeni.string()));
   EXPECT_EQ(oku(yeni), "ikinci");
 }
 
@@ -159,12 +172,15 @@ TEST_F(KlasorKomutlari, KomutTablosundanAcmaSahteyeGider) {
   EXPECT_EQ(gonder("klasor_ac", {{"klasor", "yedekler"}})->deger, nullptr);
   auto c = gonder("kilavuz_ac", Json::object());
   EXPECT_TRUE(c->basarili) << c->deger;
+  EXPECT_EQ(gonder("kilavuz_ac", {{"klasor", false}})->deger, c->deger);
+  EXPECT_EQ(gonder("kilavuz_ac", {{"klasor", "evet"}})->deger,
+            "invalid args `klasor` for command `kilavuz_ac`: invalid type: string, expected a boolean");
   c = gonder("yazdirma_ac", {{"html", "<html></html>"}});
   EXPECT_TRUE(c->basarili) << c->deger;
   EXPECT_EQ(gonder("tanilama_yaz", {{"satir", "x"}})->deger, nullptr);
   EXPECT_EQ(gonder("tanilama_yaz", Json::object())->deger,
             "invalid args `satir` for command `tanilama_yaz`: command tanilama_yaz missing required key satir");
-  ASSERT_EQ(yerine.acici.acilanlar.size(), 3u);
+  ASSERT_EQ(yerine.acici.acilanlar.size(), 4u);
   EXPECT_EQ(yerine.acici.acilanlar[0], "yol:" + (kok / "yedekler").string());
 }
 

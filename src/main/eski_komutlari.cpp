@@ -167,7 +167,7 @@ Sonuc eski_koku_geri_donusume_tasi(std::string_view yol) {
   if (!k) return std::unexpected(k.error());
   k->kok = Tanitici();
   if (auto hata = platform::cop_kutusuna_tasi(k->yol))
-    return std::unexpected("Geri Dönüşüm Kutusu'na taşınamadı: " + *hata);
+    return std::unexpected("Çöp Kutusu'na taşınamadı: " + *hata);
   return {};
 }
 

@@ -30,7 +30,7 @@ inline constexpr std::array<EskiSurum, 2> eski_kokler = {{
 
 inline constexpr std::string_view BILINMEYEN_KAYNAK = "Bilinmeyen kaynak klasörü";
 inline constexpr std::string_view SAHIP_HATASI =
-    "Eski programın klasörü bu Windows hesabına ya da yöneticilere ait değil; güvenlik nedeniyle içe alınmadı.";
+    "Eski programın klasörü bu kullanıcı hesabına ya da yöneticilere ait değil; güvenlik nedeniyle içe alınmadı.";
 
 // Where a table folder really lies.
 fs::path eski_kok_yolu(const EskiSurum& satir);

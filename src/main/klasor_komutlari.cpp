@@ -18,6 +18,16 @@ constexpr std::uintmax_t GUNLUK_SINIRI = 524288;
 constexpr std::size_t SATIR_SINIRI = 2000;
 constexpr std::size_t TUTULAN_RAPOR = 20;
 
+// `kilavuz_ac` {klasor: true} opens the manual's folder instead of its first page.
+bool klasoru_mu(const Baglam& b) {
+  const auto& a = b.istek.argumanlar;
+  if (!a.is_object()) return false;
+  auto it = a.find("klasor");
+  if (it == a.end() || it->is_null()) return false;
+  if (!it->is_boolean()) b.hata("klasor", "invalid type: " + std::string(it->type_name()) + ", expected a boolean");
+  return it->get<bool>();
+}
+
 }  // namespace
 
 std::string yerel_zaman(Zaman an, const char* bicim) {
@@ -39,12 +49,18 @@ Sonuc klasor_ac(std::string_view klasor, platform::Acici& acici) {
   return kabukta_ac(*yol, acici);
 }
 
-SonucT<std::string> kilavuz_ac(const fs::path& kaynak_klasoru, platform::Acici& acici) {
+SonucT<std::string> kilavuz_ac(const fs::path& kaynak_klasoru, platform::Acici& acici, bool klasoru) {
   fs::path sayfa = kaynak_klasoru / "kilavuz" / "index.html";
   struct stat bilgi;
   if (::stat(sayfa.c_str(), &bilgi) != 0 || !S_ISREG(bilgi.st_mode))
     return std::unexpected("Kılavuz dosyası bulunamadı: " + yol_metni(sayfa));
-  if (auto s = kabukta_ac(sayfa, acici); !s) return std::unexpected(s.error());
+  if (klasoru) {
+    fs::path klasor = sayfa.parent_path();
+    if (auto s = kabukta_ac(klasor, acici); !s) return std::unexpected(s.error());
+    return yol_metni(klasor);
+  }
+  // Without a program for the page the user still learns where it lies, to open it by hand.
+  if (auto s = kabukta_ac(sayfa, acici); !s) return std::unexpected(s.error() + KILAVUZ_YERI + yol_metni(sayfa));
   return yol_metni(sayfa);
 }
 
@@ -56,7 +72,7 @@ SonucT<std::string> yazdirma_ac(std::string_view html, platform::Acici& acici, Z
   auto raporlar = rapor_dosyalari(*klasor);
   if (!raporlar) return std::unexpected(raporlar.error());
   eskileri_buda(std::move(*raporlar), TUTULAN_RAPOR);
-  if (auto s = kabukta_ac(rapor, acici); !s) return std::unexpected(s.error());
+  if (auto s = kabukta_ac(rapor, acici); !s) return std::unexpected(s.error() + RAPOR_YERI + yol_metni(rapor));
   return yol_metni(rapor);
 }
 
@@ -92,7 +108,7 @@ std::string uygulama_surumu(const kabuk::Uygulama& uygulama) { return uygulama.s
 KomutSatirlari klasor_komut_satirlari() {
   return {
       {"klasor_ac", Tur::Esz, [](Baglam& b) { auto klasor = b.metin("klasor"); return yanit(klasor_ac(klasor, platform::varsayilan_acici())); }},
-      {"kilavuz_ac", Tur::Esz, [](Baglam& b) { return yanit(kilavuz_ac(b.uygulama.kaynak_klasoru(), platform::varsayilan_acici())); }},
+      {"kilavuz_ac", Tur::Esz, [](Baglam& b) { return yanit(kilavuz_ac(b.uygulama.kaynak_klasoru(), platform::varsayilan_acici(), klasoru_mu(b))); }},
       {"yazdirma_ac", Tur::Esz, [](Baglam& b) { const auto& html = b.metin("html"); return yanit(yazdirma_ac(html, platform::varsayilan_acici())); }},
       {"tanilama_yaz", Tur::Esz, [](Baglam& b) { auto satir = b.metin("satir"); return yanit(tanilama_yaz(satir)); }},
       {"uygulama_surumu", Tur::Esz, [](Baglam& b) { return yanit(uygulama_surumu(b.uygulama)); }},

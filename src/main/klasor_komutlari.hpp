@@ -16,7 +16,12 @@ using Zaman = std::chrono::system_clock::time_point;
 Sonuc kabukta_ac(const fs::path& yol, platform::Acici& acici);
 
 Sonuc klasor_ac(std::string_view klasor, platform::Acici& acici);
-SonucT<std::string> kilavuz_ac(const fs::path& kaynak_klasoru, platform::Acici& acici);
+// Where a page that could not be opened lies: appended to the opener's text, the path last.
+inline constexpr const char* RAPOR_YERI = ". Rapor şuraya kaydedildi: ";
+inline constexpr const char* KILAVUZ_YERI = ". Kılavuz şurada: ";
+
+// `klasoru`: the manual's folder instead of its first page (for when no program opens the page).
+SonucT<std::string> kilavuz_ac(const fs::path& kaynak_klasoru, platform::Acici& acici, bool klasoru = false);
 SonucT<std::string> yazdirma_ac(std::string_view html, platform::Acici& acici,
                                 Zaman an = std::chrono::system_clock::now());
 Sonuc tanilama_yaz(std::string_view satir, Zaman an = std::chrono::system_clock::now());

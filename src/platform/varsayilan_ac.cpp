@@ -3,21 +3,45 @@
 #include <gio/gio.h>
 
 #include <atomic>
+#include <cctype>
 
 namespace platform {
 
 namespace {
 
+// GIO's own texts are English; the user reads Turkish.
+std::string hata_metni(GError* hata) {
+  if (!hata) return "Varsayılan uygulama başlatılamadı";
+  std::string metin = g_error_matches(hata, G_IO_ERROR, G_IO_ERROR_NOT_SUPPORTED)
+                          ? std::string(UYGULAMA_YOK)
+                          : "Varsayılan uygulama başlatılamadı: " + std::string(hata->message);
+  g_error_free(hata);
+  return metin;
+}
+
 zr::Sonuc uri_ac(const char* uri) {
   GError* hata = nullptr;
   // Finds the handler for the URI's scheme or the file's type and starts it with the URI as
   // one argument; returns once it has been started.
-  if (!g_app_info_launch_default_for_uri(uri, nullptr, &hata)) {
-    std::string metin = hata ? hata->message : "Varsayılan uygulama başlatılamadı";
-    if (hata) g_error_free(hata);
-    return std::unexpected(metin);
-  }
+  if (!g_app_info_launch_default_for_uri(uri, nullptr, &hata)) return std::unexpected(hata_metni(hata));
   return {};
+}
+
+// A page with no handler of its own type still opens in the user's web browser, when there is
+// one: the handler of https addresses.
+bool tarayicida_ac(const char* uri) {
+  GAppInfo* tarayici = g_app_info_get_default_for_uri_scheme("https");
+  if (!tarayici) return false;
+  GList uriler{const_cast<char*>(uri), nullptr, nullptr};
+  bool acildi = g_app_info_launch_uris(tarayici, &uriler, nullptr, nullptr);
+  g_object_unref(tarayici);
+  return acildi;
+}
+
+bool sayfa_mi(const std::filesystem::path& yol) {
+  auto uzanti = yol.extension().string();
+  for (auto& c : uzanti) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return uzanti == ".html" || uzanti == ".htm";
 }
 
 class MasaustuAcici : public Acici {
@@ -32,6 +56,7 @@ class MasaustuAcici : public Acici {
       return std::unexpected(metin);
     }
     auto sonuc = uri_ac(uri);
+    if (!sonuc && sayfa_mi(mutlak) && tarayicida_ac(uri)) sonuc = {};
     g_free(uri);
     return sonuc;
   }

@@ -10,6 +10,9 @@
 
 namespace platform {
 
+// The answer when the desktop has no application for the path's or the address's kind.
+inline constexpr const char* UYGULAMA_YOK = "Bu bilgisayarda bunu açacak bir uygulama tanımlı değil";
+
 class Acici {
  public:
   virtual ~Acici() = default;

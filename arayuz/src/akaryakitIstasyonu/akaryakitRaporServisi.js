@@ -1,5 +1,5 @@
 // "Excel'e aktar" and "Yazdır" of the fuel reports: build, then hand to the host.
-import { exceliKaydet, raporDosyaAdi, bekle, hataMetni } from '../disaAktarmaYardimcilari/index.js';
+import { exceliKaydet, raporDosyaAdi, bekle, hataMetni, yazdirmaSayfasiniAc } from '../disaAktarmaYardimcilari/index.js';
 import { akaryakitRaporAdi } from './akaryakitRaporlari.js';
 import { raporDosyaIcerigi } from '../genelIsletme/raporlar.js';
 import { akaryakitRaporKitabi, raporSayfasiHtml, firmaAdiOf } from './raporCiktilari.js';
@@ -18,11 +18,5 @@ export async function akaryakitRaporunuAktar(istek, bildir, depo) {
 }
 
 export async function akaryakitRaporunuYazdir(istek, bildir, depo) {
-  try {
-    await depo.yazdirmaAc(raporSayfasiHtml(istek));
-    return true;
-  } catch (h) {
-    bildir('Yazdırma sayfası açılamadı: ' + hataMetni(h), 'hata');
-    return false;
-  }
+  return yazdirmaSayfasiniAc(depo, () => raporSayfasiHtml(istek), bildir);
 }

@@ -13,7 +13,7 @@ import { hakkindaBaglantisi } from './ayarKurallari.js';
 import { destekSurumu, destekBaglantilari, kitMetinleri } from '../sorunBildirimi/index.js';
 
 const LISANSLAR =
-  'Yazı tipleri: Plus Jakarta Sans, DM Serif Display, JetBrains Mono (SIL Open Font License 1.1). Yazılım bileşenleri: React (MIT), SheetJS xlsx (Apache 2.0); masaüstü: GTK ve WebKitGTK (GNU LGPL 2.1), Microsoft WebView2.';
+  'Yazı tipleri: Plus Jakarta Sans, DM Serif Display, JetBrains Mono (SIL Open Font License 1.1). Yazılım bileşenleri: React (MIT), SheetJS xlsx (Apache 2.0); masaüstü: GTK ve WebKitGTK (GNU LGPL 2.1).';
 
 function Kart({ baslik, children, sinif }) {
   return (
@@ -86,7 +86,7 @@ export function GenelSekmesi({ p }) {
             ))}
           </div>
           <p className="vt-alan__yardim" id="zr-tema-yardim">
-            Sistem: Windows'un açık ya da koyu ayarı. Seçim bu bilgisayarda hemen kaydolur.
+            Sistem: masaüstünün açık ya da koyu ayarı. Seçim bu bilgisayarda hemen kaydolur.
           </p>
         </fieldset>
       </Kart>
@@ -171,7 +171,7 @@ function disariGidenler() {
   const sunucu = (d.guncelleme && d.guncelleme.sunucu) || '';
   return {
     giris: m.giris,
-    maddeler: [String(m.guncelleme || '').replace('{sunucu}', sunucu), 'Sizin başlattığınız işler: e-posta, e-Belge, WhatsApp, destek.', 'Gerekirse Microsoft WebView2 kurulumu (masaüstü).'],
+    maddeler: [String(m.guncelleme || '').replace('{sunucu}', sunucu), 'Sizin başlattığınız işler: e-posta, e-Belge, WhatsApp, destek.', 'Web motorunun (WebKitGTK) güncellemeleri: bunları program değil, sisteminizin paket yöneticisi indirir.'],
   };
 }
 
@@ -183,7 +183,7 @@ export function GizlilikSekmesi({ p }) {
     <>
       <Kart baslik="Verileriniz">
         <p>
-          Firmalarınız, Z raporlarınız ve yedekleriniz yalnız bu bilgisayarda durur; D Ezadez bunları hiçbir yere göndermez. Belgeler klasörünüz OneDrive'la eşitleniyorsa verileriniz OneDrive'a da gider.
+          Firmalarınız, Z raporlarınız ve yedekleriniz yalnız bu bilgisayarda durur; D Ezadez bunları hiçbir yere göndermez. Belgeler klasörünüz bir bulut hizmetiyle eşitleniyorsa verileriniz oraya da gider.
         </p>
         <dl className="vt-tanimlar">
           <dt>Veri klasörü</dt>
@@ -236,7 +236,7 @@ export function YedekSekmesi({ p }) {
     <>
       <Kart baslik="Yedekten kayıt al">
         <p>
-          Bir tam yedeği (.vzr ya da web sürümünden inen şifreli .zryedek), önceki sürümlerden kalan aylık yedeği ya da eski programların .kvl / .tvl dosyasını seçin. Şifreli dosyada gönderenin verdiği yedek şifresi sorulur. Kayıtlar mevcut veriyle
+          Bir tam yedeği (.vzr ya da size gönderilen şifreli .zryedek), önceki sürümlerden kalan aylık yedeği ya da eski programların .kvl / .tvl dosyasını seçin. Şifreli dosyada gönderenin verdiği yedek şifresi sorulur. Kayıtlar mevcut veriyle
           <strong> birleştirilir</strong>: aynı Z raporu/fiş varsa güncellenir, diğer aylara ve mevcut kayıtlara dokunulmaz. Yüklemeden önce güvenlik için otomatik olarak tam yedek alınır.
         </p>
         <div className="zr-dugmeler">

@@ -29,3 +29,5 @@ export {
 export { DUGME_BETIGI, DUGME_BETIGI_OZETI } from './yazdirmaBetigi.js';
 export { exceliKaydet, raporDosyaAdi, bekle } from './kaydetmeServisi.js';
 export { hataMetni } from './hataMetni.js';
+export { sayfaninYeri, sayfaYeriAciklamasi } from './sayfaYeri.js';
+export { yazdirmaSayfasiniAc, acilamayanSayfayiBildir } from './sayfaAcmaServisi.js';

@@ -71,7 +71,7 @@ function Bitti({ kokler, sonuc, kaldir }) {
         </p>
       ) : null}
       <p className="vt-pencere__metin">
-        Firmalar firma listesine eklendi. Rakamları birkaç gün eski programla karşılaştırdıktan sonra eski klasörleri kaldırabilirsiniz; klasörler <strong>Geri Dönüşüm Kutusu'na</strong> taşınır, kalıcı silinmez. Bu adımı şimdi de, sonra Ayarlar › Yedekleme ve veri sekmesinden de yapabilirsiniz.
+        Firmalar firma listesine eklendi. Rakamları birkaç gün eski programla karşılaştırdıktan sonra eski klasörleri kaldırabilirsiniz; klasörler <strong>Çöp Kutusu'na</strong> taşınır, kalıcı silinmez. Bu adımı şimdi de, sonra Ayarlar › Yedekleme ve veri sekmesinden de yapabilirsiniz.
       </p>
       {kokler.length ? (
         <ul className="zr-eski-satirlar">
@@ -79,7 +79,7 @@ function Bitti({ kokler, sonuc, kaldir }) {
             <li key={k.yol}>
               <code>{k.yol}</code>
               <button type="button" className="vt-dugme vt-dugme--cizgi vt-dugme--kucuk" onClick={() => kaldir(k.yol)}>
-                Geri Dönüşüm Kutusu'na taşı
+                Çöp Kutusu'na taşı
               </button>
             </li>
           ))}

@@ -46,11 +46,11 @@ describe('the import dialog and the settings card', () => {
     await ciz(<EskiProgramKarti eskiKokler={[MUNELKA]} tasimaBilgisi={null} onEskidenAl={al} onEskiKaldir={al} />);
     expect(s.kap.textContent).toContain('Bu bilgisayarda eski programların klasörleri bulundu.');
     expect(s.kap.textContent).toContain('Eski programdan veri al');
-    expect(s.kap.textContent).not.toContain("Geri Dönüşüm Kutusu'na taşı");
+    expect(s.kap.textContent).not.toContain("Çöp Kutusu'na taşı");
     const kayit = { tarih: '2026-12-16T09:05:00.000Z', kaynaklar: [{ ad: 'Munelka' }, { ad: 'Selvora' }], esleme: [] };
     await ciz(<EskiProgramKarti eskiKokler={[MUNELKA]} tasimaBilgisi={kayit} onEskidenAl={al} onEskiKaldir={al} />);
     expect(s.kap.textContent).toMatch(/Veriler 16\.12\.2026 \d\d:05 tarihinde içe alındı \(Munelka, Selvora\)\./);
-    expect(s.kap.textContent).toContain("Geri Dönüşüm Kutusu'na taşı");
+    expect(s.kap.textContent).toContain("Çöp Kutusu'na taşı");
     expect(s.kap.textContent).toContain('Eski programdan yeniden al');
     await ciz(<EskiProgramKarti eskiKokler={[]} tasimaBilgisi={kayit} onEskidenAl={al} />);
     expect(s.kap.textContent).toContain('Eski klasör kalmadı.');

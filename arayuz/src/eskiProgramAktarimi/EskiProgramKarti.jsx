@@ -39,7 +39,7 @@ export function EskiProgramKarti({ eskiKokler = [], tasimaBilgisi, onEskidenAl, 
               <strong>{k.ad}</strong> <code>{k.yol}</code> <span>{k.veri_dosyasi} veri dosyası</span>
               {tasimaBilgisi && onEskiKaldir ? (
                 <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" onClick={() => onEskiKaldir(k.yol)}>
-                  Geri Dönüşüm Kutusu'na taşı
+                  Çöp Kutusu'na taşı
                 </button>
               ) : null}
             </li>

@@ -157,9 +157,9 @@ export function eskiProgramAktarimi({
 
   async function eskiKokuKaldir(yol) {
     const evet = await onayIste({
-      baslik: 'Eski klasör Geri Dönüşüm Kutusu\'na taşınsın mı?',
-      aciklama: yol + ' klasöründeki veriler zaten içe alındı. Klasör Geri Dönüşüm Kutusu\'ndan geri getirilebilir.',
-      onayMetni: 'Geri Dönüşüm Kutusu\'na taşı',
+      baslik: 'Eski klasör Çöp Kutusu\'na taşınsın mı?',
+      aciklama: yol + ' klasöründeki veriler zaten içe alındı. Klasör Çöp Kutusu\'ndan geri getirilebilir.',
+      onayMetni: 'Çöp Kutusu\'na taşı',
       tehlikeli: true,
     });
     if (!evet) return false;
@@ -172,7 +172,7 @@ export function eskiProgramAktarimi({
     }
     const kokler = await eskiKokleriBul();
     if (durum.iceAlma) yay({ iceAlma: { ...durum.iceAlma, kokler } });
-    bildir(yol + ' Geri Dönüşüm Kutusu\'na taşındı.', 'basari');
+    bildir(yol + ' Çöp Kutusu\'na taşındı.', 'basari');
     return true;
   }
 

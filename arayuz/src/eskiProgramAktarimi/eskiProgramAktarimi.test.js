@@ -255,11 +255,11 @@ describe('eskidenAl', () => {
   });
 
   it('okunamayan klasör hata aşamasına götürür; ana programın metni olduğu gibi görünür', async () => {
-    const s = kur({ cevaplar: { eski_kok_dosyalari: new Error('Eski programın klasörü bu Windows hesabına ya da yöneticilere ait değil; güvenlik nedeniyle içe alınmadı.') } });
+    const s = kur({ cevaplar: { eski_kok_dosyalari: new Error('Eski programın klasörü bu kullanıcı hesabına ya da yöneticilere ait değil; güvenlik nedeniyle içe alınmadı.') } });
     await s.akis.eskidenAl();
     const d = s.akis.durum().iceAlma;
     expect(d.asama).toBe('hata');
-    expect(d.hata.startsWith('Eski programın klasörü bu Windows hesabına ya da yöneticilere ait değil; güvenlik nedeniyle içe alınmadı. İçe almadan önce tam yedek alındı')).toBe(true);
+    expect(d.hata.startsWith('Eski programın klasörü bu kullanıcı hesabına ya da yöneticilere ait değil; güvenlik nedeniyle içe alınmadı. İçe almadan önce tam yedek alındı')).toBe(true);
     expect(d.hata.endsWith('Kayıtlara henüz dokunulmadı.')).toBe(true);
     expect(s.kabuk.veri.has('tasima.json')).toBe(false);
   });
@@ -296,10 +296,10 @@ describe('başlangıç teklifi ve geri dönüşüm', () => {
     expect(await s.akis.eskiKokuKaldir('C:\\Munelka')).toBe(true);
     expect(s.kabuk.cagrilar.filter(([k]) => k === 'eski_koku_geri_donusume_tasi')).toEqual([['eski_koku_geri_donusume_tasi', { yol: 'C:\\Munelka' }]]);
     expect(s.akis.durum().iceAlma.kokler).toEqual([]);
-    expect(s.bildirimler.at(-1)).toEqual(['basari', "C:\\Munelka Geri Dönüşüm Kutusu'na taşındı."]);
+    expect(s.bildirimler.at(-1)).toEqual(['basari', "C:\\Munelka Çöp Kutusu'na taşındı."]);
 
-    const h = kur({ cevaplar: { eski_koku_geri_donusume_tasi: new Error("Geri Dönüşüm Kutusu'na taşınamadı: izin yok") } });
+    const h = kur({ cevaplar: { eski_koku_geri_donusume_tasi: new Error("Çöp Kutusu'na taşınamadı: izin yok") } });
     expect(await h.akis.eskiKokuKaldir('C:\\Munelka')).toBe(false);
-    expect(h.bildirimler).toEqual([['hata', "Klasör taşınamadı: Geri Dönüşüm Kutusu'na taşınamadı: izin yok"]]);
+    expect(h.bildirimler).toEqual([['hata', "Klasör taşınamadı: Çöp Kutusu'na taşınamadı: izin yok"]]);
   });
 });

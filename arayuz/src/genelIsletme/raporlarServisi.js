@@ -1,5 +1,5 @@
 // "Excel'e aktar" and "Yazdır" of the reports tab.
-import { yeniKitap, sayfaEkle, tabloSayfasi, exceliKaydet, raporDosyaAdi, bekle, yazdirmaBelgesi, htmlKacis, hataMetni } from '../disaAktarmaYardimcilari/index.js';
+import { yeniKitap, sayfaEkle, tabloSayfasi, exceliKaydet, raporDosyaAdi, bekle, yazdirmaBelgesi, htmlKacis, hataMetni, yazdirmaSayfasiniAc } from '../disaAktarmaYardimcilari/index.js';
 import { depo as kabukDeposu } from '../veriKoprusu/index.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { raporAdi, raporToplami, hucreYaz, yazdirmaOzetleri, raporDosyaIcerigi, subeSayfalari } from './raporlar.js';
@@ -42,9 +42,5 @@ export function raporYazdirmaBelgesi({ id, rapor, ayarlar, bas, bit, etiketler }
 }
 
 export async function raporuYazdir(istek, bildir, depo = kabukDeposu) {
-  try {
-    await depo.yazdirmaAc(raporYazdirmaBelgesi(istek));
-  } catch (h) {
-    bildir('Yazdırma sayfası açılamadı: ' + hataMetni(h), 'hata');
-  }
+  await yazdirmaSayfasiniAc(depo, () => raporYazdirmaBelgesi(istek), bildir);
 }

@@ -1,6 +1,7 @@
 import { describe, it, expect } from 'vitest';
 import * as XLSX from '@e965/xlsx';
 import { raporuAktar, raporYazdirmaBelgesi, raporuYazdir } from './raporlarServisi.js';
+import { sayfaninYeri, sayfaYeriAciklamasi } from '../disaAktarmaYardimcilari/index.js';
 import { raporOlustur, raporKayitlari, raporEtiketleri, yazdirmaOzetleri } from './raporlar.js';
 import { ayarlariNormallestir } from './ayarlar.js';
 
@@ -74,5 +75,22 @@ describe('print', () => {
       yazdirmaAc: async () => { throw new Error('Dosya yazılamadı'); },
     });
     expect(mesajlar).toEqual([['hata', 'Yazdırma sayfası açılamadı: Dosya yazılamadı']]);
+  });
+
+  it('where the host says a stored page lies', () => {
+    const yol = '/ev/a/Belgeler/DrovalisApp/D Ezadez/raporlar/rapor-20261217-013000.html';
+    const durumlar = [
+      ['Bu bilgisayarda bunu açacak bir uygulama tanımlı değil. Rapor şuraya kaydedildi: ' + yol,
+        { neden: 'Bu bilgisayarda bunu açacak bir uygulama tanımlı değil', yol, tur: 'rapor' }],
+      // a path that itself holds the marker's words: the last one counts
+      ['x. Kılavuz şurada: /a/. Kılavuz şurada: b/index.html', { neden: 'x. Kılavuz şurada: /a/', yol: 'b/index.html', tur: 'kilavuz' }],
+      ['Is a directory (os error 21)', null],
+      ['. Rapor şuraya kaydedildi: ', null],
+      [undefined, null],
+    ];
+    for (const [metin, beklenen] of durumlar) expect(sayfaninYeri(metin), String(metin)).toEqual(beklenen);
+    expect(sayfaYeriAciklamasi(durumlar[0][1])).toBe(
+      'Bu bilgisayarda bunu açacak bir uygulama tanımlı değil. Sayfayı bir web tarayıcısıyla açıp oradan yazdırabilir ya da PDF olarak kaydedebilirsiniz. Rapor şuraya kaydedildi: ' + yol,
+    );
   });
 });

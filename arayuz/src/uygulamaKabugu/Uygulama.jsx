@@ -9,6 +9,7 @@ import { YeniFirmaCekmecesi } from './YeniFirmaCekmecesi.jsx';
 import { FirmaKaldirPenceresi } from './FirmaKaldirPenceresi.jsx';
 import { tabloEtiketleyici } from './tabloEtiketiServisi.js';
 import { hataMetni } from '../disaAktarmaYardimcilari/hataMetni.js';
+import { acilamayanSayfayiBildir } from '../disaAktarmaYardimcilari/sayfaAcmaServisi.js';
 import { useYedektenYukle } from '../yedekleme/SifreliYedekPenceresi.jsx';
 import { useEskiProgramAktarimi, EskiAktarimPenceresi } from '../eskiProgramAktarimi/index.js';
 
@@ -95,7 +96,7 @@ export default function Uygulama(props) {
     try {
       await depo.kilavuzAc();
     } catch (h) {
-      k.flashMesaj('Kullanım kılavuzu açılamadı: ' + hataMetni(h), 'hata');
+      await acilamayanSayfayiBildir({ baslik: 'Kullanım kılavuzu açılamadı', hata: h, klasoruAc: () => depo.kilavuzAc({ klasor: true }), bildir: k.flashMesaj });
     }
   }, [depo, k.flashMesaj]); // eslint-disable-line react-hooks/exhaustive-deps
 

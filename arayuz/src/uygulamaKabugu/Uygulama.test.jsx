@@ -39,6 +39,19 @@ describe('keys and help', () => {
     await act(async () => document.body.dispatchEvent(new KeyboardEvent('keydown', { key: 'F1', bubbles: true })));
     await kadar(() => toastlar().length > 0);
     expect(toastlar()).toContain('Kullanım kılavuzu açılamadı: Kılavuz bulunamadı');
+
+    // No program for the page: where it lies, and its folder on request.
+    const yol = '/usr/share/drovalis-zraporu/kilavuz/index.html';
+    hata = 'Bu bilgisayarda bunu açacak bir uygulama tanımlı değil. Kılavuz şurada: ' + yol;
+    await act(async () => document.body.dispatchEvent(new KeyboardEvent('keydown', { key: 'F1', bubbles: true })));
+    await kadar(() => document.querySelector('.vt-katman--onay:not([hidden]) .vt-pencere--onay'));
+    const pencere = document.querySelector('.vt-katman--onay:not([hidden]) .vt-pencere--onay');
+    expect(pencere.querySelector('h2').textContent).toBe('Kullanım kılavuzu açılamadı');
+    expect(pencere.querySelector('.vt-pencere__metin').textContent).toBe(
+      'Bu bilgisayarda bunu açacak bir uygulama tanımlı değil. Kılavuzu bir web tarayıcısıyla açabilirsiniz. Kılavuz şurada: ' + yol,
+    );
+    await tikla(bul('Klasörü aç', '.vt-pencere--onay button'));
+    await kadar(() => kabuk.cagrilar.some(([k, a]) => k === 'kilavuz_ac' && a && a.klasor === true));
   });
 
   it('hiding the first-steps card offers it again in the help area', async () => {

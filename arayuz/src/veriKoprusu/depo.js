@@ -60,8 +60,9 @@ export function kabukDeposu(cagir, { destek } = {}) {
     yazdirmaAc: (html) => c('yazdirma_ac', { html: metin(html) }),
     veriKoku: () => c('veri_koku'),
     surum: () => c('uygulama_surumu'),
-    kilavuzAc: async () => {
-      await c('kilavuz_ac');
+    // { klasor: true }: the manual's folder instead of its first page
+    kilavuzAc: async ({ klasor = false } = {}) => {
+      await c('kilavuz_ac', klasor ? { klasor: true } : {});
     },
     baglantiAc: async (baglanti) => {
       if (!baglantiIzinliMi(baglanti, destek)) throw baglantiHatasi();

@@ -87,8 +87,8 @@ export function TamYedekKarti({ depo = kabukDeposu, tamYedekAl = varsayilanYedek
       </div>
       {durum.mesaj ? <Serit tur="hata" baslik="Son yedek alınamadı" metin={durum.mesaj} /> : null}
       <p style={{ ...S.kartAlt, marginTop: 12 }}>
-        Verileriniz bu Windows hesabıyla korunur; bilgisayarı başkasıyla paylaşıyorsanız ayrı Windows hesabı açın. Belgeler klasörünüz
-        OneDrive'la eşitleniyorsa verileriniz OneDrive'a da gider.
+        Verileriniz bu kullanıcı hesabıyla korunur ve ev klasörünüzde durur; bilgisayarı başkasıyla paylaşıyorsanız ayrı bir kullanıcı
+        hesabı açın. Belgeler klasörünüz bir bulut hizmetiyle eşitleniyorsa verileriniz oraya da gider.
       </p>
       <div style={{ display: 'flex', flexWrap: 'wrap', gap: 8 }}>
         <button type="button" className="vt-dugme vt-dugme--birincil" disabled={Boolean(mesgul)} onClick={yedekAl}>

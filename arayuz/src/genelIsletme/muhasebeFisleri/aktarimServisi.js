@@ -1,5 +1,5 @@
 // "Excel'e aktar" and "Yazdır" of the voucher screen.
-import { yeniKitap, sayfaEkle, tabloSayfasi, exceliKaydet, raporDosyaAdi, bekle, yazdirmaBelgesi, htmlKacis, hataMetni } from '../../disaAktarmaYardimcilari/index.js';
+import { yeniKitap, sayfaEkle, tabloSayfasi, exceliKaydet, raporDosyaAdi, bekle, yazdirmaBelgesi, htmlKacis, hataMetni, yazdirmaSayfasiniAc } from '../../disaAktarmaYardimcilari/index.js';
 import { depo as kabukDeposu } from '../../veriKoprusu/index.js';
 import { gunMetni } from '../../uygulamaKabugu/tarihler.js';
 import { tutarYaz } from '../sayilar.js';
@@ -80,9 +80,5 @@ export function fisYazdirmaBelgesi({ fisler, ayarlar, bas, bit, etiketler, zAdet
 }
 
 export async function fisleriYazdir(istek, bildir, depo = kabukDeposu) {
-  try {
-    await depo.yazdirmaAc(fisYazdirmaBelgesi(istek));
-  } catch (h) {
-    bildir('Yazdırma sayfası açılamadı: ' + hataMetni(h), 'hata');
-  }
+  await yazdirmaSayfasiniAc(depo, () => fisYazdirmaBelgesi(istek), bildir);
 }

@@ -44,8 +44,9 @@ test('veri klasöründeki FIFO ve aygıt pencereyi kilitlemez; yedekler belge ol
     await tikla(o, '.vt-menu__oge', 'Ayarlar');
     await tikla(o, '#zr-ayar-sekme-yedek');
     await tikla(o, '.zr-tam-yedek button', 'Şimdi tam yedek al');
+    // The start's own safety backup is quiet; this one says so, then names what it lacks.
+    await kosulBekle(async () => (await bildirimler(o)).some((m) => m.startsWith('Tam yedek alındı: ')), { aciklama: 'yedek bildirimi' });
     await kosulBekle(async () => (await bildirimler(o)).includes(UYARI), { aciklama: 'eksik belge bildirimi' });
-    assert.ok((await bildirimler(o)).some((m) => m.startsWith('Tam yedek alındı: ')), JSON.stringify(await bildirimler(o)));
     if (EKRAN) fs.writeFileSync(EKRAN + '/eksik-belge.png', await o.ekranGoruntusu());
     const ilk = yedekler(k);
     assert.ok(ilk.length >= 1, JSON.stringify(ilk));

@@ -1,5 +1,8 @@
 // The folder operations of the migration: rename classes and retries, names, file lists, the
 // tree copy's helpers.
+#include <sys/mount.h>
+#include <sys/stat.h>
+
 #include <cerrno>
 
 #include "konum/tasima.hpp"
@@ -214,6 +217,89 @@ TEST(KonumTasima, BosKlasorleriKaldirDosyayaDokunmaz) {
   EXPECT_TRUE(zr::bos_klasorleri_kaldir(t / "k"));
   EXPECT_FALSE(fs::exists(t / "k"));
   fs::remove_all(t);
+}
+
+// Removing empty folders never walks through a link: neither the folder itself nor an entry in
+// it leads to folders outside the tree.
+TEST_F(KonumAdlandirma, BosKlasorleriKaldirBaglantidanGecmez) {
+  fs::create_directories(taban / "dis" / "a" / "b");
+  fs::create_directories(taban / "k" / "bos");
+  fs::create_directory_symlink(taban / "dis", taban / "k" / "ic-baglanti");
+  fs::create_directory_symlink(taban / "dis", taban / "baglanti");
+  EXPECT_FALSE(zr::bos_klasorleri_kaldir(taban / "baglanti"));
+  EXPECT_FALSE(zr::bos_klasorleri_kaldir(taban / "k"));
+  EXPECT_FALSE(fs::exists(taban / "k" / "bos"));
+  EXPECT_TRUE(fs::is_symlink(taban / "baglanti"));
+  EXPECT_TRUE(fs::is_directory(taban / "dis" / "a" / "b"));
+
+  // Through the decision: an old root that is a link to a tree of empty folders.
+  fs::create_directory_symlink(taban / "dis", kokler.eski_kok);
+  auto r = belirle();
+  EXPECT_EQ(r.karar.sonuc, zr::KonumSonucu::yeni);
+  EXPECT_TRUE(fs::is_directory(taban / "dis" / "a" / "b"));
+}
+
+namespace {
+// A file system without RENAME_NOREPLACE, as NFS: the flagged call answers EINVAL.
+int nfs_gibi(const char* a, const char* b, unsigned bayraklar) {
+  if (bayraklar != 0) {
+    errno = EINVAL;
+    return -1;
+  }
+  return ::rename(a, b);
+}
+}  // namespace
+
+TEST_F(KonumAdlandirma, YerDegistirmeyenAdlandirmaYedegi) {
+  fs::create_directories(taban / "a" / "ic");
+  fs::create_directories(taban / "bos-hedef");
+  yaz(taban / "dosya-hedef", "x");
+  struct Durum {
+    const char* hedef;
+    int hata;
+  } durumlar[] = {{"bos-hedef", EEXIST}, {"dosya-hedef", EEXIST}, {"yeni", 0}};
+  for (auto d : durumlar) EXPECT_EQ(zr::degistirmeden_adlandir(taban / "a", taban / d.hedef, nfs_gibi), d.hata) << d.hedef;
+  EXPECT_TRUE(fs::is_directory(taban / "yeni" / "ic"));
+  EXPECT_TRUE(fs::is_empty(taban / "bos-hedef"));
+  EXPECT_EQ(oku(taban / "dosya-hedef"), "x");
+  EXPECT_EQ(zr::degistirmeden_adlandir(taban / "yok", taban / "z", nfs_gibi), ENOENT);
+  // A folder into itself stays refused.
+  EXPECT_EQ(zr::degistirmeden_adlandir(taban / "yeni", taban / "yeni" / "ic" / "x", nfs_gibi), EINVAL);
+
+  // The data folder migrates by rename on such a file system.
+  zr::konum_dikisleri().adlandir = [](const fs::path& x, const fs::path& y) {
+    return zr::degistirmeden_adlandir(x, y, nfs_gibi);
+  };
+  yaz(kokler.eski_kok / "veri" / "firmalar.json", "{}");
+  auto r = belirle();
+  EXPECT_EQ(r.karar.sonuc, zr::KonumSonucu::tasindi);
+  EXPECT_EQ(oku(kokler.yeni_kok / "veri" / "firmalar.json"), "{}");
+  EXPECT_FALSE(fs::exists(kokler.eski_kok));
+}
+
+// A copy onto a full disk says the disk is full (the library's copy said "Input/output error"),
+// and a copy never writes through a link at the target.
+TEST_F(KonumAdlandirma, KopyaDoluDiskiVeBaglantiyiBilir) {
+  yaz(taban / "kaynak", std::string(1 << 20, 'k'));
+  yaz(taban / "disari", "dokunulmaz");
+  fs::create_symlink(taban / "disari", taban / "hedef");
+  ASSERT_FALSE(zr::gercek_dikisler().kopyala(taban / "kaynak", taban / "hedef"));
+  EXPECT_FALSE(fs::is_symlink(taban / "hedef"));
+  EXPECT_EQ(oku(taban / "hedef").size(), 1u << 20);
+  EXPECT_EQ(oku(taban / "disari"), "dokunulmaz");
+  ASSERT_EQ(::mkfifo((taban / "boru").c_str(), 0644), 0);
+  EXPECT_EQ(zr::gercek_dikisler().kopyala(taban / "boru", taban / "boru-kopya"), std::errc::not_supported);
+
+  const fs::path disk = taban / "disk";
+  fs::create_directories(disk);
+  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0)
+    GTEST_SKIP() << "tmpfs cannot be mounted here: " << zr::sistem_hatasi(errno);
+  struct Ayir {
+    fs::path yol;
+    ~Ayir() { ::umount2(yol.c_str(), MNT_DETACH); }
+  } ayir{disk};
+  auto h = zr::gercek_dikisler().kopyala(taban / "kaynak", disk / "kopya");
+  EXPECT_EQ(zr::sistem_hatasi(h), "No space left on device (os error 28)");
 }
 
 }  // namespace

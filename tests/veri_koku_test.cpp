@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 
 #include "main/veri_koku.hpp"
 #include "veri_gecici_kok.hpp"
@@ -101,6 +107,70 @@ TEST_F(GeciciKok, YazmaHatasiVeKlasorluYazma) {
   EXPECT_EQ(k.error().find(kok.string()), std::string::npos) << "this message carries no path";
 }
 
+// What a kill or a failed write left at a temporary name goes at the next start; a link there
+// goes as a link, a folder of that name is nobody's temporary.
+TEST_F(GeciciKok, YarimYazimlarKaldirilir) {
+  const fs::path veri = kok / "veri";
+  yaz(veri / "firmalar.tmp", "yarım");
+  yaz(veri / "firmalar.json", "{}");
+  yaz(veri / "surum.txt", "2.12.2");
+  yaz(taban / "disari.txt", "dokunulmaz");
+  fs::create_symlink(taban / "disari.txt", veri / "baglanti.tmp");
+  fs::create_directories(veri / "klasor.tmp");
+  auto kaldirilan = zr::yarim_yazimlari_kaldir(veri);
+  std::sort(kaldirilan.begin(), kaldirilan.end());
+  EXPECT_EQ(kaldirilan, (std::vector<std::string>{"baglanti.tmp", "firmalar.tmp"}));
+  std::vector<std::string> kalan;
+  for (auto& g : fs::directory_iterator(veri)) kalan.push_back(g.path().filename().string());
+  std::sort(kalan.begin(), kalan.end());
+  EXPECT_EQ(kalan, (std::vector<std::string>{"firmalar.json", "klasor.tmp", "surum.txt"}));
+  EXPECT_EQ(oku(taban / "disari.txt"), "dokunulmaz");
+  EXPECT_TRUE(zr::yarim_yazimlari_kaldir(kok / "yok").empty());
+}
+
+std::vector<fs::path> esitlenenler;
+void esitleneni_kaydet(const fs::path& k) { esitlenenler.push_back(k); }
+
+// A folder made for a write is flushed into its parent, or a power cut could take the folder,
+// and the file renamed into it, away.
+TEST_F(GeciciKok, YeniKlasorUstuneEsitlenir) {
+  esitlenenler.clear();
+  zr::klasor_esitleme_gozcusu(esitleneni_kaydet);
+  ASSERT_TRUE(zr::veri_alt_klasoru("veri"));
+  auto yeni_klasorler = esitlenenler;
+  esitlenenler.clear();
+  ASSERT_TRUE(zr::veri_alt_klasoru("veri"));
+  auto ikinci = esitlenenler;
+  ASSERT_TRUE(zr::klasorle_atomik_yaz(kok / "guncelleme" / "imza-durumu.json", "{}"));
+  zr::klasor_esitleme_gozcusu(nullptr);
+  std::sort(yeni_klasorler.begin(), yeni_klasorler.end());
+  EXPECT_EQ(yeni_klasorler, (std::vector<fs::path>{taban, taban / "DrovalisApp", kok}));
+  EXPECT_TRUE(ikinci.empty()) << "an existing folder needs no flush";
+  // The new folder into the root, then the file into the new folder.
+  EXPECT_EQ(esitlenenler, (std::vector<fs::path>{kok, kok / "guncelleme"}));
+}
+
+// On a full disk the write says so, the document keeps its last version, and the half temporary
+// it left goes with the next write or the next start.
+TEST_F(GeciciKok, DoluDiskteYazma) {
+  const fs::path disk = taban / "disk";
+  fs::create_directories(disk);
+  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0)
+    GTEST_SKIP() << "tmpfs cannot be mounted here: " << zr::sistem_hatasi(errno);
+  struct Ayir {
+    fs::path yol;
+    ~Ayir() { ::umount2(yol.c_str(), MNT_DETACH); }
+  } ayir{disk};
+  ASSERT_TRUE(zr::atomik_yaz(disk / "firmalar.json", "eski"));
+  auto s = zr::atomik_yaz(disk / "firmalar.json", std::string(1 << 20, 'x'));
+  EXPECT_EQ(s, std::unexpected(std::string("Yazılamadı: No space left on device (os error 28)")));
+  EXPECT_EQ(oku(disk / "firmalar.json"), "eski");
+  EXPECT_TRUE(fs::exists(disk / "firmalar.tmp"));
+  EXPECT_EQ(zr::yarim_yazimlari_kaldir(disk), (std::vector<std::string>{"firmalar.tmp"}));
+  ASSERT_TRUE(zr::atomik_yaz(disk / "firmalar.json", std::string(100000, 'y')));
+  EXPECT_EQ(oku(disk / "firmalar.json").size(), 100000u);
+}
+
 class Budama : public GeciciKok {
  protected:
   std::vector<std::string> kalanlar() {
@@ -109,11 +179,46 @@ class Budama : public GeciciKok {
     std::sort(adlar.begin(), adlar.end());
     return adlar;
   }
+  // All of one age: only the names decide.
   void hazirla(std::initializer_list<const char*> adlar) {
     fs::create_directories(kok);
-    for (auto ad : adlar) yaz(kok / ad, ad);
+    for (auto ad : adlar) {
+      yaz(kok / ad, ad);
+      zaman_ver(kok / ad, 1'700'000'000);
+    }
+  }
+  static void zaman_ver(const fs::path& yol, time_t saniye) {
+    const timespec t[2] = {{saniye, 0}, {saniye, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, yol.c_str(), t, AT_SYMLINK_NOFOLLOW), 0);
   }
 };
+
+// A clock once set far ahead left backups named in the future: the one written now sorts first
+// by name, yet it is the one that must survive its own pruning.
+TEST_F(Budama, EnSonYazilanHicSilinmez) {
+  fs::create_directories(kok);
+  std::vector<std::string> gelecek;
+  for (int i = 0; i < 30; ++i) {
+    gelecek.push_back("Yedek - D Ezadez - 2031-01-" + std::to_string(10 + i) + " 1200.vzr");
+    yaz(kok / gelecek.back(), "eski");
+    zaman_ver(kok / gelecek.back(), 1'700'000'000 + i);
+  }
+  const std::string simdiki = "Yedek - D Ezadez - 2026-12-17 0930.vzr";
+  yaz(kok / simdiki, "yeni");
+  zaman_ver(kok / simdiki, 1'800'000'000);
+  zr::eskileri_buda(*zr::yedek_dosyalari(kok), 30);
+  std::vector<std::string> beklenen(gelecek.begin() + 1, gelecek.end());
+  beklenen.push_back(simdiki);
+  std::sort(beklenen.begin(), beklenen.end());
+  EXPECT_EQ(kalanlar(), beklenen);
+
+  // One fewer: the first future name goes, never the newest; keeping none keeps none.
+  zr::eskileri_buda(*zr::yedek_dosyalari(kok), 29);
+  EXPECT_TRUE(fs::exists(kok / simdiki));
+  EXPECT_FALSE(fs::exists(kok / gelecek[1]));
+  zr::eskileri_buda(*zr::yedek_dosyalari(kok), 0);
+  EXPECT_TRUE(kalanlar().empty());
+}
 
 TEST_F(Budama, BuyukKucukHarfVeUzantiAyrimi) {
   hazirla({"b.vzr", "A.vzr", "a.vzr", "c.VZR", "d.vzr.tmp", "vzr", ".vzr"});

@@ -1,4 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <functional>
 
 #include "main/veri_komutlari.hpp"
 #include "main/yedek_komutlari.hpp"
@@ -64,18 +71,104 @@ struct dirent* ikinciden_sonra_bozuk(DIR* d) {
 }
 }  // namespace
 
-// A full backup is built from this answer: a document it cannot read fails it, never drops out.
+// A full backup is built from this answer: a document it cannot read fails it, naming the file;
+// one it cannot take is left out and named, never dropped unseen.
 TEST_F(VeriKomutlari, HepsiniOkuOkunamayanDosyadaVeListeHatasindaBasarisiz) {
   yaz(kok / "veri" / "firmalar.json", "{}");
-  yaz(kok / "veri" / "bozuk.json", "ab\xFF");  // not UTF-8: left out, as ever
+  yaz(kok / "veri" / "bozuk.json", "ab\xFF");
   fs::create_directories(kok / "veri" / "klasor.json");
-  EXPECT_EQ(zr::veri_hepsini_oku(), (Json{{"firmalar.json", "{}"}}));
+  EXPECT_EQ(zr::veri_hepsini_oku(),
+            (Json{{"firmalar.json", "{}"},
+                  {zr::DISARIDA_KALANLAR, Json::array({{{"ad", "bozuk.json"}, {"neden", "geçerli UTF-8 metin değil"}}})}}));
 
   okuma_sayisi = 0;
   EXPECT_EQ(zr::veri_hepsini_oku(ikinciden_sonra_bozuk), std::unexpected(std::string("Input/output error (os error 5)")));
 
   fs::create_symlink("dongu.json", kok / "veri" / "dongu.json");
-  EXPECT_EQ(zr::veri_hepsini_oku(), std::unexpected(std::string("Too many levels of symbolic links (os error 40)")));
+  EXPECT_EQ(zr::veri_hepsini_oku(),
+            std::unexpected(std::string("dongu.json okunamadı: Too many levels of symbolic links (os error 40)")));
+  fs::remove(kok / "veri" / "dongu.json");
+  // A regular file whose read fails: the real cause and the file's name.
+  fs::create_symlink("/proc/self/mem", kok / "veri" / "bellek.json");
+  EXPECT_EQ(zr::veri_hepsini_oku(), std::unexpected(std::string("bellek.json okunamadı: Input/output error (os error 5)")));
+}
+
+// Entries that are no files neither block nor exhaust memory: a FIFO would wait for a writer for
+// ever, a link to /dev/zero would be read until memory runs out. A document larger than any the
+// page writes is refused before it is read.
+TEST_F(VeriKomutlari, DosyaOlmayanGirdilerBeklemedenReddedilir) {
+  const fs::path veri = kok / "veri";
+  yaz(veri / "iyi.json", "{}");
+  ASSERT_EQ(::mkfifo((veri / "boru.json").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", veri / "sifir.json");
+  int soket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(soket, 0);
+  sockaddr_un adres{};
+  adres.sun_family = AF_UNIX;
+  const std::string soket_yolu = (veri / "soket.json").string();
+  ASSERT_LT(soket_yolu.size(), sizeof adres.sun_path);
+  std::memcpy(adres.sun_path, soket_yolu.c_str(), soket_yolu.size() + 1);
+  ASSERT_EQ(::bind(soket, reinterpret_cast<sockaddr*>(&adres), sizeof adres), 0);
+  {
+    std::ofstream(veri / "buyuk.json");  // sparse: takes no space
+  }
+  fs::resize_file(veri / "buyuk.json", zr::EN_BUYUK_DOSYA + 1);
+
+  struct Durum {
+    const char* ad;
+    const char* neden;
+  } durumlar[] = {
+      {"boru.json", "adlandırılmış bir boru, dosya değil"},
+      {"sifir.json", "bir aygıt, dosya değil"},
+      {"soket.json", "bir soket, dosya değil"},
+      {"buyuk.json", "dosya çok büyük (en çok 1024 MiB okunur)"},
+  };
+  for (const auto& d : durumlar)
+    EXPECT_EQ(zr::veri_oku(d.ad), std::unexpected("Okunamadı: " + std::string(d.neden))) << d.ad;
+
+  // The backup leaves the non-files out in silence (they are no documents) and names the rest.
+  EXPECT_EQ(zr::veri_hepsini_oku(),
+            (Json{{"iyi.json", "{}"},
+                  {zr::DISARIDA_KALANLAR,
+                   Json::array({{{"ad", "buyuk.json"}, {"neden", "dosya çok büyük (en çok 1024 MiB okunur)"}}})}}));
+  ::close(soket);
+}
+
+// Every atomic write removes what lies at its temporary name and creates the file anew: a link
+// planted there is removed, its target neither written nor created.
+TEST_F(VeriKomutlari, GeciciAdaKonanBaglantiYaziyiYonlendiremez) {
+  struct Yazici {
+    const char* ad;
+    fs::path hedef;
+    std::function<zr::Sonuc()> yaz;
+  } yazicilar[] = {
+      {"veri_yaz", kok / "veri" / "firmalar.json", [] { return zr::veri_yaz("firmalar.json", "yeni"); }},
+      {"yedek_yaz", kok / "yedekler" / "a.vzr",
+       []() -> zr::Sonuc {
+         if (auto s = zr::yedek_yaz("yedekler", "a.vzr", "yeni"); !s) return std::unexpected(s.error());
+         return {};
+       }},
+      {"klasorle_atomik_yaz", kok / "guncelleme" / "imza-durumu.json",
+       [this] { return zr::klasorle_atomik_yaz(kok / "guncelleme" / "imza-durumu.json", "yeni"); }},
+  };
+  for (auto& y : yazicilar) {
+    SCOPED_TRACE(y.ad);
+    const fs::path var = taban / (std::string(y.ad) + "-var.txt"), yok = taban / (std::string(y.ad) + "-yok.txt");
+    yaz(var, "dokunulmaz");
+    fs::create_directories(y.hedef.parent_path());
+    for (const fs::path& baglanti_hedefi : {var, yok}) {
+      fs::create_symlink(baglanti_hedefi, zr::gecici_yol(y.hedef));
+      ASSERT_TRUE(y.yaz());
+      EXPECT_EQ(oku(y.hedef), "yeni");
+      EXPECT_FALSE(fs::exists(fs::symlink_status(zr::gecici_yol(y.hedef))));
+    }
+    EXPECT_EQ(oku(var), "dokunulmaz");
+    EXPECT_FALSE(fs::exists(yok));
+    // A half temporary left by a kill is replaced, not appended to or reused.
+    yaz(zr::gecici_yol(y.hedef), std::string(100000, 'x'));
+    ASSERT_TRUE(y.yaz());
+    EXPECT_EQ(oku(y.hedef), "yeni");
+  }
 }
 
 TEST_F(VeriKomutlari, GecersizAdlarHicbirSeyYazmaz) {
@@ -117,7 +210,9 @@ TEST_F(VeriKomutlari, HepsiniOkuYalnizJsonlarSiraliGelir) {
   yaz(kok / "veri" / "alt" / "ic.json", "{}");
   auto s = zr::veri_hepsini_oku();
   ASSERT_TRUE(s) << s.error();
-  EXPECT_EQ(s->dump(), R"({"f_ana_ayarlar.json":"{}","firmalar.json":"{\"liste\":[]}"})");
+  EXPECT_EQ(s->dump(), R"({"/disarida":[{"ad":"ad�.json","neden":"adı geçerli UTF-8 değil"},)"
+                       R"({"ad":"bozuk.json","neden":"geçerli UTF-8 metin değil"}],)"
+                       R"("f_ana_ayarlar.json":"{}","firmalar.json":"{\"liste\":[]}"})");
 }
 
 TEST_F(VeriKomutlari, HepsiniOkuBosKlasorBosNesne) {

@@ -275,10 +275,27 @@ std::string onyukleme_betigi(std::string_view anahtar) {
     return yerler && { yerler: yerler, metinler: metinler, kalan: kalan };
   }
 
+  // Half of a surrogate pair cannot travel as UTF-8 (the host would see no request at all): the
+  // page hears in Turkish what could not be saved.
+  function yarimKarakterVar(d, derinlik) {
+    if (typeof d === 'string') return !d.isWellFormed();
+    if (!d || typeof d !== 'object' || derinlik > 64) return false;
+    return Object.keys(d).some(function (k) { return yarimKarakterVar(k, 0) || yarimKarakterVar(d[k], derinlik + 1); });
+  }
+  function yarimKarakterHatasi(komut, argumanlar) {
+    var ad = argumanlar && typeof argumanlar.ad === 'string' && argumanlar.ad.isWellFormed() ? argumanlar.ad : '';
+    return (ad ? ad + ' kaydedilemedi' : 'İstek gönderilemedi (' + komut + ')') +
+      ': metinde yarım kalmış bir karakter var (eşi olmayan UTF-16 vekili; örneğin ikiye bölünmüş bir emoji).';
+  }
+
   function cagir(komut, argumanlar) {
     var govde;
     var kanalar = kanalKimlikleri(argumanlar);
     function birak() { kanalar.forEach(function (k) { kanallar.delete(k); }); }
+    if (yarimKarakterVar(argumanlar, 0)) {
+      birak();
+      return Promise.reject(yarimKarakterHatasi(String(komut), argumanlar));
+    }
     try {
       var uzun = ayir(argumanlar);
       var istek = {

@@ -1,6 +1,7 @@
 #include "konum/dikisler.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <stdio.h>
 #include <unistd.h>
 
@@ -11,12 +12,64 @@ namespace zr {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+int sistem_adlandirmasi(const char* a, const char* b, unsigned bayraklar) {
+  return ::renameat2(AT_FDCWD, a, AT_FDCWD, b, bayraklar);
+}
+
+std::error_code son_hata() { return std::error_code(errno, std::generic_category()); }
+
+}  // namespace
+
+int degistirmeden_adlandir(const fs::path& a, const fs::path& b, SistemAdlandirma sistem) {
+  if (!sistem) sistem = sistem_adlandirmasi;
+  if (sistem(a.c_str(), b.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  int e = errno;
+  if (e != EINVAL && e != ENOSYS && e != ENOTSUP) return e;
+  // A folder moved into itself is EINVAL too; the plain rename then answers it again.
+  struct stat st;
+  if (::lstat(b.c_str(), &st) == 0) return EEXIST;
+  if (errno != ENOENT) return errno;
+  return sistem(a.c_str(), b.c_str(), 0) == 0 ? 0 : errno;
+}
+
+std::error_code dosya_kopyala(const fs::path& a, const fs::path& b) {
+  int kaynak = ::open(a.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  if (kaynak < 0) return son_hata();
+  struct stat st;
+  std::error_code h;
+  if (::fstat(kaynak, &st) != 0) h = son_hata();
+  else if (!S_ISREG(st.st_mode)) h = std::make_error_code(std::errc::not_supported);  // a FIFO, a device
+  if (h) {
+    ::close(kaynak);
+    return h;
+  }
+  if (::unlink(b.c_str()) != 0 && errno != ENOENT) h = son_hata();
+  int hedef = h ? -1 : ::open(b.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 07777);
+  if (!h && hedef < 0) h = son_hata();
+  static thread_local char tampon[1 << 16];
+  while (!h) {
+    ssize_t n = ::read(kaynak, tampon, sizeof tampon);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) h = son_hata();
+    if (n <= 0) break;
+    for (ssize_t yazilan = 0; !h && yazilan < n;) {
+      ssize_t k = ::write(hedef, tampon + yazilan, static_cast<std::size_t>(n - yazilan));
+      if (k < 0 && errno == EINTR) continue;
+      if (k < 0) h = son_hata();
+      else yazilan += k;
+    }
+  }
+  if (hedef >= 0 && ::close(hedef) != 0 && !h) h = son_hata();
+  ::close(kaynak);
+  return h;
+}
+
 KonumDikisleri gercek_dikisler() {
   KonumDikisleri d;
   // A plain rename would silently replace an empty folder at the target.
-  d.adlandir = [](const fs::path& a, const fs::path& b) {
-    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
-  };
+  d.adlandir = [](const fs::path& a, const fs::path& b) { return degistirmeden_adlandir(a, b); };
   d.kopyala = [](const fs::path& a, const fs::path& b) {
     std::error_code h;
     auto durum = fs::symlink_status(a, h);
@@ -28,8 +81,7 @@ KonumDikisleri gercek_dikisler() {
       fs::create_symlink(hedef, b, h);
       return h;
     }
-    fs::copy_file(a, b, fs::copy_options::overwrite_existing, h);
-    return h;
+    return dosya_kopyala(a, b);
   };
   d.saat = [] { return std::chrono::system_clock::now(); };
   d.uyu = [](std::chrono::milliseconds m) { std::this_thread::sleep_for(m); };

@@ -161,8 +161,7 @@ std::string isaret_metni(const Isaret& i) {
 Sonuc isaret_yaz(const fs::path& klasor, const Isaret& isaret) {
   fs::path hedef = klasor / ISARET_ADI;
   fs::path gecici = isaret_gecici_yolu(klasor);
-  // Flushed before the rename, like every atomic write of the program.
-  if (auto y = dosyaya_yaz(gecici, isaret_metni(isaret), YazmaBicimi::Bastan, true); !y) return y;
+  if (auto y = geciciye_yaz(gecici, isaret_metni(isaret)); !y) return y;
   if (::rename(gecici.c_str(), hedef.c_str()) != 0) return std::unexpected(sistem_hatasi(errno));
   return {};
 }

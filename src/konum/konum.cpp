@@ -1,5 +1,6 @@
 #include "konum/konum.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -74,17 +75,34 @@ bool veri_var_mi(const fs::path& klasor) {
   return static_cast<bool>(h);
 }
 
-bool bos_klasorleri_kaldir(const fs::path& klasor) {
-  std::error_code h;
-  fs::directory_iterator it(klasor, h);
-  if (!h) {
-    for (; it != fs::directory_iterator(); it.increment(h)) {
-      if (h) break;
-      std::error_code d;
-      auto durum = it->symlink_status(d);
-      if (!d && fs::is_directory(durum)) bos_klasorleri_kaldir(it->path());
-    }
+namespace {
+
+// On a descriptor opened without following links: a link, or one swapped in for a folder while
+// this runs, is never walked into, so nothing outside the tree is removed.
+void bos_alt_klasorleri_kaldir(int klasor_fd) {
+  DIR* d = ::fdopendir(klasor_fd);
+  if (!d) {
+    ::close(klasor_fd);
+    return;
   }
+  while (const dirent* g = ::readdir(d)) {
+    std::string_view ad = g->d_name;
+    if (ad == "." || ad == "..") continue;
+    struct stat st;
+    if (::fstatat(::dirfd(d), g->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)) continue;
+    int alt = ::openat(::dirfd(d), g->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (alt < 0) continue;
+    bos_alt_klasorleri_kaldir(alt);
+    ::unlinkat(::dirfd(d), g->d_name, AT_REMOVEDIR);
+  }
+  ::closedir(d);
+}
+
+}  // namespace
+
+bool bos_klasorleri_kaldir(const fs::path& klasor) {
+  int fd = ::open(klasor.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd >= 0) bos_alt_klasorleri_kaldir(fd);
   return ::rmdir(klasor.c_str()) == 0;
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <memory>
 
 #include "konum/dikisler.hpp"
@@ -265,9 +266,11 @@ std::optional<std::string> kopyayi_dogrula(const fs::path& eski, const fs::path&
   for (const auto& d : *l_eski) {
     fs::path a = goreli_yolu_ekle(eski, d.ad), b = goreli_yolu_ekle(kopya, d.ad);
     if (json_uzantili_mi(d.ad)) {
-      auto ma = dosyayi_oku(a);
+      // Unbounded: a large file of the old root must not keep the data folder from migrating.
+      constexpr auto SINIRSIZ = std::numeric_limits<std::size_t>::max();
+      auto ma = dosyayi_oku(a, nullptr, SINIRSIZ);
       if (!ma) return "doğrulama: " + d.ad + " okunamadı: " + ma.error();
-      auto mb = dosyayi_oku(b);
+      auto mb = dosyayi_oku(b, nullptr, SINIRSIZ);
       if (!mb) return "doğrulama: kopyadaki " + d.ad + " okunamadı: " + mb.error();
       if (bellekte_sha256(*ma) != bellekte_sha256(*mb)) return "doğrulama: " + d.ad + " içeriği (SHA-256) tutmuyor";
       if (json_metni_gecerli_mi(*ma) && !json_metni_gecerli_mi(*mb))

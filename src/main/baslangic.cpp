@@ -111,7 +111,14 @@ int uygulamayi_baslat(int argc, char** argv, VarlikTablosu varliklar, bool olcum
 
   veri_kokunu_sakla(karar.karar.kok);
   // A second launch only hands over: the pending state belongs to the running instance.
-  if (karar.karar.sonuc != KonumSonucu::calisan_ornek) bekleyen_durumu_benimse(karar.karar.kok, guncelleme_ayarlari().surum);
+  if (karar.karar.sonuc != KonumSonucu::calisan_ornek) {
+    bekleyen_durumu_benimse(karar.karar.kok, guncelleme_ayarlari().surum);
+    // Temporaries of writes that a kill or a failed write cut short: nobody writes them now,
+    // and a few half backups would otherwise hold their space for good.
+    for (const char* alt : {"veri", "yedekler"})
+      for (const auto& ad : yarim_yazimlari_kaldir(karar.karar.kok / alt))
+        std::fprintf(stderr, "[veri konumu] yarım kalmış yazım kaldırıldı: %s/%s\n", alt, ad.c_str());
+  }
 
   kabuk::KabukKurucu kurucu;
   kurucu.tek_ornek(ikinci_acilis)

@@ -53,11 +53,41 @@ std::string yol_metni(const fs::path& yol) { return platform::utf8_onar(yol.nati
 
 bool nul_bayti_var(const fs::path& yol) { return yol.native().find('\0') != std::string::npos; }
 
+namespace {
+
+KlasorEsitlemeGozcusu esitleme_gozcusu = nullptr;
+
+void klasoru_esitle(const fs::path& klasor) {
+  if (esitleme_gozcusu) esitleme_gozcusu(klasor);
+  int fd = ::open(klasor.empty() ? "." : klasor.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);  // the change has happened; a failure here cannot be undone or usefully reported
+  ::close(fd);
+}
+
+// Like create_directories; each folder it makes is flushed into its parent, so that a file
+// renamed into a new folder does not vanish with the folder after a power cut.
+void klasorleri_olustur(const fs::path& klasor, std::error_code& hata) {
+  std::vector<fs::path> yeniler;
+  for (fs::path p = klasor; !p.empty() && p.has_relative_path(); p = p.parent_path()) {
+    struct stat st;
+    if (::lstat(p.c_str(), &st) == 0) break;
+    yeniler.push_back(p);
+  }
+  fs::create_directories(klasor, hata);
+  if (hata) return;
+  for (const auto& p : yeniler) klasoru_esitle(p.parent_path());
+}
+
+}  // namespace
+
+void klasor_esitleme_gozcusu(KlasorEsitlemeGozcusu g) { esitleme_gozcusu = g; }
+
 SonucT<fs::path> veri_alt_klasoru(std::string_view ad) {
   fs::path klasor = veri_koku_yolu() / fs::path(std::string(ad));
   std::error_code hata;
   if (nul_bayti_var(klasor)) hata = std::make_error_code(std::errc::invalid_argument);
-  else fs::create_directories(klasor, hata);
+  else klasorleri_olustur(klasor, hata);
   if (!hata && !fs::is_directory(klasor, hata) && !hata) hata = std::make_error_code(std::errc::file_exists);
   if (hata) return std::unexpected("Klasör oluşturulamadı (" + yol_metni(klasor) + "): " + sistem_hatasi(hata));
   return klasor;
@@ -86,27 +116,51 @@ fs::path gecici_yol(const fs::path& hedef) {
 
 namespace {
 
-void klasoru_esitle(const fs::path& klasor) {
-  int fd = ::open(klasor.empty() ? "." : klasor.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);  // the rename has happened; a failure here cannot be undone or usefully reported
-  ::close(fd);
+std::string dosya_olmayan_turu(mode_t tur) {
+  if (S_ISFIFO(tur)) return "adlandırılmış bir boru, dosya değil";
+  if (S_ISCHR(tur) || S_ISBLK(tur)) return "bir aygıt, dosya değil";
+  if (S_ISSOCK(tur)) return "bir soket, dosya değil";
+  return "düzenli bir dosya değil";
+}
+
+std::string cok_buyuk(std::size_t en_cok) {
+  return "dosya çok büyük (en çok " + std::to_string(en_cok >> 20) + " MiB okunur)";
 }
 
 }  // namespace
 
-SonucT<std::string> dosyayi_oku(const fs::path& yol, int* hata_kodu) {
-  auto hata = [&](int e) {
+SonucT<std::string> dosyayi_oku(const fs::path& yol, int* hata_kodu, std::size_t en_cok) {
+  auto hata = [&](int e, std::string metin = {}) {
     if (hata_kodu) *hata_kodu = e;
-    return std::unexpected(sistem_hatasi(e));
+    return std::unexpected(metin.empty() ? sistem_hatasi(e) : std::move(metin));
   };
   if (nul_bayti_var(yol)) return hata(EINVAL);
-  int fd = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return hata(errno);
+  // Without O_NONBLOCK a FIFO's open waits for a writer that never comes.
+  int fd = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   struct stat bilgi {};
-  if (::fstat(fd, &bilgi) == 0 && S_ISDIR(bilgi.st_mode)) {
+  if (fd < 0) {
+    // A socket, or a device without its driver, cannot even be opened.
+    int e = errno;
+    if (::stat(yol.c_str(), &bilgi) == 0 && !S_ISREG(bilgi.st_mode) && !S_ISDIR(bilgi.st_mode))
+      return hata(DOSYA_DEGIL, dosya_olmayan_turu(bilgi.st_mode));
+    return hata(e);
+  }
+  if (::fstat(fd, &bilgi) != 0) {
+    int e = errno;
+    ::close(fd);
+    return hata(e);
+  }
+  if (S_ISDIR(bilgi.st_mode)) {
     ::close(fd);
     return hata(EISDIR);
+  }
+  if (!S_ISREG(bilgi.st_mode)) {
+    ::close(fd);
+    return hata(DOSYA_DEGIL, dosya_olmayan_turu(bilgi.st_mode));
+  }
+  if (bilgi.st_size < 0 || static_cast<std::uintmax_t>(bilgi.st_size) > en_cok) {
+    ::close(fd);
+    return hata(EFBIG, cok_buyuk(en_cok));
   }
   std::string icerik;
   if (bilgi.st_size > 0) icerik.reserve(static_cast<std::size_t>(bilgi.st_size));
@@ -120,6 +174,11 @@ SonucT<std::string> dosyayi_oku(const fs::path& yol, int* hata_kodu) {
       return hata(e);
     }
     if (n == 0) break;
+    // A file that grows while it is read is bounded all the same.
+    if (icerik.size() + static_cast<std::size_t>(n) > en_cok) {
+      ::close(fd);
+      return hata(EFBIG, cok_buyuk(en_cok));
+    }
     icerik.append(tampon, static_cast<std::size_t>(n));
   }
   ::close(fd);
@@ -128,7 +187,8 @@ SonucT<std::string> dosyayi_oku(const fs::path& yol, int* hata_kodu) {
 
 Sonuc dosyaya_yaz(const fs::path& yol, std::string_view icerik, YazmaBicimi bicim, bool esitle) {
   if (nul_bayti_var(yol)) return std::unexpected(sistem_hatasi(EINVAL));
-  int bayraklar = O_WRONLY | O_CREAT | O_CLOEXEC | (bicim == YazmaBicimi::Sona ? O_APPEND : O_TRUNC);
+  // Never through a link: nothing outside the data root is written by way of one planted in it.
+  int bayraklar = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (bicim == YazmaBicimi::Sona ? O_APPEND : O_TRUNC);
   int fd = ::open(yol.c_str(), bayraklar, 0666);
   if (fd < 0) return std::unexpected(sistem_hatasi(errno));
   const char* p = icerik.data();
@@ -153,16 +213,66 @@ Sonuc dosyaya_yaz(const fs::path& yol, std::string_view icerik, YazmaBicimi bici
   return {};
 }
 
+Sonuc geciciye_yaz(const fs::path& gecici, std::string_view icerik) {
+  if (nul_bayti_var(gecici)) return std::unexpected(sistem_hatasi(EINVAL));
+  // unlink never follows a link: a link planted here goes, its target stays untouched.
+  if (::unlink(gecici.c_str()) != 0 && errno != ENOENT) return std::unexpected(sistem_hatasi(errno));
+  int fd = ::open(gecici.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return std::unexpected(sistem_hatasi(errno));
+  for (std::size_t yazilan = 0; yazilan < icerik.size();) {
+    ssize_t n = ::write(fd, icerik.data() + yazilan, icerik.size() - yazilan);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int e = errno;
+      ::close(fd);
+      return std::unexpected(sistem_hatasi(e));
+    }
+    yazilan += static_cast<std::size_t>(n);
+  }
+  // Flushed before the rename: a power cut must not leave an empty or partial document behind.
+  if (::fsync(fd) != 0) {
+    int e = errno;
+    ::close(fd);
+    return std::unexpected(sistem_hatasi(e));
+  }
+  if (::close(fd) != 0) return std::unexpected(sistem_hatasi(errno));
+  return {};
+}
+
 Sonuc atomik_yaz(const fs::path& yol, std::string_view icerik) {
   fs::path gecici = gecici_yol(yol);
-  // Flushed before the rename: a power cut must not leave an empty or partial document behind.
-  if (auto s = dosyaya_yaz(gecici, icerik, YazmaBicimi::Bastan, true); !s)
-    return std::unexpected("Yazılamadı: " + s.error());
+  if (auto s = geciciye_yaz(gecici, icerik); !s) return std::unexpected("Yazılamadı: " + s.error());
   if (nul_bayti_var(yol)) return std::unexpected("Dosya değiştirilemedi: " + sistem_hatasi(EINVAL));
   if (::rename(gecici.c_str(), yol.c_str()) != 0)
     return std::unexpected("Dosya değiştirilemedi: " + sistem_hatasi(errno));
   klasoru_esitle(yol.parent_path());
   return {};
+}
+
+std::vector<std::string> yarim_yazimlari_kaldir(const fs::path& klasor) {
+  std::vector<std::string> kaldirilan;
+  int kfd = nul_bayti_var(klasor) ? -1 : ::open(klasor.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (kfd < 0) return kaldirilan;
+  DIR* d = ::fdopendir(kfd);
+  if (!d) {
+    ::close(kfd);
+    return kaldirilan;
+  }
+  std::vector<std::string> adaylar;
+  while (const dirent* g = ::readdir(d)) {
+    std::string_view ad = g->d_name;
+    if (dosya_uzantisi(ad) == "tmp") adaylar.emplace_back(ad);
+  }
+  for (const auto& ad : adaylar) {
+    // Only files and links: a folder of that name is nobody's temporary.
+    struct stat st;
+    if (::fstatat(::dirfd(d), ad.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) continue;
+    if (::unlinkat(::dirfd(d), ad.c_str(), 0) == 0) kaldirilan.push_back(ad);
+  }
+  if (!kaldirilan.empty()) ::fsync(::dirfd(d));
+  ::closedir(d);
+  return kaldirilan;
 }
 
 Sonuc yanina_yazip_degistir(const fs::path& secilen, std::string_view icerik) {
@@ -212,7 +322,7 @@ Sonuc yanina_yazip_degistir(const fs::path& secilen, std::string_view icerik) {
 Sonuc klasorle_atomik_yaz(const fs::path& yol, std::string_view icerik) {
   if (yol.has_parent_path()) {
     std::error_code hata;
-    fs::create_directories(yol.parent_path(), hata);
+    klasorleri_olustur(yol.parent_path(), hata);
     if (hata) return std::unexpected("Klasör oluşturulamadı: " + sistem_hatasi(hata));
   }
   return atomik_yaz(yol, icerik);
@@ -261,6 +371,26 @@ SonucT<std::vector<fs::path>> uzantili_girdiler(const fs::path& klasor, std::str
 void eskileri_buda(std::vector<fs::path> yollar, std::size_t tut) {
   std::stable_sort(yollar.begin(), yollar.end());
   if (yollar.size() <= tut) return;
+  // Names carry their time, but a clock once set ahead names files in the future: the file
+  // written last (newest modification time; on a tie the one whose name sorts last) always
+  // stays, and counts as one of those kept.
+  if (tut > 0) {
+    std::size_t en_yeni = yollar.size();
+    timespec en_yeni_zaman{};
+    for (std::size_t i = 0; i < yollar.size(); ++i) {
+      struct stat st;
+      if (::lstat(yollar[i].c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+      if (en_yeni == yollar.size() || st.st_mtim.tv_sec > en_yeni_zaman.tv_sec ||
+          (st.st_mtim.tv_sec == en_yeni_zaman.tv_sec && st.st_mtim.tv_nsec >= en_yeni_zaman.tv_nsec)) {
+        en_yeni = i;
+        en_yeni_zaman = st.st_mtim;
+      }
+    }
+    if (en_yeni < yollar.size() - tut) {
+      std::rotate(yollar.begin() + static_cast<std::ptrdiff_t>(en_yeni),
+                  yollar.begin() + static_cast<std::ptrdiff_t>(en_yeni) + 1, yollar.end());
+    }
+  }
   std::size_t silinecek = yollar.size() - tut;
   // unlink, not remove: a folder that happens to carry the extension stays.
   for (std::size_t i = 0; i < silinecek; ++i) ::unlink(yollar[i].c_str());

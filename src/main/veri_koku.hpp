@@ -34,12 +34,20 @@ std::string yol_metni(const fs::path& yol);
 // file. Such a path names no file: every use fails (or, for a metadata read, finds nothing).
 bool nul_bayti_var(const fs::path& yol);
 
+// Creates the folder and every missing parent; each new one is flushed into its parent.
 SonucT<fs::path> veri_alt_klasoru(std::string_view ad);
+// Tests only: sees every folder that is flushed to the disk.
+using KlasorEsitlemeGozcusu = void (*)(const fs::path& klasor);
+void klasor_esitleme_gozcusu(KlasorEsitlemeGozcusu gozcu);
 SonucT<std::string> dosya_adi_denetle(std::string_view ad);
 
-// Whole-file read and write; errors are the system's text alone. The read refuses a folder;
-// `hata_kodu` receives the failure's errno.
-SonucT<std::string> dosyayi_oku(const fs::path& yol, int* hata_kodu = nullptr);
+// Whole-file read and write; errors are the system's text alone. The read opens without blocking
+// and takes only a regular file of at most `en_cok` bytes: a FIFO would block the thread, a device
+// such as /dev/zero would never end. `hata_kodu` receives the failure's errno, DOSYA_DEGIL for an
+// entry that is no file at all (a FIFO, device or socket), EISDIR for a folder.
+constexpr std::size_t EN_BUYUK_DOSYA = std::size_t{1} << 30;
+constexpr int DOSYA_DEGIL = -1;
+SonucT<std::string> dosyayi_oku(const fs::path& yol, int* hata_kodu = nullptr, std::size_t en_cok = EN_BUYUK_DOSYA);
 enum class YazmaBicimi { Bastan, Sona };  // truncate, or append
 // With `esitle` the bytes reach the disk before it returns.
 Sonuc dosyaya_yaz(const fs::path& yol, std::string_view icerik, YazmaBicimi bicim = YazmaBicimi::Bastan,
@@ -48,6 +56,13 @@ Sonuc dosyaya_yaz(const fs::path& yol, std::string_view icerik, YazmaBicimi bici
 // A file name's extension: the part after its last dot, unless that dot opens the name.
 std::optional<std::string_view> dosya_uzantisi(std::string_view ad);
 fs::path gecici_yol(const fs::path& hedef);
+// Writes a new temporary file and flushes it: an entry left at that name (a kill's leftover, or a
+// link planted there) is removed first, never followed, and the file is created only if absent.
+// Errors are the system's text alone.
+Sonuc geciciye_yaz(const fs::path& gecici, std::string_view icerik);
+// Temporaries (".tmp") of atomic writes that a kill or a failed write left in `klasor`; links
+// among them are removed as links. Answers the names removed.
+std::vector<std::string> yarim_yazimlari_kaldir(const fs::path& klasor);
 Sonuc atomik_yaz(const fs::path& yol, std::string_view icerik);
 Sonuc klasorle_atomik_yaz(const fs::path& yol, std::string_view icerik);
 

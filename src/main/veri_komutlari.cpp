@@ -47,25 +47,44 @@ SonucT<Json> veri_hepsini_oku(GirdiOkuyucu oku) {
   auto klasor = veri_alt_klasoru("veri");
   if (!klasor) return std::unexpected(klasor.error());
   // A full backup takes its documents from here: a listing or a file that cannot be read fails
-  // the whole answer rather than leave a document out unseen.
+  // the whole answer, naming the file; a document that can be read but not taken (not UTF-8,
+  // too large) is left out and named, never dropped unseen.
   auto adlar = klasor_adlari(*klasor, oku, true);
   if (!adlar) return std::unexpected(adlar.error());
   std::map<std::string, std::string> dosyalar;
+  std::map<std::string, std::string> disarida;  // name -> why
+  auto disarida_birak = [&](std::string ad, std::string neden) { disarida.emplace(std::move(ad), std::move(neden)); };
   for (auto& ad : *adlar) {
     if (dosya_uzantisi(ad) != "json") continue;
-    if (!platform::utf8_gecerli_mi(ad)) continue;
+    if (!platform::utf8_gecerli_mi(ad)) {
+      disarida_birak(platform::utf8_onar(ad), "adı geçerli UTF-8 değil");
+      continue;
+    }
     int hata = 0;
     auto metin = dosyayi_oku(*klasor / ad, &hata);
     if (!metin) {
-      // Not a document: a folder named like one, or a file gone since the listing.
-      if (hata == EISDIR || hata == ENOENT) continue;
-      return std::unexpected(metin.error());
+      // Not a document: a folder, FIFO, device or socket named like one, a link to nothing, or
+      // a file gone since the listing.
+      if (hata == EISDIR || hata == ENOENT || hata == DOSYA_DEGIL) continue;
+      if (hata == EFBIG) {
+        disarida_birak(ad, metin.error());
+        continue;
+      }
+      return std::unexpected(ad + " okunamadı: " + metin.error());
     }
-    if (!platform::utf8_gecerli_mi(*metin)) continue;
+    if (!platform::utf8_gecerli_mi(*metin)) {
+      disarida_birak(ad, "geçerli UTF-8 metin değil");
+      continue;
+    }
     dosyalar.emplace(std::move(ad), std::move(*metin));
   }
   Json sonuc = Json::object();
   for (auto& [ad, metin] : dosyalar) sonuc[ad] = std::move(metin);
+  if (!disarida.empty()) {
+    Json liste = Json::array();
+    for (auto& [ad, neden] : disarida) liste.push_back(Json{{"ad", ad}, {"neden", std::move(neden)}});
+    sonuc[DISARIDA_KALANLAR] = std::move(liste);
+  }
   return sonuc;
 }
 

@@ -16,7 +16,11 @@ SonucT<std::string> utf8_dosya_oku(const fs::path& yol);
 
 SonucT<Json> veri_oku(std::string_view ad);  // the text, or null when there is no such file
 Sonuc veri_yaz(std::string_view ad, std::string_view icerik);
-// File name -> text of every ".json" file in `veri`; `oku` stands in for readdir in tests.
+// File name -> text of every ".json" document in `veri`; `oku` stands in for readdir in tests.
+// Entries that are no documents (folders, FIFOs, devices, sockets) are skipped. Documents left
+// out (not UTF-8, too large) are listed under DISARIDA_KALANLAR as {ad, neden}: a key that no
+// file in `veri` can have, present only when something was left out.
+inline constexpr const char* DISARIDA_KALANLAR = "/disarida";
 SonucT<Json> veri_hepsini_oku(GirdiOkuyucu oku = ::readdir);
 std::string veri_koku();
 

@@ -26,6 +26,20 @@ async function b64Metni(veri) {
   return baytlariBase64(await baytlaraCevir(veri));
 }
 
+// The host lists the documents it could not take into `veri_hepsini_oku`'s answer under a key
+// that no file name can be; callers see the documents alone, the backup also what is missing.
+const DISARIDA_KALANLAR = '/disarida';
+
+function belgelerVeDisaridaKalanlar(cevap) {
+  const dosyalar = { ...(cevap && typeof cevap === 'object' ? cevap : {}) };
+  const liste = dosyalar[DISARIDA_KALANLAR];
+  delete dosyalar[DISARIDA_KALANLAR];
+  const disarida = Array.isArray(liste)
+    ? liste.filter((d) => d && typeof d === 'object').map((d) => ({ ad: metin(d.ad), neden: metin(d.neden) }))
+    : [];
+  return { dosyalar, disarida };
+}
+
 export function kabukDeposu(cagir, { destek } = {}) {
   const c = (komut, argumanlar) => Promise.resolve().then(() => cagir(komut, argumanlar ?? {}));
   return {
@@ -36,7 +50,13 @@ export function kabukDeposu(cagir, { destek } = {}) {
     yaz: async (anahtar, yazi) => {
       await c('veri_yaz', { ad: anahtarDosyaAdi(anahtar), icerik: metin(yazi) });
     },
-    hepsiniOku: async () => (await c('veri_hepsini_oku')) || {},
+    // Every document; the documents the host could not take go into `disarida`, when given, as
+    // { ad, neden }.
+    hepsiniOku: async (disarida) => {
+      const t = belgelerVeDisaridaKalanlar(await c('veri_hepsini_oku'));
+      if (Array.isArray(disarida)) disarida.push(...t.disarida);
+      return t.dosyalar;
+    },
     yedekYaz: (klasor, ad, yazi) => c('yedek_yaz', { klasor, ad, icerik: metin(yazi) }),
     eskiYedekleriTemizle: async (klasor, tut) => {
       await c('eski_yedekleri_temizle', { klasor, tut });

@@ -116,3 +116,14 @@ export function yedekDosyaAdi(yol) {
   const s = yazi(yol);
   return s.split(/[\\/]/).pop();
 }
+
+// The toast for documents the full backup could not take: each by name, with the reason.
+export function disaridaKalanlarMetni(disarida) {
+  if (!Array.isArray(disarida) || disarida.length === 0) return '';
+  const adlar = disarida.map((d) => yazi(d && d.ad) + (d && d.neden ? ' (' + yazi(d.neden) + ')' : ''));
+  return (
+    (disarida.length === 1 ? 'Bu belge tam yedekte yok, okunamadı: ' : 'Bu belgeler tam yedekte yok, okunamadı: ') +
+    adlar.join(', ') +
+    ". Son sağlam hâlleri daha önceki yedeklerde olabilir; Drovalis'e bildirin."
+  );
+}

@@ -4,7 +4,7 @@ import { kabukDeposu } from '../veriKoprusu/depo.js';
 import { sahteKabuk } from '../veriKoprusu/sahteKabuk.js';
 import { kitiYukle } from '../../kit/sinama-yardimcisi.mjs';
 import { tamYedekAl, tamYedekBagla, tamYedekBelgesi, yedekDurumu, yedeklemeyiSifirla } from './yedeklemeServisi.js';
-import { yedekAdi, yedekMetniniCoz, ayirtEdiciAd, OTOMATIK_METNI } from './kurallar.js';
+import { yedekAdi, yedekMetniniCoz, ayirtEdiciAd, OTOMATIK_METNI, disaridaKalanlarMetni } from './kurallar.js';
 
 const kit = kitiYukle();
 const kitAdi = kit.dosyaAdi;
@@ -26,7 +26,8 @@ function kur({ cevaplar, dosyalar = DOSYALAR, yedekler } = {}) {
   return { kabuk, depo, bildirimler, yedekler: () => [...(kabuk.klasorler.get('yedekler') || new Map()).keys()].sort() };
 }
 
-beforeEach(() => yedeklemeyiSifirla());
+const yeniden = () => yedeklemeyiSifirla();
+beforeEach(yeniden);
 afterEach(() => yedeklemeyiSifirla());
 
 describe('the full backup document', () => {
@@ -166,5 +167,39 @@ describe('taking backups', () => {
     // quiet: no toast, the status still tells
     expect(await tamYedekAl(true, { simdi: dakika(3), dosyaAdi: kitAdi })).toBe(null);
     expect(t2.bildirimler).toHaveLength(1);
+  });
+
+  // The host names the documents it could not take; they are not in the backup, and the user is
+  // told which, even for a quiet backup such as the closing one.
+  it('documents left out by the host: the backup keeps its shape, the toast names them', async () => {
+    const veri = {
+      'firmalar.json': FIRMALAR,
+      'islem-gecmisi.json': '[]',
+      '/disarida': [
+        { ad: 'f_b2_fisler-2026.json', neden: 'geçerli UTF-8 metin değil' },
+        { ad: 'f_ana_ayarlar.json', neden: 'dosya çok büyük (en çok 1024 MiB okunur)' },
+      ],
+    };
+    for (const sessiz of [false, true]) {
+      yeniden();
+      const t = kur({ cevaplar: { veri_hepsini_oku: veri } });
+      const yol = await tamYedekAl(sessiz, { simdi: dakika(5), dosyaAdi: kitAdi });
+      expect(yol).toBe('/sahte/kok/yedekler/Yedek - D Ezadez - 2026-11-19 1205.vzr');
+      const belge = JSON.parse(t.kabuk.klasorler.get('yedekler').get('Yedek - D Ezadez - 2026-11-19 1205.vzr'));
+      expect(Object.keys(belge.dosyalar)).toEqual(['firmalar.json', 'islem-gecmisi.json']);
+      const uyari = [
+        'hata',
+        'Bu belgeler tam yedekte yok, okunamadı: f_b2_fisler-2026.json (geçerli UTF-8 metin değil), ' +
+          'f_ana_ayarlar.json (dosya çok büyük (en çok 1024 MiB okunur)). ' +
+          "Son sağlam hâlleri daha önceki yedeklerde olabilir; Drovalis'e bildirin.",
+      ];
+      expect(t.bildirimler).toEqual(sessiz ? [uyari] : [['basari', 'Tam yedek alındı: ' + yol], uyari]);
+    }
+    // Every other reader sees the documents alone.
+    const t = kur({ cevaplar: { veri_hepsini_oku: veri } });
+    expect(Object.keys(await t.depo.hepsiniOku())).toEqual(['firmalar.json', 'islem-gecmisi.json']);
+    expect(disaridaKalanlarMetni([{ ad: 'a.json', neden: '' }])).toBe(
+      "Bu belge tam yedekte yok, okunamadı: a.json. Son sağlam hâlleri daha önceki yedeklerde olabilir; Drovalis'e bildirin."
+    );
   });
 });

@@ -15,6 +15,7 @@ import {
   yedekDurumuBaslangici,
   yedekBasarili,
   yedekBasarisiz,
+  disaridaKalanlarMetni,
 } from './kurallar.js';
 
 const ayar = { depo: kabukDeposu, firmaListesi: null, bildir: kitBildir };
@@ -60,26 +61,34 @@ function guncelListe(kaynak, dosyalar) {
   return firmaListesiCoz(dosyalar['firmalar.json']) || VARSAYILAN_FIRMA_LISTESI;
 }
 
+async function belgeVeDisaridaKalanlar({ depo, firmaListesi, simdi }) {
+  const disarida = [];
+  const dosyalar = (await depo.hepsiniOku(disarida)) || {};
+  const belge = tamYedekBelgesiOlustur({ firmaListesi: guncelListe(firmaListesi, dosyalar), dosyalar, olusturma: simdi });
+  return { belge, disarida };
+}
+
 export async function tamYedekBelgesi({ depo = ayar.depo, firmaListesi = ayar.firmaListesi, simdi = new Date() } = {}) {
-  const dosyalar = (await depo.hepsiniOku()) || {};
-  return tamYedekBelgesiOlustur({ firmaListesi: guncelListe(firmaListesi, dosyalar), dosyalar, olusturma: simdi });
+  return (await belgeVeDisaridaKalanlar({ depo, firmaListesi, simdi })).belge;
 }
 
 export async function tamYedekAl(sessiz = false, secenekler = {}) {
   const depo = secenekler.depo || ayar.depo;
   const bildir = secenekler.bildir || ayar.bildir;
   const firmaListesi = secenekler.firmaListesi !== undefined ? secenekler.firmaListesi : ayar.firmaListesi;
-  const haber = (m, t) => {
-    if (sessiz) return;
+  const gosterilir = (m, t) => {
     try {
       bildir(m, t);
     } catch {
       // a broken toast changes nothing
     }
   };
+  const haber = (m, t) => {
+    if (!sessiz) gosterilir(m, t);
+  };
   try {
     const simdi = secenekler.simdi ? new Date(secenekler.simdi) : new Date();
-    const belge = await tamYedekBelgesi({ depo, firmaListesi, simdi });
+    const { belge, disarida } = await belgeVeDisaridaKalanlar({ depo, firmaListesi, simdi });
     // Reserved before the first await of the write, so two backups in flight never share it.
     const ad = ayirtEdiciAd(yedekAdi(simdi, secenekler.dosyaAdi ?? kitDosyaAdi(), URUN_ADI), yazilanAdlar);
     yazilanAdlar.add(ad);
@@ -87,6 +96,9 @@ export async function tamYedekAl(sessiz = false, secenekler = {}) {
     await depo.eskiYedekleriTemizle(YEDEK_KLASORU, SAKLANAN_YEDEK);
     durumDegisti(yedekBasarili(durum, yol, new Date()));
     haber('Tam yedek alındı: ' + yol, 'basari');
+    // Told even for a quiet backup (the closing one too): a document missing from every backup
+    // must not go unseen.
+    if (disarida.length > 0) gosterilir(disaridaKalanlarMetni(disarida), 'hata');
     return yol;
   } catch (h) {
     const mesaj = hataMetni(h) || 'Bilinmeyen hata';

@@ -52,6 +52,11 @@ describe('the import dialog and the settings card', () => {
     expect(s.kap.textContent).toMatch(/Veriler 16\.12\.2026 \d\d:05 tarihinde içe alındı \(Munelka, Selvora\)\./);
     expect(s.kap.textContent).toContain("Geri Dönüşüm Kutusu'na taşı");
     expect(s.kap.textContent).toContain('Eski programdan yeniden al');
+    // An import that stopped halfway says so and offers no recycling of folders not yet taken in.
+    await ciz(<EskiProgramKarti eskiKokler={[MUNELKA]} tasimaBilgisi={{ ...kayit, bitmedi: true }} onEskidenAl={al} onEskiKaldir={al} />);
+    expect(s.kap.textContent).not.toContain('tarihinde içe alındı');
+    expect(s.kap.textContent).toMatch(/16\.12\.2026 \d\d:05 tarihinde başlayan içe alma tamamlanmadı\./);
+    expect(s.kap.textContent).not.toContain("Geri Dönüşüm Kutusu'na taşı");
     await ciz(<EskiProgramKarti eskiKokler={[]} tasimaBilgisi={kayit} onEskidenAl={al} />);
     expect(s.kap.textContent).toContain('Eski klasör kalmadı.');
     expect(s.kap.querySelector('button')).toBe(null);

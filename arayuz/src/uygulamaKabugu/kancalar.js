@@ -111,7 +111,8 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
     yukleyici.sec(aktif, yil);
   }, [listeOkundu, aktif, yil, yukleyici]);
 
-  // Summary years: an error or no file is an empty array, without retry.
+  // Summary years: an error or no file is an empty array, without retry. Read again after a
+  // restore or import (the reload counter): either may have written last year.
   useEffect(() => {
     if (!listeOkundu || !aktif) return undefined;
     let iptal = false;
@@ -132,7 +133,7 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
     return () => {
       iptal = true;
     };
-  }, [listeOkundu, aktif, yil, depo]); // eslint-disable-line react-hooks/exhaustive-deps
+  }, [listeOkundu, aktif, yil, depo, govdeSurumu]); // eslint-disable-line react-hooks/exhaustive-deps
 
   // ---- Firm list ----
   const listeOku = useCallback(async () => {

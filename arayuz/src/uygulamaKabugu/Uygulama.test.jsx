@@ -133,6 +133,7 @@ describe('settings', () => {
     await kadar(() => !document.querySelector('.zr-yukleniyor'));
     await tikla(bul('Ayarlar'));
     await act(async () => document.getElementById('zr-ayar-sekme-firma').click());
+    expect(document.querySelector('input[name="telefon"]').placeholder).toBe('0 216 000 00 00');
     await act(async () => yaz(document.querySelector('input[name="firmaAdi"]'), 'Örnek Gıda Ltd.'));
     expect(document.querySelector('.zr-kaydet-cubugu__durum').textContent).toBe('Kaydedilmemiş değişiklik: Firma');
     await act(async () => window.dispatchEvent(new KeyboardEvent('keydown', { key: 's', ctrlKey: true })));

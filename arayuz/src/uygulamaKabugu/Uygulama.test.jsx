@@ -147,6 +147,20 @@ describe('settings', () => {
     expect([islem.kod, islem.kayit, islem.ayrinti]).toEqual(['ayar.degisti', 'Firma ayarları', 'değişen: Firma']);
   });
 
+  it('the about panel opens all release notes through a link the check lets through', async () => {
+    const kabuk = sahteKabuk();
+    await ciz(kabuk);
+    await kadar(() => !document.querySelector('.zr-yukleniyor'));
+    await tikla(bul('Ayarlar'));
+    await act(async () => document.getElementById('zr-ayar-sekme-hakkinda').click());
+    await kadar(() => bul('Bütün sürüm notları', 'a'));
+    await tikla(bul('Bütün sürüm notları', 'a'));
+    await kadar(() => kabuk.cagrilar.some(([k]) => k === 'baglanti_ac'));
+    const [, { adres }] = kabuk.cagrilar.find(([k]) => k === 'baglanti_ac');
+    expect(adres).toMatch(/^https:\/\/[^/]+\/d-ezadez\/surum-notlari$/);
+    expect(toastlar().filter((t) => t.includes('açılamadı'))).toEqual([]);
+  });
+
   it('a failed save keeps the edits and says why', async () => {
     const kabuk = sahteKabuk({ cevaplar: { veri_yaz: (a, k) => (a.ad === 'f_ana_ayarlar.json' ? Promise.reject('Yazılamadı: No space left on device (os error 28)') : k.veri.set(a.ad, a.icerik) && null) } });
     await ciz(kabuk);

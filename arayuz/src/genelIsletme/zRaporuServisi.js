@@ -116,6 +116,8 @@ export function zRaporuIslemleri(bagGetir, depo) {
     const tamam = await b.kayitlariKaydet((b.kayitlar || []).map((k) => (k.anahtar === kayit.anahtar ? { ...k, aktarim: null } : k)));
     if (!tamam) return false;
     mesaj('Aktarım geri alındı.', 'basari');
+    const dosya = kayit.aktarim && typeof kayit.aktarim === 'object' && kayit.aktarim.dosya ? ' (' + kayit.aktarim.dosya + ')' : '';
+    islemKaydet('aktarim.geri_alindi', { firmaId: b.aktifFirma, kayit: 'Z raporu', ayrinti: ayrintiMetni(kayit) + dosya });
     return true;
   }
 

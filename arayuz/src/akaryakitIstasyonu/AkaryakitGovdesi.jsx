@@ -1,12 +1,13 @@
 import React, { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { depo as varsayilanDepo } from '../veriKoprusu/index.js';
+import { anahtarDosyaAdi } from '../veriKoprusu/anahtarlar.js';
 import { ayrilmaSorusu, onayIste, bildir, S } from '../uygulamaKabugu/ortak/index.js';
 import { bugun, buYil, gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { yeniKimlik } from '../genelIsletme/sayilar.js';
 import { satirNeti } from './net.js';
 import { zSatirlariniBirlestir, cakisanSatirlar, duzenlemeHazirla, zSilmeAyrintisi } from './zRaporlari.js';
 import { fisleriBirlestir, fisSilmeAyrintisi, kayitYili } from './fisler.js';
-import { musteriHatirla, musteriYenidenAdlandir, musteriSil, plakaSil, yenidenAdlandirmaMesaji } from './musteriler.js';
+import { musteriHatirla, musteriYenidenAdlandir, musteriSil, plakaSil, yenidenAdlandirmaMesaji, musterileriNormallestir, musteriHafizasiUyarisi } from './musteriler.js';
 import { aramaMetni } from './metin.js';
 import {
   diziOku, diziYaz, fisAnahtari, zAnahtari, musteriAnahtari, musterileriYaz, baskaYilaZSatirlariYaz, baskaYilaFisYaz,
@@ -45,7 +46,17 @@ function yukariKaydir() {
 
 // One document of the firm, read again after a failure until it reads; `durum` is
 // "yukleniyor", "tamam" or "hata", and only "tamam" allows a save.
-function useBelge(anahtar, dep) {
+// normallestir(liste) → {liste, bozuk}: what the pages may draw, and how many entries were not;
+// bildir(metin) reports a damaged or unreadable document once per document.
+function useBelge(anahtar, dep, { normallestir, bildir } = {}) {
+  const bildirilen = useRef(new Set());
+  const bildirRef = useRef(bildir);
+  bildirRef.current = bildir;
+  const birKez = (ne, metin) => {
+    if (!bildirRef.current || bildirilen.current.has(anahtar + '|' + ne)) return;
+    bildirilen.current.add(anahtar + '|' + ne);
+    bildirRef.current(metin);
+  };
   const [hal, setHal] = useState({ anahtar: null, liste: [], durum: 'yukleniyor', hata: '' });
   const [deneme, setDeneme] = useState(0);
   useEffect(() => {
@@ -57,8 +68,14 @@ function useBelge(anahtar, dep) {
       if (!gecerli) return;
       if (o.hata !== undefined) {
         setHal({ anahtar, liste: [], durum: 'hata', hata: o.hata });
+        birKez('hata', { hata: o.hata });
         zamanlayici = setTimeout(() => setDeneme((d) => d + 1), YENIDEN_DENE_MS);
-      } else setHal({ anahtar, liste: o.liste, durum: 'tamam', hata: '' });
+        return;
+      }
+      bildirilen.current.delete(anahtar + '|hata');
+      const n = normallestir ? normallestir(o.liste) : { liste: o.liste, bozuk: 0 };
+      if (n.bozuk > 0) birKez('bozuk', { bozuk: n.bozuk });
+      setHal({ anahtar, liste: n.liste, durum: 'tamam', hata: '' });
     });
     return () => {
       gecerli = false;
@@ -75,7 +92,10 @@ export function AkaryakitGovdesi({ b, sekme }) {
   const { ayarlar, kayitlar, kayitlariKaydet, yil, flashMesaj, aktifFirma } = b;
   const mesaj = useCallback((metin, tur) => (flashMesaj ? flashMesaj(metin, tur) : bildir(metin, tur || 'bilgi')), [flashMesaj]);
   const fisBelgesi = useBelge(aktifFirma ? fisAnahtari(aktifFirma, yil) : null, depo);
-  const musteriBelgesi = useBelge(aktifFirma ? musteriAnahtari(aktifFirma) : null, depo);
+  const musteriBelgesi = useBelge(aktifFirma ? musteriAnahtari(aktifFirma) : null, depo, {
+    normallestir: musterileriNormallestir,
+    bildir: (d) => mesaj(musteriHafizasiUyarisi(anahtarDosyaAdi(musteriAnahtari(aktifFirma)), d), d.hata !== undefined ? 'hata' : 'uyari'),
+  });
   const fisler = fisBelgesi.liste;
   const musteriler = musteriBelgesi.liste;
   const [duzenlenen, setDuzenlenen] = useState(null);

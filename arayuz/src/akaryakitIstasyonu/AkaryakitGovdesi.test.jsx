@@ -298,3 +298,32 @@ describe('raporlar ve özet', { timeout: 30000 }, () => {
     expect(s.kap.querySelector('.zr-ak-musteriler').textContent).toContain('Ada Ltd');
   });
 });
+
+describe('bozuk müşteri hafızası', { timeout: 30000 }, () => {
+  it.each([
+    ['[{}]', 1],
+    ['[null]', 1],
+    ['["Ada Nakliyat"]', 0],
+    ['[{"plakalar":["34 a 1"]}]', 0],
+    ['[{"ad":"Kuzey","plakalar":"34 B 2"},7]', 1],
+  ])('%s: fiş sayfası açılır, öneri alanı çalışır, bozuk kayıt bildirilir', async (metin, bozuk) => {
+    const k = sahteKabuk({ dosyalar: { 'f_f1_musteriler.json': metin } });
+    await ciz(k, 'fatura', []);
+    expect(s.kap.querySelector('#zr-fis-musteri')).not.toBeNull();
+    await yaz('#zr-fis-musteri', 'Ad');
+    await bekle();
+    const uyarilar = toastlar.filter((t) => t.metin.includes('Müşteri hafızası'));
+    if (bozuk) expect(uyarilar).toEqual([{ metin: 'Müşteri hafızasında (f_f1_musteriler.json) biçimi bozuk ' + bozuk + ' kayıt atlandı; okunabilenler kullanılıyor. Bir müşteri kaydedilince dosya bu biçimde yeniden yazılır.', tur: 'uyari' }]);
+    else expect(uyarilar).toEqual([]);
+    expect(k.veri.get('f_f1_musteriler.json')).toBe(metin);
+  });
+
+  it('liste olmayan müşteri hafızası bildirilir, dosyaya dokunulmaz', async () => {
+    const k = sahteKabuk({ dosyalar: { 'f_f1_musteriler.json': '{"ad":"Tek"}' } });
+    await ciz(k, 'fatura', []);
+    expect(toastlar.filter((t) => t.tur === 'hata').map((t) => t.metin)).toEqual([
+      'Müşteri hafızası (f_f1_musteriler.json) okunamadı: Belge bir liste değil. Dosyaya dokunulmadı; fişler müşteri önerisi olmadan girilebilir, kendiliğinden yeniden denenir.',
+    ]);
+    expect(k.veri.get('f_f1_musteriler.json')).toBe('{"ad":"Tek"}');
+  });
+});

@@ -1,7 +1,7 @@
 import { describe, it, expect } from 'vitest';
 import {
   benzerAdlar, adKoku, plakaNormallestir, musteriHatirla, musteriYenidenAdlandir, fislerdeMusteriDegistir,
-  musterileriBirlestir, plakaSil, plakaOnerileri, plakaSahibi, yenidenAdlandirmaMesaji,
+  musterileriBirlestir, plakaSil, plakaOnerileri, plakaSahibi, yenidenAdlandirmaMesaji, musterileriNormallestir,
 } from './musteriler.js';
 
 describe('benzer adlar', () => {
@@ -86,5 +86,19 @@ describe('yeniden adlandırma ve birleştirme', () => {
     expect(s).toEqual([{ ad: 'Ada', plakalar: ['07 C 3'] }, { ad: 'DENİZ PETROL', plakalar: ['34 A 1', '35 B 2'] }]);
     s[0].plakalar.push('X');
     expect(gelenPlakalar).toEqual(['07 C 3']);
+  });
+});
+
+describe('müşteri hafızasının okunuşu', () => {
+  it.each([
+    [[{}, null, 7, [], ''], [], 5],
+    [['Ada Nakliyat', ' '], [{ ad: 'Ada Nakliyat', plakalar: [] }], 1],
+    [[{ plakalar: ['34 a 1', '34 A 1', 5] }], [{ ad: '', plakalar: ['34 A 1', '5'] }], 0],
+    [[{ ad: ' Kuzey ', plakalar: '34 B 2', fazla: 1 }], [{ ad: 'Kuzey', plakalar: [] }], 0],
+  ])('%j → %j (%i bozuk)', (girdi, liste, bozuk) => {
+    expect(musterileriNormallestir(girdi)).toEqual({ liste, bozuk });
+  });
+  it('a stored memory of odd shape merges with a backup without failing', () => {
+    expect(musterileriBirlestir(['Ada', null], [{ ad: 'ada', plakalar: ['06 a 1'] }])).toEqual([{ ad: 'Ada', plakalar: ['06 A 1'] }]);
   });
 });

@@ -30,6 +30,9 @@ import { AyarlarSayfasi } from '../ayarlarSayfasi/index.js';
 
 const FIS_OKUNAMADI = 'Fatura fişleri henüz okunamadı; birkaç saniye sonra tekrar deneyin.';
 const MUSTERI_OKUNAMADI = 'Müşteri hafızası henüz okunamadı; birkaç saniye sonra tekrar deneyin.';
+// A read that failed is no "wait a few seconds": it says what failed and that the file stays.
+const okunamadiMetni = (ne, bekleyen, durum, hata) =>
+  durum === 'hata' ? ne + ' okunamadı: ' + hata + '. Dosyaya dokunulmadı; düzeltilince kendiliğinden yeniden okunur.' : bekleyen;
 const YENIDEN_DENE_MS = 4000;
 
 const hataMetni = (e) => (e && e.message ? e.message : String(e ?? ''));
@@ -101,7 +104,11 @@ export function AkaryakitGovdesi({ b, sekme }) {
   const [duzenlenen, setDuzenlenen] = useState(null);
   const [fisDuzenlenen, setFisDuzenlenen] = useState(null);
   const guncel = useRef({});
-  guncel.current = { kayitlar, fisler, musteriler, fisDurumu: fisBelgesi.durum, musteriDurumu: musteriBelgesi.durum, yil };
+  guncel.current = {
+    kayitlar, fisler, musteriler, fisDurumu: fisBelgesi.durum, musteriDurumu: musteriBelgesi.durum, yil,
+    fisOkunamadi: okunamadiMetni('Fatura fişleri', FIS_OKUNAMADI, fisBelgesi.durum, fisBelgesi.hata),
+    musteriOkunamadi: okunamadiMetni('Müşteri hafızası', MUSTERI_OKUNAMADI, musteriBelgesi.durum, musteriBelgesi.hata),
+  };
 
   useEffect(() => {
     setDuzenlenen(null);
@@ -186,7 +193,7 @@ export function AkaryakitGovdesi({ b, sekme }) {
   const fisListesiYaz = useCallback(
     async (liste, hedefYil = guncel.current.yil) => {
       const ekranda = String(hedefYil) === String(guncel.current.yil);
-      if (ekranda && guncel.current.fisDurumu !== 'tamam') throw new Error(FIS_OKUNAMADI);
+      if (ekranda && guncel.current.fisDurumu !== 'tamam') throw new Error(guncel.current.fisOkunamadi);
       await diziYaz(depo, fisAnahtari(aktifFirma, hedefYil), liste);
       if (ekranda && String(hedefYil) === String(guncel.current.yil)) fisBelgesi.ayarla(liste);
     },
@@ -196,7 +203,7 @@ export function AkaryakitGovdesi({ b, sekme }) {
   const fisListesiKaydet = useCallback(
     async (liste, hedefYil = guncel.current.yil) => {
       if (hedefYil === guncel.current.yil && guncel.current.fisDurumu !== 'tamam') {
-        mesaj(FIS_OKUNAMADI, 'hata');
+        mesaj(guncel.current.fisOkunamadi, 'hata');
         return false;
       }
       try {
@@ -214,7 +221,7 @@ export function AkaryakitGovdesi({ b, sekme }) {
     async (yeniFisler, duzenleniyor) => {
       const { fisler: mevcut, yil: ekranYili, fisDurumu } = guncel.current;
       if (fisDurumu !== 'tamam') {
-        mesaj(FIS_OKUNAMADI, 'hata');
+        mesaj(guncel.current.fisOkunamadi, 'hata');
         return false;
       }
       const hedefYil = kayitYili(yeniFisler[0] && yeniFisler[0].tarih);
@@ -289,7 +296,7 @@ export function AkaryakitGovdesi({ b, sekme }) {
   const yenidenAdlandir = useCallback(
     async (eskiAd, yeniAd) => {
       if (guncel.current.musteriDurumu !== 'tamam') {
-        mesaj(MUSTERI_OKUNAMADI, 'hata');
+        mesaj(guncel.current.musteriOkunamadi, 'hata');
         return false;
       }
       const plan = musteriYenidenAdlandir(guncel.current.musteriler, eskiAd, yeniAd);
@@ -318,7 +325,7 @@ export function AkaryakitGovdesi({ b, sekme }) {
   const musteriyiSil = useCallback(
     async (ad) => {
       if (guncel.current.musteriDurumu !== 'tamam') {
-        mesaj(MUSTERI_OKUNAMADI, 'hata');
+        mesaj(guncel.current.musteriOkunamadi, 'hata');
         return false;
       }
       const sayi = guncel.current.fisler.filter((f) => aramaMetni(f.musteri) === aramaMetni(ad)).length;
@@ -340,7 +347,7 @@ export function AkaryakitGovdesi({ b, sekme }) {
   const plakayiSil = useCallback(
     async (ad, plaka) => {
       if (guncel.current.musteriDurumu !== 'tamam') {
-        mesaj(MUSTERI_OKUNAMADI, 'hata');
+        mesaj(guncel.current.musteriOkunamadi, 'hata');
         return false;
       }
       const evet = await onayIste({
@@ -366,7 +373,7 @@ export function AkaryakitGovdesi({ b, sekme }) {
       const sonuc = {};
       for (const y of yillar) {
         if (String(y) === String(ekranYili)) {
-          if (fisDurumu !== 'tamam') throw new Error(FIS_OKUNAMADI);
+          if (fisDurumu !== 'tamam') throw new Error(guncel.current.fisOkunamadi);
           if (b.kayitYukleniyor) throw new Error('Z raporları henüz okunmadı; birkaç saniye sonra tekrar deneyin.');
           sonuc[y] = { zSatirlari: zler || [], fisler: ekranFisleri };
           continue;

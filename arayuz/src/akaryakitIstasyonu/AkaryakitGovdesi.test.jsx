@@ -195,7 +195,8 @@ describe('okunamayan belgeler', { timeout: 30000 }, () => {
     await yaz('#zr-fis-tarih', gun(1, 5));
     await yaz('[aria-label="Motorin faturaya dönüşen tutar"]', '100');
     await tikla('Fatura fişini kaydet');
-    expect(toastlar.at(-1)).toEqual({ metin: 'Fatura fişleri henüz okunamadı; birkaç saniye sonra tekrar deneyin.', tur: 'hata' });
+    // A read that failed says so, not "wait a few seconds".
+    expect(toastlar.at(-1)).toEqual({ metin: 'Fatura fişleri okunamadı: Okunamadı: G/Ç hatası. Dosyaya dokunulmadı; düzeltilince kendiliğinden yeniden okunur.', tur: 'hata' });
     expect(k.veri.get(ad)).toBe('[{"id":"x"}]');
   });
 });

@@ -127,6 +127,13 @@ export function zRaporuIslemleri(bagGetir, depo) {
     const h = hedef || { firmaId: bag.aktifFirma, yil: bag.yil };
     const yaz = (adet) =>
       mesaj('Excel kaydedildi: ' + dosya + ' — ' + adet + ' Z raporu "aktarıldı" olarak işaretlendi.', 'basari');
+    // The workbook is on disk whatever happens to the marks: say both.
+    const isaretlenemedi = (neden) =>
+      mesaj(
+        'Excel kaydedildi: ' + dosya + '. Ancak Z raporlarının "aktarıldı" işareti kaydedilemedi' + (neden ? ' (' + neden + ')' : '') +
+          '; fişleri bu dosyada olan raporlar hâlâ işaretsiz ve bir sonraki dışa aktarmada yeniden yer alır.',
+        'hata'
+      );
     if (h.firmaId === bag.aktifFirma && String(h.yil) === String(bag.yil) && !bag.kayitYukleniyor) {
       const onceki = bag.kayitlar || [];
       const { kayitlar, adet } = aktarimIsaretle(onceki, ciftler, dosya);
@@ -136,6 +143,7 @@ export function zRaporuIslemleri(bagGetir, depo) {
         const b = bagGetir();
         if (b.kayitlarYayinla) b.kayitlarYayinla(onceki);
         else await b.kayitlariKaydet(onceki);
+        isaretlenemedi('');
         return false;
       }
       yaz(adet);
@@ -148,7 +156,7 @@ export function zRaporuIslemleri(bagGetir, depo) {
       yaz(adet);
       return true;
     } catch (e) {
-      mesaj('Kayıt yapılamadı: ' + hataMetni(e), 'hata');
+      isaretlenemedi(hataMetni(e));
       return false;
     }
   }

@@ -109,6 +109,15 @@ describe('export marks', () => {
     expect(await s.islemler.aktarildiIsaretle(ciftler, '/ev/a.xls', { firmaId: 'f1', yil: 2025 })).toBe(false);
     expect(s.kayitlar[0].aktarim).toBeUndefined();
     expect(s.mesajlar.some(([, m]) => m.includes('işaretlendi'))).toBe(false);
+    // The workbook exists; the notice says so and that its vouchers are still unmarked.
+    expect(s.mesajlar.at(-1)).toEqual(['hata', 'Excel kaydedildi: /ev/a.xls. Ancak Z raporlarının "aktarıldı" işareti kaydedilemedi; fişleri bu dosyada olan raporlar hâlâ işaretsiz ve bir sonraki dışa aktarmada yeniden yer alır.']);
+
+    // Another firm's year, written straight to its document.
+    const d2 = bellekDeposu({ zr_f1_zraporu_2025: JSON.stringify([k('0001', '2025-03-05', '1147')]) });
+    d2.bozuk.add('zr_f1_zraporu_2025');
+    const s2 = kabuk(d2, { aktifFirma: 'f2', yil: 2026 });
+    expect(await s2.islemler.aktarildiIsaretle(ciftler, '/ev/a.xls', { firmaId: 'f1', yil: 2025 })).toBe(false);
+    expect(s2.mesajlar).toEqual([['hata', 'Excel kaydedildi: /ev/a.xls. Ancak Z raporlarının "aktarıldı" işareti kaydedilemedi (Yazılamadı: disk dolu (os error 28)); fişleri bu dosyada olan raporlar hâlâ işaretsiz ve bir sonraki dışa aktarmada yeniden yer alır.']]);
   });
 
   it('go to the firm and year of the exported vouchers even after a switch', async () => {

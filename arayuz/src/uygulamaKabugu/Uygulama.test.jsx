@@ -200,6 +200,31 @@ describe('reading documents', () => {
     expect(alan.value).toBe('Yazılan');
   });
 
+  it('settings the host cannot read: said at once, restore at hand, the pages come once the file reads', async () => {
+    let okunamaz = true;
+    const yedek = { tur: 'aylik', firmaId: 'ana', firma: 'Firma', donem: '2024-03', zRaporlari: [] };
+    const kabuk = sahteKabuk({
+      dosyalar: { 'firmalar.json': '{"aktif":"ana","liste":[{"id":"ana","ad":"Firma","tur":"genel"}]}', 'f_ana_ayarlar.json': '{"firmaAdi":"Firma"}' },
+      cevaplar: {
+        veri_oku: (a, k) => {
+          if (a.ad === 'f_ana_ayarlar.json' && okunamaz) return Promise.reject('Dosya okunamadı: stream did not contain valid UTF-8');
+          return k.veri.has(a.ad) ? k.veri.get(a.ad) : null;
+        },
+        yedek_dosyasi_sec: { ad: 'Mart.vzr', metin: JSON.stringify(yedek) },
+      },
+    });
+    await ciz(kabuk);
+    await kadar(() => document.querySelector('.zr-ayar-okunamadi'));
+    expect(toastlar()).toContain('“f_ana_ayarlar.json” okunamadı: Dosya okunamadı: stream did not contain valid UTF-8. Dosyaya dokunulmadı; kendiliğinden yeniden denenir.');
+    expect(document.querySelector('.zr-ayar-okunamadi [role="alert"]').textContent).toContain('Firma ayarları okunamadı');
+    await tikla(bul('Yedek dosyası seç ve kayıtları al'));
+    await kadar(() => toastlar().some((t) => t.includes('dönemi yüklendi')));
+    expect(kabuk.veri.get('f_ana_ayarlar.json')).toBe('{"firmaAdi":"Firma"}');
+    okunamaz = false;
+    await kadar(() => !document.querySelector('.zr-ayar-okunamadi') && !document.querySelector('.zr-yukleniyor'), 8000);
+    expect(document.querySelector('.zr-ozet-baslik')).not.toBeNull();
+  });
+
   it('a records file that is not an array is never saved over', async () => {
     const yil = new Date().getFullYear();
     const kabuk = sahteKabuk({ dosyalar: { 'firmalar.json': '{"aktif":"ana","liste":[{"id":"ana","ad":"Firma","tur":"genel"}]}', ['f_ana_zraporu-' + yil + '.json']: '{"yanlis":true}' } });

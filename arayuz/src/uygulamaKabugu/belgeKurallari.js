@@ -4,7 +4,6 @@
 export const KISA_BEKLEME = 3000;
 export const UZUN_BEKLEME = 15000;
 export const KISA_DENEME_SAYISI = 5;
-export const UYARI_DENEMESI = 6;
 
 // Delay before the next read after `hataSayisi` consecutive failures (already counted).
 export function yenidenDenemeGecikmesi(hataSayisi) {

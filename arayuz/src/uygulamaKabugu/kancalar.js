@@ -66,7 +66,7 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
   const durumRef = useRef({});
   durumRef.current = { firmalar, aktif, ayarlar, ayarSahibi, yil, kayitAnahtar, sekme, okunamayan };
 
-  const flashMesaj = useCallback((metin, tur) => kitBildir(metin, mesajTuru(metin, tur)), []);
+  const flashMesaj = useCallback((metin, tur, secenekler) => kitBildir(metin, mesajTuru(metin, tur), secenekler), []);
   // The backup and the audit log work on this store and this list.
   const baglandiRef = useRef(false);
   if (!baglandiRef.current) {

@@ -124,13 +124,12 @@ async function belgeOku(o, anahtar) {
   try {
     return JSON.parse(String(metin).replace(/^\uFEFF/, ''));
   } catch {
-    throw new Error('Kayıtlı “' + dosyaAdiOf(anahtar) + '” okunamadı; geçerli bir JSON belgesi değil. Bu belgeye dokunulmadı');
+    // Not JSON: no data to merge into, and writing over it would lose it.
+    return BOZUK_BELGE;
   }
 }
 
-function dosyaAdiOf(anahtar) {
-  return String(anahtar).replace(/^zr_/, '');
-}
+const BOZUK_BELGE = Object.freeze({ bozuk: true });
 
 // A stored document that is JSON of another shape is no data to merge into: writing over it
 // would lose it. It is left untouched and named in the summary.
@@ -169,7 +168,7 @@ export async function kayitlariBirlestir(o, firmaId, yil, gelenler) {
   const tur = firmaTuruOf(o, firmaId);
   const anahtar = firmaAnahtari(firmaId, 'zraporu', yil);
   const kayitli = await belgeOku(o, anahtar);
-  if (kayitli !== null && !Array.isArray(kayitli)) {
+  if (kayitli !== null && (kayitli === BOZUK_BELGE || !Array.isArray(kayitli))) {
     dokunulmadi(o, 'f_' + firmaId + '_zraporu-' + yil + '.json');
     return { sayi: 0, kayitlar: null };
   }
@@ -214,7 +213,7 @@ export async function ayarlariYaz(o, firmaId, gelen) {
   const tur = firmaTuruOf(o, firmaId);
   const anahtar = firmaAnahtari(firmaId, 'ayarlar');
   const kayitli = await belgeOku(o, anahtar);
-  if (kayitli !== null && !nesneMi(kayitli)) {
+  if (kayitli !== null && (kayitli === BOZUK_BELGE || !nesneMi(kayitli))) {
     dokunulmadi(o, 'f_' + firmaId + '_ayarlar.json');
     return null;
   }
@@ -245,7 +244,7 @@ export async function belgeleriBirlestir(o, firmaId, belgeTuru, yil, gelenler) {
   const anahtar = belgeTuru === 'fisler' ? firmaAnahtari(firmaId, belgeTuru, yil) : firmaAnahtari(firmaId, belgeTuru);
   const kayitli = await belgeOku(o, anahtar);
   const ad = 'f_' + firmaId + '_' + belgeTuru + (belgeTuru === 'fisler' ? '-' + yil : '') + '.json';
-  if (kayitli !== null && !Array.isArray(kayitli)) {
+  if (kayitli !== null && (kayitli === BOZUK_BELGE || !Array.isArray(kayitli))) {
     dokunulmadi(o, ad);
     return 0;
   }

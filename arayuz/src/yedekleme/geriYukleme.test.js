@@ -56,8 +56,8 @@ describe('merging a backup into the current data', () => {
       sonra: { 'f_ana_zraporu-2026.json': [(({ anahtar, ...k }) => k)(kilitli)] },
     },
     {
-      ad: 'stored documents that are JSON of another shape are left untouched and named in the summary',
-      dosyalar: { 'f_ana_zraporu-2026.json': { degil: 'dizi' }, 'f_b2_musteriler.json': { ad: 'tek' }, 'f_ana_ayarlar.json': [1] },
+      ad: 'stored documents that are no JSON or JSON of another shape are left untouched and named in the summary',
+      dosyalar: { 'f_ana_zraporu-2026.json': { degil: 'dizi' }, 'f_b2_musteriler.json': '[{"ad":', 'f_ana_ayarlar.json': [1] },
       belge: tam({
         'f_ana_zraporu-2026.json': [serbest],
         'f_b2_musteriler.json': [{ ad: 'Kuzey', plakalar: [] }],
@@ -66,7 +66,8 @@ describe('merging a backup into the current data', () => {
       ozet:
         'Tam yedek yüklendi: 0 Z raporu, 2 firma (19.11.2026). Kayıtlı “f_ana_ayarlar.json”, “f_ana_zraporu-2026.json”, ' +
         '“f_b2_musteriler.json” bozuk olduğu için dokunulmadı; yedekteki karşılığı alınmadı.',
-      sonra: { 'f_ana_zraporu-2026.json': { degil: 'dizi' }, 'f_b2_musteriler.json': { ad: 'tek' }, 'f_ana_ayarlar.json': [1] },
+      sonra: { 'f_ana_zraporu-2026.json': { degil: 'dizi' }, 'f_ana_ayarlar.json': [1] },
+      metinler: { 'f_b2_musteriler.json': '[{"ad":' },
     },
     {
       ad: 'new firms whose settings carry no name keep the names the backup lists them under',

@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
-// A restore or an import that writes last year's Z reports of the active firm: the summary
-// years are read again, so the dashboard and the first-steps card show them without a restart.
+// Restore and import in the frame: last year's Z reports they write show on the dashboard and
+// the first-steps card without a restart; a damaged stored year is left as it was.
 import { describe, it, expect } from 'vitest';
 import { act } from 'react';
 import { cerceveSinamasi } from '../uygulamaKabugu/ortak/cerceveSinamasi.jsx';
@@ -63,5 +63,42 @@ describe('last year written by a restore or an import', () => {
     await tikla(bul('Tamam'));
     await ozeteDon();
     await kadar(() => zAdimiTamam());
+  });
+});
+
+describe('restoring over what is stored', () => {
+  it('a damaged stored year stays as it was and is named; an identical exported record without a key is not counted as locked', async () => {
+    const buYil = gecenYil + 1;
+    const ihrac = { sicilNo: 'A1', tarih: gecenYil + '-05-02', zNo: '9', kalemler: [], nakit: 100, pos: 0, aciklama: '', aktarim: { tarih: '2025-06-01T00:00:00.000Z', dosya: 'Orka.xls', fisNo: 9 } };
+    const bozuk = '{"kayitlar":[]}';
+    const yedek = {
+      tur: 'tam',
+      uygulama: 'drovalis-zraporu',
+      surum: 3,
+      firmalar: [{ id: 'ana', ad: 'Ada Gıda', tur: 'genel' }],
+      olusturma: '2026-11-19T09:05:07.120Z',
+      dosyalar: {
+        ['f_ana_zraporu-' + gecenYil + '.json']: JSON.stringify([ihrac]),
+        ['f_ana_zraporu-' + buYil + '.json']: JSON.stringify([z('4')]),
+      },
+    };
+    const kabuk = sahteKabuk({
+      dosyalar: {
+        'firmalar.json': LISTE,
+        'f_ana_ayarlar.json': '{"firmaAdi":"Ada Gıda"}',
+        ['f_ana_zraporu-' + gecenYil + '.json']: JSON.stringify([ihrac]),
+        ['f_ana_zraporu-' + buYil + '.json']: bozuk,
+      },
+      cevaplar: { yedek_dosyasi_sec: { ad: 'Tam.vzr', metin: JSON.stringify(yedek) } },
+    });
+    await ciz(kabuk);
+    await tikla(bul('Ayarlar'));
+    await act(async () => document.getElementById('zr-ayar-sekme-yedek').click());
+    await tikla(bul('Yedek dosyası seç ve kayıtları al'));
+    await kadar(() => toastlar().some((t) => t.startsWith('Tam yedek yüklendi')));
+    const ozet = toastlar().find((t) => t.startsWith('Tam yedek yüklendi'));
+    expect(ozet).toBe('Tam yedek yüklendi: 1 Z raporu, 1 firma (19.11.2026). Kayıtlı “f_ana_zraporu-' + buYil + '.json” bozuk olduğu için dokunulmadı; yedekteki karşılığı alınmadı.');
+    expect(kabuk.veri.get('f_ana_zraporu-' + buYil + '.json')).toBe(bozuk);
+    expect(JSON.parse(kabuk.veri.get('f_ana_zraporu-' + gecenYil + '.json'))).toEqual([ihrac]);
   });
 });

@@ -265,6 +265,7 @@ test('okunamayan ayar belgesi: hangi dosya ve neden hemen söylenir, yedekleme a
         await kosulBekle(() => o.betik(`return !!document.querySelector('.zr-ayar-okunamadi');`), { aciklama: ad + ': yedekleme bölümü' });
         const metin = await o.betik(`return document.querySelector('.zr-ayar-okunamadi [role="alert"]').textContent;`);
         assert.match(metin, /Firma ayarları okunamadı/, ad);
+        if (ad === 'dosya yerine klasör') await ekranGoruntuleri(o, EKRAN, 'ayarlar-okunamadi');
         assert.ok(await o.betik(`return [...document.querySelectorAll('.zr-ayar-okunamadi button')].some((b) => b.textContent.trim() === 'Yedek dosyası seç ve kayıtları al');`), ad);
         await bekle(3500); // one retry: still said once, still nothing written
         const sonra = fs.lstatSync(veri(k, 'f_ana_ayarlar.json'));

@@ -140,6 +140,7 @@ export function eskiProgramAktarimi({
       await listeyiBenimse(gorunecekListe);
 
       const ozet = { firma, zRaporu: sonuc.zRaporu, ekKayit: sonuc.ekKayit, yedek, tamYedek: ilerleme.tamYedek };
+      if (Array.isArray(sonuc.dokunulmayanlar) && sonuc.dokunulmayanlar.length) ozet.dokunulmayanlar = sonuc.dokunulmayanlar.slice();
       yay({ iceAlma: { asama: 'bitti', kokler: durum.kokler, sonuc: ozet } });
       islemKaydet('ice_aktarma.yapildi', { kayit: 'Eski programlardan veri', ayrinti: aktarimAyrintisi(kokler, ozet) });
       return ozet;

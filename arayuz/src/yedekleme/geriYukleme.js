@@ -194,8 +194,9 @@ export async function kayitlariBirlestir(o, firmaId, yil, gelenler) {
     const eski = dizin.get(a);
     if (eski !== undefined && kilitliMi(eski)) {
       // Compared as the backup carries it: a key made up here is no change.
-      const kayitliMetin = JSON.stringify(eski);
-      if (kayitliMetin !== JSON.stringify(ham) && kayitliMetin !== JSON.stringify(k)) o.kilitli += 1;
+      const gelenMetin = JSON.stringify(k);
+      const ayni = [eski, anahtarliKayit(eski)].some((x) => JSON.stringify(x) === gelenMetin || JSON.stringify(x) === JSON.stringify(ham));
+      if (!ayni) o.kilitli += 1;
       continue;
     }
     if (eski === undefined) sira.push(a);

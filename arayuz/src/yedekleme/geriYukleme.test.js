@@ -56,6 +56,13 @@ describe('merging a backup into the current data', () => {
       sonra: { 'f_ana_zraporu-2026.json': [(({ anahtar, ...k }) => k)(kilitli)] },
     },
     {
+      ad: 'a stored exported record without a key and its keyed incoming copy are the same record, not a locked change',
+      dosyalar: { 'f_ana_zraporu-2026.json': [(({ anahtar, ...k }) => k)(kilitli)] },
+      belge: tam({ 'f_ana_zraporu-2026.json': [kilitli] }),
+      ozet: 'Tam yedek yüklendi: 1 Z raporu, 2 firma (19.11.2026).',
+      sonra: { 'f_ana_zraporu-2026.json': [(({ anahtar, ...k }) => k)(kilitli)] },
+    },
+    {
       ad: 'stored documents that are no JSON or JSON of another shape are left untouched and named in the summary',
       dosyalar: { 'f_ana_zraporu-2026.json': { degil: 'dizi' }, 'f_b2_musteriler.json': '[{"ad":', 'f_ana_ayarlar.json': [1] },
       belge: tam({

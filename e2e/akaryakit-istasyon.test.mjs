@@ -166,3 +166,31 @@ test('klavyeyle Z raporu, ona bağlı fiş, iki yılın fişlerini yeniden yazan
     await k.kapat();
   }
 });
+
+test('bozuk müşteri hafızası: fiş sayfası açılır, bozuk kayıt bildirilir, dosyaya dokunulmaz', SURE, async () => {
+  for (const [metin, bozuk] of [
+    ['[{}]', true],
+    ['[null]', true],
+    ['["Ada Nakliyat"]', false],
+    ['[{"plakalar":["34 A 1"]}]', false],
+  ]) {
+    const k = await kullaniciOlustur();
+    tohumla(k);
+    fs.writeFileSync(veri(k, 'f_p1_musteriler.json'), metin);
+    const o = await oturumAc({ kullanici: k });
+    try {
+      await kosulBekle(() => o.betik(`return !!document.querySelector('.vt-firma-karti');`), { aciklama: 'çerçeve' });
+      await sayfayaGit(o, 'Fatura fişi girişi');
+      await kosulBekle(() => o.betik(`return !!document.querySelector('#zr-fis-musteri');`), { aciklama: metin + ': fiş formu' });
+      await tikla(o, '#zr-fis-musteri');
+      await tuslar(o, 'Ad');
+      if (bozuk) await bildirimBekle(o, 'Müşteri hafızasında (f_p1_musteriler.json) biçimi bozuk 1 kayıt atlandı');
+      assert.equal(await o.betik(`return document.body.textContent.includes('Beklenmeyen bir hata oluştu');`), false, metin);
+      assert.ok(await o.betik(`return !!document.querySelector('#zr-fis-musteri');`), metin);
+      assert.equal(fs.readFileSync(veri(k, 'f_p1_musteriler.json'), 'utf8'), metin);
+    } finally {
+      await o.kapat();
+      await k.kapat();
+    }
+  }
+});

@@ -213,6 +213,9 @@ test('kötü sunucu: eski sürüm, başka platform, kesik ve yavaş indirme, yan
     // Without automatic checks, so that only the test's own checks run.
     await tikla(o, PANEL + ' [data-islem="izinHayir"]');
     assert.equal((await durumBekle(o, PANEL, 'kapali')).baslik, 'Güncelleme denetimi kapalı');
+    // One "Kaydedildi." for one answer.
+    await bekle(300);
+    assert.equal(await o.betik(`return [...document.querySelectorAll('.vt-bildirim')].filter((b) => b.textContent.includes('Kaydedildi.')).length;`), 1);
     await ekranlar(o, 'panel-kapali');
     const denetle = () => tikla(o, '.vt-guncelleme-paneli .vt-kart__ust button', 'Güncellemeleri denetle');
 

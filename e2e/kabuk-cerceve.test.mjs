@@ -166,6 +166,11 @@ test('bozuk firma listesi kenara konur; okunamayan liste olduğu gibi kalır', S
       await cerceveHazir(o);
       await bildirimBekle(o, 'Firma listesi bozuktu');
       assert.equal(oku(k, 'firmalar.json'), VARSAYILAN);
+      // the text also stays in the data folder (backups are pruned) and the warning stays
+      const kopyalar = fs.readdirSync(path.join(k.veriKoku, 'veri')).filter((a) => /^firmalar-bozuk-\d{8}-\d{6}\.json$/.test(a));
+      assert.equal(kopyalar.length, 1);
+      assert.equal(oku(k, kopyalar[0]), bozuk);
+      assert.equal(await o.betik(`var b = [...document.querySelectorAll('.vt-bildirim')].find((x) => x.textContent.includes('Firma listesi bozuktu')); return b ? b.getAttribute('data-kalici') : null;`), '1');
       const yedekler = fs.readdirSync(path.join(k.veriKoku, 'yedekler'));
       assert.equal(yedekler.length, 1);
       const belge = JSON.parse(fs.readFileSync(path.join(k.veriKoku, 'yedekler', yedekler[0]), 'utf8'));
@@ -227,7 +232,47 @@ test('yazılamayan veri klasörü ve bozuk belgeler: tek açık ileti, hiçbir �
       assert.equal(fs.existsSync(veri(k, 'firmalar.json')), false);
       assert.equal(oku(k, kayitlar), '{"bu":"dizi değil"}');
       assert.equal(oku(k, 'f_ana_ayarlar.json'), '[1,2');
-      assert.ok(await o.betik(`return !!document.querySelector('.zr-yukleniyor');`));
+      // the pages wait for readable settings; backup and restore stay at hand meanwhile
+      assert.ok(await o.betik(`return !!document.querySelector('.zr-ayar-okunamadi') && [...document.querySelectorAll('.zr-ayar-okunamadi button')].some((b) => b.textContent.trim() === 'Yedek dosyası seç ve kayıtları al');`));
     },
   );
+});
+
+test('okunamayan ayar belgesi: hangi dosya ve neden hemen söylenir, yedekleme açık kalır, dosyaya dokunulmaz', SURE, async () => {
+  const durumlar = [
+    ['UTF-8 olmayan metin', (yol) => fs.writeFileSync(yol, Buffer.from([0x7b, 0x22, 0x66, 0xff, 0xfe, 0x22, 0x7d]))],
+    ['dosya yerine klasör', (yol) => {
+      fs.mkdirSync(yol);
+      fs.writeFileSync(path.join(yol, 'icindeki'), 'dokunulmaz');
+    }],
+  ];
+  // Reading rights are no obstacle to the superuser.
+  if (typeof process.getuid === 'function' && process.getuid() !== 0) {
+    durumlar.push(['okuma izni yok', (yol) => {
+      fs.writeFileSync(yol, '{"firmaAdi":"Gizli"}');
+      fs.chmodSync(yol, 0o200);
+    }]);
+  }
+  for (const [ad, kur] of durumlar) {
+    await veriyle(
+      (k) => {
+        fs.writeFileSync(veri(k, 'firmalar.json'), VARSAYILAN);
+        kur(veri(k, 'f_ana_ayarlar.json'));
+        return fs.lstatSync(veri(k, 'f_ana_ayarlar.json'));
+      },
+      async (o, k, once) => {
+        await bildirimBekle(o, '“f_ana_ayarlar.json” okunamadı: ');
+        await kosulBekle(() => o.betik(`return !!document.querySelector('.zr-ayar-okunamadi');`), { aciklama: ad + ': yedekleme bölümü' });
+        const metin = await o.betik(`return document.querySelector('.zr-ayar-okunamadi [role="alert"]').textContent;`);
+        assert.match(metin, /Firma ayarları okunamadı/, ad);
+        if (ad === 'dosya yerine klasör') await ekranGoruntuleri(o, EKRAN, 'ayarlar-okunamadi');
+        assert.ok(await o.betik(`return [...document.querySelectorAll('.zr-ayar-okunamadi button')].some((b) => b.textContent.trim() === 'Yedek dosyası seç ve kayıtları al');`), ad);
+        await bekle(3500); // one retry: still said once, still nothing written
+        const sonra = fs.lstatSync(veri(k, 'f_ana_ayarlar.json'));
+        assert.equal(sonra.ino, once.ino, ad);
+        assert.equal(sonra.mtimeMs, once.mtimeMs, ad);
+        if (sonra.isFile()) fs.chmodSync(veri(k, 'f_ana_ayarlar.json'), 0o600);
+      },
+    );
+  }
 });

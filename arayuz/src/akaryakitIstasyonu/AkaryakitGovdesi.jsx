@@ -1,12 +1,13 @@
 import React, { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { depo as varsayilanDepo } from '../veriKoprusu/index.js';
+import { anahtarDosyaAdi } from '../veriKoprusu/anahtarlar.js';
 import { ayrilmaSorusu, onayIste, bildir, S } from '../uygulamaKabugu/ortak/index.js';
 import { bugun, buYil, gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { yeniKimlik } from '../genelIsletme/sayilar.js';
 import { satirNeti } from './net.js';
 import { zSatirlariniBirlestir, cakisanSatirlar, duzenlemeHazirla, zSilmeAyrintisi } from './zRaporlari.js';
 import { fisleriBirlestir, fisSilmeAyrintisi, kayitYili } from './fisler.js';
-import { musteriHatirla, musteriYenidenAdlandir, musteriSil, plakaSil, yenidenAdlandirmaMesaji } from './musteriler.js';
+import { musteriHatirla, musteriYenidenAdlandir, musteriSil, plakaSil, yenidenAdlandirmaMesaji, musterileriNormallestir, musteriHafizasiUyarisi } from './musteriler.js';
 import { aramaMetni } from './metin.js';
 import {
   diziOku, diziYaz, fisAnahtari, zAnahtari, musteriAnahtari, musterileriYaz, baskaYilaZSatirlariYaz, baskaYilaFisYaz,
@@ -29,6 +30,9 @@ import { AyarlarSayfasi } from '../ayarlarSayfasi/index.js';
 
 const FIS_OKUNAMADI = 'Fatura fişleri henüz okunamadı; birkaç saniye sonra tekrar deneyin.';
 const MUSTERI_OKUNAMADI = 'Müşteri hafızası henüz okunamadı; birkaç saniye sonra tekrar deneyin.';
+// A read that failed is no "wait a few seconds": it says what failed and that the file stays.
+const okunamadiMetni = (ne, bekleyen, durum, hata) =>
+  durum === 'hata' ? ne + ' okunamadı: ' + hata + '. Dosyaya dokunulmadı; düzeltilince kendiliğinden yeniden okunur.' : bekleyen;
 const YENIDEN_DENE_MS = 4000;
 
 const hataMetni = (e) => (e && e.message ? e.message : String(e ?? ''));
@@ -45,7 +49,17 @@ function yukariKaydir() {
 
 // One document of the firm, read again after a failure until it reads; `durum` is
 // "yukleniyor", "tamam" or "hata", and only "tamam" allows a save.
-function useBelge(anahtar, dep) {
+// normallestir(liste) → {liste, bozuk}: what the pages may draw, and how many entries were not;
+// bildir(metin) reports a damaged or unreadable document once per document.
+function useBelge(anahtar, dep, { normallestir, bildir } = {}) {
+  const bildirilen = useRef(new Set());
+  const bildirRef = useRef(bildir);
+  bildirRef.current = bildir;
+  const birKez = (ne, metin) => {
+    if (!bildirRef.current || bildirilen.current.has(anahtar + '|' + ne)) return;
+    bildirilen.current.add(anahtar + '|' + ne);
+    bildirRef.current(metin);
+  };
   const [hal, setHal] = useState({ anahtar: null, liste: [], durum: 'yukleniyor', hata: '' });
   const [deneme, setDeneme] = useState(0);
   useEffect(() => {
@@ -57,8 +71,14 @@ function useBelge(anahtar, dep) {
       if (!gecerli) return;
       if (o.hata !== undefined) {
         setHal({ anahtar, liste: [], durum: 'hata', hata: o.hata });
+        birKez('hata', { hata: o.hata });
         zamanlayici = setTimeout(() => setDeneme((d) => d + 1), YENIDEN_DENE_MS);
-      } else setHal({ anahtar, liste: o.liste, durum: 'tamam', hata: '' });
+        return;
+      }
+      bildirilen.current.delete(anahtar + '|hata');
+      const n = normallestir ? normallestir(o.liste) : { liste: o.liste, bozuk: 0 };
+      if (n.bozuk > 0) birKez('bozuk', { bozuk: n.bozuk });
+      setHal({ anahtar, liste: n.liste, durum: 'tamam', hata: '' });
     });
     return () => {
       gecerli = false;
@@ -75,13 +95,20 @@ export function AkaryakitGovdesi({ b, sekme }) {
   const { ayarlar, kayitlar, kayitlariKaydet, yil, flashMesaj, aktifFirma } = b;
   const mesaj = useCallback((metin, tur) => (flashMesaj ? flashMesaj(metin, tur) : bildir(metin, tur || 'bilgi')), [flashMesaj]);
   const fisBelgesi = useBelge(aktifFirma ? fisAnahtari(aktifFirma, yil) : null, depo);
-  const musteriBelgesi = useBelge(aktifFirma ? musteriAnahtari(aktifFirma) : null, depo);
+  const musteriBelgesi = useBelge(aktifFirma ? musteriAnahtari(aktifFirma) : null, depo, {
+    normallestir: musterileriNormallestir,
+    bildir: (d) => mesaj(musteriHafizasiUyarisi(anahtarDosyaAdi(musteriAnahtari(aktifFirma)), d), d.hata !== undefined ? 'hata' : 'uyari'),
+  });
   const fisler = fisBelgesi.liste;
   const musteriler = musteriBelgesi.liste;
   const [duzenlenen, setDuzenlenen] = useState(null);
   const [fisDuzenlenen, setFisDuzenlenen] = useState(null);
   const guncel = useRef({});
-  guncel.current = { kayitlar, fisler, musteriler, fisDurumu: fisBelgesi.durum, musteriDurumu: musteriBelgesi.durum, yil };
+  guncel.current = {
+    kayitlar, fisler, musteriler, fisDurumu: fisBelgesi.durum, musteriDurumu: musteriBelgesi.durum, yil,
+    fisOkunamadi: okunamadiMetni('Fatura fişleri', FIS_OKUNAMADI, fisBelgesi.durum, fisBelgesi.hata),
+    musteriOkunamadi: okunamadiMetni('Müşteri hafızası', MUSTERI_OKUNAMADI, musteriBelgesi.durum, musteriBelgesi.hata),
+  };
 
   useEffect(() => {
     setDuzenlenen(null);
@@ -166,7 +193,7 @@ export function AkaryakitGovdesi({ b, sekme }) {
   const fisListesiYaz = useCallback(
     async (liste, hedefYil = guncel.current.yil) => {
       const ekranda = String(hedefYil) === String(guncel.current.yil);
-      if (ekranda && guncel.current.fisDurumu !== 'tamam') throw new Error(FIS_OKUNAMADI);
+      if (ekranda && guncel.current.fisDurumu !== 'tamam') throw new Error(guncel.current.fisOkunamadi);
       await diziYaz(depo, fisAnahtari(aktifFirma, hedefYil), liste);
       if (ekranda && String(hedefYil) === String(guncel.current.yil)) fisBelgesi.ayarla(liste);
     },
@@ -176,7 +203,7 @@ export function AkaryakitGovdesi({ b, sekme }) {
   const fisListesiKaydet = useCallback(
     async (liste, hedefYil = guncel.current.yil) => {
       if (hedefYil === guncel.current.yil && guncel.current.fisDurumu !== 'tamam') {
-        mesaj(FIS_OKUNAMADI, 'hata');
+        mesaj(guncel.current.fisOkunamadi, 'hata');
         return false;
       }
       try {
@@ -194,7 +221,7 @@ export function AkaryakitGovdesi({ b, sekme }) {
     async (yeniFisler, duzenleniyor) => {
       const { fisler: mevcut, yil: ekranYili, fisDurumu } = guncel.current;
       if (fisDurumu !== 'tamam') {
-        mesaj(FIS_OKUNAMADI, 'hata');
+        mesaj(guncel.current.fisOkunamadi, 'hata');
         return false;
       }
       const hedefYil = kayitYili(yeniFisler[0] && yeniFisler[0].tarih);
@@ -269,7 +296,7 @@ export function AkaryakitGovdesi({ b, sekme }) {
   const yenidenAdlandir = useCallback(
     async (eskiAd, yeniAd) => {
       if (guncel.current.musteriDurumu !== 'tamam') {
-        mesaj(MUSTERI_OKUNAMADI, 'hata');
+        mesaj(guncel.current.musteriOkunamadi, 'hata');
         return false;
       }
       const plan = musteriYenidenAdlandir(guncel.current.musteriler, eskiAd, yeniAd);
@@ -298,7 +325,7 @@ export function AkaryakitGovdesi({ b, sekme }) {
   const musteriyiSil = useCallback(
     async (ad) => {
       if (guncel.current.musteriDurumu !== 'tamam') {
-        mesaj(MUSTERI_OKUNAMADI, 'hata');
+        mesaj(guncel.current.musteriOkunamadi, 'hata');
         return false;
       }
       const sayi = guncel.current.fisler.filter((f) => aramaMetni(f.musteri) === aramaMetni(ad)).length;
@@ -320,7 +347,7 @@ export function AkaryakitGovdesi({ b, sekme }) {
   const plakayiSil = useCallback(
     async (ad, plaka) => {
       if (guncel.current.musteriDurumu !== 'tamam') {
-        mesaj(MUSTERI_OKUNAMADI, 'hata');
+        mesaj(guncel.current.musteriOkunamadi, 'hata');
         return false;
       }
       const evet = await onayIste({
@@ -346,7 +373,7 @@ export function AkaryakitGovdesi({ b, sekme }) {
       const sonuc = {};
       for (const y of yillar) {
         if (String(y) === String(ekranYili)) {
-          if (fisDurumu !== 'tamam') throw new Error(FIS_OKUNAMADI);
+          if (fisDurumu !== 'tamam') throw new Error(guncel.current.fisOkunamadi);
           if (b.kayitYukleniyor) throw new Error('Z raporları henüz okunmadı; birkaç saniye sonra tekrar deneyin.');
           sonuc[y] = { zSatirlari: zler || [], fisler: ekranFisleri };
           continue;

@@ -195,7 +195,8 @@ describe('okunamayan belgeler', { timeout: 30000 }, () => {
     await yaz('#zr-fis-tarih', gun(1, 5));
     await yaz('[aria-label="Motorin faturaya dönüşen tutar"]', '100');
     await tikla('Fatura fişini kaydet');
-    expect(toastlar.at(-1)).toEqual({ metin: 'Fatura fişleri henüz okunamadı; birkaç saniye sonra tekrar deneyin.', tur: 'hata' });
+    // A read that failed says so, not "wait a few seconds".
+    expect(toastlar.at(-1)).toEqual({ metin: 'Fatura fişleri okunamadı: Okunamadı: G/Ç hatası. Dosyaya dokunulmadı; düzeltilince kendiliğinden yeniden okunur.', tur: 'hata' });
     expect(k.veri.get(ad)).toBe('[{"id":"x"}]');
   });
 });
@@ -296,5 +297,34 @@ describe('raporlar ve özet', { timeout: 30000 }, () => {
     expect(s.kap.querySelectorAll('svg.zr-yigin-grafik .zr-dilim')).toHaveLength(12);
     expect(s.kap.querySelectorAll('svg.zr-yigin-grafik .zr-yigin-parca')).toHaveLength(1);
     expect(s.kap.querySelector('.zr-ak-musteriler').textContent).toContain('Ada Ltd');
+  });
+});
+
+describe('bozuk müşteri hafızası', { timeout: 30000 }, () => {
+  it.each([
+    ['[{}]', 1],
+    ['[null]', 1],
+    ['["Ada Nakliyat"]', 0],
+    ['[{"plakalar":["34 a 1"]}]', 0],
+    ['[{"ad":"Kuzey","plakalar":"34 B 2"},7]', 1],
+  ])('%s: fiş sayfası açılır, öneri alanı çalışır, bozuk kayıt bildirilir', async (metin, bozuk) => {
+    const k = sahteKabuk({ dosyalar: { 'f_f1_musteriler.json': metin } });
+    await ciz(k, 'fatura', []);
+    expect(s.kap.querySelector('#zr-fis-musteri')).not.toBeNull();
+    await yaz('#zr-fis-musteri', 'Ad');
+    await bekle();
+    const uyarilar = toastlar.filter((t) => t.metin.includes('Müşteri hafızası'));
+    if (bozuk) expect(uyarilar).toEqual([{ metin: 'Müşteri hafızasında (f_f1_musteriler.json) biçimi bozuk ' + bozuk + ' kayıt atlandı; okunabilenler kullanılıyor. Bir müşteri kaydedilince dosya bu biçimde yeniden yazılır.', tur: 'uyari' }]);
+    else expect(uyarilar).toEqual([]);
+    expect(k.veri.get('f_f1_musteriler.json')).toBe(metin);
+  });
+
+  it('liste olmayan müşteri hafızası bildirilir, dosyaya dokunulmaz', async () => {
+    const k = sahteKabuk({ dosyalar: { 'f_f1_musteriler.json': '{"ad":"Tek"}' } });
+    await ciz(k, 'fatura', []);
+    expect(toastlar.filter((t) => t.tur === 'hata').map((t) => t.metin)).toEqual([
+      'Müşteri hafızası (f_f1_musteriler.json) okunamadı: Belge bir liste değil. Dosyaya dokunulmadı; fişler müşteri önerisi olmadan girilebilir, kendiliğinden yeniden denenir.',
+    ]);
+    expect(k.veri.get('f_f1_musteriler.json')).toBe('{"ad":"Tek"}');
   });
 });

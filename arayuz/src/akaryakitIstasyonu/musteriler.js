@@ -15,11 +15,45 @@ export function plakaNormallestir(plaka) {
 
 const plakaListesi = (plakalar) => [...new Set((Array.isArray(plakalar) ? plakalar : []).map(plakaNormallestir).filter(Boolean))];
 
+// The notice for a customer memory that could not be read whole.
+export function musteriHafizasiUyarisi(dosya, { hata, bozuk } = {}) {
+  if (hata !== undefined) {
+    return 'Müşteri hafızası (' + dosya + ') okunamadı: ' + hata + '. Dosyaya dokunulmadı; fişler müşteri önerisi olmadan girilebilir, kendiliğinden yeniden denenir.';
+  }
+  return 'Müşteri hafızasında (' + dosya + ') biçimi bozuk ' + bozuk + ' kayıt atlandı; okunabilenler kullanılıyor. Bir müşteri kaydedilince dosya bu biçimde yeniden yazılır.';
+}
+
 export function musterileriSirala(liste) {
   return liste.slice().sort((a, b) => karsilastir(a.ad, b.ad));
 }
 
 const kopya = (m) => ({ ad: m.ad, plakalar: plakaListesi(m.plakalar) });
+
+// The stored memory as the pages use it: {ad, plakalar} entries only. A bare name becomes an
+// entry; an entry with neither name nor plate, or of another shape, is counted as damaged.
+export function musterileriNormallestir(liste) {
+  const sonuc = [];
+  let bozuk = 0;
+  for (const m of Array.isArray(liste) ? liste : []) {
+    if (typeof m === 'string') {
+      if (m.trim()) sonuc.push({ ad: m.trim(), plakalar: [] });
+      else bozuk += 1;
+      continue;
+    }
+    if (!m || typeof m !== 'object' || Array.isArray(m)) {
+      bozuk += 1;
+      continue;
+    }
+    const ad = typeof m.ad === 'string' || typeof m.ad === 'number' ? String(m.ad).trim() : '';
+    const plakalar = [...new Set((Array.isArray(m.plakalar) ? m.plakalar : []).filter((p) => typeof p === 'string' || typeof p === 'number').map(plakaNormallestir).filter(Boolean))];
+    if (!ad && !plakalar.length) {
+      bozuk += 1;
+      continue;
+    }
+    sonuc.push({ ad, plakalar });
+  }
+  return { liste: sonuc, bozuk };
+}
 
 export function musteriHatirla(liste, ad, plaka) {
   const a = String(ad ?? '').trim();
@@ -82,7 +116,7 @@ export function plakaSil(liste, ad, plaka) {
 }
 
 export function musterileriBirlestir(kayitli, gelen) {
-  const yeni = (kayitli || []).map(kopya);
+  const yeni = musterileriNormallestir(kayitli).liste;
   const dizin = new Map(yeni.map((m) => [aramaMetni(m.ad), m]));
   for (const g of gelen || []) {
     if (!g || typeof g !== 'object') continue;

@@ -1,7 +1,7 @@
 import { describe, it, expect } from 'vitest';
 import {
   benzerAdlar, adKoku, plakaNormallestir, musteriHatirla, musteriYenidenAdlandir, fislerdeMusteriDegistir,
-  musterileriBirlestir, plakaSil, plakaOnerileri, plakaSahibi, yenidenAdlandirmaMesaji,
+  musterileriBirlestir, plakaSil, plakaOnerileri, plakaSahibi, yenidenAdlandirmaMesaji, musterileriNormallestir,
 } from './musteriler.js';
 import { fisleriOlustur } from './fisler.js';
 import { baslikSatiriBul, satirlariCoz } from './fisAktarimi.js';
@@ -119,5 +119,19 @@ describe('plaka kuralı form, içe aktarma ve hafızada aynı', () => {
     expect(plakaOnerileri(eski, 'Ada')).toEqual(['35 BIT 1']);
     expect(plakaSil(eski, 'Ada', '35 BİT 1')).toEqual([{ ad: 'Ada', plakalar: [] }]);
     expect(musterileriBirlestir(eski, [{ ad: 'ada', plakalar: ['35 BIT 1'] }])).toEqual([{ ad: 'Ada', plakalar: ['35 BIT 1'] }]);
+  });
+});
+
+describe('müşteri hafızasının okunuşu', () => {
+  it.each([
+    [[{}, null, 7, [], ''], [], 5],
+    [['Ada Nakliyat', ' '], [{ ad: 'Ada Nakliyat', plakalar: [] }], 1],
+    [[{ plakalar: ['34 a 1', '34 A 1', 5] }], [{ ad: '', plakalar: ['34 A 1', '5'] }], 0],
+    [[{ ad: ' Kuzey ', plakalar: '34 B 2', fazla: 1 }], [{ ad: 'Kuzey', plakalar: [] }], 0],
+  ])('%j → %j (%i bozuk)', (girdi, liste, bozuk) => {
+    expect(musterileriNormallestir(girdi)).toEqual({ liste, bozuk });
+  });
+  it('a stored memory of odd shape merges with a backup without failing', () => {
+    expect(musterileriBirlestir(['Ada', null], [{ ad: 'ada', plakalar: ['06 a 1'] }])).toEqual([{ ad: 'Ada', plakalar: ['06 A 1'] }]);
   });
 });

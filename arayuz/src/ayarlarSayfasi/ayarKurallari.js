@@ -1,5 +1,6 @@
 // Rules of the settings page: the tab list, dirty tabs, the working copy's life and the
 // logo's scale. Data in, data out.
+import { baglantiIzinliMi } from '../veriKoprusu/baglantiDenetimi.js';
 
 export const ORTAK_SEKMELER_ONCE = Object.freeze([{ id: 'genel', ad: 'Genel' }]);
 export const ORTAK_SEKMELER_SONRA = Object.freeze([
@@ -83,4 +84,16 @@ export function hakkindaBaglantisi(adres, { eposta, telefon, whatsapp, whatsappT
   if (/^tel:/i.test(a)) return telefon;
   if (whatsappTaban && a.startsWith(whatsappTaban)) return whatsapp;
   return a;
+}
+
+// The about panel's link to all release notes: the registry row's download page when the link
+// check lets it through, else the product's notes page on the support site (the bare site
+// address, without "/", is refused). No link when neither passes.
+export function tumNotlarAdresi(urun, destek) {
+  const indirme = urun && typeof urun.indirme === 'string' ? urun.indirme : '';
+  if (indirme && baglantiIzinliMi(indirme, destek)) return indirme;
+  const site = destek && typeof destek.site === 'string' ? destek.site.replace(/\/+$/, '') : '';
+  const kimlik = urun && typeof urun.id === 'string' && /^[a-z0-9-]+$/.test(urun.id) ? urun.id : '';
+  const sayfa = site && kimlik ? site + '/' + kimlik + '/surum-notlari' : '';
+  return sayfa && baglantiIzinliMi(sayfa, destek) ? sayfa : '';
 }

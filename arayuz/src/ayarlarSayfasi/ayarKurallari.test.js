@@ -1,5 +1,7 @@
 import { describe, it, expect } from 'vitest';
-import { logoBoyutu, taslakGuncelle, ayniBelgeMi, sekmeListesi, kirliSekmeler, durumSatiri, hakkindaBaglantisi } from './ayarKurallari.js';
+import { logoBoyutu, taslakGuncelle, ayniBelgeMi, sekmeListesi, kirliSekmeler, durumSatiri, hakkindaBaglantisi, tumNotlarAdresi } from './ayarKurallari.js';
+import { baglantiIzinliMi } from '../veriKoprusu/baglantiDenetimi.js';
+import { URUN, DESTEK } from '../veriKoprusu/urunKatalogu.js';
 import { FIRMA_ALANLARI } from '../uygulamaKabugu/ortak/firmaKimligi.js';
 
 describe('logo scale', () => {
@@ -56,5 +58,24 @@ describe('about panel', () => {
     ['https://destek.example.org', 'https://destek.example.org'],
   ])('%s is opened as %s', (adres, beklenen) => {
     expect(hakkindaBaglantisi(adres, yollar)).toBe(beklenen);
+  });
+});
+
+describe('the link to all release notes', () => {
+  it('passes the link check with the registry as shipped, and never falls back to the bare site', () => {
+    const adres = tumNotlarAdresi(URUN, DESTEK);
+    expect(adres).toBe(DESTEK.site + '/d-ezadez/surum-notlari');
+    expect(baglantiIzinliMi(adres, DESTEK)).toBe(true);
+    expect(baglantiIzinliMi(DESTEK.site, DESTEK)).toBe(false);
+  });
+  it.each([
+    [{ id: 'd-ezadez', indirme: 'https://destek.example.org/indir/d-ezadez' }, 'https://destek.example.org/indir/d-ezadez'],
+    [{ id: 'd-ezadez', indirme: 'https://baska.example.com/notlar' }, 'https://destek.example.org/d-ezadez/surum-notlari'],
+    [{ id: '../x' }, ''],
+  ])('%j → %s', (urun, beklenen) => {
+    expect(tumNotlarAdresi(urun, { site: 'https://destek.example.org' })).toBe(beklenen);
+  });
+  it('no support site: no link', () => {
+    expect(tumNotlarAdresi({ id: 'd-ezadez' }, { site: '' })).toBe('');
   });
 });

@@ -9,7 +9,7 @@ import { IslemGecmisi } from '../islemGecmisi/index.js';
 import { EskiProgramKarti } from '../eskiProgramAktarimi/EskiProgramKarti.jsx';
 import { logoHazirla } from './logoServisi.js';
 import { hakkindaNotlari, surumTarihi } from '../surumNotlari/index.js';
-import { hakkindaBaglantisi } from './ayarKurallari.js';
+import { hakkindaBaglantisi, tumNotlarAdresi } from './ayarKurallari.js';
 import { destekSurumu, destekBaglantilari, kitMetinleri } from '../sorunBildirimi/index.js';
 
 const LISANSLAR =
@@ -322,7 +322,7 @@ export function HakkindaSekmesi({ p }) {
       tarih: surumTarihi(yuklu),
       platform: 'masaustu',
       yenilikler: hakkindaNotlari(yuklu),
-      tumNotlarUrl: URUN.indirme || DESTEK.site || '',
+      tumNotlarUrl: tumNotlarAdresi(URUN, DESTEK),
       destek: { eposta: DESTEK.eposta, telefon: DESTEK.telefon, whatsapp: DESTEK.telefon, whatsappUrl: yollar.whatsapp, saat: DESTEK.saatler },
       disariGiden: giden ? giden.maddeler : [],
       aydinlatma: () => p.setBolum('gizlilik'),

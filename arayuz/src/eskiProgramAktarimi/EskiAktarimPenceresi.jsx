@@ -65,6 +65,11 @@ function Bitti({ kokler, sonuc, kaldir }) {
           </div>
         ))}
       </dl>
+      {Array.isArray(sonuc.dokunulmayanlar) && sonuc.dokunulmayanlar.length ? (
+        <p className="vt-pencere__metin zr-eski-dokunulmayan" role="status">
+          Bu programdaki şu belgeler bozuk olduğu için dokunulmadı; eski programdaki karşılıkları alınmadı: {sonuc.dokunulmayanlar.join(', ')}.
+        </p>
+      ) : null}
       {sonuc.tamYedek ? (
         <p className="vt-pencere__metin zr-eski-tam-yedek">
           İçe almadan önce tam yedek alındı: <code>{dosyaAdi(sonuc.tamYedek)}</code>

@@ -31,6 +31,10 @@ describe('the import dialog and the settings card', () => {
     const rakamlar = [...document.querySelectorAll('.zr-eski-rakam')].map((d) => d.textContent);
     expect(rakamlar).toEqual(['Firma2', 'Z raporu14', 'Fiş / müşteri3', 'Kopyalanan yedek5']);
     expect(metin()).toContain('İçe almadan önce tam yedek alındı: TamYedek_2026-12-16.vzr');
+    expect(document.querySelector('.zr-eski-dokunulmayan')).toBeNull();
+    await ciz(pencere({ asama: 'bitti', kokler: [MUNELKA], sonuc: { firma: 1, zRaporu: 0, ekKayit: 0, yedek: 0, dokunulmayanlar: ['f_n1_zraporu-2025.json'] } }));
+    expect(document.querySelector('.zr-eski-dokunulmayan').textContent).toBe('Bu programdaki şu belgeler bozuk olduğu için dokunulmadı; eski programdaki karşılıkları alınmadı: f_n1_zraporu-2025.json.');
+    await ciz(pencere({ asama: 'bitti', kokler: [MUNELKA], sonuc: { firma: 2, zRaporu: 14, ekKayit: 3, yedek: 5, tamYedek: '/k/yedekler/TamYedek_2026-12-16.vzr' } }));
     [...document.querySelectorAll('.zr-eski-satirlar button')][0].click();
     expect(kaldirilan).toEqual(['C:\\Munelka']);
 
@@ -52,6 +56,11 @@ describe('the import dialog and the settings card', () => {
     expect(s.kap.textContent).toMatch(/Veriler 16\.12\.2026 \d\d:05 tarihinde içe alındı \(Munelka, Selvora\)\./);
     expect(s.kap.textContent).toContain("Çöp Kutusu'na taşı");
     expect(s.kap.textContent).toContain('Eski programdan yeniden al');
+    // An import that stopped halfway says so and offers no recycling of folders not yet taken in.
+    await ciz(<EskiProgramKarti eskiKokler={[MUNELKA]} tasimaBilgisi={{ ...kayit, bitmedi: true }} onEskidenAl={al} onEskiKaldir={al} />);
+    expect(s.kap.textContent).not.toContain('tarihinde içe alındı');
+    expect(s.kap.textContent).toMatch(/16\.12\.2026 \d\d:05 tarihinde başlayan içe alma tamamlanmadı\./);
+    expect(s.kap.textContent).not.toContain("Geri Dönüşüm Kutusu'na taşı");
     await ciz(<EskiProgramKarti eskiKokler={[]} tasimaBilgisi={kayit} onEskidenAl={al} />);
     expect(s.kap.textContent).toContain('Eski klasör kalmadı.');
     expect(s.kap.querySelector('button')).toBe(null);

@@ -23,7 +23,11 @@ export function EskiProgramKarti({ eskiKokler = [], tasimaBilgisi, onEskidenAl, 
   return (
     <section className="vt-kart zr-ayar-karti zr-eski-karti">
       <h2 className="vt-kart__baslik">Eski programlardan veri</h2>
-      {tasimaBilgisi ? (
+      {tasimaBilgisi && tasimaBilgisi.bitmedi ? (
+        <p className="zr-eski-yarim" role="status">
+          {yerelZaman(tasimaBilgisi.tarih)} tarihinde başlayan içe alma tamamlanmadı. Eski klasörlere dokunulmadı; yeniden çalıştırmak aynı firmaları kullanır ve kalan kayıtları tamamlar.
+        </p>
+      ) : tasimaBilgisi ? (
         <p>
           Veriler {yerelZaman(tasimaBilgisi.tarih)} tarihinde içe alındı ({tasimaBilgisi.kaynaklar.map((k) => k.ad).join(', ')}). Yeniden çalıştırmak mevcut kayıtları çoğaltmaz; aynı Z raporu ve fiş üzerine yazılır.
         </p>
@@ -37,7 +41,7 @@ export function EskiProgramKarti({ eskiKokler = [], tasimaBilgisi, onEskidenAl, 
           {eskiKokler.map((k) => (
             <li key={k.yol}>
               <strong>{k.ad}</strong> <code>{k.yol}</code> <span>{k.veri_dosyasi} veri dosyası</span>
-              {tasimaBilgisi && onEskiKaldir ? (
+              {tasimaBilgisi && !tasimaBilgisi.bitmedi && onEskiKaldir ? (
                 <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" onClick={() => onEskiKaldir(k.yol)}>
                   Çöp Kutusu'na taşı
                 </button>

@@ -64,7 +64,7 @@ export function eskiProgramAktarimi({
   async function baslangictaTeklifEt() {
     const kayit = await tasimaKaydiniOku();
     const kokler = await eskiKokleriBul();
-    if (!kayit && kokler.length) yay({ iceAlma: { asama: 'teklif', kokler } });
+    if ((!kayit || kayit.bitmedi) && kokler.length) yay({ iceAlma: { asama: 'teklif', kokler } });
   }
 
   async function kaydiYaz(kayit) {
@@ -95,7 +95,7 @@ export function eskiProgramAktarimi({
       }
       // The new ids are on disk before anything else is written, so a retry after a failure
       // reuses them and adds no firm twice.
-      const kayit = tasimaKaydiOlustur(durum.tasimaBilgisi, kokler, donusturulenler, simdi());
+      const kayit = { ...tasimaKaydiOlustur(durum.tasimaBilgisi, kokler, donusturulenler, simdi()), bitmedi: true };
       await kaydiYaz(kayit);
       ilerleme.eslemeYazildi = true;
 
@@ -140,6 +140,7 @@ export function eskiProgramAktarimi({
       await listeyiBenimse(gorunecekListe);
 
       const ozet = { firma, zRaporu: sonuc.zRaporu, ekKayit: sonuc.ekKayit, yedek, tamYedek: ilerleme.tamYedek };
+      if (Array.isArray(sonuc.dokunulmayanlar) && sonuc.dokunulmayanlar.length) ozet.dokunulmayanlar = sonuc.dokunulmayanlar.slice();
       yay({ iceAlma: { asama: 'bitti', kokler: durum.kokler, sonuc: ozet } });
       islemKaydet('ice_aktarma.yapildi', { kayit: 'Eski programlardan veri', ayrinti: aktarimAyrintisi(kokler, ozet) });
       return ozet;

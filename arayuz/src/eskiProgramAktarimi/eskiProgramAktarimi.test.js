@@ -246,6 +246,34 @@ describe('eskidenAl', () => {
     expect(s.listeOku().liste.map((f) => [f.id, f.tur])).toEqual([['n1', 'genel'], ['n2', 'akaryakit']]);
   });
 
+  it('bitmeyen içe alma kayıtta bitmedi diye durur, açılışta yeniden önerilir; biten kayıtta işaret kalmaz', async () => {
+    const s = kur({ eski: { 'C:\\Munelka': TEK_FIRMA }, bozulacak: true });
+    await s.akis.eskidenAl();
+    expect(s.kayit().bitmedi).toBe(true);
+    const yeniden = kur({ eski: { 'C:\\Munelka': TEK_FIRMA }, dosyalar: Object.fromEntries(s.kabuk.veri) });
+    await yeniden.akis.baslangictaTeklifEt();
+    expect(yeniden.akis.durum().tasimaBilgisi.bitmedi).toBe(true);
+    expect(yeniden.akis.durum().iceAlma).toEqual({ asama: 'teklif', kokler: [MUNELKA] });
+    await yeniden.akis.eskidenAl();
+    expect(yeniden.akis.durum().iceAlma.asama).toBe('bitti');
+    expect('bitmedi' in yeniden.kayit()).toBe(false);
+    expect(yeniden.akis.durum().tasimaBilgisi.bitmedi).toBeFalsy();
+  });
+
+  it('iki eski istasyon eski programdaki adlarıyla gelir, ayarlarında ad olmasa da', async () => {
+    const selvora = {
+      'firmalar.json': JSON.stringify({ aktif: 'a', liste: [{ id: 'a', ad: 'Öz Petrol' }, { id: 'b', ad: 'Kuzey Akaryakıt' }] }),
+      'f_a_ayarlar.json': JSON.stringify({ subeler: [], okcs: [] }),
+      'f_b_ayarlar.json': JSON.stringify({ firmaAdi: 'İstasyon' }),
+      'f_b_zraporu-2025.json': '[]',
+    };
+    const s = kur({ eski: { 'C:\\Selvora': selvora }, kokler: [SELVORA], gercek: true });
+    await s.akis.eskidenAl();
+    expect(s.listeOku().liste).toEqual([{ id: 'n1', ad: 'Öz Petrol', tur: 'akaryakit' }, { id: 'n2', ad: 'Kuzey Akaryakıt', tur: 'akaryakit' }]);
+    expect(JSON.parse(s.kabuk.veri.get('f_n1_ayarlar.json')).firmaAdi).toBe('Öz Petrol');
+    expect(JSON.parse(s.kabuk.veri.get('f_n2_ayarlar.json')).firmaAdi).toBe('Kuzey Akaryakıt');
+  });
+
   it('tam yedek alınamazsa hiçbir şey yazılmaz', async () => {
     const s = kur({ eski: { 'C:\\Munelka': TEK_FIRMA }, cevaplar: { yedek_yaz: new Error('Yazılamadı: salt okunur') } });
     await s.akis.eskidenAl();

@@ -30,6 +30,9 @@ export function tasimaKaydiCoz(metin) {
     tarih: yazi(k.tarih),
     kaynaklar: Array.isArray(k.kaynaklar) ? k.kaynaklar.filter(nesneMi) : [],
     esleme: Array.isArray(k.esleme) ? k.esleme.filter((e) => nesneMi(e) && e.tur && e.eskiId && e.yeniId) : [],
+    // Written before the merge with `bitmedi` true; a record without it (earlier versions
+    // wrote it only at the end) is a finished import.
+    bitmedi: k.bitmedi === true,
   };
 }
 
@@ -106,7 +109,9 @@ export function tasimaKaydiOlustur(onceki, kokler, donusturulenler, simdi = new 
 }
 
 export function tasimaKaydiMetni(kayit) {
-  return JSON.stringify({ tarih: kayit.tarih, kaynaklar: kayit.kaynaklar, esleme: kayit.esleme });
+  const belge = { tarih: kayit.tarih, kaynaklar: kayit.kaynaklar, esleme: kayit.esleme };
+  if (kayit.bitmedi) belge.bitmedi = true;
+  return JSON.stringify(belge);
 }
 
 // The placeholder firm "Firma" (id "ana") goes once other firms came in, unless it has settings.

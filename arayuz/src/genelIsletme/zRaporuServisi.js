@@ -116,6 +116,8 @@ export function zRaporuIslemleri(bagGetir, depo) {
     const tamam = await b.kayitlariKaydet((b.kayitlar || []).map((k) => (k.anahtar === kayit.anahtar ? { ...k, aktarim: null } : k)));
     if (!tamam) return false;
     mesaj('Aktarım geri alındı.', 'basari');
+    const dosya = kayit.aktarim && typeof kayit.aktarim === 'object' && kayit.aktarim.dosya ? ' (' + kayit.aktarim.dosya + ')' : '';
+    islemKaydet('aktarim.geri_alindi', { firmaId: b.aktifFirma, kayit: 'Z raporu', ayrinti: ayrintiMetni(kayit) + dosya });
     return true;
   }
 
@@ -125,6 +127,13 @@ export function zRaporuIslemleri(bagGetir, depo) {
     const h = hedef || { firmaId: bag.aktifFirma, yil: bag.yil };
     const yaz = (adet) =>
       mesaj('Excel kaydedildi: ' + dosya + ' — ' + adet + ' Z raporu "aktarıldı" olarak işaretlendi.', 'basari');
+    // The workbook is on disk whatever happens to the marks: say both.
+    const isaretlenemedi = (neden) =>
+      mesaj(
+        'Excel kaydedildi: ' + dosya + '. Ancak Z raporlarının "aktarıldı" işareti kaydedilemedi' + (neden ? ' (' + neden + ')' : '') +
+          '; fişleri bu dosyada olan raporlar hâlâ işaretsiz ve bir sonraki dışa aktarmada yeniden yer alır.',
+        'hata'
+      );
     if (h.firmaId === bag.aktifFirma && String(h.yil) === String(bag.yil) && !bag.kayitYukleniyor) {
       const onceki = bag.kayitlar || [];
       const { kayitlar, adet } = aktarimIsaretle(onceki, ciftler, dosya);
@@ -134,6 +143,7 @@ export function zRaporuIslemleri(bagGetir, depo) {
         const b = bagGetir();
         if (b.kayitlarYayinla) b.kayitlarYayinla(onceki);
         else await b.kayitlariKaydet(onceki);
+        isaretlenemedi('');
         return false;
       }
       yaz(adet);
@@ -146,7 +156,7 @@ export function zRaporuIslemleri(bagGetir, depo) {
       yaz(adet);
       return true;
     } catch (e) {
-      mesaj('Kayıt yapılamadı: ' + hataMetni(e), 'hata');
+      isaretlenemedi(hataMetni(e));
       return false;
     }
   }

@@ -2,6 +2,7 @@
 import { describe, it, expect, beforeEach } from 'vitest';
 import { zRaporuIslemleri } from './zRaporuServisi.js';
 import { KILIT_MESAJI } from './zRaporu.js';
+import { islemGecmisiBagla, islemGecmisiBekle, islemAdi, islemTuru } from '../islemGecmisi/index.js';
 
 // A document store in memory; `bozuk` names keys whose writes fail.
 function bellekDeposu(ilk = {}) {
@@ -108,6 +109,15 @@ describe('export marks', () => {
     expect(await s.islemler.aktarildiIsaretle(ciftler, '/ev/a.xls', { firmaId: 'f1', yil: 2025 })).toBe(false);
     expect(s.kayitlar[0].aktarim).toBeUndefined();
     expect(s.mesajlar.some(([, m]) => m.includes('işaretlendi'))).toBe(false);
+    // The workbook exists; the notice says so and that its vouchers are still unmarked.
+    expect(s.mesajlar.at(-1)).toEqual(['hata', 'Excel kaydedildi: /ev/a.xls. Ancak Z raporlarının "aktarıldı" işareti kaydedilemedi; fişleri bu dosyada olan raporlar hâlâ işaretsiz ve bir sonraki dışa aktarmada yeniden yer alır.']);
+
+    // Another firm's year, written straight to its document.
+    const d2 = bellekDeposu({ zr_f1_zraporu_2025: JSON.stringify([k('0001', '2025-03-05', '1147')]) });
+    d2.bozuk.add('zr_f1_zraporu_2025');
+    const s2 = kabuk(d2, { aktifFirma: 'f2', yil: 2026 });
+    expect(await s2.islemler.aktarildiIsaretle(ciftler, '/ev/a.xls', { firmaId: 'f1', yil: 2025 })).toBe(false);
+    expect(s2.mesajlar).toEqual([['hata', 'Excel kaydedildi: /ev/a.xls. Ancak Z raporlarının "aktarıldı" işareti kaydedilemedi (Yazılamadı: disk dolu (os error 28)); fişleri bu dosyada olan raporlar hâlâ işaretsiz ve bir sonraki dışa aktarmada yeniden yer alır.']]);
   });
 
   it('go to the firm and year of the exported vouchers even after a switch', async () => {
@@ -125,6 +135,7 @@ describe('export marks', () => {
 
 it('undo of an export and delete write the loaded year', async () => {
   const depo = bellekDeposu();
+  islemGecmisiBagla(depo);
   const kilitli = k('0001', '2025-03-05', '1147', { aktarim: { tarih: 't', dosya: 'd', fisNo: 1 } });
   const s = kabuk(depo, { kayitlar: [kilitli, k('0001', '2025-03-06', '1148')] });
   expect(await s.islemler.aktarimiGeriAl(kilitli)).toBe(true);
@@ -132,4 +143,12 @@ it('undo of an export and delete write the loaded year', async () => {
   expect(await s.islemler.zRaporuSil(kilitli.anahtar)).toBe(true);
   expect(s.kayitlar.map((x) => x.zNo)).toEqual(['1148']);
   expect(s.mesajlar.map((m) => m[1])).toEqual(['Aktarım geri alındı.', 'Z raporu silindi.']);
+  // The undo's question promises an audit entry: it is written, before the deletion's.
+  await islemGecmisiBekle();
+  const gunluk = JSON.parse(depo.v.get('zr_islem_gecmisi'));
+  expect(gunluk.map((g) => [g.kod, g.kayit])).toEqual([['aktarim.geri_alindi', 'Z raporu'], ['kayit.silindi', 'Z raporu']]);
+  expect(gunluk[0].ayrinti).toContain('1147');
+  expect(gunluk[0].ayrinti.endsWith('(d)')).toBe(true);
+  expect([islemAdi('aktarim.geri_alindi'), islemTuru('aktarim.geri_alindi')]).toEqual(['Aktarım geri alındı', 'kayit']);
+  islemGecmisiBagla(null);
 });

@@ -99,6 +99,30 @@ describe('şerit ve panel', () => {
     expect(h.cagrilar).toEqual(['guncelleme_denetle', 'guncelleme_indir']);
   });
 
+  it('izin sorusuna “Hayır”: tek “Kaydedildi.” bildirimi, şerit kalkar', async () => {
+    document.body.insertAdjacentHTML('afterbegin', '<main class="vt-icerik"><div data-vt-serit-yeri></div><h1>Özet</h1></main>');
+    kabukKur([]);
+    const b = guncellemeBaslat({ kurulu: () => '2.12.2', tamYedekAl: async () => '/y.vzr', tanilamaYaz: async () => {} });
+    b.seritCiz();
+    expect(seritDurumu()).toBe('izin');
+    await tikla(dugme(serit(), 'izinHayir'));
+    await bekle(50);
+    const kaydedildi = [...document.querySelectorAll('.vt-bildirim')].filter((t) => t.textContent.includes('Kaydedildi.'));
+    expect(kaydedildi).toHaveLength(1);
+    expect(serit()).toBeNull();
+  });
+
+  it('panelde izin sorusuna “Hayır”: tek “Kaydedildi.” bildirimi', async () => {
+    kabukKur([]);
+    const b = guncellemeBaslat({ kurulu: () => '2.12.2', tamYedekAl: async () => '/y.vzr', tanilamaYaz: async () => {} });
+    await act(async () => s.kok.render(<Sekme baglanti={b} />));
+    expect(panelKutusu().getAttribute('data-durum')).toBe('izin');
+    await tikla(dugme(document.querySelector('.vt-guncelleme-paneli'), 'izinHayir'));
+    await bekle(50);
+    const kaydedildi = [...document.querySelectorAll('.vt-bildirim')].filter((t) => t.textContent.includes('Kaydedildi.'));
+    expect(kaydedildi).toHaveLength(1);
+  });
+
   it('kabuk yoksa güncelleme istemcisi kurulmaz', () => {
     expect(guncellemeBaslat({ kurulu: () => '2.12.2', tamYedekAl: async () => null })).toBeNull();
   });

@@ -10,6 +10,7 @@ export const TURLER = Object.freeze(katalog.turler);
 export const KABUL_EDILEN_KODLAR = Object.freeze([
   'ice_aktarma.yapildi',
   'kayit.silindi',
+  'aktarim.geri_alindi',
   'firma.silindi',
   'yedek.geri_yuklendi',
   'ayar.degisti',

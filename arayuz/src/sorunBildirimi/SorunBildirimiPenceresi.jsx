@@ -127,11 +127,6 @@ export function SorunBildirimiPenceresi({ acik, kapaninca, sayfa, surum, depo = 
           }}
         />
       </FormAlani>
-      {maskeli !== yazili ? (
-        <p role="status" className="zr-sorun-gidecek" style={{ ...NOT_STILI, marginTop: 8, marginBottom: 16, whiteSpace: 'pre-wrap', overflowWrap: 'anywhere', maxHeight: 120, overflowY: 'auto' }}>
-          Gidecek metin: {maskeli}
-        </p>
-      ) : null}
       <div className="vt-alan">
         <span className="vt-alan__etiket" id="zr-sorun-goruntu-etiket">
           Ekran görüntüsü
@@ -173,6 +168,11 @@ export function SorunBildirimiPenceresi({ acik, kapaninca, sayfa, surum, depo = 
         </dd>
       </dl>
       <p style={{ ...NOT_STILI, marginTop: 0 }}>Kod iletide de yazar; destekle konuşurken bu kodu söyleyin.</p>
+      {maskeli !== yazili ? (
+        <p role="status" className="zr-sorun-gidecek" style={{ ...NOT_STILI, marginTop: 8, marginBottom: 16, whiteSpace: 'pre-wrap', overflowWrap: 'anywhere', maxHeight: 120, overflowY: 'auto' }}>
+          Gidecek metin: {maskeli}
+        </p>
+      ) : null}
       <p style={{ ...NOT_STILI, marginTop: 16 }}>Gönderdiğiniz bilgiler yalnız sorununuzu çözmek için kullanılır.</p>
     </Pencere>
   );

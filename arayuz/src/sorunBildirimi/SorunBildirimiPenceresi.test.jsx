@@ -59,6 +59,10 @@ describe('sorun bildirimi penceresi', () => {
     yaz('Bana ali@ornek.com.tr adresinden yazın');
     await bekle();
     expect(document.querySelector('.zr-sorun-gidecek').textContent).toBe('Gidecek metin: Bana •••• adresinden yazın');
+    // Below the code's note, above the closing note.
+    const gidecek = document.querySelector('.zr-sorun-gidecek');
+    expect(gidecek.previousElementSibling.textContent).toBe('Kod iletide de yazar; destekle konuşurken bu kodu söyleyin.');
+    expect(gidecek.nextElementSibling.textContent).toBe('Gönderdiğiniz bilgiler yalnız sorununuzu çözmek için kullanılır.');
     await tikla(document.querySelector('input[value="whatsapp"]'));
     await p.gonder();
     await bekle(10);

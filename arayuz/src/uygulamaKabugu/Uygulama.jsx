@@ -12,6 +12,7 @@ import { hataMetni } from '../disaAktarmaYardimcilari/hataMetni.js';
 import { acilamayanSayfayiBildir } from '../disaAktarmaYardimcilari/sayfaAcmaServisi.js';
 import { useYedektenYukle } from '../yedekleme/SifreliYedekPenceresi.jsx';
 import { useEskiProgramAktarimi, EskiAktarimPenceresi } from '../eskiProgramAktarimi/index.js';
+import { YedekSekmesi } from '../ayarlarSayfasi/index.js';
 
 const ILK_ADIMLAR_ANAHTARI = 'vzr-ilk-adimlar-gizli-yerel';
 
@@ -377,6 +378,8 @@ export default function Uygulama(props) {
         <div ref={ilkAdimYeriRef} data-vt-ilk-adimlar-yeri="" />
         {k.ayarlarHazir ? (
           <Govde key={k.aktif + '#' + k.govdeSurumu} b={b} sekme={cizilecek} />
+        ) : k.ayarOkumaHatasi ? (
+          <AyarlarOkunamadi hata={k.ayarOkumaHatasi} p={ayarlarProps} />
         ) : (
           <p className="zr-yukleniyor" role="status">
             Yükleniyor…
@@ -399,6 +402,25 @@ export default function Uygulama(props) {
       <FirmaKaldirPenceresi firma={k.kaldirilacak} kapat={() => k.setKaldirilacak(null)} kaldir={k.firmaKaldir} />
       {geriYukleme.pencere}
       <EskiAktarimPenceresi durum={eski.iceAlma} al={eski.al} kapat={eski.kapat} kaldir={eski.kaldir} />
+    </div>
+  );
+}
+
+// The firm's settings could not be read: its pages cannot be drawn, but backup and restore
+// (Settings › Yedekleme ve veri) need no settings and stay at hand while the read is retried.
+function AyarlarOkunamadi({ hata, p }) {
+  return (
+    <div className="zr-ayar-okunamadi">
+      <div className="vt-serit vt-serit--hata" role="alert">
+        <div className="vt-serit__govde">
+          <strong className="vt-serit__baslik">Firma ayarları okunamadı</strong>
+          <p className="vt-serit__metin">
+            “{hata.dosya}” okunamadı: {hata.hata}. Dosyaya dokunulmadı; birkaç saniyede bir yeniden denenir. Firmanın sayfaları ayarlar okununca açılır; bu arada yedek alabilir ya da yedekten kayıt alabilirsiniz.
+          </p>
+        </div>
+      </div>
+      <h2 className="zr-ayar-okunamadi__baslik">Yedekleme ve veri</h2>
+      <YedekSekmesi p={p} />
     </div>
   );
 }

@@ -146,6 +146,7 @@ describe('settings', () => {
     await kadar(() => !document.querySelector('.zr-yukleniyor'));
     await tikla(bul('Ayarlar'));
     await act(async () => document.getElementById('zr-ayar-sekme-firma').click());
+    expect(document.querySelector('input[name="telefon"]').placeholder).toBe('0 216 000 00 00');
     await act(async () => yaz(document.querySelector('input[name="firmaAdi"]'), 'Örnek Gıda Ltd.'));
     expect(document.querySelector('.zr-kaydet-cubugu__durum').textContent).toBe('Kaydedilmemiş değişiklik: Firma');
     await act(async () => window.dispatchEvent(new KeyboardEvent('keydown', { key: 's', ctrlKey: true })));
@@ -157,6 +158,20 @@ describe('settings', () => {
     await kadar(() => kabuk.veri.has('islem-gecmisi.json'));
     const islem = JSON.parse(kabuk.veri.get('islem-gecmisi.json')).pop();
     expect([islem.kod, islem.kayit, islem.ayrinti]).toEqual(['ayar.degisti', 'Firma ayarları', 'değişen: Firma']);
+  });
+
+  it('the about panel opens all release notes through a link the check lets through', async () => {
+    const kabuk = sahteKabuk();
+    await ciz(kabuk);
+    await kadar(() => !document.querySelector('.zr-yukleniyor'));
+    await tikla(bul('Ayarlar'));
+    await act(async () => document.getElementById('zr-ayar-sekme-hakkinda').click());
+    await kadar(() => bul('Bütün sürüm notları', 'a'));
+    await tikla(bul('Bütün sürüm notları', 'a'));
+    await kadar(() => kabuk.cagrilar.some(([k]) => k === 'baglanti_ac'));
+    const [, { adres }] = kabuk.cagrilar.find(([k]) => k === 'baglanti_ac');
+    expect(adres).toMatch(/^https:\/\/[^/]+\/d-ezadez\/surum-notlari$/);
+    expect(toastlar().filter((t) => t.includes('açılamadı'))).toEqual([]);
   });
 
   it('a failed save keeps the edits and says why', async () => {
@@ -196,6 +211,31 @@ describe('reading documents', () => {
     await bekle(3300);
     expect(document.querySelector('input[name="firmaAdi"]')).toBe(alan);
     expect(alan.value).toBe('Yazılan');
+  });
+
+  it('settings the host cannot read: said at once, restore at hand, the pages come once the file reads', async () => {
+    let okunamaz = true;
+    const yedek = { tur: 'aylik', firmaId: 'ana', firma: 'Firma', donem: '2024-03', zRaporlari: [] };
+    const kabuk = sahteKabuk({
+      dosyalar: { 'firmalar.json': '{"aktif":"ana","liste":[{"id":"ana","ad":"Firma","tur":"genel"}]}', 'f_ana_ayarlar.json': '{"firmaAdi":"Firma"}' },
+      cevaplar: {
+        veri_oku: (a, k) => {
+          if (a.ad === 'f_ana_ayarlar.json' && okunamaz) return Promise.reject('Dosya okunamadı: stream did not contain valid UTF-8');
+          return k.veri.has(a.ad) ? k.veri.get(a.ad) : null;
+        },
+        yedek_dosyasi_sec: { ad: 'Mart.vzr', metin: JSON.stringify(yedek) },
+      },
+    });
+    await ciz(kabuk);
+    await kadar(() => document.querySelector('.zr-ayar-okunamadi'));
+    expect(toastlar()).toContain('“f_ana_ayarlar.json” okunamadı: Dosya okunamadı: stream did not contain valid UTF-8. Dosyaya dokunulmadı; kendiliğinden yeniden denenir.');
+    expect(document.querySelector('.zr-ayar-okunamadi [role="alert"]').textContent).toContain('Firma ayarları okunamadı');
+    await tikla(bul('Yedek dosyası seç ve kayıtları al'));
+    await kadar(() => toastlar().some((t) => t.includes('dönemi yüklendi')));
+    expect(kabuk.veri.get('f_ana_ayarlar.json')).toBe('{"firmaAdi":"Firma"}');
+    okunamaz = false;
+    await kadar(() => !document.querySelector('.zr-ayar-okunamadi') && !document.querySelector('.zr-yukleniyor'), 8000);
+    expect(document.querySelector('.zr-ozet-baslik')).not.toBeNull();
   });
 
   it('a records file that is not an array is never saved over', async () => {

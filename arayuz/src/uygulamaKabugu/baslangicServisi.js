@@ -2,7 +2,7 @@
 // error events and the shell's close request.
 import { kit, bildir, onayIste, ayrilmaSorusu, URUN_ADI } from './ortak/index.js';
 import { temaGecisi, hataIsleyicisi, sorunKoduUret, surumDenetimi, ESKI_TEMA_ANAHTARI, KIT_TEMA_ANAHTARI } from './baslangic.js';
-import { kapanisDenetcisi, yedekHatasiSorusu } from './kapanis.js';
+import { kapanisDenetcisi, yedekHatasiSorusu, beklemedenKapatSorusu } from './kapanis.js';
 
 export function temaGecisiniUygula(pencere = window) {
   try {
@@ -62,6 +62,7 @@ export function baslangicHizmeti({ depo, yedekleme, islemGecmisi }) {
     bekleyenIs: () => surumIsi,
     yedekAl,
     yedekHatasiSor: (hata) => onayIste(yedekHatasiSorusu(hata)),
+    beklemedenKapatSor: () => onayIste(beklemedenKapatSorusu()),
     get kapanisGuncellemesi() {
       return kapanisGuncellemesi;
     },

@@ -4,15 +4,16 @@
 export const KISA_BEKLEME = 3000;
 export const UZUN_BEKLEME = 15000;
 export const KISA_DENEME_SAYISI = 5;
-export const UYARI_DENEMESI = 6;
 
 // Delay before the next read after `hataSayisi` consecutive failures (already counted).
 export function yenidenDenemeGecikmesi(hataSayisi) {
   return hataSayisi <= KISA_DENEME_SAYISI ? KISA_BEKLEME : UZUN_BEKLEME;
 }
 
-export function okumaUyarisi(hataMetni) {
-  return 'Veriler sunucudan okunamadı: ' + hataMetni + '. Bağlantı gelince kendiliğinden yeniden denenir.';
+// A document the host could not read (permission, not UTF-8, a folder in its place): which
+// file and why, said at once. The file stays as it is and is read again on the retry schedule.
+export function okumaUyarisi(dosya, hataMetni) {
+  return '“' + dosya + '” okunamadı: ' + (hataMetni || 'Bilinmeyen hata') + '. Dosyaya dokunulmadı; kendiliğinden yeniden denenir.';
 }
 
 export class BelgeHatasi extends Error {}

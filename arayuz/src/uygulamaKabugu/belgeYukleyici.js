@@ -3,7 +3,6 @@
 // older read's answer stale, and an answer for another firm or year is dropped.
 import {
   yenidenDenemeGecikmesi,
-  UYARI_DENEMESI,
   okumaUyarisi,
   ayarMetniniCoz,
   kayitMetniniCoz,
@@ -13,9 +12,14 @@ import { hataMetni } from '../disaAktarmaYardimcilari/hataMetni.js';
 
 // depo: the store; anahtarlar: { ayarlar(firmaId), kayitlar(firmaId, yil), dosyaAdi?(anahtar) };
 // yayinla: { ayarlar(firmaId, belge|null), kayitlar(firmaId, yil, dizi) };
-// bildir(metin, tur); hataOldu(sayac) after every counted failure; zamanlayici: { setTimeout, clearTimeout }.
-export function belgeYukleyici({ depo, anahtarlar, yayinla, bildir, hataOldu = () => {}, zamanlayici = globalThis }) {
-  let hataSayisi = 0;
+// bildir(metin, tur); hataOldu(sayac) after every counted failure; okumaDurumu(belge, hata | null)
+// tells whether 'ayarlar' or 'kayitlar' of the current choice could not be read (null: read);
+// zamanlayici: { setTimeout, clearTimeout }.
+export function belgeYukleyici({ depo, anahtarlar, yayinla, bildir, hataOldu = () => {}, okumaDurumu = () => {}, zamanlayici = globalThis }) {
+  // Each document counts its own run of failures, so that the other one's good reads do not
+  // hide a file that never reads; the schedule follows their sum.
+  const sayac = { ayarlar: 0, kayitlar: 0 };
+  const hataSayisi = () => sayac.ayarlar + sayac.kayitlar;
   let bekleyen = null;
   let secim = { firmaId: null, yil: null };
   const nesil = { ayarlar: 0, kayitlar: 0 };
@@ -23,25 +27,31 @@ export function belgeYukleyici({ depo, anahtarlar, yayinla, bildir, hataOldu = (
   // A damaged document is reported at once, once: retrying cannot mend it.
   const bildirilenBozuklar = new Set();
   const ad = (anahtar) => (anahtarlar.dosyaAdi ? anahtarlar.dosyaAdi(anahtar) : anahtar);
-  function bozuksaBildir(h, anahtar) {
-    if (!(h instanceof BelgeHatasi) || bildirilenBozuklar.has(anahtar)) return;
+  // Reported at once, once per run of failures of that document: a damaged one cannot mend
+  // itself, and one the host cannot read must not wait for a counter to say so.
+  function bildirBirKez(h, anahtar) {
+    if (bildirilenBozuklar.has(anahtar)) return;
     bildirilenBozuklar.add(anahtar);
-    bildir(h.message + ' (' + ad(anahtar) + '). Dosyaya dokunulmadı; düzeltildiğinde kendiliğinden okunur.', 'hata');
+    if (h instanceof BelgeHatasi) bildir(h.message + ' (' + ad(anahtar) + '). Dosyaya dokunulmadı; düzeltildiğinde kendiliğinden okunur.', 'hata');
+    else bildir(okumaUyarisi(ad(anahtar), hataMetni(h)), 'hata');
   }
 
-  function basarili() {
-    hataSayisi = 0;
+  function basarili(belge, anahtar) {
+    sayac[belge] = 0;
+    bildirilenBozuklar.delete(anahtar);
+    okumaDurumu(belge, null);
   }
 
-  function basarisiz(h) {
-    hataSayisi += 1;
-    hataOldu(hataSayisi);
-    if (hataSayisi === UYARI_DENEMESI) bildir(okumaUyarisi(hataMetni(h)), 'hata');
+  function basarisiz(belge, h, anahtar) {
+    sayac[belge] += 1;
+    hataOldu(hataSayisi());
+    bildirBirKez(h, anahtar);
+    okumaDurumu(belge, { dosya: ad(anahtar), hata: h instanceof BelgeHatasi ? h.message : hataMetni(h) || 'Bilinmeyen hata' });
     if (bekleyen !== null || kapali) return;
     bekleyen = zamanlayici.setTimeout(() => {
       bekleyen = null;
       if (!kapali) hepsiniOku();
-    }, yenidenDenemeGecikmesi(hataSayisi));
+    }, yenidenDenemeGecikmesi(hataSayisi()));
   }
 
   async function ayarlariOku() {
@@ -53,14 +63,11 @@ export function belgeYukleyici({ depo, anahtarlar, yayinla, bildir, hataOldu = (
     try {
       belge = ayarMetniniCoz(await depo.oku(anahtar));
     } catch (h) {
-      if (n === nesil.ayarlar && firmaId === secim.firmaId) {
-        bozuksaBildir(h, anahtar);
-        basarisiz(h);
-      }
+      if (n === nesil.ayarlar && firmaId === secim.firmaId) basarisiz('ayarlar', h, anahtar);
       return;
     }
     if (n !== nesil.ayarlar || firmaId !== secim.firmaId || kapali) return;
-    basarili();
+    basarili('ayarlar', anahtar);
     yayinla.ayarlar(firmaId, belge);
   }
 
@@ -73,14 +80,11 @@ export function belgeYukleyici({ depo, anahtarlar, yayinla, bildir, hataOldu = (
     try {
       dizi = kayitMetniniCoz(await depo.oku(anahtar));
     } catch (h) {
-      if (n === nesil.kayitlar && firmaId === secim.firmaId && yil === secim.yil) {
-        bozuksaBildir(h, anahtar);
-        basarisiz(h);
-      }
+      if (n === nesil.kayitlar && firmaId === secim.firmaId && yil === secim.yil) basarisiz('kayitlar', h, anahtar);
       return;
     }
     if (n !== nesil.kayitlar || firmaId !== secim.firmaId || yil !== secim.yil || kapali) return;
-    basarili();
+    basarili('kayitlar', anahtar);
     yayinla.kayitlar(firmaId, yil, dizi);
   }
 
@@ -94,6 +98,14 @@ export function belgeYukleyici({ depo, anahtarlar, yayinla, bildir, hataOldu = (
       const firmaDegisti = firmaId !== secim.firmaId;
       const yilDegisti = yil !== secim.yil;
       secim = { firmaId, yil };
+      if (firmaDegisti) {
+        sayac.ayarlar = 0;
+        okumaDurumu('ayarlar', null);
+      }
+      if (firmaDegisti || yilDegisti) {
+        sayac.kayitlar = 0;
+        okumaDurumu('kayitlar', null);
+      }
       const isler = [];
       if (firmaDegisti) isler.push(ayarlariOku());
       if (firmaDegisti || yilDegisti) isler.push(kayitlariOku());
@@ -107,7 +119,7 @@ export function belgeYukleyici({ depo, anahtarlar, yayinla, bildir, hataOldu = (
     kayitYazildi() {
       nesil.kayitlar += 1;
     },
-    hataSayisi: () => hataSayisi,
+    hataSayisi,
     bekleyenVar: () => bekleyen !== null,
     // Open again after `kapat` (a component mounted a second time).
     ac() {

@@ -41,7 +41,7 @@ describe('retry schedule', () => {
     expect(yenidenDenemeGecikmesi(n)).toBe(ms);
   });
 
-  it('3 s while at most five failures, then 15 s; one toast at the sixth; one pending retry only', async () => {
+  it('3 s while at most five failures, then 15 s; each file said at once, once; one pending retry only', async () => {
     vi.useFakeTimers();
     const oku = vi.fn(async () => {
       throw 'Okunamadı: Input/output error (os error 5)';
@@ -62,14 +62,17 @@ describe('retry schedule', () => {
     // count 7 waits 15 s
     expect(zamanlar).toEqual([3000, 3000, 3000, 15000]);
     expect(y.hataSayisi()).toBe(10);
-    expect(bildir).toHaveBeenCalledTimes(1);
-    expect(bildir).toHaveBeenCalledWith('Veriler sunucudan okunamadı: Okunamadı: Input/output error (os error 5). Bağlantı gelince kendiliğinden yeniden denenir.', 'hata');
+    // A file here, not a server: which one and why, at the first failure.
+    expect(bildir.mock.calls).toEqual([
+      ['“a/ayar” okunamadı: Okunamadı: Input/output error (os error 5). Dosyaya dokunulmadı; kendiliğinden yeniden denenir.', 'hata'],
+      ['“a/2026” okunamadı: Okunamadı: Input/output error (os error 5). Dosyaya dokunulmadı; kendiliğinden yeniden denenir.', 'hata'],
+    ]);
     expect(vi.getTimerCount()).toBe(1);
     y.kapat();
     expect(vi.getTimerCount()).toBe(0);
   });
 
-  it('a success resets the counter, so a later run of failures toasts again at its sixth', async () => {
+  it('a success resets the counter, so a later run of failures is said again', async () => {
     vi.useFakeTimers();
     let bozuk = true;
     const oku = vi.fn(async (a) => {
@@ -84,11 +87,35 @@ describe('retry schedule', () => {
     bozuk = false;
     await vi.advanceTimersToNextTimerAsync();
     expect(y.hataSayisi()).toBe(0);
-    expect(bildir).toHaveBeenCalledTimes(1);
+    expect(bildir).toHaveBeenCalledTimes(2);
     bozuk = true;
     await y.yenidenOku();
     for (let i = 0; i < 2; i++) await vi.advanceTimersToNextTimerAsync();
-    expect(bildir).toHaveBeenCalledTimes(2);
+    expect(bildir).toHaveBeenCalledTimes(4);
+    y.kapat();
+  });
+
+  it('a settings file that never reads is said at once and keeps its own count while the records read well', async () => {
+    vi.useFakeTimers();
+    const durumlar = [];
+    const oku = vi.fn(async (a) => {
+      if (a.endsWith('ayar')) throw 'Okunamadı: Permission denied (os error 13)';
+      return '[]';
+    });
+    const bildir = vi.fn();
+    const y = belgeYukleyici({
+      depo: { oku },
+      anahtarlar: { ayarlar: (f) => f + '/ayar', kayitlar: (f, yil) => f + '/' + yil, dosyaAdi: (a) => 'f_' + a.replace('/', '_') + '.json' },
+      yayinla: { ayarlar: () => {}, kayitlar: () => {} },
+      bildir,
+      okumaDurumu: (belge, hata) => durumlar.push([belge, hata]),
+    });
+    await y.sec('a', 2026);
+    for (let i = 0; i < 7; i++) await vi.advanceTimersToNextTimerAsync();
+    expect(bildir.mock.calls).toEqual([['“f_a_ayar.json” okunamadı: Okunamadı: Permission denied (os error 13). Dosyaya dokunulmadı; kendiliğinden yeniden denenir.', 'hata']]);
+    // the good records read did not reset the settings' count: the retries slowed down
+    expect(y.hataSayisi()).toBe(8);
+    expect(durumlar.filter(([b, h]) => b === 'ayarlar' && h).at(-1)).toEqual(['ayarlar', { dosya: 'f_a_ayar.json', hata: 'Okunamadı: Permission denied (os error 13)' }]);
     y.kapat();
   });
 });

@@ -97,12 +97,18 @@ describe('reading firmalar.json through the host', () => {
     expect(kabuk.veri.get('firmalar.json')).toBe('özgün');
   });
 
-  it('a damaged file is replaced only after a backup kept it', async () => {
+  it('a damaged file is kept in the data folder and in a backup before it is replaced; the warning stays', async () => {
     const kabuk = sahteKabuk({ dosyalar: { 'firmalar.json': '{"aktif":' } });
     const { s, bildir } = await oku(kabuk, vi.fn(async () => '/kok/yedekler/Yedek - D Ezadez - 2026-12-16 1205.vzr'));
     expect(s.aktif).toBe('ana');
     expect(kabuk.veri.get('firmalar.json')).toBe(VARSAYILAN);
-    expect(bildir).toHaveBeenCalledWith(expect.stringContaining('Yedek - D Ezadez - 2026-12-16 1205.vzr'), 'uyari');
+    // Backups are pruned after 30 closes: the copy in `veri` outlives them.
+    expect(kabuk.veri.get('firmalar-bozuk-20261216-090507.json')).toBe('{"aktif":');
+    expect(bildir).toHaveBeenCalledWith(
+      'Firma listesi bozuktu; eski hali veri klasöründe “firmalar-bozuk-20261216-090507.json” ve “Yedek - D Ezadez - 2026-12-16 1205.vzr” yedeğinde saklandı ve varsayılan liste ile başlandı. Firmalarınız ve kayıtları yerinde; listeyi yedekten geri yükleyebilirsiniz.',
+      'uyari',
+      { kalici: true }
+    );
   });
 
   it('without a backup the damaged text is copied under another name first', async () => {

@@ -29,27 +29,30 @@ export async function firmaListesiniOku({ depo, tamYedekAl, bildir, simdi = Date
   }
   const c = listeyiCoz(yazi);
   if (c.durum === 'bozuk') {
-    let saklandi = null;
+    // The damaged text stays in `veri` beside the backup: backups are pruned after 30 closes,
+    // and this text may be the only record of the firms' ids and names.
+    const ad = bozukListeAdi(simdi());
+    let kopya = null;
+    let kopyaHatasi = null;
     try {
-      saklandi = tamYedekAl ? await tamYedekAl(true) : null;
+      await depo.yaz(ad, yazi);
+      kopya = ad + '.json';
+    } catch (h) {
+      kopyaHatasi = h;
+    }
+    let yedek = null;
+    try {
+      yedek = tamYedekAl ? await tamYedekAl(true) : null;
     } catch {
-      saklandi = null;
+      yedek = null;
     }
-    if (saklandi) {
-      saklandi = String(saklandi).split(/[\\/]/).pop();
-    } else {
-      const ad = bozukListeAdi(simdi());
-      try {
-        await depo.yaz(ad, yazi);
-        saklandi = ad + '.json';
-      } catch (h) {
-        // The old text is kept nowhere else: the file stays as it is and the read counts as
-        // failed, so the caller retries and nothing is written over it.
-        return { hata: 'Firma listesi bozuk ve saklanamadı: ' + hataMetni(h) };
-      }
-    }
+    if (yedek) yedek = String(yedek).split(/[\\/]/).pop();
+    // The old text is kept nowhere: the file stays as it is and the read counts as failed,
+    // so the caller retries and nothing is written over it.
+    if (!kopya && !yedek) return { hata: 'Firma listesi bozuk ve saklanamadı: ' + hataMetni(kopyaHatasi) };
     if (await firmaListesiniKaydet(depo, c.liste, c.aktif, bildir)) {
-      bildir('Firma listesi bozuktu; eski hali “' + saklandi + '” içinde saklandı ve varsayılan liste ile başlandı.', 'uyari');
+      const yerler = [kopya ? 'veri klasöründe “' + kopya + '”' : '', yedek ? '“' + yedek + '” yedeğinde' : ''].filter(Boolean).join(' ve ');
+      bildir('Firma listesi bozuktu; eski hali ' + yerler + ' saklandı ve varsayılan liste ile başlandı. Firmalarınız ve kayıtları yerinde; listeyi yedekten geri yükleyebilirsiniz.', 'uyari', { kalici: true });
     }
     return { liste: c.liste, aktif: c.aktif };
   }

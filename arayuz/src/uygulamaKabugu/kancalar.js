@@ -58,12 +58,15 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
   const [yuklu, setYuklu] = useState('');
   const [govdeSurumu, setGovdeSurumu] = useState(0);
   const [okumaHatasi, setOkumaHatasi] = useState(false);
+  // The active choice's documents that could not be read: { ayarlar, kayitlar }, each
+  // null or { dosya, hata }.
+  const [okunamayan, setOkunamayan] = useState({ ayarlar: null, kayitlar: null });
   const yedekDurumu = useYedekDurumu();
   const vknRef = useRef(new Map());
   const durumRef = useRef({});
-  durumRef.current = { firmalar, aktif, ayarlar, ayarSahibi, yil, kayitAnahtar, sekme };
+  durumRef.current = { firmalar, aktif, ayarlar, ayarSahibi, yil, kayitAnahtar, sekme, okunamayan };
 
-  const flashMesaj = useCallback((metin, tur) => kitBildir(metin, mesajTuru(metin, tur)), []);
+  const flashMesaj = useCallback((metin, tur, secenekler) => kitBildir(metin, mesajTuru(metin, tur), secenekler), []);
   // The backup and the audit log work on this store and this list.
   const baglandiRef = useRef(false);
   if (!baglandiRef.current) {
@@ -83,6 +86,8 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
       anahtarlar: { ayarlar: ayarAnahtari, kayitlar: kayitAnahtari, dosyaAdi: anahtarDosyaAdi },
       bildir: flashMesaj,
       hataOldu: () => setOkumaHatasi(true),
+      okumaDurumu: (belge, hata) =>
+        setOkunamayan((o) => (o[belge] === hata || (o[belge] && hata && o[belge].dosya === hata.dosya && o[belge].hata === hata.hata) ? o : { ...o, [belge]: hata })),
       yayinla: {
         ayarlar: (firmaId, belge) => {
           const d = durumRef.current;
@@ -111,7 +116,8 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
     yukleyici.sec(aktif, yil);
   }, [listeOkundu, aktif, yil, yukleyici]);
 
-  // Summary years: an error or no file is an empty array, without retry.
+  // Summary years: an error or no file is an empty array, without retry. Read again after a
+  // restore or import (the reload counter): either may have written last year.
   useEffect(() => {
     if (!listeOkundu || !aktif) return undefined;
     let iptal = false;
@@ -132,7 +138,7 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
     return () => {
       iptal = true;
     };
-  }, [listeOkundu, aktif, yil, depo]); // eslint-disable-line react-hooks/exhaustive-deps
+  }, [listeOkundu, aktif, yil, depo, govdeSurumu]); // eslint-disable-line react-hooks/exhaustive-deps
 
   // ---- Firm list ----
   const listeOku = useCallback(async () => {
@@ -384,7 +390,14 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
     async (dizi) => {
       const d = durumRef.current;
       if (d.kayitAnahtar !== d.aktif + '/' + d.yil) {
-        flashMesaj('Kayıtlar henüz okunmadı; birkaç saniye sonra tekrar kaydedin.', 'hata');
+        // A year whose file failed to read is not "a few seconds" away: say which and why.
+        const o = d.okunamayan && d.okunamayan.kayitlar;
+        flashMesaj(
+          o
+            ? 'Kayıt yapılamadı: “' + o.dosya + '” okunamadı (' + o.hata + '). Dosyanın üzerine yazılmadı; okununca yeniden kaydedin.'
+            : 'Kayıtlar henüz okunmadı; birkaç saniye sonra tekrar kaydedin.',
+          'hata'
+        );
         return false;
       }
       yukleyici.kayitYazildi();
@@ -435,6 +448,8 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
   return {
     // The first state worth drawing: the frame with the active firm's settings, or a failed read.
     ilkDurumHazir: ayarlarHazir || okumaHatasi,
+    // Settings of the active firm that could not be read: the pages wait, restore stays open.
+    ayarOkumaHatasi: !ayarlarHazir && okunamayan.ayarlar ? okunamayan.ayarlar : null,
     firmalar,
     aktif,
     aktifFirma,

@@ -3,6 +3,8 @@
 
 export const KAPANIYOR_METNI = 'Kapatılıyor; tam yedek alınıyor…';
 export const KURULUYOR_METNI = 'Güncelleme kuruluyor; program yeni sürümle açılacak…';
+// After this long a further close request may end a backup or install that does not finish.
+export const BEKLEME_SINIRI = 20000;
 
 export const DURUMLAR = Object.freeze({
   bosta: 'bosta',
@@ -21,12 +23,19 @@ export const DURUMLAR = Object.freeze({
 //   yedekHatasiSor(hata) → Promise<boolean>   true: close without a backup
 //   kapanisGuncellemesi: { bekliyorMu() → boolean, kur() → Promise } | null   install at close
 //   yokEt() → Promise
+//   beklemedenKapatSor() → Promise<boolean>   true: close without waiting any longer
+//   simdi() → milliseconds (Date.now by default)
 export function kapanisDenetcisi(araclar) {
   let durum = DURUMLAR.bosta;
+  let beklemeBasi = 0;
+  let beklemeSorusu = null;
+  let zorlaKapatildi = false;
   const gecisler = [];
+  const simdi = () => (typeof araclar.simdi === 'function' ? araclar.simdi() : Date.now());
   const gec = (yeni) => {
     durum = yeni;
     gecisler.push(yeni);
+    if (yeni === DURUMLAR.yedekleniyor) beklemeBasi = simdi();
   };
 
   async function sira() {
@@ -54,6 +63,8 @@ export function kapanisDenetcisi(araclar) {
     } catch (e) {
       yedek = { hata: e && e.message !== undefined ? e.message : String(e) };
     }
+    // Closed meanwhile without waiting: nothing further runs.
+    if (zorlaKapatildi) return 'kapandi';
     if (!yedek || !yedek.yol) {
       gec(DURUMLAR.yedekHatasi);
       let yineDe = false;
@@ -84,9 +95,26 @@ export function kapanisDenetcisi(araclar) {
         }
       }
     }
+    if (zorlaKapatildi) return 'kapandi';
     gec(DURUMLAR.kapaniyor);
     await araclar.yokEt();
     return 'kapandi';
+  }
+
+  // A request while the backup (or the install) has run past the limit: ask, once at a time,
+  // whether to close without waiting; "Vazgeç" keeps waiting.
+  function beklemedenKapat() {
+    if (beklemeSorusu || typeof araclar.beklemedenKapatSor !== 'function') return;
+    beklemeSorusu = Promise.resolve()
+      .then(() => araclar.beklemedenKapatSor())
+      .catch(() => false)
+      .then(async (evet) => {
+        beklemeSorusu = null;
+        if (evet !== true || durum === DURUMLAR.kapaniyor || durum === DURUMLAR.bosta) return;
+        zorlaKapatildi = true;
+        gec(DURUMLAR.kapaniyor);
+        await araclar.yokEt();
+      });
   }
 
   let calisan = null;
@@ -95,7 +123,11 @@ export function kapanisDenetcisi(araclar) {
     // request back); a request during a running sequence joins it instead of starting another.
     istek() {
       if (durum === DURUMLAR.kapaniyor) return { engelle: false, sonuc: calisan };
-      if (durum !== DURUMLAR.bosta) return { engelle: true, sonuc: calisan };
+      if (durum !== DURUMLAR.bosta) {
+        const suruyor = durum === DURUMLAR.yedekleniyor || durum === DURUMLAR.kuruluyor;
+        if (suruyor && simdi() - beklemeBasi >= BEKLEME_SINIRI) beklemedenKapat();
+        return { engelle: true, sonuc: calisan };
+      }
       calisan = sira().finally(() => {
         if (durum === DURUMLAR.bosta) calisan = null;
       });
@@ -103,6 +135,16 @@ export function kapanisDenetcisi(araclar) {
     },
     durum: () => durum,
     gecisler,
+  };
+}
+
+export function beklemedenKapatSorusu() {
+  return {
+    baslik: 'Kapanış yedeği bitmedi',
+    aciklama:
+      'Tam yedek 20 saniyedir sürüyor. Beklemeden kapatılırsa bu yedek yarım kalabilir; verileriniz ve önceki yedekler yerinde durur. “Vazgeç” ile beklemeye devam edilir.',
+    onayMetni: 'Beklemeden kapat',
+    tehlikeli: true,
   };
 }
 

@@ -1,5 +1,5 @@
 import { describe, it, expect } from 'vitest';
-import { kapanisDenetcisi, KAPANIYOR_METNI, KURULUYOR_METNI } from './kapanis.js';
+import { kapanisDenetcisi, KAPANIYOR_METNI, KURULUYOR_METNI, BEKLEME_SINIRI } from './kapanis.js';
 
 // A promise the test settles by hand.
 function bekleyen() {
@@ -9,7 +9,7 @@ function bekleyen() {
 }
 const sirada = () => new Promise((r) => setTimeout(r, 0));
 
-function sahne({ cevaplar = [true], yedekler = [{ yol: '/kok/yedekler/a.vzr' }], hataCevaplari = [], guncelleme = null, bekleyenIs } = {}) {
+function sahne({ cevaplar = [true], yedekler = [{ yol: '/kok/yedekler/a.vzr' }], hataCevaplari = [], guncelleme = null, bekleyenIs, beklemeCevaplari = [], saat = { an: 0 } } = {}) {
   const olaylar = [];
   const sorular = [];
   const yedekIstekleri = [];
@@ -39,6 +39,11 @@ function sahne({ cevaplar = [true], yedekler = [{ yol: '/kok/yedekler/a.vzr' }],
     },
     kapanisGuncellemesi: guncelleme,
     yokEt: async () => olaylar.push('yokEt'),
+    beklemedenKapatSor: async () => {
+      olaylar.push('beklemeSorusu');
+      return beklemeCevaplari.shift();
+    },
+    simdi: () => saat.an,
   };
   return { d: kapanisDenetcisi(araclar), olaylar, sorular, yedekIstekleri };
 }
@@ -87,6 +92,36 @@ describe('kapanış sırası', () => {
     expect(s.olaylar).toEqual(['soru', 'bilgi:' + KAPANIYOR_METNI, 'yedek', 'yokEt']);
     expect(s.sorular).toHaveLength(1);
     expect(s.yedekIstekleri).toHaveLength(1);
+  });
+
+  it('yedek 20 saniyeyi aşınca yeni istek beklemeden kapatmayı sorar; "Vazgeç" beklemeyi sürdürür, "evet" pencereyi kapatır', async () => {
+    const saat = { an: 1000 };
+    const s = sahne({ yedekler: [], beklemeCevaplari: [false, true], saat });
+    const ilk = s.d.istek();
+    await sirada();
+    expect(s.d.durum()).toBe('yedekleniyor');
+    // Before the limit a further request only waits, as a double click must not skip the backup.
+    saat.an += BEKLEME_SINIRI - 1;
+    expect(s.d.istek().engelle).toBe(true);
+    await sirada();
+    expect(s.olaylar).not.toContain('beklemeSorusu');
+    saat.an += 1;
+    expect(s.d.istek().engelle).toBe(true);
+    expect(s.d.istek().engelle).toBe(true); // one question at a time
+    await sirada();
+    expect(s.olaylar.filter((o) => o === 'beklemeSorusu')).toHaveLength(1);
+    expect(s.olaylar).not.toContain('yokEt');
+    expect(s.d.durum()).toBe('yedekleniyor');
+    s.d.istek();
+    await sirada();
+    await sirada();
+    expect(s.olaylar.filter((o) => o === 'beklemeSorusu')).toHaveLength(2);
+    expect(s.olaylar.filter((o) => o === 'yokEt')).toHaveLength(1);
+    expect(s.d.durum()).toBe('kapaniyor');
+    // The backup that ends later destroys nothing twice.
+    s.yedekIstekleri[0].coz({ yol: '/kok/yedekler/a.vzr' });
+    expect(await ilk.sonuc).toBe('kapandi');
+    expect(s.olaylar.filter((o) => o === 'yokEt')).toHaveLength(1);
   });
 
   it('pencere giderken gelen istek artık tutulmaz', async () => {

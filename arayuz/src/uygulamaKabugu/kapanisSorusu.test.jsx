@@ -1,14 +1,15 @@
 // @vitest-environment jsdom
 // The close sequence over the drawn frame with the real leave question: a page the user did
 // not change never holds the close, a changed one asks and stays on "Vazgeç".
-import { describe, it, expect } from 'vitest';
+import { describe, it, expect, vi } from 'vitest';
 import { act } from 'react';
 import { cerceveSinamasi } from './ortak/cerceveSinamasi.jsx';
 import { sahteKabuk } from '../veriKoprusu/sahteKabuk.js';
 import { ayrilmaSorusu } from './ortak/degisiklikler.js';
-import { kapanisDenetcisi } from './kapanis.js';
+import { kapanisDenetcisi, beklemedenKapatSorusu } from './kapanis.js';
+import { onayIste } from './ortak/kitKoprusu.js';
 
-const { bekle, kadar, bul, tikla, yaz, toastlar, ciz } = cerceveSinamasi();
+const { bekle, kadar, bul, tikla, yaz, toastlar, ciz } = cerceveSinamasi({ once: () => vi.useRealTimers() });
 
 function kapanis() {
   const olaylar = [];
@@ -97,5 +98,40 @@ describe('closing the window over the frame', () => {
     await tikla(bul('Kaydetmeden çık', '.vt-pencere--onay button'));
     expect(await act(() => ikinci.sonuc)).toBe('kapandi');
     expect(k.olaylar).toEqual(['yedek', 'yokEt']);
+  });
+
+  it('a closing backup still running after 20 s: a further close asks, focus on "Vazgeç"; the answer decides', async () => {
+    vi.useFakeTimers({ toFake: ['Date'] });
+    vi.setSystemTime(new Date('2026-12-16T18:00:00Z'));
+    await ciz(sahteKabuk());
+    await kadar(() => !document.querySelector('.zr-yukleniyor'));
+    const olaylar = [];
+    const d = kapanisDenetcisi({
+      ayrilmaSorusu,
+      bildir: () => {},
+      yedekAl: () => new Promise(() => {}), // a backup that never ends
+      yedekHatasiSor: async () => false,
+      beklemedenKapatSor: () => onayIste(beklemedenKapatSorusu()),
+      yokEt: async () => olaylar.push('yokEt'),
+    });
+    d.istek();
+    await kadar(() => d.durum() === 'yedekleniyor');
+    vi.setSystemTime(new Date('2026-12-16T18:00:19Z'));
+    d.istek();
+    await bekle(50);
+    expect(soru()).toBeNull();
+    vi.setSystemTime(new Date('2026-12-16T18:00:20Z'));
+    d.istek();
+    await kadar(() => soru());
+    expect(soru().textContent).toContain('Kapanış yedeği bitmedi');
+    expect(document.activeElement.textContent.trim()).toBe('Vazgeç');
+    await tikla(bul('Vazgeç', '.vt-pencere--onay button'));
+    await kadar(() => !soru());
+    expect(olaylar).toEqual([]);
+    d.istek();
+    await kadar(() => soru());
+    await tikla(bul('Beklemeden kapat', '.vt-pencere--onay button'));
+    await kadar(() => olaylar.length === 1);
+    expect(olaylar).toEqual(['yokEt']);
   });
 });

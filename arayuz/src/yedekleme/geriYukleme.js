@@ -13,6 +13,9 @@ const DONEM = /^(\d{4})-(0[1-9]|1[0-2])$/;
 // Firm ids end up in file names: only ASCII letters and digits are taken from a backup.
 const FIRMA_KIMLIGI = /^[A-Za-z0-9]+$/;
 
+// The kinds' default names, which never name a firm that has a name of its own.
+const YER_TUTUCU_ADLAR = ['', 'Firma', 'İstasyon'];
+
 const yazi = (v) => (v === null || v === undefined ? '' : String(v));
 const nesneMi = (v) => v !== null && typeof v === 'object' && !Array.isArray(v);
 
@@ -66,6 +69,11 @@ export function birlestirmeOrtami({ depo, firmaListesi, turler, kimlikHaritasi =
     atlanan: 0,
     yazilanlar: [],
     subeEslemeleri: new Map(),
+    // Names the backup gives its firms (list entries, the monthly backup's `firma`): a firm
+    // added here takes one of them, never the kind's placeholder.
+    adlar: new Map(),
+    // Stored documents of the wrong shape: left as they are, named in the summary.
+    dokunulmayanlar: [],
   };
 }
 
@@ -77,7 +85,7 @@ function firmaTuruOf(o, firmaId) {
 function yeniFirmaEkle(o, id, ad, tur) {
   let kimlik = firmaKimligiGecerliMi(id) && !o.kimlikler.has(id) ? id : '';
   while (!kimlik || o.kimlikler.has(kimlik)) kimlik = o.yeniKimlik();
-  const f = { id: kimlik, ad: yazi(ad).trim() || 'Firma', tur: BILINEN_TURLER.includes(tur) ? tur : 'genel' };
+  const f = { id: kimlik, ad: yazi(ad).trim() || yazi(o.adlar.get(id)).trim() || 'Firma', tur: BILINEN_TURLER.includes(tur) ? tur : 'genel' };
   o.liste.push(f);
   o.kimlikler.set(f.id, f);
   o.listeDegisti = true;
@@ -117,12 +125,17 @@ async function belgeOku(o, anahtar) {
   try {
     return JSON.parse(String(metin).replace(/^\uFEFF/, ''));
   } catch {
-    throw new Error('Kayıtlı “' + dosyaAdiOf(anahtar) + '” okunamadı; geçerli bir JSON belgesi değil. Bu belgeye dokunulmadı');
+    // Not JSON: no data to merge into, and writing over it would lose it.
+    return BOZUK_BELGE;
   }
 }
 
-function dosyaAdiOf(anahtar) {
-  return String(anahtar).replace(/^zr_/, '');
+const BOZUK_BELGE = Object.freeze({ bozuk: true });
+
+// A stored document that is JSON of another shape is no data to merge into: writing over it
+// would lose it. It is left untouched and named in the summary.
+function dokunulmadi(o, ad) {
+  if (!o.dokunulmayanlar.includes(ad)) o.dokunulmayanlar.push(ad);
 }
 
 async function belgeYaz(o, anahtar, deger, ad) {
@@ -156,7 +169,11 @@ export async function kayitlariBirlestir(o, firmaId, yil, gelenler) {
   const tur = firmaTuruOf(o, firmaId);
   const anahtar = firmaAnahtari(firmaId, 'zraporu', yil);
   const kayitli = await belgeOku(o, anahtar);
-  const mevcut = Array.isArray(kayitli) ? kayitli : [];
+  if (kayitli !== null && (kayitli === BOZUK_BELGE || !Array.isArray(kayitli))) {
+    dokunulmadi(o, 'f_' + firmaId + '_zraporu-' + yil + '.json');
+    return { sayi: 0, kayitlar: null };
+  }
+  const mevcut = kayitli || [];
   const anahtarOf = (k) => yazi(tur.kayitAnahtari(k));
   const sira = [];
   const dizin = new Map();
@@ -179,7 +196,10 @@ export async function kayitlariBirlestir(o, firmaId, yil, gelenler) {
     const a = anahtarOf(k);
     const eski = dizin.get(a);
     if (eski !== undefined && kilitliMi(eski)) {
-      if (JSON.stringify(eski) !== JSON.stringify(k)) o.kilitli += 1;
+      // Compared as the backup carries it: a key made up here is no change.
+      const gelenMetin = JSON.stringify(k);
+      const ayni = [eski, anahtarliKayit(eski)].some((x) => JSON.stringify(x) === gelenMetin || JSON.stringify(x) === JSON.stringify(ham));
+      if (!ayni) o.kilitli += 1;
       continue;
     }
     if (eski === undefined) sira.push(a);
@@ -193,7 +213,7 @@ export async function kayitlariBirlestir(o, firmaId, yil, gelenler) {
 // A branch that the settings merge had to give another id takes the backup's Z reports of it
 // along; the settings come before the Z reports of the same firm (a monthly backup asks first).
 function subeEslemesiniTut(o, firmaId, tur, kayitli, gelen) {
-  if (typeof tur.subeKimlikEslemesi !== 'function' || !nesneMi(kayitli) || !nesneMi(gelen)) return;
+  if (typeof tur.subeKimlikEslemesi !== 'function' || kayitli === BOZUK_BELGE || !nesneMi(kayitli) || !nesneMi(gelen)) return;
   const esleme = tur.subeKimlikEslemesi(kayitli, gelen);
   if (esleme && esleme.size) o.subeEslemeleri.set(firmaId, esleme);
   else o.subeEslemeleri.delete(firmaId);
@@ -206,11 +226,19 @@ export async function ayarlariYaz(o, firmaId, gelen) {
   const tur = firmaTuruOf(o, firmaId);
   const anahtar = firmaAnahtari(firmaId, 'ayarlar');
   const kayitli = await belgeOku(o, anahtar);
+  if (kayitli !== null && (kayitli === BOZUK_BELGE || !nesneMi(kayitli))) {
+    dokunulmadi(o, 'f_' + firmaId + '_ayarlar.json');
+    return null;
+  }
   subeEslemesiniTut(o, firmaId, tur, kayitli, gelen);
-  const sonuc = nesneMi(kayitli) ? tur.ayarlariBirlestir(kayitli, gelen) : tur.ayarlariNormallestir(gelen);
+  const f = o.kimlikler.get(firmaId);
+  // Settings without a name (or with the kind's placeholder) carry the firm's own name.
+  if (f && !YER_TUTUCU_ADLAR.includes(f.ad.trim()) && YER_TUTUCU_ADLAR.includes(yazi(gelen.firmaAdi).trim())) {
+    gelen = { ...gelen, firmaAdi: f.ad };
+  }
+  const sonuc = kayitli ? tur.ayarlariBirlestir(kayitli, gelen) : tur.ayarlariNormallestir(gelen);
   await belgeYaz(o, anahtar, sonuc, 'f_' + firmaId + '_ayarlar.json');
   const ad = yazi(sonuc && sonuc.firmaAdi).trim();
-  const f = o.kimlikler.get(firmaId);
   if (f && ad && f.ad !== ad) {
     f.ad = ad;
     o.listeDegisti = true;
@@ -229,8 +257,12 @@ export async function belgeleriBirlestir(o, firmaId, belgeTuru, yil, gelenler) {
   }
   const anahtar = belgeTuru === 'fisler' ? firmaAnahtari(firmaId, belgeTuru, yil) : firmaAnahtari(firmaId, belgeTuru);
   const kayitli = await belgeOku(o, anahtar);
-  const sonuc = tur.dosyaBirlestir(belgeTuru, Array.isArray(kayitli) ? kayitli : [], gecerli);
   const ad = 'f_' + firmaId + '_' + belgeTuru + (belgeTuru === 'fisler' ? '-' + yil : '') + '.json';
+  if (kayitli !== null && (kayitli === BOZUK_BELGE || !Array.isArray(kayitli))) {
+    dokunulmadi(o, ad);
+    return 0;
+  }
+  const sonuc = tur.dosyaBirlestir(belgeTuru, kayitli || [], gecerli);
   await belgeYaz(o, anahtar, sonuc, ad);
   return gecerli.length;
 }
@@ -251,6 +283,7 @@ async function aylikYedek(o, belge) {
     throw new Error('Aylık yedeğin dönemi “' + donem + '” okunamadı; dönem YYYY-AA biçiminde (ör. 2024-03) olmalı');
   }
   const tur = yedekTuru(belge) || 'genel';
+  if (firmaKimligiGecerliMi(belge.firmaId) && yazi(belge.firma).trim()) o.adlar.set(belge.firmaId, yazi(belge.firma).trim());
   const firmaId = firmaBul(o, yazi(belge.firmaId), yazi(belge.firma), tur);
   const yil = donem.slice(0, 4);
   if (nesneMi(belge.ayarlar)) subeEslemesiniTut(o, firmaId, firmaTuruOf(o, firmaId), await belgeOku(o, firmaAnahtari(firmaId, 'ayarlar')), belge.ayarlar);
@@ -286,6 +319,20 @@ async function tamYedek(o, belge, varsayilanTur) {
   const turTablosu = new Map();
   for (const f of Array.isArray(belge.firmalar) ? belge.firmalar : []) {
     if (nesneMi(f) && firmaKimligiGecerliMi(f.id) && BILINEN_TURLER.includes(f.tur)) turTablosu.set(f.id, f.tur);
+    if (nesneMi(f) && firmaKimligiGecerliMi(f.id) && yazi(f.ad).trim() && !o.adlar.has(f.id)) o.adlar.set(f.id, yazi(f.ad).trim());
+  }
+  // The firm list document inside the backup names its firms too.
+  for (const g of girdiler) {
+    if (g.tur !== 'firmalar') continue;
+    let l;
+    try {
+      l = JSON.parse(g.metin.replace(/^\uFEFF/, ''));
+    } catch {
+      continue;
+    }
+    for (const f of nesneMi(l) && Array.isArray(l.liste) ? l.liste : []) {
+      if (nesneMi(f) && firmaKimligiGecerliMi(f.id) && yazi(f.ad).trim()) o.adlar.set(f.id, yazi(f.ad).trim());
+    }
   }
   for (const g of girdiler) if ((g.tur === 'fisler' || g.tur === 'musteriler') && !turTablosu.has(g.firmaId)) turTablosu.set(g.firmaId, 'akaryakit');
   const turu = (id) => turTablosu.get(id) || varsayilanTur;
@@ -321,7 +368,8 @@ async function tamYedek(o, belge, varsayilanTur) {
         o.atlanan += 1;
         continue;
       }
-      await ayarlariYaz(o, firmaBul(o, g.firmaId, yazi(deger.firmaAdi), turu(g.firmaId)), deger);
+      const ad = yazi(deger.firmaAdi).trim();
+      await ayarlariYaz(o, firmaBul(o, g.firmaId, YER_TUTUCU_ADLAR.includes(ad) ? '' : ad, turu(g.firmaId)), deger);
     } else if (!Array.isArray(deger)) {
       o.atlanan += 1;
     } else if (g.tur === 'zraporu') {
@@ -361,6 +409,10 @@ export async function yedegiBirlestir(belge, secenekler = {}) {
     let ozet = sonuc.ozet;
     if (o.kilitli > 0) ozet += ' Muhasebeye aktarılmış ' + o.kilitli + ' Z raporu kilitli olduğu için değiştirilmedi.';
     if (o.atlanan > 0) ozet += ' Biçimi bozuk ' + o.atlanan + ' kayıt atlandı.';
+    if (o.dokunulmayanlar.length) {
+      ozet += ' Kayıtlı ' + o.dokunulmayanlar.map((a) => '“' + a + '”').join(', ') +
+        ' bozuk olduğu için dokunulmadı; yedekteki karşılığı alınmadı.';
+    }
     return {
       ozet,
       liste: o.liste,
@@ -370,6 +422,7 @@ export async function yedegiBirlestir(belge, secenekler = {}) {
       ekKayit: sonuc.ek,
       kilitli: o.kilitli,
       atlanan: o.atlanan,
+      dokunulmayanlar: o.dokunulmayanlar,
       yazilanlar: o.yazilanlar,
     };
   } catch (h) {

@@ -49,6 +49,54 @@ describe('merging a backup into the current data', () => {
       sonra: { 'f_ana_zraporu-2026.json': [kilitli] },
     },
     {
+      ad: 'a stored exported record without a key, identical to the incoming one, is not counted as locked',
+      dosyalar: { 'f_ana_zraporu-2026.json': [(({ anahtar, ...k }) => k)(kilitli)] },
+      belge: tam({ 'f_ana_zraporu-2026.json': [(({ anahtar, ...k }) => k)(kilitli)] }),
+      ozet: 'Tam yedek yüklendi: 1 Z raporu, 2 firma (19.11.2026).',
+      sonra: { 'f_ana_zraporu-2026.json': [(({ anahtar, ...k }) => k)(kilitli)] },
+    },
+    {
+      ad: 'a stored exported record without a key and its keyed incoming copy are the same record, not a locked change',
+      dosyalar: { 'f_ana_zraporu-2026.json': [(({ anahtar, ...k }) => k)(kilitli)] },
+      belge: tam({ 'f_ana_zraporu-2026.json': [kilitli] }),
+      ozet: 'Tam yedek yüklendi: 1 Z raporu, 2 firma (19.11.2026).',
+      sonra: { 'f_ana_zraporu-2026.json': [(({ anahtar, ...k }) => k)(kilitli)] },
+    },
+    {
+      ad: 'stored documents that are no JSON or JSON of another shape are left untouched and named in the summary',
+      dosyalar: { 'f_ana_zraporu-2026.json': { degil: 'dizi' }, 'f_b2_musteriler.json': '[{"ad":', 'f_ana_ayarlar.json': [1] },
+      belge: tam({
+        'f_ana_zraporu-2026.json': [serbest],
+        'f_b2_musteriler.json': [{ ad: 'Kuzey', plakalar: [] }],
+        'f_ana_ayarlar.json': { firmaAdi: 'Ada Gıda' },
+      }),
+      ozet:
+        'Tam yedek yüklendi: 0 Z raporu, 2 firma (19.11.2026). Kayıtlı “f_ana_ayarlar.json”, “f_ana_zraporu-2026.json”, ' +
+        '“f_b2_musteriler.json” bozuk olduğu için dokunulmadı; yedekteki karşılığı alınmadı.',
+      sonra: { 'f_ana_zraporu-2026.json': { degil: 'dizi' }, 'f_ana_ayarlar.json': [1] },
+      metinler: { 'f_b2_musteriler.json': '[{"ad":' },
+    },
+    {
+      ad: 'new firms whose settings carry no name keep the names the backup lists them under',
+      belge: tam(
+        {
+          'firmalar.json': liste('p1', ['p1', 'Kuzey Akaryakıt', 'akaryakit']),
+          'f_p1_ayarlar.json': { subeler: [] },
+          'f_p2_ayarlar.json': { firmaAdi: 'İstasyon' },
+          'f_p3_zraporu-2026.json': [serbest],
+        },
+        { firmalar: [{ id: 'p1', ad: '', tur: 'akaryakit' }, { id: 'p2', ad: 'Öz Petrol Batı', tur: 'akaryakit' }, { id: 'p3', ad: 'Ada Büfe', tur: 'genel' }] }
+      ),
+      ozet: 'Tam yedek yüklendi: 1 Z raporu, 5 firma (19.11.2026).',
+      liste: [['ana', 'Ada Gıda', 'genel'], ['b2', 'Öz Petrol', 'akaryakit'], ['p1', 'Kuzey Akaryakıt', 'akaryakit'], ['p2', 'Öz Petrol Batı', 'akaryakit'], ['p3', 'Ada Büfe', 'genel']],
+    },
+    {
+      ad: 'a monthly backup of a new firm keeps the name in `firma` when its settings carry none',
+      belge: { tur: 'aylik', firmaTuru: 'akaryakit', firmaId: 'yeni7', firma: 'Deniz Petrol', donem: '2024-02', zRaporlari: [], ayarlar: { subeler: [] } },
+      ozet: 'Şubat 2024 dönemi yüklendi: 0 Z raporu (Deniz Petrol).',
+      liste: [['ana', 'Ada Gıda', 'genel'], ['b2', 'Öz Petrol', 'akaryakit'], ['yeni7', 'Deniz Petrol', 'akaryakit']],
+    },
+    {
       ad: 'a record in both is replaced whole, one only here stays, the result in date order',
       dosyalar: { 'f_ana_zraporu-2026.json': [{ ...serbest, not: 'eski' }, z('0002', '2026-04-01', '1')] },
       belge: tam({ 'f_ana_zraporu-2026.json': [serbest, z('0001', '2026-01-09', '2')] }),
@@ -131,6 +179,7 @@ describe('merging a backup into the current data', () => {
   it.each(vakalar)('$ad', async (v) => {
     const dosyalar = Object.fromEntries(Object.entries(v.dosyalar || {}).map(([a, d]) => [a, typeof d === 'string' ? d : JSON.stringify(d)]));
     const { sonuc, oku, veri } = await calistir(dosyalar, v.belge);
+    if (v.liste) expect(sonuc.liste.map((f) => [f.id, f.ad, f.tur])).toEqual(v.liste);
     expect(sonuc.ozet).toBe(v.ozet);
     if (v.liste) {
       expect(sonuc.liste.map((f) => [f.id, f.ad, f.tur])).toEqual(v.liste);

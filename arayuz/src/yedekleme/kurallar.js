@@ -90,8 +90,9 @@ export function yedekMetniniCoz(metin) {
   let belge;
   try {
     belge = JSON.parse(temiz);
-  } catch {
-    throw new Error('Yedek dosyası okunamadı: geçerli bir JSON belgesi değil.');
+  } catch (h) {
+    // The parser's own words say where the text breaks.
+    throw new Error(h && h.message ? h.message : 'Yedek dosyası okunamadı: geçerli bir JSON belgesi değil.');
   }
   if (!belge || typeof belge !== 'object' || Array.isArray(belge)) {
     throw new Error('Yedek dosyası okunamadı: yedek belgesi değil.');

@@ -71,7 +71,15 @@ describe('the full backup document', () => {
   it('a backup file that starts with a byte-order mark reads as the same document', () => {
     const metin = '{"tur":"tam","uygulama":"drovalis-zraporu","surum":3,"firmalar":[],"firma":"","olusturma":"2026-01-01T00:00:00.000Z","dosyalar":{}}';
     expect(yedekMetniniCoz('\uFEFF' + metin)).toEqual(yedekMetniniCoz(metin));
-    expect(() => yedekMetniniCoz('\uFEFF')).toThrow('Yedek dosyası okunamadı: geçerli bir JSON belgesi değil.');
+    // Not JSON: the parser's own message, not a sentence of ours.
+    let ayristirici = '';
+    try {
+      JSON.parse('');
+    } catch (h) {
+      ayristirici = h.message;
+    }
+    expect(() => yedekMetniniCoz('\uFEFF')).toThrow(ayristirici);
+    expect(() => yedekMetniniCoz('\uFEFF')).not.toThrow('geçerli bir JSON belgesi değil');
     expect(() => yedekMetniniCoz('[1]')).toThrow('Yedek dosyası okunamadı: yedek belgesi değil.');
   });
 });

@@ -6,6 +6,7 @@ import { beforeAll, afterEach, vi } from 'vitest';
 import { kitiYukle, sayfayiTemizle } from '../../../kit/sinama-yardimcisi.mjs';
 import { sahne } from './sinamaSahnesi.js';
 import { kabukDeposu } from '../../veriKoprusu/depo.js';
+import { DESTEK } from '../../veriKoprusu/urunKatalogu.js';
 import Uygulama from '../Uygulama.jsx';
 
 // bekleme: how long kadar() waits by default (a condition that holds ends the wait at once; on
@@ -43,7 +44,8 @@ export function cerceveSinamasi({ bekleme = 8000, once, sonra } = {}) {
   const toastlar = () => [...document.querySelectorAll('.vt-bildirim')].map((b) => b.textContent);
   // Draws the application over the fake host `kabuk` and waits for its frame; answers the store.
   async function ciz(kabuk) {
-    const depo = kabukDeposu(kabuk.cagir);
+    // The support contacts as the program passes them, so that link checks run as they do there.
+    const depo = kabukDeposu(kabuk.cagir, { destek: DESTEK });
     await act(async () => s.kok.render(<Uygulama depo={depo} />));
     await kadar(() => document.querySelector('.vt-firma-karti'));
     return depo;

@@ -4,7 +4,7 @@ export const KIMLIK_ALANLARI = Object.freeze([
   { id: 'vergiDairesi', etiket: 'Vergi dairesi', ornek: 'ör. Kadıköy' },
   { id: 'vergiNo', etiket: 'Vergi numarası (VKN / TCKN)', ornek: '10 ya da 11 hane', sayisal: true },
   { id: 'adres', etiket: 'Adres', ornek: 'mahalle, cadde, no, ilçe / il', genis: true },
-  { id: 'telefon', etiket: 'Telefon', ornek: '0 212 000 00 00' },
+  { id: 'telefon', etiket: 'Telefon', ornek: '0 216 000 00 00' },
   { id: 'eposta', etiket: 'E-posta', ornek: 'muhasebe@ornekfirma.com.tr' },
 ]);
 

@@ -11,10 +11,11 @@ export function kitMetni(grup, anahtar, yedek) {
   return typeof m === 'string' && m ? m : yedek;
 }
 
-export function bildir(metin, tur = 'bilgi') {
+// secenekler: { kalici } keeps the toast until the user closes it.
+export function bildir(metin, tur = 'bilgi', secenekler = {}) {
   const d = kit();
   if (!metin || !d || typeof d.bildir !== 'function') return null;
-  return d.bildir({ tur, metin: String(metin) });
+  return d.bildir(secenekler && secenekler.kalici ? { tur, metin: String(metin), kalici: true } : { tur, metin: String(metin) });
 }
 
 export async function onayIste({ baslik, aciklama, onayMetni, tehlikeli = false } = {}) {

@@ -2,7 +2,7 @@ import React, { useEffect, useMemo, useRef, useState } from 'react';
 import { FormAlani, ZORUNLU_NOT, S, useFormIzleyici, ayrilmaSorusu, bildir, onayIste } from '../uygulamaKabugu/ortak/index.js';
 import { bugun, gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { TutarKutusu } from '../genelIsletme/TutarKutusu.jsx';
-import { gecersizFormulVarMi } from '../genelIsletme/sayilar.js';
+import { gecersizFormulVarMi, gecersizTutarVarMi, TUTAR_HATA_BILDIRIMI } from '../genelIsletme/sayilar.js';
 import { okcBul, okcCinsleri } from './ayarlar.js';
 import { zNolari } from './net.js';
 import { fisleriOlustur } from './fisler.js';
@@ -82,6 +82,10 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
     const tum = cinsler.flatMap((c) => [(degerler[c] || {}).miktar, (degerler[c] || {}).tutar]);
     if (gecersizFormulVarMi(tum)) {
       bildir(FORMUL_HATASI, 'hata');
+      return;
+    }
+    if (gecersizTutarVarMi(tum)) {
+      bildir(TUTAR_HATA_BILDIRIMI, 'hata');
       return;
     }
     const yeni = fisleriOlustur({ form: { ...form, sicilNo, tarih, zNo }, cinsler, degerler, duzenlenen, yeniId });

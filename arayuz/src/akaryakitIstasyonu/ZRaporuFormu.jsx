@@ -2,7 +2,7 @@ import React, { useEffect, useMemo, useRef, useState } from 'react';
 import { FormAlani, ZORUNLU_NOT, S, useFormIzleyici, ayrilmaSorusu, bildir } from '../uygulamaKabugu/ortak/index.js';
 import { bugun, gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { TutarKutusu } from '../genelIsletme/TutarKutusu.jsx';
-import { gecersizFormulVarMi } from '../genelIsletme/sayilar.js';
+import { gecersizFormulVarMi, gecersizTutarVarMi, TUTAR_HATA_BILDIRIMI } from '../genelIsletme/sayilar.js';
 import { okcBul, okcCinsleri, okcSubeAdi } from './ayarlar.js';
 import { fisToplami, netHesapla } from './net.js';
 import { TUTAR_ALANLARI, zSatirlariOlustur, zNoOnerisi, tarihOnerisi, oneriIpucu } from './zRaporlari.js';
@@ -105,6 +105,10 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
     const tum = cinsler.flatMap((c) => TUTAR_ALANLARI.map((a) => (degerler[c] || {})[a]));
     if (gecersizFormulVarMi(tum)) {
       bildir(FORMUL_HATASI, 'hata');
+      return;
+    }
+    if (gecersizTutarVarMi(tum)) {
+      bildir(TUTAR_HATA_BILDIRIMI, 'hata');
       return;
     }
     const satirlar = zSatirlariOlustur({ okc, tarih, zNo, vatRate: ayarlar.vatRate, degerler, ekAlanlar });

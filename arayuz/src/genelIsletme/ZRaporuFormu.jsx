@@ -2,7 +2,7 @@ import React, { useEffect, useMemo, useRef, useState } from 'react';
 import { S, FormAlani, Serit, Simge, ZORUNLU_NOT, bildir, onayIste, useFormIzleyici } from '../uygulamaKabugu/ortak/index.js';
 import { bugun, gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { TutarKutusu } from './TutarKutusu.jsx';
-import { tutarYaz, oranEtiketi } from './sayilar.js';
+import { tutarYaz, oranEtiketi, TUTAR_HATA_BILDIRIMI } from './sayilar.js';
 import { subeAdi, okcSubesi } from './ayarlar.js';
 import {
   bosKalemler,
@@ -116,6 +116,10 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
     if (kaydediliyor || h.engel) return;
     if (h.gecersizFormul) {
       bildir('Hesaplanamayan bir formül var. Kırmızı kutudaki formülü düzeltin ya da silin.', 'hata');
+      return;
+    }
+    if (h.gecersizTutar) {
+      bildir(TUTAR_HATA_BILDIRIMI, 'hata');
       return;
     }
     const gun = gunMetni(tarih);

@@ -5,6 +5,7 @@ import { sahne } from '../uygulamaKabugu/ortak/sinamaSahnesi.js';
 import { sahteKabuk } from '../veriKoprusu/sahteKabuk.js';
 import { kabukDeposu } from '../veriKoprusu/depo.js';
 import { listeBelleginiBosalt } from '../uygulamaKabugu/listeler.js';
+import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { AkaryakitGovdesi } from './AkaryakitGovdesi.jsx';
 import { ayarlariNormallestir } from './ayarlar.js';
 import { AYAR_BOLUMLERI } from './bolumler.jsx';
@@ -100,7 +101,7 @@ describe('Z raporu ve bağlı fiş', { timeout: 30000 }, () => {
   it('formdan girilen rapor listede; bağlanan fiş neti düşürür', async () => {
     const k = sahteKabuk();
     await ciz(k, 'giris');
-    await yaz('#zr-z-tarih', gun(1, 5));
+    await yaz('#zr-z-tarih', gunMetni(gun(1, 5)));
     await yaz('#zr-z-no', ' 41 ');
     await yaz('[aria-label="Motorin Miktar (+)"]', '1000');
     await yaz('[aria-label="Motorin Tutar (+)"]', '40000');
@@ -115,7 +116,7 @@ describe('Z raporu ve bağlı fiş', { timeout: 30000 }, () => {
     const kayitlar = z;
 
     await ciz(k, 'fatura', kayitlar);
-    await yaz('#zr-fis-tarih', gun(1, 5));
+    await yaz('#zr-fis-tarih', gunMetni(gun(1, 5)));
     expect(s.kap.querySelector('#zr-fis-z').value).toBe('41');
     await yaz('[aria-label="Motorin faturaya dönüşen miktar"]', '50');
     await yaz('[aria-label="Motorin faturaya dönüşen tutar"]', '2000');
@@ -137,7 +138,7 @@ describe('Z raporu ve bağlı fiş', { timeout: 30000 }, () => {
     const k = sahteKabuk();
     const eski = [{ anahtar: '0132__' + gun(1, 5) + '__41__Benzin', sicilNo: '0132', tarih: gun(1, 5), zNo: '41', yil: String(YIL), cinsi: 'Benzin', vatRateUsed: 20, tutarArti: '5' }];
     await ciz(k, 'giris', eski);
-    await yaz('#zr-z-tarih', gun(1, 5));
+    await yaz('#zr-z-tarih', gunMetni(gun(1, 5)));
     await yaz('#zr-z-no', '41');
     await yaz('[aria-label="Benzin Tutar (+)"]', '9');
     onayCevabi = false;
@@ -152,7 +153,7 @@ describe('Z raporu ve bağlı fiş', { timeout: 30000 }, () => {
   it('başka yılın tarihiyle girilen rapor kendi yılının belgesine yazılır', async () => {
     const k = sahteKabuk({ dosyalar: { ['f_f1_zraporu-' + (YIL - 1) + '.json']: '[]' } });
     await ciz(k, 'giris');
-    await yaz('#zr-z-tarih', YIL - 1 + '-12-31');
+    await yaz('#zr-z-tarih', gunMetni(YIL - 1 + '-12-31'));
     await yaz('#zr-z-no', '7');
     await yaz('[aria-label="Benzin Tutar (+)"]', '100');
     await tikla('Z raporunu kaydet');
@@ -170,7 +171,7 @@ describe('başka yılın fişi', { timeout: 30000 }, () => {
     const k = sahteKabuk({ dosyalar: { ['f_f1_fisler-' + (YIL - 1) + '.json']: '[{"id":"eski","tarih":"' + (YIL - 1) + '-01-02"}]' } });
     const z = [{ anahtar: '0132__' + once + '__9__Motorin', sicilNo: '0132', tarih: once, zNo: '9', yil: String(YIL - 1), cinsi: 'Motorin', vatRateUsed: 20, tutarArti: '500' }];
     await ciz(k, 'fatura', z);
-    await yaz('#zr-fis-tarih', once);
+    await yaz('#zr-fis-tarih', gunMetni(once));
     await yaz('[aria-label="Motorin faturaya dönüşen tutar"]', '100');
     await tikla('Fatura fişini kaydet');
     expect(belge(k, 'f_f1_fisler-' + (YIL - 1) + '.json').map((f) => [f.id === 'eski' ? 'eski' : 'yeni', f.tarih])).toEqual([
@@ -192,7 +193,7 @@ describe('okunamayan belgeler', { timeout: 30000 }, () => {
     const z = [{ anahtar: '0132__' + gun(1, 5) + '__41__Motorin', sicilNo: '0132', tarih: gun(1, 5), zNo: '41', yil: String(YIL), cinsi: 'Motorin', vatRateUsed: 20, tutarArti: '500' }];
     await ciz(k, 'fatura', z);
     expect(s.kap.textContent).toContain('Fatura fişleri okunamadı');
-    await yaz('#zr-fis-tarih', gun(1, 5));
+    await yaz('#zr-fis-tarih', gunMetni(gun(1, 5)));
     await yaz('[aria-label="Motorin faturaya dönüşen tutar"]', '100');
     await tikla('Fatura fişini kaydet');
     expect(toastlar.at(-1)).toEqual({ metin: 'Fatura fişleri henüz okunamadı; birkaç saniye sonra tekrar deneyin.', tur: 'hata' });
@@ -266,7 +267,7 @@ describe('raporlar ve özet', { timeout: 30000 }, () => {
   it('the reports tab: the transfer of the latest month, the missing code banner, the record and its print', async () => {
     const k = sahteKabuk({ dosyalar: fisDosyasi, cevaplar: { yazdirma_ac: () => '/sahte/kok/raporlar/rapor-1.html' } });
     await ciz(k, 'raporlar', kayitlar);
-    expect(s.kap.querySelector('.zr-rapor-bas').value).toBe(gun(2, 1));
+    expect(s.kap.querySelector('.zr-rapor-bas').value).toBe(gunMetni(gun(2, 1)));
     expect(s.kap.querySelector('.zr-ay-kisayolu').value).toBe('1');
     const satirlar = () => [...s.kap.querySelectorAll('.zr-rapor-tablosu tbody tr')].map((tr) => [...tr.children].map((td) => td.textContent));
     expect(satirlar()).toEqual([['03.02.' + YIL, '', '132', '7', 'Motorin', '950,00', '38.000,00', '6.333,33']]);

@@ -1,6 +1,6 @@
 import React, { useEffect, useMemo, useRef, useState } from 'react';
-import { FormAlani, ZORUNLU_NOT, S, useFormIzleyici, ayrilmaSorusu, bildir } from '../uygulamaKabugu/ortak/index.js';
-import { bugun, gunMetni } from '../uygulamaKabugu/tarihler.js';
+import { FormAlani, ZORUNLU_NOT, S, useFormIzleyici, ayrilmaSorusu, bildir, onayIste, TarihKutusu } from '../uygulamaKabugu/ortak/index.js';
+import { bugun, gunMetni, tarihSorusu } from '../uygulamaKabugu/tarihler.js';
 import { TutarKutusu } from '../genelIsletme/TutarKutusu.jsx';
 import { gecersizFormulVarMi, gecersizTutarVarMi, TUTAR_HATA_BILDIRIMI } from '../genelIsletme/sayilar.js';
 import { okcBul, okcCinsleri, okcSubeAdi } from './ayarlar.js';
@@ -31,7 +31,7 @@ function kimlikDisi(degerler) {
   return { tutarlar, ek };
 }
 
-export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, duzenlemeyiBirak, bugunGunu }) {
+export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, duzenlemeyiBirak, bugunGunu, yil }) {
   const formRef = useRef(null);
   const okcRef = useRef(null);
   const izleyici = useFormIzleyici(formRef);
@@ -111,6 +111,8 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
       bildir(TUTAR_HATA_BILDIRIMI, 'hata');
       return;
     }
+    const tarihSoru = tarihSorusu(tarih, bugunGunu || bugun(), yil);
+    if (tarihSoru && !(await onayIste(tarihSoru))) return;
     const satirlar = zSatirlariOlustur({ okc, tarih, zNo, vatRate: ayarlar.vatRate, degerler, ekAlanlar });
     if (!satirlar.length) return;
     setKaydediliyor(true);
@@ -165,7 +167,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
             <input id="zr-z-sube" className="vt-girdi" readOnly value={sicilNo ? okcSubeAdi(ayarlar, sicilNo) : ''} />
           </FormAlani>
           <FormAlani etiket="Tarih" zorunlu kontrolId="zr-z-tarih">
-            <input id="zr-z-tarih" className="vt-girdi" type="date" value={tarih} onChange={(e) => setTarih(e.target.value)} />
+            <TarihKutusu id="zr-z-tarih" deger={tarih} onDeger={setTarih} />
           </FormAlani>
           <FormAlani etiket="Z-No" zorunlu kontrolId="zr-z-no">
             <input

@@ -1,6 +1,6 @@
 import React, { useEffect, useMemo, useRef, useState } from 'react';
-import { S, FormAlani, Serit, Simge, ZORUNLU_NOT, bildir, onayIste, useFormIzleyici } from '../uygulamaKabugu/ortak/index.js';
-import { bugun, gunMetni } from '../uygulamaKabugu/tarihler.js';
+import { S, FormAlani, Serit, Simge, ZORUNLU_NOT, bildir, onayIste, useFormIzleyici, TarihKutusu } from '../uygulamaKabugu/ortak/index.js';
+import { bugun, gunMetni, tarihSorusu } from '../uygulamaKabugu/tarihler.js';
 import { TutarKutusu } from './TutarKutusu.jsx';
 import { tutarYaz, oranEtiketi, TUTAR_HATA_BILDIRIMI } from './sayilar.js';
 import { subeAdi, okcSubesi } from './ayarlar.js';
@@ -29,7 +29,7 @@ function satirlariYenile(ayarlar, sicilNo, eski) {
   });
 }
 
-export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenleme, duzenlemeyiBirak, hedef, firmaId }) {
+export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenleme, duzenlemeyiBirak, hedef, firmaId, yil }) {
   const okcs = ayarlar.okcs || [];
   const formRef = useRef(null);
   const okcRef = useRef(null);
@@ -122,6 +122,8 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
       bildir(TUTAR_HATA_BILDIRIMI, 'hata');
       return;
     }
+    const tarihSoru = tarihSorusu(tarih, bugunGun, yil);
+    if (tarihSoru && !(await onayIste(tarihSoru))) return;
     const gun = gunMetni(tarih);
     const z = zNo.trim();
     if (h.sifir) {
@@ -227,7 +229,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
             <input className="vt-girdi" style={{ ...S.girdi, background: 'var(--vt-yuzey-2)' }} readOnly tabIndex={-1} value={sicilNo ? subeAdi(ayarlar, subeId) : ''} />
           </FormAlani>
           <FormAlani etiket="Tarih" zorunlu kontrolId={id('tarih')}>
-            <input className="vt-girdi" style={S.girdi} type="date" value={tarih} onChange={(e) => setTarih(e.target.value)} />
+            <TarihKutusu style={S.girdi} deger={tarih} onDeger={setTarih} />
           </FormAlani>
           <FormAlani etiket="Z-No" zorunlu kontrolId={id('zno')}>
             <input className="vt-girdi" style={{ ...S.girdi, ...S.sayi }} type="text" inputMode="numeric" autoComplete="off" placeholder="ör. 1147" value={zNo} onChange={(e) => setZNo(e.target.value)} />

@@ -88,7 +88,7 @@ test('a Z report typed with the keyboard only is saved and listed', async () => 
   const gorunen = await o.betik(
     'return [...document.querySelectorAll(".zr-kalemler input.zr-tutar")].map((e) => e.value).concat(document.getElementById("zr-form-nakit").value, document.querySelector(".zr-fark").textContent);',
   );
-  assert.deepEqual(gorunen, ['', '101', '1,00', '', '', '1.453,05', '242,18', '1.054,05', '0,00\u00a0₺']);
+  assert.deepEqual(gorunen, ['', '101,00', '1,00', '', '', '1.453,05', '242,18', '1.054,05', '0,00\u00a0₺']);
   await kisayol('\uE009', 's');
   await kosulBekle(() => k.veriDosyasi(`veri/f_ana_zraporu-${yil}.json`), { aciklama: 'Z raporu dosyası' });
   const [kayit] = JSON.parse(k.veriDosyasi(`veri/f_ana_zraporu-${yil}.json`));
@@ -159,13 +159,13 @@ test('the vouchers are exported through the save dialog and the record is then l
   await kosulBekle(async () => (await bildirimler()).filter((m) => m === kilit).length >= 2, { aciklama: 'kilit uyarısı (form)' });
   assert.equal(k.veriDosyasi(`veri/f_ana_zraporu-${yil}.json`), oncesi);
   await ekranlar('kilitli', '.zr-z-listesi');
-  // typed at 20 keys a second, every key lands in its place while the dots come and go
+  // typed at 20 keys a second, every key lands in its place; the third decimal is kept and marked
   await o.betik('const e = document.querySelector("input[aria-label$=\'%10\']"); e.focus();');
   const eylemler = [];
-  for (const ch of '1234567,891') eylemler.push({ type: 'keyDown', value: ch }, { type: 'keyUp', value: ch }, { type: 'pause', duration: 50 });
+  for (const ch of '1.234.567,891') eylemler.push({ type: 'keyDown', value: ch }, { type: 'keyUp', value: ch }, { type: 'pause', duration: 50 });
   await o.wd('POST', '/actions', { actions: [{ type: 'key', id: 'klavye', actions: eylemler }] });
   await o.wd('DELETE', '/actions');
-  assert.equal(await o.betik('return document.activeElement.value;'), '1.234.567,89');
+  assert.deepEqual(await o.betik('const e = document.activeElement; return [e.value, e.getAttribute("aria-invalid")];'), ['1.234.567,891', 'true']);
 });
 
 // Large workbooks are written in a worker; the build must bundle it with SheetJS, or every large

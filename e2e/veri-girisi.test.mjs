@@ -1,0 +1,132 @@
+// Data entry as a user types it, key by key in the real window: amounts written the Turkish way
+// or with the numpad's point, dates as day.month.year whatever the system's locale, impossible
+// years refused. Every figure is checked in the file the program wrote.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
+import { TUS, bildirimler, odaktaki, tuslar } from './yardimci/etkilesim.mjs';
+
+const { CTRL, TAB, SIL } = TUS;
+const YIL = new Date().getFullYear();
+let k;
+let o;
+
+before(async () => {
+  k = await kullaniciOlustur();
+  o = await oturumAc({ kullanici: k });
+  await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
+  await o.betik(`[...document.querySelectorAll('.vt-menu__oge')].find((x) => x.textContent.trim() === 'Z raporu girişi').click();`);
+  await kosulBekle(() => o.betik('return !!document.querySelector(".zr-z-formu");'), { aciklama: 'Z raporu formu' });
+});
+after(async () => {
+  await o?.kapat();
+  await k?.kapat();
+});
+
+const kayitlar = (yil = YIL) => {
+  const m = k.veriDosyasi(`veri/f_ana_zraporu-${yil}.json`);
+  return m ? JSON.parse(m) : [];
+};
+
+// The %20 line's amount cell, the card field or the date: focused, emptied with Ctrl+A, then typed.
+const ALANLAR = {
+  yirmi: `[...document.querySelectorAll('.zr-kalemler input.zr-tutar')].find((e) => / %20$/.test(e.getAttribute('aria-label') || ''))`,
+  pos: `document.getElementById('zr-form-pos')`,
+  tarih: `document.getElementById('zr-form-tarih')`,
+  zno: `document.getElementById('zr-form-zno')`,
+};
+async function alanaYaz(alan, metin) {
+  await o.betik(`${ALANLAR[alan]}.focus();`);
+  await tuslar(o, [CTRL, 'a'], SIL, metin);
+}
+const alan = (ad) => o.betik(`const e = ${ALANLAR[ad]}; return { deger: e.value, hatali: e.getAttribute('aria-invalid'), baslik: e.title };`);
+
+async function kaydetVeBekle(sayi) {
+  await tuslar(o, [CTRL, 's']);
+  for (let i = 0; i < 2; i++) {
+    // an unlikely date asks once; this suite's dates are meant
+    const soru = await kosulBekle(
+      () => o.betik(`return document.querySelector('.vt-katman--onay .vt-pencere__baslik-metni')?.textContent || (document.querySelectorAll('.vt-bildirim__metin').length ? 'bildirim' : '');`),
+      { aciklama: 'kayıt sonucu' },
+    );
+    if (soru === 'bildirim') break;
+    await o.betik(`[...document.querySelectorAll('.vt-katman--onay button')].find((b) => b.textContent !== 'Vazgeç' && !b.getAttribute('aria-label')).click();`);
+  }
+  await kosulBekle(() => kayitlar().length === sayi, { aciklama: sayi + ' kayıt' });
+}
+
+test('amounts typed key by key are stored exactly as typed; what cannot be read is kept and refused', async () => {
+  for (const [yazilan, pos, beklenen, gorunen] of [
+    ['1.453,05', '1453.05', 1453.05, '1.453,05'],
+    ['1.453.000', '1.453.000', 1453000, '1.453.000,00'],
+    ['=10/4', '2,5', 2.5, '2,50'],
+  ]) {
+    await alanaYaz('zno', String(100 + kayitlar().length));
+    await alanaYaz('yirmi', yazilan);
+    await alanaYaz('pos', pos);
+    await tuslar(o, TAB);
+    assert.equal((await alan('yirmi')).deger, gorunen);
+    const once = kayitlar().length;
+    await kaydetVeBekle(once + 1);
+    const son = kayitlar().find((r) => r.pos === beklenen);
+    assert.ok(son, yazilan + ' kaydı');
+    assert.deepEqual(son.kalemler.map((x) => [x.oran, x.tutar]), [[20, beklenen]]);
+  }
+
+  const sayi = kayitlar().length;
+  for (const [yazilan, hata] of [
+    ['12,345', 'Tutarda en çok iki ondalık olur; kuruşu iki rakamla yazın.'],
+    ['1453.055', 'Tutarda en çok iki ondalık olur; kuruşu iki rakamla yazın.'],
+    ['12a5', 'Tutara yalnız rakam, nokta ve virgül yazılır.'],
+    ['1,2,3', 'Tutarda bir virgül olur.'],
+  ]) {
+    await alanaYaz('yirmi', yazilan);
+    await alanaYaz('pos', '12');
+    await tuslar(o, TAB);
+    assert.deepEqual(await alan('yirmi'), { deger: yazilan, hatali: 'true', baslik: hata });
+    await tuslar(o, [CTRL, 's']);
+    await kosulBekle(async () => (await bildirimler(o)).some((b) => b.startsWith('Okunamayan bir tutar var.')), { aciklama: 'tutar hatası bildirimi' });
+  }
+  assert.equal(kayitlar().length, sayi);
+  await alanaYaz('yirmi', '');
+  await alanaYaz('pos', '');
+});
+
+test('dates are day.month.year under any locale; impossible years are refused', async () => {
+  for (const yazilan of ['07.12.2026', '7.12.26', '07122026']) {
+    await alanaYaz('tarih', yazilan);
+    await tuslar(o, TAB);
+    assert.deepEqual(await alan('tarih'), { deger: '07.12.2026', hatali: null, baslik: 'Gün.ay.yıl, ör. 07.12.2026' }, yazilan);
+  }
+  await alanaYaz('zno', '9001');
+  await alanaYaz('yirmi', '10');
+  await alanaYaz('pos', '10');
+  const once = kayitlar(2026).length;
+  await tuslar(o, [CTRL, 's']);
+  // outside the year on screen, or after today: one question, the focus on "Vazgeç"
+  if (YIL !== 2026 || new Date() < new Date(2026, 11, 7)) {
+    await kosulBekle(() => o.betik('return !!document.querySelector(".vt-katman--onay");'), { aciklama: 'tarih sorusu' });
+    assert.equal(await o.betik('return document.activeElement.textContent;'), 'Vazgeç');
+    await o.betik(`[...document.querySelectorAll('.vt-katman--onay button')].find((b) => b.textContent === 'Bu tarihle kaydet').click();`);
+  }
+  await kosulBekle(() => kayitlar(2026).length === once + 1, { aciklama: '2026 kaydı' });
+  assert.ok(kayitlar(2026).some((r) => r.tarih === '2026-12-07' && r.zNo === '9001'));
+
+  for (const [yazilan, hata] of [
+    ['07.12.0026', 'Yıl 2000 ile 2099 arasında olmalı.'],
+    ['07.12.142026', 'Yıl 2000 ile 2099 arasında olmalı.'],
+    ['31.02.2026', 'Takvimde böyle bir gün yok.'],
+  ]) {
+    await alanaYaz('tarih', yazilan);
+    await tuslar(o, TAB);
+    assert.deepEqual(await alan('tarih'), { deger: yazilan, hatali: 'true', baslik: hata }, yazilan);
+    assert.equal(await o.betik('return document.querySelector(".zr-tarih-hatasi")?.textContent;'), hata);
+    await alanaYaz('zno', '9002');
+    await tuslar(o, [CTRL, 's']);
+  }
+  await new Promise((r) => setTimeout(r, 500));
+  assert.equal(k.veriDosyasi('veri/f_ana_zraporu-0026.json'), null);
+  assert.ok(!kayitlar(2026).some((r) => r.zNo === '9002'));
+  assert.notEqual(await odaktaki(o), null);
+});

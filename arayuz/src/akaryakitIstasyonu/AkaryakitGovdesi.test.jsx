@@ -6,6 +6,7 @@ import { sahteKabuk } from '../veriKoprusu/sahteKabuk.js';
 import { kabukDeposu } from '../veriKoprusu/depo.js';
 import { listeBelleginiBosalt } from '../uygulamaKabugu/listeler.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
+import { herhangiKirli } from '../uygulamaKabugu/ortak/degisiklikler.js';
 import { AkaryakitGovdesi } from './AkaryakitGovdesi.jsx';
 import { ayarlariNormallestir } from './ayarlar.js';
 import { AYAR_BOLUMLERI } from './bolumler.jsx';
@@ -45,12 +46,12 @@ const AYARLAR = ayarlariNormallestir({
 });
 
 // A shell in miniature: the year's Z reports in memory, written through the store like the real one.
-function Kabuk({ depo, sekme, ilkKayitlar = [] }) {
+function Kabuk({ depo, sekme, ilkKayitlar = [], ayarlar = AYARLAR }) {
   const [kayitlar, setKayitlar] = useState(ilkKayitlar);
   const [yil, setYil] = useState(YIL);
   const [bolum, setBolum] = useState('kdv');
   const b = {
-    ayarlar: AYARLAR,
+    ayarlar,
     kayitlar,
     yil,
     setYil,
@@ -67,7 +68,7 @@ function Kabuk({ depo, sekme, ilkKayitlar = [] }) {
       return '/sahte/kok/yedekler/TamYedek_1.vzr';
     },
     depo,
-    ayarlarProps: { ayarlar: AYARLAR, kayitlar, yil, bolum, setBolum, ayarBolumleri: AYAR_BOLUMLERI, onKaydet: async () => true },
+    ayarlarProps: { ayarlar, kayitlar, yil, bolum, setBolum, ayarBolumleri: AYAR_BOLUMLERI, onKaydet: async () => true },
   };
   return <AkaryakitGovdesi b={b} sekme={sekme} />;
 }
@@ -92,8 +93,8 @@ async function tikla(metin) {
 const hucreler = () => [...s.kap.querySelectorAll('.zr-z-listesi tbody tr')].map((tr) => [...tr.children].map((td) => td.textContent));
 const belge = (k, ad) => JSON.parse(k.veri.get(ad));
 
-async function ciz(k, sekme, ilk) {
-  await act(async () => s.kok.render(<Kabuk depo={kabukDeposu(k.cagir)} sekme={sekme} ilkKayitlar={ilk} />));
+async function ciz(k, sekme, ilk, ayarlar) {
+  await act(async () => s.kok.render(<Kabuk depo={kabukDeposu(k.cagir)} sekme={sekme} ilkKayitlar={ilk} ayarlar={ayarlar} />));
   await bekle();
 }
 
@@ -132,6 +133,31 @@ describe('Z raporu ve bağlı fiş', { timeout: 30000 }, () => {
     const motorin = hucreler().find((h) => h[4] === 'Motorin');
     // sold 40000, TTS 4000, slip 2000 → net 34000, KDV 34000 × 20 ⁄ 120
     expect(motorin.slice(5, 11)).toEqual(['1.000,00', '40.000,00', '2.000,00', '950,00', '34.000,00', '5.666,67']);
+  });
+
+  it('another register proposes its own Z-No and leaves the empty form clean; a repeated Z-No asks once', async () => {
+    const ayarlar = ayarlariNormallestir({
+      ...AYARLAR,
+      okcs: [...AYARLAR.okcs, { sicilNo: '0340', subeId: 'm', cinsler: ['LPG'] }],
+    });
+    const satir = (sicilNo, zNo, cinsi) => ({ anahtar: sicilNo + '__' + gun(1, 4) + '__' + zNo + '__' + cinsi, sicilNo, tarih: gun(1, 4), zNo, yil: String(YIL), cinsi, vatRateUsed: 20, tutarArti: '5' });
+    const k = sahteKabuk();
+    await ciz(k, 'giris', [satir('0132', '3303', 'Benzin'), satir('0340', '873', 'LPG')], ayarlar);
+    expect(s.kap.querySelector('#zr-z-no').value).toBe('3304');
+    const secim = s.kap.querySelector('#zr-z-okc');
+    await act(async () => secim.dispatchEvent(new Event('pointerdown', { bubbles: true })));
+    await yaz('#zr-z-okc', '0340');
+    expect(s.kap.querySelector('#zr-z-no').value).toBe('874');
+    expect(herhangiKirli()).toBe(false);
+    await yaz('[aria-label="LPG Tutar (+)"]', '9');
+    expect(herhangiKirli()).toBe(true);
+
+    await yaz('#zr-z-tarih', gunMetni(gun(1, 6)));
+    await yaz('#zr-z-no', '873');
+    onayCevabi = false;
+    await tikla('Z raporunu kaydet');
+    expect(onaylar.map((o) => o.baslik)).toEqual(['Bu Z-No başka bir günde kayıtlı: yine de kaydedilsin mi?']);
+    expect(k.veri.has('f_f1_zraporu-' + YIL + '.json')).toBe(false);
   });
 
   it('kayıtlı rapor yeniden girilince değiştirmeden önce sorar; vazgeçilirse yazmaz', async () => {

@@ -158,10 +158,11 @@ export function KayitFormu({ formRef, izleyici, kaydet, children }) {
 }
 
 // A labelled choice; `bosMetni` stands alone when there is nothing to choose.
-export function SecimAlani({ etiket, zorunlu, kontrolId, deger, degistir, secenekler, bosMetni, secimRef, disabled }) {
+// `kayitDisi`: the choice itself is nothing to lose when the page is left (the register of a form).
+export function SecimAlani({ etiket, zorunlu, kontrolId, deger, degistir, secenekler, bosMetni, secimRef, disabled, kayitDisi }) {
   return (
     <FormAlani etiket={etiket} zorunlu={zorunlu} kontrolId={kontrolId}>
-      <select id={kontrolId} ref={secimRef} className="vt-girdi vt-secim" value={deger} disabled={disabled} onChange={(e) => degistir(e.target.value)}>
+      <select id={kontrolId} ref={secimRef} className="vt-girdi vt-secim" value={deger} disabled={disabled} onChange={(e) => degistir(e.target.value)} data-kayit-disi={kayitDisi ? '' : undefined}>
         {secenekler.length === 0 ? <option value="">{bosMetni}</option> : null}
         {secenekler.map((s) => (
           <option key={s.anahtar ?? s.deger} value={s.deger}>

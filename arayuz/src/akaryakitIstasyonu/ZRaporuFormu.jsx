@@ -2,6 +2,7 @@ import React, { useEffect, useMemo, useRef, useState } from 'react';
 import { FormAlani, ZORUNLU_NOT, S, useFormIzleyici, ayrilmaSorusu, bildir, onayIste, TarihKutusu } from '../uygulamaKabugu/ortak/index.js';
 import { bugun, gunMetni, tarihSorusu } from '../uygulamaKabugu/tarihler.js';
 import { TutarKutusu } from '../genelIsletme/TutarKutusu.jsx';
+import { zNoSorusu } from '../uygulamaKabugu/zNoDenetimi.js';
 import { gecersizFormulVarMi, gecersizTutarVarMi, TUTAR_HATA_BILDIRIMI } from '../genelIsletme/sayilar.js';
 import { okcBul, okcCinsleri, okcSubeAdi } from './ayarlar.js';
 import { fisToplami, netHesapla } from './net.js';
@@ -56,6 +57,12 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
   }, [okcs, sicilNo]);
 
   const zOneri = duzenleme ? '' : zNoOnerisi(kayitlar, sicilNo);
+
+  // Another register: its own next Z number, never the one proposed for the register before.
+  const okcSec = (v) => {
+    setSicilNo(v);
+    if (!duzenleme) setZNo('');
+  };
   const tOneri = duzenleme ? null : tarihOnerisi(kayitlar, sicilNo, gun).tarih;
 
   useEffect(() => {
@@ -113,6 +120,8 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
     }
     const tarihSoru = tarihSorusu(tarih, bugunGunu || bugun(), yil);
     if (tarihSoru && !(await onayIste(tarihSoru))) return;
+    const zSoru = zNoSorusu(kayitlar, { sicilNo, tarih, zNo }, (r) => !!duzenlenen && duzenlenen.anahtarlar.includes(r.anahtar));
+    if (zSoru && !(await onayIste(zSoru))) return;
     const satirlar = zSatirlariOlustur({ okc, tarih, zNo, vatRate: ayarlar.vatRate, degerler, ekAlanlar });
     if (!satirlar.length) return;
     setKaydediliyor(true);
@@ -159,21 +168,23 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
             kontrolId="zr-z-okc"
             secimRef={okcRef}
             deger={sicilNo}
-            degistir={setSicilNo}
+            degistir={okcSec}
+            kayitDisi
             secenekler={okcSecenekleri(okcs)}
             bosMetni="Önce Ayarlar'dan ÖKC ekleyin"
           />
           <FormAlani etiket="Şube" kontrolId="zr-z-sube">
-            <input id="zr-z-sube" className="vt-girdi" readOnly value={sicilNo ? okcSubeAdi(ayarlar, sicilNo) : ''} />
+            <input id="zr-z-sube" className="vt-girdi" readOnly tabIndex={-1} value={sicilNo ? okcSubeAdi(ayarlar, sicilNo) : ''} />
           </FormAlani>
           <FormAlani etiket="Tarih" zorunlu kontrolId="zr-z-tarih">
-            <TarihKutusu id="zr-z-tarih" deger={tarih} onDeger={setTarih} />
+            <TarihKutusu id="zr-z-tarih" deger={tarih} onDeger={setTarih} data-kayit-degeri={!duzenleme && tarih === tOneri ? '' : undefined} />
           </FormAlani>
           <FormAlani etiket="Z-No" zorunlu kontrolId="zr-z-no">
             <input
               id="zr-z-no"
               className="vt-girdi"
               value={zNo}
+              data-kayit-degeri={!duzenleme && (zNo === '' || zNo === zOneri) ? '' : undefined}
               placeholder="ör. 1147"
               autoComplete="off"
               onChange={(e) => {

@@ -95,8 +95,10 @@ export function AyarlarSayfasi(p) {
       setUyari('');
       kendiKaydiRef.current = true;
       const tamam = await p.onKaydet(t);
+      // The saved document may already have come back normalised (descriptions recomputed,
+      // missing keys filled): the working copy then follows it, not the text that was sent.
       if (tamam === false) kendiKaydiRef.current = false;
-      else setTaslak(t);
+      else if (kendiKaydiRef.current) setTaslak(t);
     } finally {
       kaydediliyorRef.current = false;
       setKaydediliyor(false);

@@ -14,6 +14,7 @@ import {
   duzenlemeKalemleri,
 } from './zRaporu.js';
 import { enterIleGez } from './alanGezintisi.js';
+import { zNoSorusu } from '../uygulamaKabugu/zNoDenetimi.js';
 
 const TL = '\u00a0₺';
 const OTOMATIK = 'Otomatik hesaba dön';
@@ -124,6 +125,8 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
     }
     const tarihSoru = tarihSorusu(tarih, bugunGun, yil);
     if (tarihSoru && !(await onayIste(tarihSoru))) return;
+    const zSoru = zNoSorusu(kayitlar, { sicilNo, tarih, zNo }, (k) => !!duzenleme && k.anahtar === duzenleme.anahtar);
+    if (zSoru && !(await onayIste(zSoru))) return;
     const gun = gunMetni(tarih);
     const z = zNo.trim();
     if (h.sifir) {
@@ -216,7 +219,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
       >
         <div style={{ ...S.formSatiri, gridTemplateColumns: 'repeat(auto-fit, minmax(170px, 1fr))' }}>
           <FormAlani etiket="ÖKC (sicil no)" zorunlu kontrolId={id('okc')}>
-            <select ref={okcRef} className="vt-girdi vt-secim" style={S.girdi} value={sicilNo} onChange={(e) => okcDegisti(e.target.value)} disabled={!!duzenleme}>
+            <select ref={okcRef} className="vt-girdi vt-secim" style={S.girdi} value={sicilNo} onChange={(e) => okcDegisti(e.target.value)} disabled={!!duzenleme} data-kayit-disi="">
               {okcs.length === 0 ? <option value="">Önce Ayarlar'dan ÖKC ekleyin</option> : null}
               {okcs.map((o) => (
                 <option key={o.sicilNo} value={o.sicilNo}>
@@ -229,10 +232,10 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
             <input className="vt-girdi" style={{ ...S.girdi, background: 'var(--vt-yuzey-2)' }} readOnly tabIndex={-1} value={sicilNo ? subeAdi(ayarlar, subeId) : ''} />
           </FormAlani>
           <FormAlani etiket="Tarih" zorunlu kontrolId={id('tarih')}>
-            <TarihKutusu style={S.girdi} deger={tarih} onDeger={setTarih} />
+            <TarihKutusu style={S.girdi} deger={tarih} onDeger={setTarih} data-kayit-degeri={!duzenleme && tarih === oneri.tarih ? '' : undefined} />
           </FormAlani>
           <FormAlani etiket="Z-No" zorunlu kontrolId={id('zno')}>
-            <input className="vt-girdi" style={{ ...S.girdi, ...S.sayi }} type="text" inputMode="numeric" autoComplete="off" placeholder="ör. 1147" value={zNo} onChange={(e) => setZNo(e.target.value)} />
+            <input className="vt-girdi" style={{ ...S.girdi, ...S.sayi }} type="text" inputMode="numeric" autoComplete="off" placeholder="ör. 1147" value={zNo} onChange={(e) => setZNo(e.target.value)} data-kayit-degeri={!duzenleme && (zNo === '' || zNo === oneri.zNo) ? '' : undefined} />
           </FormAlani>
           <FormAlani etiket="Açıklama" kontrolId={id('aciklama')}>
             <input className="vt-girdi" style={S.girdi} type="text" autoComplete="off" placeholder="not" value={aciklama} onChange={(e) => setAciklama(e.target.value)} />

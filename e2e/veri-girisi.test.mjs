@@ -43,16 +43,8 @@ async function alanaYaz(alan, metin) {
 const alan = (ad) => o.betik(`const e = ${ALANLAR[ad]}; return { deger: e.value, hatali: e.getAttribute('aria-invalid'), baslik: e.title };`);
 
 async function kaydetVeBekle(sayi) {
-  await tuslar(o, [CTRL, 's']);
-  for (let i = 0; i < 2; i++) {
-    // an unlikely date asks once; this suite's dates are meant
-    const soru = await kosulBekle(
-      () => o.betik(`return document.querySelector('.vt-katman--onay .vt-pencere__baslik-metni')?.textContent || (document.querySelectorAll('.vt-bildirim__metin').length ? 'bildirim' : '');`),
-      { aciklama: 'kayıt sonucu' },
-    );
-    if (soru === 'bildirim') break;
-    await o.betik(`[...document.querySelectorAll('.vt-katman--onay button')].find((b) => b.textContent !== 'Vazgeç' && !b.getAttribute('aria-label')).click();`);
-  }
+  // an unlikely date or a second report of the day asks; this suite means them
+  await sorularlaKaydet(() => true);
   await kosulBekle(() => kayitlar().length === sayi, { aciklama: sayi + ' kayıt' });
 }
 
@@ -129,4 +121,60 @@ test('dates are day.month.year under any locale; impossible years are refused', 
   assert.equal(k.veriDosyasi('veri/f_ana_zraporu-0026.json'), null);
   assert.ok(!kayitlar(2026).some((r) => r.zNo === '9002'));
   assert.notEqual(await odaktaki(o), null);
+});
+
+// Saves with Ctrl+S and answers every question with "Vazgeç" or the confirm button; returns the titles.
+async function sorularlaKaydet(cevap) {
+  const basliklar = [];
+  await tuslar(o, [CTRL, 's']);
+  for (;;) {
+    const baslik = await kosulBekle(
+      () => o.betik(`return document.querySelector('.vt-katman--onay .vt-pencere__baslik-metni')?.textContent || (document.querySelector('.vt-bildirim') ? '-' : '');`),
+      { aciklama: 'soru ya da bildirim' },
+    );
+    if (baslik === '-') return basliklar;
+    basliklar.push(baslik);
+    const evet = cevap(baslik);
+    await o.betik(`[...document.querySelectorAll('.vt-katman--onay button')].find((b) => arguments[0] ? b.textContent !== 'Vazgeç' && !b.getAttribute('aria-label') : b.textContent === 'Vazgeç').click();`, evet);
+    await kosulBekle(() => o.betik('return !document.querySelector(".vt-katman--onay .vt-pencere__baslik-metni");'), { aciklama: 'soru kapandı' });
+    if (!evet) return basliklar;
+  }
+}
+
+test('a Z-No that the register already used on another day asks once before saving', async () => {
+  await o.betik(`document.querySelectorAll('.vt-bildirim').forEach((b) => b.remove());`);
+  const gun = kayitlar()[0].tarih;
+  const once = JSON.stringify(kayitlar());
+  const dun = new Date(new Date(gun + 'T12:00:00').getTime() - 86400000);
+  await alanaYaz('tarih', [dun.getDate(), dun.getMonth() + 1, dun.getFullYear()].map((n) => String(n).padStart(2, '0')).join('.'));
+  await alanaYaz('zno', kayitlar()[0].zNo);
+  await alanaYaz('yirmi', '5');
+  await alanaYaz('pos', '5');
+  const ZNO = 'Bu Z-No başka bir günde kayıtlı: yine de kaydedilsin mi?';
+  const basliklar = await sorularlaKaydet((b) => b !== ZNO);
+  assert.equal(basliklar.filter((b) => b === ZNO).length, 1, basliklar.join(' | '));
+  assert.equal(JSON.stringify(kayitlar()), once);
+  // the same day again with another number: the register has printed its Z report already
+  await alanaYaz('tarih', gun.split('-').reverse().join('.'));
+  await alanaYaz('zno', '555');
+  const ayniGun = await sorularlaKaydet((b) => !b.startsWith('Bu ÖKC’nin o güne ait Z raporu var'));
+  assert.ok(ayniGun.some((b) => b.startsWith('Bu ÖKC’nin o güne ait Z raporu var')), ayniGun.join(' | '));
+  assert.equal(JSON.stringify(kayitlar()), once);
+});
+
+test('Enter on another row\'s "Düzenle" edits that row, not the selected one', async () => {
+  await o.betik(`document.querySelectorAll('.vt-bildirim').forEach((b) => b.remove());`);
+  // leave the half-typed form first: the leave question is answered
+  const satirlar = await o.betik(`return [...document.querySelectorAll('.zr-z-tablosu tbody tr[data-anahtar]')].map((r) => r.getAttribute('data-anahtar'));`);
+  assert.ok(satirlar.length >= 2, 'iki satır');
+  await o.betik(`document.querySelector('.zr-z-tablosu tbody tr[data-anahtar]').click();`);
+  await o.betik(`[...document.querySelectorAll('.zr-z-tablosu tbody tr[data-anahtar]')][1].querySelector('button').focus();`);
+  await tuslar(o, '\uE007');
+  const soru = await o.betik(`return document.querySelector('.vt-katman--onay .vt-pencere__baslik-metni')?.textContent || '';`);
+  if (soru) await o.betik(`[...document.querySelectorAll('.vt-katman--onay button')].find((b) => b.textContent !== 'Vazgeç' && !b.getAttribute('aria-label')).click();`);
+  const [, , zNo] = satirlar[1].split('__');
+  await kosulBekle(() => o.betik(`return document.querySelector('.zr-z-formu')?.textContent.includes(arguments[0]);`, '· Z-No ' + zNo + ' düzenleniyor'), {
+    aciklama: 'ikinci satır düzenleniyor',
+  });
+  assert.equal(await o.betik('return document.getElementById("zr-form-zno").value;'), zNo);
 });

@@ -49,6 +49,8 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, yuklen
 
   const tus = (e) => {
     if (!sayfa.dilim.length) return;
+    // A key on a row's own button acts on that row, never on the selected one.
+    if (e.target !== e.currentTarget && e.target.closest && e.target.closest('button, a, input, select, textarea')) return;
     if (e.key === 'Enter' && secili >= 0) {
       e.preventDefault();
       onDuzenle(sayfa.dilim[secili]);

@@ -178,3 +178,41 @@ test('Enter on another row\'s "Düzenle" edits that row, not the selected one', 
   });
   assert.equal(await o.betik('return document.getElementById("zr-form-zno").value;'), zNo);
 });
+
+test('fuel settings saved are clean: the bar says nothing is unsaved and leaving asks nothing', async () => {
+  const y = await kullaniciOlustur();
+  const fs = await import('node:fs');
+  const path = await import('node:path');
+  const klasor = path.join(y.veriKoku, 'veri');
+  fs.mkdirSync(klasor, { recursive: true });
+  fs.writeFileSync(path.join(klasor, 'firmalar.json'), JSON.stringify({ aktif: 'p1', liste: [{ id: 'p1', ad: 'Kurgu Petrol', tur: 'akaryakit' }] }));
+  fs.writeFileSync(
+    path.join(klasor, 'f_p1_ayarlar.json'),
+    JSON.stringify({ vatRate: 20, firmaAdi: 'Kurgu Petrol', subeler: [{ id: 'merkez', kod: 'MRK', ad: 'Merkez Şube', cariKod: '' }], okcs: [{ sicilNo: '0132', ad: 'MRK 0132', subeId: 'merkez', cinsler: ['Benzin'] }] }),
+  );
+  const p = await oturumAc({ kullanici: y });
+  try {
+    await p.wd('POST', '/window/rect', { width: 1280, height: 820 });
+    await kosulBekle(() => p.betik(`return !!document.querySelector('.vt-firma-karti');`), { aciklama: 'çerçeve' });
+    await p.betik(`[...document.querySelectorAll('.vt-menu__oge')].find((x) => x.textContent.trim() === 'Ayarlar').click();`);
+    await kosulBekle(() => p.betik(`return !![...document.querySelectorAll('[role="tab"]')].find((t) => t.textContent.includes("Şubeler ve ÖKC'ler"));`), { aciklama: 'ayarlar' });
+    await p.betik(`[...document.querySelectorAll('[role="tab"]')].find((t) => t.textContent.includes("Şubeler ve ÖKC'ler")).click();`);
+    await kosulBekle(() => p.betik(`return !![...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Bu şubeye ÖKC ekle');`), { aciklama: 'şube kartı' });
+    await p.betik(`[...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Bu şubeye ÖKC ekle').click();`);
+    await kosulBekle(() => p.betik(`return !!document.getElementById('zr-okc-sicil-1');`), { aciklama: 'yeni ÖKC satırı' });
+    await p.betik(`document.getElementById('zr-okc-sicil-1').focus();`);
+    await tuslar(p, '0500');
+    await kosulBekle(() => p.betik(`return document.querySelector('.zr-kaydet-cubugu__durum').textContent.includes('Kaydedilmemiş değişiklik:');`), { aciklama: 'kirli durum' });
+    await tuslar(p, [CTRL, 's']);
+    await kosulBekle(async () => (await bildirimler(p)).includes('Ayarlar kaydedildi.'), { aciklama: 'kaydedildi' });
+    await kosulBekle(() => JSON.parse(y.veriDosyasi('veri/f_p1_ayarlar.json')).okcs.some((x) => x.sicilNo === '0500'), { aciklama: 'dosyada yeni ÖKC' });
+    await new Promise((r) => setTimeout(r, 300));
+    assert.equal(await p.betik(`return document.querySelector('.zr-kaydet-cubugu__durum').textContent;`), 'Kaydedilmemiş değişiklik yok.');
+    await p.betik(`[...document.querySelectorAll('.vt-menu__oge')].find((x) => x.textContent.trim() === 'Z raporu girişi').click();`);
+    await kosulBekle(() => p.betik('return !!document.getElementById("zr-z-no");'), { aciklama: 'soru sorulmadan Z raporu girişi' });
+    assert.equal(await p.betik('return !!document.querySelector(".vt-katman--onay");'), false);
+  } finally {
+    await p.kapat();
+    await y.kapat();
+  }
+});

@@ -1,5 +1,5 @@
 import React, { useEffect, useMemo, useRef, useState } from 'react';
-import { FormAlani, ZORUNLU_NOT, S, useFormIzleyici, ayrilmaSorusu, bildir, onayIste, TarihKutusu } from '../uygulamaKabugu/ortak/index.js';
+import { FormAlani, ZORUNLU_NOT, S, useFormIzleyici, ayrilmaSorusu, onayIste, TarihKutusu, formHatasiBildir, formHatalariniKapat } from '../uygulamaKabugu/ortak/index.js';
 import { bugun, gunMetni, tarihSorusu } from '../uygulamaKabugu/tarihler.js';
 import { TutarKutusu } from '../genelIsletme/TutarKutusu.jsx';
 import { gecersizFormulVarMi, gecersizTutarVarMi, TUTAR_HATA_BILDIRIMI } from '../genelIsletme/sayilar.js';
@@ -81,11 +81,11 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
     if (!etkin) return;
     const tum = cinsler.flatMap((c) => [(degerler[c] || {}).miktar, (degerler[c] || {}).tutar]);
     if (gecersizFormulVarMi(tum)) {
-      bildir(FORMUL_HATASI, 'hata');
+      formHatasiBildir('fatura-fisi', FORMUL_HATASI);
       return;
     }
     if (gecersizTutarVarMi(tum)) {
-      bildir(TUTAR_HATA_BILDIRIMI, 'hata');
+      formHatasiBildir('fatura-fisi', TUTAR_HATA_BILDIRIMI);
       return;
     }
     const tarihSoru = tarihSorusu(tarih, bugunGunu || bugun(), yil);
@@ -116,6 +116,7 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
       setKaydediliyor(false);
     }
     if (!tamam) return;
+    formHatalariniKapat('fatura-fisi');
     await hatirla(form.musteri, form.plaka);
     if (duzenlenen) duzenlemeyiBirak();
     degerlerTemizle();

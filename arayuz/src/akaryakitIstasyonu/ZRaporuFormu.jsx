@@ -1,5 +1,5 @@
 import React, { useEffect, useMemo, useRef, useState } from 'react';
-import { FormAlani, ZORUNLU_NOT, S, useFormIzleyici, ayrilmaSorusu, bildir, onayIste, TarihKutusu } from '../uygulamaKabugu/ortak/index.js';
+import { FormAlani, ZORUNLU_NOT, S, useFormIzleyici, ayrilmaSorusu, onayIste, TarihKutusu, formHatasiBildir, formHatalariniKapat } from '../uygulamaKabugu/ortak/index.js';
 import { bugun, gunMetni, tarihSorusu } from '../uygulamaKabugu/tarihler.js';
 import { TutarKutusu } from '../genelIsletme/TutarKutusu.jsx';
 import { zNoSorusu } from '../uygulamaKabugu/zNoDenetimi.js';
@@ -111,11 +111,11 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
     if (!etkin) return;
     const tum = cinsler.flatMap((c) => TUTAR_ALANLARI.map((a) => (degerler[c] || {})[a]));
     if (gecersizFormulVarMi(tum)) {
-      bildir(FORMUL_HATASI, 'hata');
+      formHatasiBildir('z-raporu', FORMUL_HATASI);
       return;
     }
     if (gecersizTutarVarMi(tum)) {
-      bildir(TUTAR_HATA_BILDIRIMI, 'hata');
+      formHatasiBildir('z-raporu', TUTAR_HATA_BILDIRIMI);
       return;
     }
     const tarihSoru = tarihSorusu(tarih, bugunGunu || bugun(), yil);
@@ -132,6 +132,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
       setKaydediliyor(false);
     }
     if (!tamam) return;
+    formHatalariniKapat('z-raporu');
     temizle();
     setKayitSayaci((n) => n + 1);
     if (okcRef.current) okcRef.current.focus();

@@ -1,5 +1,5 @@
 import React, { useCallback, useEffect, useMemo, useRef, useState } from 'react';
-import { kit, bildir } from '../uygulamaKabugu/ortak/kitKoprusu.js';
+import { kit, formHatasiBildir, formHatalariniKapat } from '../uygulamaKabugu/ortak/kitKoprusu.js';
 import { FIRMA_ALANLARI, kimlikDenetle } from '../uygulamaKabugu/ortak/firmaKimligi.js';
 import { useDegisiklikDenetcisi } from '../uygulamaKabugu/ortak/kancalar.js';
 import { Serit } from '../uygulamaKabugu/ortak/Serit.jsx';
@@ -53,7 +53,7 @@ export function AyarlarSayfasi(p) {
 
   const reddet = (metin, sekme) => {
     setUyari(metin);
-    bildir('Kaydedilmedi: ' + metin, 'hata');
+    formHatasiBildir('ayarlar', 'Kaydedilmedi: ' + metin);
     if (sekme) p.setBolum(sekme);
   };
 
@@ -98,7 +98,10 @@ export function AyarlarSayfasi(p) {
       // The saved document may already have come back normalised (descriptions recomputed,
       // missing keys filled): the working copy then follows it, not the text that was sent.
       if (tamam === false) kendiKaydiRef.current = false;
-      else if (kendiKaydiRef.current) setTaslak(t);
+      else {
+        formHatalariniKapat('ayarlar');
+        if (kendiKaydiRef.current) setTaslak(t);
+      }
     } finally {
       kaydediliyorRef.current = false;
       setKaydediliyor(false);

@@ -1,5 +1,5 @@
 import React, { useEffect, useMemo, useRef, useState } from 'react';
-import { S, FormAlani, Serit, Simge, ZORUNLU_NOT, bildir, onayIste, useFormIzleyici, TarihKutusu } from '../uygulamaKabugu/ortak/index.js';
+import { S, FormAlani, Serit, Simge, ZORUNLU_NOT, onayIste, useFormIzleyici, TarihKutusu, formHatasiBildir, formHatalariniKapat } from '../uygulamaKabugu/ortak/index.js';
 import { bugun, gunMetni, tarihSorusu } from '../uygulamaKabugu/tarihler.js';
 import { TutarKutusu } from './TutarKutusu.jsx';
 import { tutarYaz, oranEtiketi, TUTAR_HATA_BILDIRIMI } from './sayilar.js';
@@ -116,11 +116,11 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
   const kaydet = async () => {
     if (kaydediliyor || h.engel) return;
     if (h.gecersizFormul) {
-      bildir('Hesaplanamayan bir formül var. Kırmızı kutudaki formülü düzeltin ya da silin.', 'hata');
+      formHatasiBildir('z-raporu', 'Hesaplanamayan bir formül var. Kırmızı kutudaki formülü düzeltin ya da silin.');
       return;
     }
     if (h.gecersizTutar) {
-      bildir(TUTAR_HATA_BILDIRIMI, 'hata');
+      formHatasiBildir('z-raporu', TUTAR_HATA_BILDIRIMI);
       return;
     }
     const tarihSoru = tarihSorusu(tarih, bugunGun, yil);
@@ -155,6 +155,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
       setKaydediliyor(false);
     }
     if (!tamam) return;
+    formHatalariniKapat('z-raporu');
     bosalt();
     setKayitSayaci((n) => n + 1);
     if (okcRef.current) okcRef.current.focus();

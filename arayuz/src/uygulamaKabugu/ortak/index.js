@@ -1,5 +1,5 @@
 export { URUN, URUN_ADI, DESTEK, DERLEME_SURUMU, ZORUNLU_NOT, LOGO_METNI } from './urun.js';
-export { kit, kitMetni, bildir, onayIste } from './kitKoprusu.js';
+export { kit, kitMetni, bildir, onayIste, formHatasiBildir, formHatalariniKapat } from './kitKoprusu.js';
 export { KIMLIK_ALANLARI, BOS_KIMLIK, FIRMA_ALANLARI, kimlikOzeti, kimlikDenetle } from './firmaKimligi.js';
 export { denetciKaydet, herhangiKirli, ayrilmaSorusu, formDegerleri, formDurumu, formIzleyici } from './degisiklikler.js';
 export { S } from './stiller.js';

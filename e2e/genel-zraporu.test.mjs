@@ -72,16 +72,17 @@ async function ekranlar(ad, kaydir) {
 test('a Z report typed with the keyboard only is saved and listed', async () => {
   await sayfayaGit('Z raporu girişi', '.zr-z-formu');
   await o.betik('document.getElementById("zr-form-okc").focus();');
-  // register → date → Z number → note → the %0, %1 (amount, VAT), %10 (amount, VAT), %20 lines
+  // register → date → Z number → note → the %0, %1, %10 and %20 amounts → card → cash; Enter on the last field saves
   await tuslar('\uE007');
   assert.equal(await odaktaki(), 'zr-form-tarih');
   await tuslar('\uE007');
   assert.equal(await odaktaki(), 'zr-form-zno');
   await tuslar('1147\uE007\uE007');
   assert.match(await odaktaki(), /KDV dahil tutar .* %0$/);
-  await tuslar('\uE007=100+1\uE007\uE007\uE007\uE007');
+  // the computed VAT cells are skipped: they are typed into only to override them
+  await tuslar('\uE007=100+1\uE007\uE007');
   assert.match(await odaktaki(), /KDV dahil tutar .* %20$/);
-  await tuslar('1453,05\uE007\uE007');
+  await tuslar('1453,05\uE007');
   assert.equal(await odaktaki(), 'zr-form-pos');
   await tuslar('500\uE007');
   assert.equal(await odaktaki(), 'zr-form-nakit');
@@ -89,7 +90,7 @@ test('a Z report typed with the keyboard only is saved and listed', async () => 
     'return [...document.querySelectorAll(".zr-kalemler input.zr-tutar")].map((e) => e.value).concat(document.getElementById("zr-form-nakit").value, document.querySelector(".zr-fark").textContent);',
   );
   assert.deepEqual(gorunen, ['', '101,00', '1,00', '', '', '1.453,05', '242,18', '1.054,05', '0,00\u00a0₺']);
-  await kisayol('\uE009', 's');
+  await tuslar('\uE007');
   await kosulBekle(() => k.veriDosyasi(`veri/f_ana_zraporu-${yil}.json`), { aciklama: 'Z raporu dosyası' });
   const [kayit] = JSON.parse(k.veriDosyasi(`veri/f_ana_zraporu-${yil}.json`));
   assert.equal(kayit.anahtar, `0001__${bugun}__1147`);

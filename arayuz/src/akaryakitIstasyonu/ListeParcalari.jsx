@@ -139,12 +139,14 @@ export function DuzenlemeSeridi({ baslik, metin }) {
   );
 }
 
-// The fuel forms' element: change tracking, Enter moves to the next field, submit saves.
-export function KayitFormu({ formRef, izleyici, kaydet, children }) {
+// The fuel forms' element: change tracking, Enter moves to the next field, submit saves (and,
+// with `sonEnterKaydeder`, Enter on the last field).
+export function KayitFormu({ formRef, izleyici, kaydet, sonEnterKaydeder, children }) {
   return (
     <form
       ref={formRef}
       {...izleyici.props}
+      data-enter-kaydet={sonEnterKaydeder ? '' : undefined}
       noValidate
       onKeyDown={enterIleGez}
       onSubmit={(e) => {

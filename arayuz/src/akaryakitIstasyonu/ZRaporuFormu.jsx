@@ -161,7 +161,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
           metin="Tarihi ya da Z-No'yu değiştirirseniz eski kayıt yenisiyle değiştirilir."
         />
       ) : null}
-      <KayitFormu formRef={formRef} izleyici={izleyici} kaydet={kaydetTikla}>
+      <KayitFormu formRef={formRef} izleyici={izleyici} kaydet={kaydetTikla} sonEnterKaydeder>
         <div style={S.formSatiri}>
           <SecimAlani
             etiket="ÖKC (sicil no)"

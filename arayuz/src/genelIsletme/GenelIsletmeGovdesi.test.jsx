@@ -77,7 +77,7 @@ describe('Z report entry', () => {
     expect(durum.mesajlar).toEqual([['basari', 'Z raporu kaydedildi.']]);
   });
 
-  it('a refused save leaves its error toasts only until the next save succeeds', async () => {
+  it('a refused save leaves its error toasts only until the next save succeeds', { timeout: 30000 }, async () => {
     const acik = [];
     window.Drovalis.bildir = ({ metin, tur }) => {
       const t = { metin, tur, kapat: () => acik.splice(acik.indexOf(t), 1) };

@@ -211,6 +211,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
       <form
         ref={formRef}
         {...izleyici.props}
+        data-enter-kaydet=""
         onKeyDown={enterIleGez}
         onSubmit={(e) => {
           e.preventDefault();
@@ -290,6 +291,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
                           <div style={{ display: 'flex', gap: 4, alignItems: 'center' }}>
                             <TutarKutusu
                               aria-label={'KDV ' + oranEtiketi(k.oran)}
+                              tabIndex={k.kdvElle ? undefined : -1}
                               deger={k.kdvElle ? k.kdv : k.tutar === '' ? '' : s.kdv.toFixed(2)}
                               yerTutucu="otomatik"
                               baslik={k.kdvElle ? 'Elle girildi (= ile hesap yapılabilir)' : 'Otomatik hesaplandı; düzeltmek için üzerine yazın'}

@@ -200,7 +200,8 @@ test('fuel settings saved are clean: the bar says nothing is unsaved and leaving
     await kosulBekle(() => p.betik(`return !![...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Bu şubeye ÖKC ekle');`), { aciklama: 'şube kartı' });
     await p.betik(`[...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Bu şubeye ÖKC ekle').click();`);
     await kosulBekle(() => p.betik(`return !!document.getElementById('zr-okc-sicil-1');`), { aciklama: 'yeni ÖKC satırı' });
-    await p.betik(`document.getElementById('zr-okc-sicil-1').focus();`);
+    // the new register's first field has the focus: typing goes straight into it
+    await kosulBekle(async () => (await odaktaki(p)) === 'zr-okc-sicil-1', { aciklama: 'yeni ÖKC satırında odak' });
     await tuslar(p, '0500');
     await kosulBekle(() => p.betik(`return document.querySelector('.zr-kaydet-cubugu__durum').textContent.includes('Kaydedilmemiş değişiklik:');`), { aciklama: 'kirli durum' });
     await tuslar(p, [CTRL, 's']);

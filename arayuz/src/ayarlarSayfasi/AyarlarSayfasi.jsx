@@ -3,6 +3,7 @@ import { kit, formHatasiBildir, formHatalariniKapat } from '../uygulamaKabugu/or
 import { FIRMA_ALANLARI, kimlikDenetle } from '../uygulamaKabugu/ortak/firmaKimligi.js';
 import { useDegisiklikDenetcisi } from '../uygulamaKabugu/ortak/kancalar.js';
 import { Serit } from '../uygulamaKabugu/ortak/Serit.jsx';
+import { yapiskanCubukAltindaKalmasin } from '../uygulamaKabugu/ortak/odak.js';
 import { sekmeListesi, kirliSekmeler, durumSatiri, taslakGuncelle, ayniBelgeMi } from './ayarKurallari.js';
 import { GenelSekmesi, FirmaSekmesi, GizlilikSekmesi, YedekSekmesi, GuncellemeSekmesi, HakkindaSekmesi, IslemGecmisiSekmesi } from './sekmeler.jsx';
 
@@ -107,6 +108,8 @@ export function AyarlarSayfasi(p) {
       setKaydediliyor(false);
     }
   }, [p]); // eslint-disable-line react-hooks/exhaustive-deps
+
+  useEffect(() => yapiskanCubukAltindaKalmasin('.zr-kaydet-cubugu'), []);
 
   const geriAl = useCallback(() => {
     setTaslak(p.ayarlar);

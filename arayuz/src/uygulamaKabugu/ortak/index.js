@@ -14,4 +14,4 @@ export { useListeDurumu, useSayfalama, useGecikmeliCagri, useDegisiklikDenetcisi
 export { RaporTablosu } from './RaporTablosu.jsx';
 export { TarihKutusu } from './TarihKutusu.jsx';
 export { YilKutusu } from './YilKutusu.jsx';
-export { eklenenAlanaOdaklan } from './odak.js';
+export { eklenenAlanaOdaklan, yapiskanCubukAltindaKalmasin } from './odak.js';

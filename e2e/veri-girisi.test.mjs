@@ -212,6 +212,23 @@ test('fuel settings saved are clean: the bar says nothing is unsaved and leaving
     await p.betik(`[...document.querySelectorAll('.vt-menu__oge')].find((x) => x.textContent.trim() === 'Z raporu girişi').click();`);
     await kosulBekle(() => p.betik('return !!document.getElementById("zr-z-no");'), { aciklama: 'soru sorulmadan Z raporu girişi' });
     assert.equal(await p.betik('return !!document.querySelector(".vt-katman--onay");'), false);
+
+    // a change left unsaved: the leave question offers "Kaydet", which saves and then leaves
+    await p.betik(`[...document.querySelectorAll('.vt-menu__oge')].find((x) => x.textContent.trim() === 'Ayarlar').click();`);
+    await kosulBekle(() => p.betik(`return !![...document.querySelectorAll('[role="tab"]')].find((t) => t.textContent.includes("Şubeler ve ÖKC'ler"));`), { aciklama: 'ayarlar yine' });
+    await p.betik(`[...document.querySelectorAll('[role="tab"]')].find((t) => t.textContent.includes("Şubeler ve ÖKC'ler")).click();`);
+    await kosulBekle(() => p.betik(`return !!document.getElementById('zr-okc-sicil-1');`), { aciklama: 'ÖKC satırı' });
+    await p.betik(`document.getElementById('zr-okc-sicil-1').focus();`);
+    await tuslar(p, [CTRL, 'a'], SIL, '0501');
+    await p.betik(`[...document.querySelectorAll('.vt-menu__oge')].find((x) => x.textContent.trim() === 'Z raporu girişi').click();`);
+    await kosulBekle(() => p.betik('return !!document.querySelector(".vt-katman--onay");'), { aciklama: 'ayrılma sorusu' });
+    assert.deepEqual(
+      await p.betik(`return [...document.querySelectorAll('.vt-katman--onay .vt-pencere__alt button')].map((b) => b.textContent);`),
+      ['Vazgeç', 'Kaydet', 'Kaydetmeden çık'],
+    );
+    await p.betik(`[...document.querySelectorAll('.vt-katman--onay button')].find((b) => b.textContent === 'Kaydet').click();`);
+    await kosulBekle(() => p.betik('return !!document.getElementById("zr-z-no");'), { aciklama: 'kaydedip Z raporu girişi' });
+    assert.ok(JSON.parse(y.veriDosyasi('veri/f_p1_ayarlar.json')).okcs.some((x) => x.sicilNo === '0501'));
   } finally {
     await p.kapat();
     await y.kapat();

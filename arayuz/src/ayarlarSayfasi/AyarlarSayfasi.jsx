@@ -39,7 +39,8 @@ export function AyarlarSayfasi(p) {
   const kirli = kirliler.length > 0;
   const kirliRef = useRef(kirli);
   kirliRef.current = kirli;
-  useDegisiklikDenetcisi(() => kirliRef.current);
+  const kaydetRef = useRef(null);
+  useDegisiklikDenetcisi(() => kirliRef.current, () => kaydetRef.current());
   useEffect(() => {
     if (p.onKirli) p.onKirli(kirli);
   }, [kirli]); // eslint-disable-line react-hooks/exhaustive-deps
@@ -59,7 +60,8 @@ export function AyarlarSayfasi(p) {
   };
 
   const kaydet = useCallback(async () => {
-    if (kaydediliyorRef.current || !kirliRef.current) return;
+    if (kaydediliyorRef.current) return false;
+    if (!kirliRef.current) return true;
     kaydediliyorRef.current = true;
     setKaydediliyor(true);
     try {
@@ -73,14 +75,14 @@ export function AyarlarSayfasi(p) {
       if (Object.keys(sonuc.hatalar).length) {
         setHatalar(sonuc.hatalar);
         reddet('Firma bilgilerinde düzeltilecek alan var.', 'firma');
-        return;
+        return false;
       }
       for (const s of sonuc.sorulacaklar) {
         const evet = d && typeof d.yineDeKaydet === 'function' ? await d.yineDeKaydet(s.sonuc) : true;
         if (!evet) {
           setHatalar({ [s.alan]: s.sonuc.ileti });
           p.setBolum('firma');
-          return;
+          return false;
         }
       }
       t = sonuc.taslak;
@@ -88,7 +90,7 @@ export function AyarlarSayfasi(p) {
         const once = await p.kaydetmedenOnce(t, p);
         if (once && once.hata) {
           reddet(once.hata);
-          return;
+          return false;
         }
         if (once && once.taslak) t = once.taslak;
       }
@@ -98,17 +100,20 @@ export function AyarlarSayfasi(p) {
       const tamam = await p.onKaydet(t);
       // The saved document may already have come back normalised (descriptions recomputed,
       // missing keys filled): the working copy then follows it, not the text that was sent.
-      if (tamam === false) kendiKaydiRef.current = false;
-      else {
-        formHatalariniKapat('ayarlar');
-        if (kendiKaydiRef.current) setTaslak(t);
+      if (tamam === false) {
+        kendiKaydiRef.current = false;
+        return false;
       }
+      formHatalariniKapat('ayarlar');
+      if (kendiKaydiRef.current) setTaslak(t);
+      return true;
     } finally {
       kaydediliyorRef.current = false;
       setKaydediliyor(false);
     }
   }, [p]); // eslint-disable-line react-hooks/exhaustive-deps
 
+  kaydetRef.current = kaydet;
   useEffect(() => yapiskanCubukAltindaKalmasin('.zr-kaydet-cubugu'), []);
 
   const geriAl = useCallback(() => {

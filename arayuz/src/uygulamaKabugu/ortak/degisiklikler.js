@@ -4,12 +4,27 @@
 import { kit, kitMetni, onayIste } from './kitKoprusu.js';
 
 const denetciler = new Set();
+const kaydediciler = new Map();
 
-export function denetciKaydet(denetci) {
+// `kaydet`, when given: the page's own save, offered in the leave question; it answers whether
+// everything was saved.
+export function denetciKaydet(denetci, kaydet) {
   denetciler.add(denetci);
+  if (typeof kaydet === 'function') kaydediciler.set(denetci, kaydet);
   return () => {
     denetciler.delete(denetci);
+    kaydediciler.delete(denetci);
   };
+}
+
+function kirliDenetciler() {
+  return [...denetciler].filter((d) => {
+    try {
+      return !!d();
+    } catch {
+      return false;
+    }
+  });
 }
 
 export function herhangiKirli() {
@@ -35,12 +50,30 @@ export async function ayrilmaSorusu() {
     }
   }
   if (!d) return true;
-  return onayIste({
+  const soru = {
     baslik: kitMetni('kaydetme', 'ayrilma_baslik', 'Kaydetmeden çıkılsın mı?'),
     aciklama: kitMetni('kaydetme', 'ayrilma_aciklama', 'Yazdıklarınız kaybolacak.'),
     onayMetni: kitMetni('kaydetme', 'ayrilma_onay', 'Kaydetmeden çık'),
     tehlikeli: true,
-  });
+  };
+  const kirliler = kirliDenetciler();
+  const kaydedenler = kirliler.map((k) => kaydediciler.get(k));
+  if (!kirliler.length || kaydedenler.some((k) => !k) || typeof d.onay !== 'function') return onayIste(soru);
+  let cevap;
+  try {
+    cevap = await d.onay({ ...soru, ikinciMetin: 'Kaydet' });
+  } catch {
+    return false;
+  }
+  if (cevap !== 'ikinci') return cevap === true;
+  for (const kaydet of kaydedenler) {
+    try {
+      if ((await kaydet()) !== true) return false;
+    } catch {
+      return false;
+    }
+  }
+  return true;
 }
 
 function ayrilirken(olay) {

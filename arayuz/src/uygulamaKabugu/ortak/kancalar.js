@@ -55,10 +55,12 @@ export function useGecikmeliCagri(islev, gecikme = ARAMA_GECIKMESI) {
   return cagri;
 }
 
-export function useDegisiklikDenetcisi(denetci) {
+export function useDegisiklikDenetcisi(denetci, kaydet) {
   const ref = useRef(denetci);
   ref.current = denetci;
-  useEffect(() => denetciKaydet(() => ref.current()), []);
+  const kaydetRef = useRef(kaydet);
+  kaydetRef.current = kaydet;
+  useEffect(() => denetciKaydet(() => ref.current(), kaydet ? () => kaydetRef.current() : undefined), []); // eslint-disable-line react-hooks/exhaustive-deps
 }
 
 // The tracker of one form, registered with the change registry while mounted.

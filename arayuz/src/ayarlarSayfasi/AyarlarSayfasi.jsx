@@ -1,9 +1,8 @@
 import React, { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { kit, formHatasiBildir, formHatalariniKapat } from '../uygulamaKabugu/ortak/kitKoprusu.js';
 import { FIRMA_ALANLARI, kimlikDenetle } from '../uygulamaKabugu/ortak/firmaKimligi.js';
-import { useDegisiklikDenetcisi } from '../uygulamaKabugu/ortak/kancalar.js';
+import { useDegisiklikDenetcisi, yapiskanCubukAltindaKalmasin } from '../uygulamaKabugu/ortak/kancalar.js';
 import { Serit } from '../uygulamaKabugu/ortak/Serit.jsx';
-import { yapiskanCubukAltindaKalmasin } from '../uygulamaKabugu/ortak/odak.js';
 import { sekmeListesi, kirliSekmeler, durumSatiri, taslakGuncelle, ayniBelgeMi } from './ayarKurallari.js';
 import { GenelSekmesi, FirmaSekmesi, GizlilikSekmesi, YedekSekmesi, GuncellemeSekmesi, HakkindaSekmesi, IslemGecmisiSekmesi } from './sekmeler.jsx';
 

@@ -10,8 +10,8 @@ export { Serit, SERIT_SIMGELERI } from './Serit.jsx';
 export { FormAlani } from './FormAlani.jsx';
 export { FirmaKimlikAlanlari } from './FirmaKimlikAlanlari.jsx';
 export { AramaKutusu, Sayfalama, SiralamaBasligi, ListeTablosu, TemizleDugmesi, BosListe } from './Liste.jsx';
-export { useListeDurumu, useSayfalama, useGecikmeliCagri, useDegisiklikDenetcisi, useFormIzleyici } from './kancalar.js';
+export { useListeDurumu, useSayfalama, useGecikmeliCagri, useDegisiklikDenetcisi, useFormIzleyici, eklenenAlanaOdaklan, yapiskanCubukAltindaKalmasin } from './kancalar.js';
 export { RaporTablosu } from './RaporTablosu.jsx';
 export { TarihKutusu } from './TarihKutusu.jsx';
 export { YilKutusu } from './YilKutusu.jsx';
-export { eklenenAlanaOdaklan, yapiskanCubukAltindaKalmasin } from './odak.js';
+

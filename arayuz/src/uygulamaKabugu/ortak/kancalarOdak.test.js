@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
 import { describe, it, expect, vi } from 'vitest';
-import { yapiskanCubukAltindaKalmasin } from './odak.js';
+import { yapiskanCubukAltindaKalmasin } from './kancalar.js';
 
 const kutu = (el, top, bottom) => {
   el.getBoundingClientRect = () => ({ top, bottom, height: bottom - top, left: 0, right: 100, width: 100 });

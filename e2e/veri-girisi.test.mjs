@@ -207,8 +207,10 @@ test('fuel settings saved are clean: the bar says nothing is unsaved and leaving
     await tuslar(p, [CTRL, 's']);
     await kosulBekle(async () => (await bildirimler(p)).includes('Ayarlar kaydedildi.'), { aciklama: 'kaydedildi' });
     await kosulBekle(() => JSON.parse(y.veriDosyasi('veri/f_p1_ayarlar.json')).okcs.some((x) => x.sicilNo === '0500'), { aciklama: 'dosyada yeni ÖKC' });
-    await new Promise((r) => setTimeout(r, 300));
-    assert.equal(await p.betik(`return document.querySelector('.zr-kaydet-cubugu__durum').textContent;`), 'Kaydedilmemiş değişiklik yok.');
+    await kosulBekle(() => p.betik(`return document.querySelector('.zr-kaydet-cubugu__durum').textContent === 'Kaydedilmemiş değişiklik yok.';`), {
+      sure: 8000,
+      aciklama: 'kaydedilince temiz durum satırı',
+    });
     await p.betik(`[...document.querySelectorAll('.vt-menu__oge')].find((x) => x.textContent.trim() === 'Z raporu girişi').click();`);
     await kosulBekle(() => p.betik('return !!document.getElementById("zr-z-no");'), { aciklama: 'soru sorulmadan Z raporu girişi' });
     assert.equal(await p.betik('return !!document.querySelector(".vt-katman--onay");'), false);

@@ -30,8 +30,10 @@ export function AyarlarSayfasi(p) {
     if (p.ayarlar === kayitliRef.current) return;
     const onceki = kayitliRef.current;
     kayitliRef.current = p.ayarlar;
-    setTaslak((t) => taslakGuncelle({ taslak: t, oncekiKayitli: onceki, yeniKayitli: p.ayarlar, kendiKaydi: kendiKaydiRef.current, esitMi: ayniBelgeMi }));
+    // Read now: React may run the updater only at the next render, after the flag is reset.
+    const kendiKaydi = kendiKaydiRef.current;
     kendiKaydiRef.current = false;
+    setTaslak((t) => taslakGuncelle({ taslak: t, oncekiKayitli: onceki, yeniKayitli: p.ayarlar, kendiKaydi, esitMi: ayniBelgeMi }));
   }, [p.ayarlar]);
 
   const kirliler = useMemo(() => kirliSekmeler(sekmeler, taslak, p.ayarlar, FIRMA_ALANLARI), [sekmeler, taslak, p.ayarlar]);

@@ -77,7 +77,7 @@ test('klavyeyle Z raporu, ona bağlı fiş, iki yılın fişlerini yeniden yazan
     // -- the Z report, typed -------------------------------------------------------------
     await sayfayaGit(o, 'Z raporu girişi');
     await kosulBekle(() => o.betik(`return !!document.querySelector('#zr-z-no');`), { aciklama: 'Z raporu formu' });
-    assert.equal(await o.betik(`return document.querySelector('#zr-z-tarih').value;`), bugun());
+    assert.equal(await o.betik(`return document.querySelector('#zr-z-tarih').value;`), bugun().split('-').reverse().join('.'));
     await tikla(o, '#zr-z-no');
     await tuslar(o, '41', ENTER);
     assert.equal(await odaktaki(o), 'Benzin Miktar (+)');

@@ -72,24 +72,25 @@ async function ekranlar(ad, kaydir) {
 test('a Z report typed with the keyboard only is saved and listed', async () => {
   await sayfayaGit('Z raporu girişi', '.zr-z-formu');
   await o.betik('document.getElementById("zr-form-okc").focus();');
-  // register → date → Z number → note → the %0, %1 (amount, VAT), %10 (amount, VAT), %20 lines
+  // register → date → Z number → note → the %0, %1, %10 and %20 amounts → card → cash; Enter on the last field saves
   await tuslar('\uE007');
   assert.equal(await odaktaki(), 'zr-form-tarih');
   await tuslar('\uE007');
   assert.equal(await odaktaki(), 'zr-form-zno');
   await tuslar('1147\uE007\uE007');
   assert.match(await odaktaki(), /KDV dahil tutar .* %0$/);
-  await tuslar('\uE007=100+1\uE007\uE007\uE007\uE007');
+  // the computed VAT cells are skipped: they are typed into only to override them
+  await tuslar('\uE007=100+1\uE007\uE007');
   assert.match(await odaktaki(), /KDV dahil tutar .* %20$/);
-  await tuslar('1453,05\uE007\uE007');
+  await tuslar('1453,05\uE007');
   assert.equal(await odaktaki(), 'zr-form-pos');
   await tuslar('500\uE007');
   assert.equal(await odaktaki(), 'zr-form-nakit');
   const gorunen = await o.betik(
     'return [...document.querySelectorAll(".zr-kalemler input.zr-tutar")].map((e) => e.value).concat(document.getElementById("zr-form-nakit").value, document.querySelector(".zr-fark").textContent);',
   );
-  assert.deepEqual(gorunen, ['', '101', '1,00', '', '', '1.453,05', '242,18', '1.054,05', '0,00\u00a0₺']);
-  await kisayol('\uE009', 's');
+  assert.deepEqual(gorunen, ['', '101,00', '1,00', '', '', '1.453,05', '242,18', '1.054,05', '0,00\u00a0₺']);
+  await tuslar('\uE007');
   await kosulBekle(() => k.veriDosyasi(`veri/f_ana_zraporu-${yil}.json`), { aciklama: 'Z raporu dosyası' });
   const [kayit] = JSON.parse(k.veriDosyasi(`veri/f_ana_zraporu-${yil}.json`));
   assert.equal(kayit.anahtar, `0001__${bugun}__1147`);
@@ -159,13 +160,13 @@ test('the vouchers are exported through the save dialog and the record is then l
   await kosulBekle(async () => (await bildirimler()).filter((m) => m === kilit).length >= 2, { aciklama: 'kilit uyarısı (form)' });
   assert.equal(k.veriDosyasi(`veri/f_ana_zraporu-${yil}.json`), oncesi);
   await ekranlar('kilitli', '.zr-z-listesi');
-  // typed at 20 keys a second, every key lands in its place while the dots come and go
+  // typed at 20 keys a second, every key lands in its place; the third decimal is kept and marked
   await o.betik('const e = document.querySelector("input[aria-label$=\'%10\']"); e.focus();');
   const eylemler = [];
-  for (const ch of '1234567,891') eylemler.push({ type: 'keyDown', value: ch }, { type: 'keyUp', value: ch }, { type: 'pause', duration: 50 });
+  for (const ch of '1.234.567,891') eylemler.push({ type: 'keyDown', value: ch }, { type: 'keyUp', value: ch }, { type: 'pause', duration: 50 });
   await o.wd('POST', '/actions', { actions: [{ type: 'key', id: 'klavye', actions: eylemler }] });
   await o.wd('DELETE', '/actions');
-  assert.equal(await o.betik('return document.activeElement.value;'), '1.234.567,89');
+  assert.deepEqual(await o.betik('const e = document.activeElement; return [e.value, e.getAttribute("aria-invalid")];'), ['1.234.567,891', 'true']);
 });
 
 // Large workbooks are written in a worker; the build must bundle it with SheetJS, or every large

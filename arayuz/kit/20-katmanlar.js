@@ -199,7 +199,9 @@
           ic().simge('carpi')),
       ]),
       s.aciklama ? el('div', { class: 'vt-pencere__govde' }, el('p', { id: metinKimlik, class: 'vt-pencere__metin', text: s.aciklama })) : null,
-      el('footer', { class: 'vt-pencere__alt' }, [vazgec, onayla]),
+      el('footer', { class: 'vt-pencere__alt' }, s.ikinciMetin
+        ? [vazgec, el('button', { type: 'button', class: 'vt-dugme vt-dugme--birincil', text: s.ikinciMetin, onclick: kapatici('ikinci') }), onayla]
+        : [vazgec, onayla]),
     ]);
     kok = el('div', { class: 'vt-katman vt-katman--onay', lang: 'tr', hidden: true }, [
       el('div', { class: 'vt-karartma', onclick: kapatici('vazgec') }),
@@ -207,7 +209,8 @@
     ]);
     document.body.appendChild(kok);
     return new Promise(function (coz) {
-      ac(kok, { ilkOdak: vazgec, kaldir: true, kapaninca: function (neden) { coz(neden === 'onay'); } });
+      // With a second choice (ikinciMetin) that choice answers 'ikinci'; otherwise true or false.
+      ac(kok, { ilkOdak: vazgec, kaldir: true, kapaninca: function (neden) { coz(s.ikinciMetin && neden === 'ikinci' ? 'ikinci' : neden === 'onay'); } });
     });
   }
 

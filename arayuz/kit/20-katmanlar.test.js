@@ -253,6 +253,17 @@ describe('confirmation', () => {
     await expect(soz).resolves.toBe(beklenen);
   });
 
+  it.each([
+    ['Kaydet', 'ikinci'],
+    ['Kaydetmeden çık', true],
+    ['Vazgeç', false],
+  ])('with a second choice, %s answers %s', async (metin, beklenen) => {
+    const soz = D.onay({ baslik: 'Kaydetmeden çıkılsın mı?', onayMetni: 'Kaydetmeden çık', tehlikeli: true, ikinciMetin: 'Kaydet' });
+    expect([...document.querySelectorAll('.vt-katman--onay .vt-pencere__alt button')].map((b) => b.textContent)).toEqual(['Vazgeç', 'Kaydet', 'Kaydetmeden çık']);
+    dugme(metin).click();
+    await expect(soz).resolves.toBe(beklenen);
+  });
+
   it('is taken off the page after closing', async () => {
     vi.useFakeTimers();
     const soz = D.onay({ baslik: 'X' });

@@ -5,6 +5,8 @@ import { sahne } from '../uygulamaKabugu/ortak/sinamaSahnesi.js';
 import { sahteKabuk } from '../veriKoprusu/sahteKabuk.js';
 import { kabukDeposu } from '../veriKoprusu/depo.js';
 import { listeBelleginiBosalt } from '../uygulamaKabugu/listeler.js';
+import { gunMetni } from '../uygulamaKabugu/tarihler.js';
+import { herhangiKirli } from '../uygulamaKabugu/ortak/degisiklikler.js';
 import { AkaryakitGovdesi } from './AkaryakitGovdesi.jsx';
 import { ayarlariNormallestir } from './ayarlar.js';
 import { AYAR_BOLUMLERI } from './bolumler.jsx';
@@ -44,12 +46,12 @@ const AYARLAR = ayarlariNormallestir({
 });
 
 // A shell in miniature: the year's Z reports in memory, written through the store like the real one.
-function Kabuk({ depo, sekme, ilkKayitlar = [] }) {
+function Kabuk({ depo, sekme, ilkKayitlar = [], ayarlar = AYARLAR }) {
   const [kayitlar, setKayitlar] = useState(ilkKayitlar);
   const [yil, setYil] = useState(YIL);
   const [bolum, setBolum] = useState('kdv');
   const b = {
-    ayarlar: AYARLAR,
+    ayarlar,
     kayitlar,
     yil,
     setYil,
@@ -66,7 +68,7 @@ function Kabuk({ depo, sekme, ilkKayitlar = [] }) {
       return '/sahte/kok/yedekler/TamYedek_1.vzr';
     },
     depo,
-    ayarlarProps: { ayarlar: AYARLAR, kayitlar, yil, bolum, setBolum, ayarBolumleri: AYAR_BOLUMLERI, onKaydet: async () => true },
+    ayarlarProps: { ayarlar, kayitlar, yil, bolum, setBolum, ayarBolumleri: AYAR_BOLUMLERI, onKaydet: async () => true },
   };
   return <AkaryakitGovdesi b={b} sekme={sekme} />;
 }
@@ -91,8 +93,8 @@ async function tikla(metin) {
 const hucreler = () => [...s.kap.querySelectorAll('.zr-z-listesi tbody tr')].map((tr) => [...tr.children].map((td) => td.textContent));
 const belge = (k, ad) => JSON.parse(k.veri.get(ad));
 
-async function ciz(k, sekme, ilk) {
-  await act(async () => s.kok.render(<Kabuk depo={kabukDeposu(k.cagir)} sekme={sekme} ilkKayitlar={ilk} />));
+async function ciz(k, sekme, ilk, ayarlar) {
+  await act(async () => s.kok.render(<Kabuk depo={kabukDeposu(k.cagir)} sekme={sekme} ilkKayitlar={ilk} ayarlar={ayarlar} />));
   await bekle();
 }
 
@@ -100,7 +102,7 @@ describe('Z raporu ve bağlı fiş', { timeout: 30000 }, () => {
   it('formdan girilen rapor listede; bağlanan fiş neti düşürür', async () => {
     const k = sahteKabuk();
     await ciz(k, 'giris');
-    await yaz('#zr-z-tarih', gun(1, 5));
+    await yaz('#zr-z-tarih', gunMetni(gun(1, 5)));
     await yaz('#zr-z-no', ' 41 ');
     await yaz('[aria-label="Motorin Miktar (+)"]', '1000');
     await yaz('[aria-label="Motorin Tutar (+)"]', '40000');
@@ -115,7 +117,7 @@ describe('Z raporu ve bağlı fiş', { timeout: 30000 }, () => {
     const kayitlar = z;
 
     await ciz(k, 'fatura', kayitlar);
-    await yaz('#zr-fis-tarih', gun(1, 5));
+    await yaz('#zr-fis-tarih', gunMetni(gun(1, 5)));
     expect(s.kap.querySelector('#zr-fis-z').value).toBe('41');
     await yaz('[aria-label="Motorin faturaya dönüşen miktar"]', '50');
     await yaz('[aria-label="Motorin faturaya dönüşen tutar"]', '2000');
@@ -133,11 +135,36 @@ describe('Z raporu ve bağlı fiş', { timeout: 30000 }, () => {
     expect(motorin.slice(5, 11)).toEqual(['1.000,00', '40.000,00', '2.000,00', '950,00', '34.000,00', '5.666,67']);
   });
 
+  it('another register proposes its own Z-No and leaves the empty form clean; a repeated Z-No asks once', async () => {
+    const ayarlar = ayarlariNormallestir({
+      ...AYARLAR,
+      okcs: [...AYARLAR.okcs, { sicilNo: '0340', subeId: 'm', cinsler: ['LPG'] }],
+    });
+    const satir = (sicilNo, zNo, cinsi) => ({ anahtar: sicilNo + '__' + gun(1, 4) + '__' + zNo + '__' + cinsi, sicilNo, tarih: gun(1, 4), zNo, yil: String(YIL), cinsi, vatRateUsed: 20, tutarArti: '5' });
+    const k = sahteKabuk();
+    await ciz(k, 'giris', [satir('0132', '3303', 'Benzin'), satir('0340', '873', 'LPG')], ayarlar);
+    expect(s.kap.querySelector('#zr-z-no').value).toBe('3304');
+    const secim = s.kap.querySelector('#zr-z-okc');
+    await act(async () => secim.dispatchEvent(new Event('pointerdown', { bubbles: true })));
+    await yaz('#zr-z-okc', '0340');
+    expect(s.kap.querySelector('#zr-z-no').value).toBe('874');
+    expect(herhangiKirli()).toBe(false);
+    await yaz('[aria-label="LPG Tutar (+)"]', '9');
+    expect(herhangiKirli()).toBe(true);
+
+    await yaz('#zr-z-tarih', gunMetni(gun(1, 6)));
+    await yaz('#zr-z-no', '873');
+    onayCevabi = false;
+    await tikla('Z raporunu kaydet');
+    expect(onaylar.map((o) => o.baslik)).toEqual(['Bu Z-No başka bir günde kayıtlı: yine de kaydedilsin mi?']);
+    expect(k.veri.has('f_f1_zraporu-' + YIL + '.json')).toBe(false);
+  });
+
   it('kayıtlı rapor yeniden girilince değiştirmeden önce sorar; vazgeçilirse yazmaz', async () => {
     const k = sahteKabuk();
     const eski = [{ anahtar: '0132__' + gun(1, 5) + '__41__Benzin', sicilNo: '0132', tarih: gun(1, 5), zNo: '41', yil: String(YIL), cinsi: 'Benzin', vatRateUsed: 20, tutarArti: '5' }];
     await ciz(k, 'giris', eski);
-    await yaz('#zr-z-tarih', gun(1, 5));
+    await yaz('#zr-z-tarih', gunMetni(gun(1, 5)));
     await yaz('#zr-z-no', '41');
     await yaz('[aria-label="Benzin Tutar (+)"]', '9');
     onayCevabi = false;
@@ -152,7 +179,7 @@ describe('Z raporu ve bağlı fiş', { timeout: 30000 }, () => {
   it('başka yılın tarihiyle girilen rapor kendi yılının belgesine yazılır', async () => {
     const k = sahteKabuk({ dosyalar: { ['f_f1_zraporu-' + (YIL - 1) + '.json']: '[]' } });
     await ciz(k, 'giris');
-    await yaz('#zr-z-tarih', YIL - 1 + '-12-31');
+    await yaz('#zr-z-tarih', gunMetni(YIL - 1 + '-12-31'));
     await yaz('#zr-z-no', '7');
     await yaz('[aria-label="Benzin Tutar (+)"]', '100');
     await tikla('Z raporunu kaydet');
@@ -170,7 +197,7 @@ describe('başka yılın fişi', { timeout: 30000 }, () => {
     const k = sahteKabuk({ dosyalar: { ['f_f1_fisler-' + (YIL - 1) + '.json']: '[{"id":"eski","tarih":"' + (YIL - 1) + '-01-02"}]' } });
     const z = [{ anahtar: '0132__' + once + '__9__Motorin', sicilNo: '0132', tarih: once, zNo: '9', yil: String(YIL - 1), cinsi: 'Motorin', vatRateUsed: 20, tutarArti: '500' }];
     await ciz(k, 'fatura', z);
-    await yaz('#zr-fis-tarih', once);
+    await yaz('#zr-fis-tarih', gunMetni(once));
     await yaz('[aria-label="Motorin faturaya dönüşen tutar"]', '100');
     await tikla('Fatura fişini kaydet');
     expect(belge(k, 'f_f1_fisler-' + (YIL - 1) + '.json').map((f) => [f.id === 'eski' ? 'eski' : 'yeni', f.tarih])).toEqual([
@@ -192,7 +219,7 @@ describe('okunamayan belgeler', { timeout: 30000 }, () => {
     const z = [{ anahtar: '0132__' + gun(1, 5) + '__41__Motorin', sicilNo: '0132', tarih: gun(1, 5), zNo: '41', yil: String(YIL), cinsi: 'Motorin', vatRateUsed: 20, tutarArti: '500' }];
     await ciz(k, 'fatura', z);
     expect(s.kap.textContent).toContain('Fatura fişleri okunamadı');
-    await yaz('#zr-fis-tarih', gun(1, 5));
+    await yaz('#zr-fis-tarih', gunMetni(gun(1, 5)));
     await yaz('[aria-label="Motorin faturaya dönüşen tutar"]', '100');
     await tikla('Fatura fişini kaydet');
     // A read that failed says so, not "wait a few seconds".
@@ -267,7 +294,7 @@ describe('raporlar ve özet', { timeout: 30000 }, () => {
   it('the reports tab: the transfer of the latest month, the missing code banner, the record and its print', async () => {
     const k = sahteKabuk({ dosyalar: fisDosyasi, cevaplar: { yazdirma_ac: () => '/sahte/kok/raporlar/rapor-1.html' } });
     await ciz(k, 'raporlar', kayitlar);
-    expect(s.kap.querySelector('.zr-rapor-bas').value).toBe(gun(2, 1));
+    expect(s.kap.querySelector('.zr-rapor-bas').value).toBe(gunMetni(gun(2, 1)));
     expect(s.kap.querySelector('.zr-ay-kisayolu').value).toBe('1');
     const satirlar = () => [...s.kap.querySelectorAll('.zr-rapor-tablosu tbody tr')].map((tr) => [...tr.children].map((td) => td.textContent));
     expect(satirlar()).toEqual([['03.02.' + YIL, '', '132', '7', 'Motorin', '950,00', '38.000,00', '6.333,33']]);

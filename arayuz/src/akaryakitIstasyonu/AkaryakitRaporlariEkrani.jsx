@@ -1,5 +1,5 @@
 import React, { useEffect, useMemo, useRef, useState } from 'react';
-import { S, Serit, RaporTablosu, useSayfalama } from '../uygulamaKabugu/ortak/index.js';
+import { S, Serit, RaporTablosu, useSayfalama, TarihKutusu, YilKutusu } from '../uygulamaKabugu/ortak/index.js';
 import { AYLAR, sonGun } from '../uygulamaKabugu/tarihler.js';
 import { satirBantlari } from '../uygulamaKabugu/listeler.js';
 import { hatirla } from '../uygulamaKabugu/bellek.js';
@@ -109,7 +109,7 @@ export function AkaryakitRaporlariEkrani({ yil, setYil, ayarlar, kayitlar, fisle
         </label>
         <label className="vt-alan" style={alan(90)}>
           <span className="vt-alan__etiket">Yıl</span>
-          <input className="vt-girdi" style={S.girdi} type="number" value={yil} onChange={(e) => setYil(Number(e.target.value) || new Date().getFullYear())} />
+          <YilKutusu style={S.girdi} yil={yil} sec={setYil} />
         </label>
         <label className="vt-alan" style={alan(150)}>
           <span className="vt-alan__etiket">Ay (kısayol)</span>
@@ -120,11 +120,11 @@ export function AkaryakitRaporlariEkrani({ yil, setYil, ayarlar, kayitlar, fisle
         </label>
         <label className="vt-alan" style={alan(150)}>
           <span className="vt-alan__etiket">Başlangıç tarihi</span>
-          <input className="vt-girdi zr-rapor-bas" style={S.girdi} type="date" value={bas} onChange={(e) => setDonem((d) => ({ ...d, bas: e.target.value, ay: '' }))} />
+          <TarihKutusu className="vt-girdi zr-rapor-bas" style={S.girdi} deger={bas} onDeger={(v) => setDonem((d) => ({ ...d, bas: v, ay: '' }))} />
         </label>
         <label className="vt-alan" style={alan(150)}>
           <span className="vt-alan__etiket">Bitiş tarihi</span>
-          <input className="vt-girdi zr-rapor-bit" style={S.girdi} type="date" value={bit} onChange={(e) => setDonem((d) => ({ ...d, bit: e.target.value, ay: '' }))} />
+          <TarihKutusu className="vt-girdi zr-rapor-bit" style={S.girdi} deger={bit} onDeger={(v) => setDonem((d) => ({ ...d, bit: v, ay: '' }))} />
         </label>
         {secim('Şube', sube, setSube, (ayarlar.subeler || []).map((s) => [s.id, s.ad || s.kod || 'Tanımsız']), 160, 'Tüm şubeler')}
         {secim('ÖKC', okc, setOkc, (ayarlar.okcs || []).map((o) => [o.sicilNo, o.sicilNo]), 150, "Tüm ÖKC'ler")}

@@ -1,6 +1,6 @@
 import React, { useMemo, useState } from 'react';
 import {
-  FormAlani, S, AramaKutusu, Sayfalama, SiralamaBasligi, TemizleDugmesi, BosListe, useListeDurumu, useSayfalama, onayIste, bildir,
+  FormAlani, S, AramaKutusu, Sayfalama, SiralamaBasligi, TemizleDugmesi, BosListe, useListeDurumu, useSayfalama, onayIste, bildir, eklenenAlanaOdaklan,
 } from '../uygulamaKabugu/ortak/index.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { sirala } from '../uygulamaKabugu/listeler.js';
@@ -206,7 +206,10 @@ export function SubelerBolumu({ taslak, degistir, p = {} }) {
                 type="button"
                 className="vt-dugme vt-dugme--cizgi vt-dugme--kucuk"
                 style={{ marginTop: 12 }}
-                onClick={() => yaz({ okcs: [...okcs, { sicilNo: '', ad: '', subeId: sube.id, cinsler: [] }] })}
+                onClick={() => {
+                  yaz({ okcs: [...okcs, { sicilNo: '', ad: '', subeId: sube.id, cinsler: [] }] });
+                  eklenenAlanaOdaklan(() => document.getElementById('zr-okc-sicil-' + okcs.length));
+                }}
               >
                 Bu şubeye ÖKC ekle
               </button>
@@ -246,7 +249,10 @@ export function SubelerBolumu({ taslak, degistir, p = {} }) {
         type="button"
         className="vt-dugme vt-dugme--birincil"
         style={{ marginTop: 16 }}
-        onClick={() => yaz({ subeler: [...subeler, { id: yeniKimlik(), kod: '', ad: '', cariKod: '' }] })}
+        onClick={() => {
+          yaz({ subeler: [...subeler, { id: yeniKimlik(), kod: '', ad: '', cariKod: '' }] });
+          eklenenAlanaOdaklan(() => document.getElementById('zr-sube-kod-' + subeler.length));
+        }}
       >
         Yeni şube ekle
       </button>

@@ -1,8 +1,8 @@
 import React, { useEffect, useMemo, useRef, useState } from 'react';
-import { FormAlani, ZORUNLU_NOT, S, useFormIzleyici, ayrilmaSorusu, bildir, onayIste } from '../uygulamaKabugu/ortak/index.js';
-import { bugun, gunMetni } from '../uygulamaKabugu/tarihler.js';
+import { FormAlani, ZORUNLU_NOT, S, useFormIzleyici, ayrilmaSorusu, onayIste, TarihKutusu, formHatasiBildir, formHatalariniKapat } from '../uygulamaKabugu/ortak/index.js';
+import { bugun, gunMetni, tarihSorusu } from '../uygulamaKabugu/tarihler.js';
 import { TutarKutusu } from '../genelIsletme/TutarKutusu.jsx';
-import { gecersizFormulVarMi } from '../genelIsletme/sayilar.js';
+import { gecersizFormulVarMi, gecersizTutarVarMi, TUTAR_HATA_BILDIRIMI } from '../genelIsletme/sayilar.js';
 import { okcBul, okcCinsleri } from './ayarlar.js';
 import { zNolari } from './net.js';
 import { fisleriOlustur } from './fisler.js';
@@ -18,7 +18,7 @@ function formBos(ayarlar) {
   return { subeId: subeler[0] ? subeler[0].id : '', fisNo: '', aciklama: '', musteri: '', plaka: '' };
 }
 
-export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekleGuncelle, sil, yeniId, duzenlenen, duzenlemeyiBirak, bugunGunu }) {
+export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekleGuncelle, sil, yeniId, duzenlenen, duzenlemeyiBirak, bugunGunu, yil }) {
   const formRef = useRef(null);
   const izleyici = useFormIzleyici(formRef);
   const [form, setForm] = useState(() => formBos(ayarlar));
@@ -81,9 +81,15 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
     if (!etkin) return;
     const tum = cinsler.flatMap((c) => [(degerler[c] || {}).miktar, (degerler[c] || {}).tutar]);
     if (gecersizFormulVarMi(tum)) {
-      bildir(FORMUL_HATASI, 'hata');
+      formHatasiBildir('fatura-fisi', FORMUL_HATASI);
       return;
     }
+    if (gecersizTutarVarMi(tum)) {
+      formHatasiBildir('fatura-fisi', TUTAR_HATA_BILDIRIMI);
+      return;
+    }
+    const tarihSoru = tarihSorusu(tarih, bugunGunu || bugun(), yil);
+    if (tarihSoru && !(await onayIste(tarihSoru))) return;
     const yeni = fisleriOlustur({ form: { ...form, sicilNo, tarih, zNo }, cinsler, degerler, duzenlenen, yeniId });
     if (yeni.length === 0) {
       if (!duzenlenen) return;
@@ -110,6 +116,7 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
       setKaydediliyor(false);
     }
     if (!tamam) return;
+    formHatalariniKapat('fatura-fisi');
     await hatirla(form.musteri, form.plaka);
     if (duzenlenen) duzenlemeyiBirak();
     degerlerTemizle();
@@ -163,7 +170,7 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
           />
           <SecimAlani etiket="ÖKC (sicil no)" zorunlu kontrolId="zr-fis-okc" deger={sicilNo} degistir={setSicilNo} secenekler={okcSecenekleri(okcs)} bosMetni="Bu şubede ÖKC yok" />
           <FormAlani etiket="Tarih" zorunlu kontrolId="zr-fis-tarih">
-            <input id="zr-fis-tarih" className="vt-girdi" type="date" value={tarih} onChange={(e) => setTarih(e.target.value)} />
+            <TarihKutusu id="zr-fis-tarih" deger={tarih} onDeger={setTarih} />
           </FormAlani>
           <SecimAlani
             etiket="Z-No"

@@ -1,6 +1,5 @@
-import React, { useEffect, useState } from 'react';
-import { BosListe, FormAlani, ListeTablosu, S } from '../uygulamaKabugu/ortak/index.js';
-import { buYil } from '../uygulamaKabugu/tarihler.js';
+import React from 'react';
+import { BosListe, FormAlani, ListeTablosu, S, TarihKutusu, YilKutusu } from '../uygulamaKabugu/ortak/index.js';
 import { tarihSiniri, sinirSakla } from '../uygulamaKabugu/listeler.js';
 import { varsayilanDonem } from './net.js';
 import { enterIleGez } from './kancalar.js';
@@ -12,49 +11,21 @@ export function donemSinirlari(durum, yil, kayitlar) {
   return { bas: tarihSiniri(durum.bas, yil, d.bas), bit: tarihSiniri(durum.bit, yil, d.bit) };
 }
 
-// A year typed digit by digit takes effect once it is a whole year; an empty field is this year.
-function YilAlani({ id, yil, sec }) {
-  const [yazi, setYazi] = useState(String(yil));
-  useEffect(() => setYazi(String(yil)), [yil]);
-  const uygula = (v) => {
-    const t = v.trim();
-    const n = t === '' ? buYil() : Number(t);
-    if (Number.isInteger(n) && n >= 1900 && n <= 2999 && n !== Number(yil)) sec(n);
-  };
-  return (
-    <input
-      id={id}
-      className="vt-girdi"
-      type="number"
-      inputMode="numeric"
-      value={yazi}
-      onChange={(e) => {
-        setYazi(e.target.value);
-        if (/^\d{4}$/.test(e.target.value.trim())) uygula(e.target.value);
-      }}
-      onBlur={() => {
-        uygula(yazi);
-        setYazi(String(yil));
-      }}
-    />
-  );
-}
-
 // Year and date filters shared by the Z report and slip lists.
 export function DonemSuzgeci({ onek, yil, setYil, bas, bit, ayarla }) {
   return (
     <>
       <FormAlani etiket="Yıl" kontrolId={onek + '-yil'}>
-        <YilAlani id={onek + '-yil'} yil={yil} sec={(v) => {
+        <YilKutusu id={onek + '-yil'} yil={yil} sec={(v) => {
           ayarla({ bas: '', bit: '' });
           if (setYil) setYil(v);
         }} />
       </FormAlani>
       <FormAlani etiket="Başlangıç tarihi" kontrolId={onek + '-bas'}>
-        <input id={onek + '-bas'} className="vt-girdi" type="date" value={bas} onChange={(e) => ayarla({ bas: sinirSakla(e.target.value) })} />
+        <TarihKutusu id={onek + '-bas'} deger={bas} onDeger={(v) => ayarla({ bas: sinirSakla(v) })} />
       </FormAlani>
       <FormAlani etiket="Bitiş tarihi" kontrolId={onek + '-bit'}>
-        <input id={onek + '-bit'} className="vt-girdi" type="date" value={bit} onChange={(e) => ayarla({ bit: sinirSakla(e.target.value) })} />
+        <TarihKutusu id={onek + '-bit'} deger={bit} onDeger={(v) => ayarla({ bit: sinirSakla(v) })} />
       </FormAlani>
     </>
   );
@@ -168,12 +139,14 @@ export function DuzenlemeSeridi({ baslik, metin }) {
   );
 }
 
-// The fuel forms' element: change tracking, Enter moves to the next field, submit saves.
-export function KayitFormu({ formRef, izleyici, kaydet, children }) {
+// The fuel forms' element: change tracking, Enter moves to the next field, submit saves (and,
+// with `sonEnterKaydeder`, Enter on the last field).
+export function KayitFormu({ formRef, izleyici, kaydet, sonEnterKaydeder, children }) {
   return (
     <form
       ref={formRef}
       {...izleyici.props}
+      data-enter-kaydet={sonEnterKaydeder ? '' : undefined}
       noValidate
       onKeyDown={enterIleGez}
       onSubmit={(e) => {
@@ -187,10 +160,11 @@ export function KayitFormu({ formRef, izleyici, kaydet, children }) {
 }
 
 // A labelled choice; `bosMetni` stands alone when there is nothing to choose.
-export function SecimAlani({ etiket, zorunlu, kontrolId, deger, degistir, secenekler, bosMetni, secimRef, disabled }) {
+// `kayitDisi`: the choice itself is nothing to lose when the page is left (the register of a form).
+export function SecimAlani({ etiket, zorunlu, kontrolId, deger, degistir, secenekler, bosMetni, secimRef, disabled, kayitDisi }) {
   return (
     <FormAlani etiket={etiket} zorunlu={zorunlu} kontrolId={kontrolId}>
-      <select id={kontrolId} ref={secimRef} className="vt-girdi vt-secim" value={deger} disabled={disabled} onChange={(e) => degistir(e.target.value)}>
+      <select id={kontrolId} ref={secimRef} className="vt-girdi vt-secim" value={deger} disabled={disabled} onChange={(e) => degistir(e.target.value)} data-kayit-disi={kayitDisi ? '' : undefined}>
         {secenekler.length === 0 ? <option value="">{bosMetni}</option> : null}
         {secenekler.map((s) => (
           <option key={s.anahtar ?? s.deger} value={s.deger}>

@@ -1,8 +1,9 @@
 import React, { useEffect, useMemo, useRef, useState } from 'react';
-import { FormAlani, ZORUNLU_NOT, S, useFormIzleyici, ayrilmaSorusu, bildir } from '../uygulamaKabugu/ortak/index.js';
-import { bugun, gunMetni } from '../uygulamaKabugu/tarihler.js';
+import { FormAlani, ZORUNLU_NOT, S, useFormIzleyici, ayrilmaSorusu, onayIste, TarihKutusu, formHatasiBildir, formHatalariniKapat } from '../uygulamaKabugu/ortak/index.js';
+import { bugun, gunMetni, tarihSorusu } from '../uygulamaKabugu/tarihler.js';
 import { TutarKutusu } from '../genelIsletme/TutarKutusu.jsx';
-import { gecersizFormulVarMi } from '../genelIsletme/sayilar.js';
+import { zNoSorusu } from '../uygulamaKabugu/zNoDenetimi.js';
+import { gecersizFormulVarMi, gecersizTutarVarMi, TUTAR_HATA_BILDIRIMI } from '../genelIsletme/sayilar.js';
 import { okcBul, okcCinsleri, okcSubeAdi } from './ayarlar.js';
 import { fisToplami, netHesapla } from './net.js';
 import { TUTAR_ALANLARI, zSatirlariOlustur, zNoOnerisi, tarihOnerisi, oneriIpucu } from './zRaporlari.js';
@@ -31,7 +32,7 @@ function kimlikDisi(degerler) {
   return { tutarlar, ek };
 }
 
-export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, duzenlemeyiBirak, bugunGunu }) {
+export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, duzenlemeyiBirak, bugunGunu, yil }) {
   const formRef = useRef(null);
   const okcRef = useRef(null);
   const izleyici = useFormIzleyici(formRef);
@@ -56,6 +57,12 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
   }, [okcs, sicilNo]);
 
   const zOneri = duzenleme ? '' : zNoOnerisi(kayitlar, sicilNo);
+
+  // Another register: its own next Z number, never the one proposed for the register before.
+  const okcSec = (v) => {
+    setSicilNo(v);
+    if (!duzenleme) setZNo('');
+  };
   const tOneri = duzenleme ? null : tarihOnerisi(kayitlar, sicilNo, gun).tarih;
 
   useEffect(() => {
@@ -104,9 +111,17 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
     if (!etkin) return;
     const tum = cinsler.flatMap((c) => TUTAR_ALANLARI.map((a) => (degerler[c] || {})[a]));
     if (gecersizFormulVarMi(tum)) {
-      bildir(FORMUL_HATASI, 'hata');
+      formHatasiBildir('z-raporu', FORMUL_HATASI);
       return;
     }
+    if (gecersizTutarVarMi(tum)) {
+      formHatasiBildir('z-raporu', TUTAR_HATA_BILDIRIMI);
+      return;
+    }
+    const tarihSoru = tarihSorusu(tarih, bugunGunu || bugun(), yil);
+    if (tarihSoru && !(await onayIste(tarihSoru))) return;
+    const zSoru = zNoSorusu(kayitlar, { sicilNo, tarih, zNo }, (r) => !!duzenlenen && duzenlenen.anahtarlar.includes(r.anahtar));
+    if (zSoru && !(await onayIste(zSoru))) return;
     const satirlar = zSatirlariOlustur({ okc, tarih, zNo, vatRate: ayarlar.vatRate, degerler, ekAlanlar });
     if (!satirlar.length) return;
     setKaydediliyor(true);
@@ -117,6 +132,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
       setKaydediliyor(false);
     }
     if (!tamam) return;
+    formHatalariniKapat('z-raporu');
     temizle();
     setKayitSayaci((n) => n + 1);
     if (okcRef.current) okcRef.current.focus();
@@ -145,7 +161,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
           metin="Tarihi ya da Z-No'yu değiştirirseniz eski kayıt yenisiyle değiştirilir."
         />
       ) : null}
-      <KayitFormu formRef={formRef} izleyici={izleyici} kaydet={kaydetTikla}>
+      <KayitFormu formRef={formRef} izleyici={izleyici} kaydet={kaydetTikla} sonEnterKaydeder>
         <div style={S.formSatiri}>
           <SecimAlani
             etiket="ÖKC (sicil no)"
@@ -153,21 +169,23 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
             kontrolId="zr-z-okc"
             secimRef={okcRef}
             deger={sicilNo}
-            degistir={setSicilNo}
+            degistir={okcSec}
+            kayitDisi
             secenekler={okcSecenekleri(okcs)}
             bosMetni="Önce Ayarlar'dan ÖKC ekleyin"
           />
           <FormAlani etiket="Şube" kontrolId="zr-z-sube">
-            <input id="zr-z-sube" className="vt-girdi" readOnly value={sicilNo ? okcSubeAdi(ayarlar, sicilNo) : ''} />
+            <input id="zr-z-sube" className="vt-girdi" readOnly tabIndex={-1} value={sicilNo ? okcSubeAdi(ayarlar, sicilNo) : ''} />
           </FormAlani>
           <FormAlani etiket="Tarih" zorunlu kontrolId="zr-z-tarih">
-            <input id="zr-z-tarih" className="vt-girdi" type="date" value={tarih} onChange={(e) => setTarih(e.target.value)} />
+            <TarihKutusu id="zr-z-tarih" deger={tarih} onDeger={setTarih} data-kayit-degeri={!duzenleme && tarih === tOneri ? '' : undefined} />
           </FormAlani>
           <FormAlani etiket="Z-No" zorunlu kontrolId="zr-z-no">
             <input
               id="zr-z-no"
               className="vt-girdi"
               value={zNo}
+              data-kayit-degeri={!duzenleme && (zNo === '' || zNo === zOneri) ? '' : undefined}
               placeholder="ör. 1147"
               autoComplete="off"
               onChange={(e) => {

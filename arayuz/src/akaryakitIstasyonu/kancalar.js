@@ -1,4 +1,5 @@
 // Keyboard wiring shared by the fuel forms and lists.
+import { sonAlandanKaydet } from '../genelIsletme/alanGezintisi.js';
 import { useEffect, useRef, useState } from 'react';
 
 function katmanAcik() {
@@ -41,7 +42,10 @@ export function enterIleGez(e) {
   if (i < 0) return;
   const sonraki = alanlar[i + (e.shiftKey ? -1 : 1)];
   e.preventDefault();
-  if (!sonraki) return;
+  if (!sonraki) {
+    sonAlandanKaydet(e);
+    return;
+  }
   sonraki.focus();
   if (sonraki.tagName === 'INPUT' && METIN_TURLERI.has(sonraki.type) && typeof sonraki.select === 'function') sonraki.select();
 }

@@ -1,7 +1,7 @@
 import React, { useCallback, useEffect, useMemo, useRef, useState } from 'react';
-import { kit, bildir } from '../uygulamaKabugu/ortak/kitKoprusu.js';
+import { kit, formHatasiBildir, formHatalariniKapat } from '../uygulamaKabugu/ortak/kitKoprusu.js';
 import { FIRMA_ALANLARI, kimlikDenetle } from '../uygulamaKabugu/ortak/firmaKimligi.js';
-import { useDegisiklikDenetcisi } from '../uygulamaKabugu/ortak/kancalar.js';
+import { useDegisiklikDenetcisi, yapiskanCubukAltindaKalmasin } from '../uygulamaKabugu/ortak/kancalar.js';
 import { Serit } from '../uygulamaKabugu/ortak/Serit.jsx';
 import { sekmeListesi, kirliSekmeler, durumSatiri, taslakGuncelle, ayniBelgeMi } from './ayarKurallari.js';
 import { GenelSekmesi, FirmaSekmesi, GizlilikSekmesi, YedekSekmesi, GuncellemeSekmesi, HakkindaSekmesi, IslemGecmisiSekmesi } from './sekmeler.jsx';
@@ -30,15 +30,18 @@ export function AyarlarSayfasi(p) {
     if (p.ayarlar === kayitliRef.current) return;
     const onceki = kayitliRef.current;
     kayitliRef.current = p.ayarlar;
-    setTaslak((t) => taslakGuncelle({ taslak: t, oncekiKayitli: onceki, yeniKayitli: p.ayarlar, kendiKaydi: kendiKaydiRef.current, esitMi: ayniBelgeMi }));
+    // Read now: React may run the updater only at the next render, after the flag is reset.
+    const kendiKaydi = kendiKaydiRef.current;
     kendiKaydiRef.current = false;
+    setTaslak((t) => taslakGuncelle({ taslak: t, oncekiKayitli: onceki, yeniKayitli: p.ayarlar, kendiKaydi, esitMi: ayniBelgeMi }));
   }, [p.ayarlar]);
 
   const kirliler = useMemo(() => kirliSekmeler(sekmeler, taslak, p.ayarlar, FIRMA_ALANLARI), [sekmeler, taslak, p.ayarlar]);
   const kirli = kirliler.length > 0;
   const kirliRef = useRef(kirli);
   kirliRef.current = kirli;
-  useDegisiklikDenetcisi(() => kirliRef.current);
+  const kaydetRef = useRef(null);
+  useDegisiklikDenetcisi(() => kirliRef.current, () => kaydetRef.current());
   useEffect(() => {
     if (p.onKirli) p.onKirli(kirli);
   }, [kirli]); // eslint-disable-line react-hooks/exhaustive-deps
@@ -53,12 +56,13 @@ export function AyarlarSayfasi(p) {
 
   const reddet = (metin, sekme) => {
     setUyari(metin);
-    bildir('Kaydedilmedi: ' + metin, 'hata');
+    formHatasiBildir('ayarlar', 'Kaydedilmedi: ' + metin);
     if (sekme) p.setBolum(sekme);
   };
 
   const kaydet = useCallback(async () => {
-    if (kaydediliyorRef.current || !kirliRef.current) return;
+    if (kaydediliyorRef.current) return false;
+    if (!kirliRef.current) return true;
     kaydediliyorRef.current = true;
     setKaydediliyor(true);
     try {
@@ -72,14 +76,14 @@ export function AyarlarSayfasi(p) {
       if (Object.keys(sonuc.hatalar).length) {
         setHatalar(sonuc.hatalar);
         reddet('Firma bilgilerinde düzeltilecek alan var.', 'firma');
-        return;
+        return false;
       }
       for (const s of sonuc.sorulacaklar) {
         const evet = d && typeof d.yineDeKaydet === 'function' ? await d.yineDeKaydet(s.sonuc) : true;
         if (!evet) {
           setHatalar({ [s.alan]: s.sonuc.ileti });
           p.setBolum('firma');
-          return;
+          return false;
         }
       }
       t = sonuc.taslak;
@@ -87,7 +91,7 @@ export function AyarlarSayfasi(p) {
         const once = await p.kaydetmedenOnce(t, p);
         if (once && once.hata) {
           reddet(once.hata);
-          return;
+          return false;
         }
         if (once && once.taslak) t = once.taslak;
       }
@@ -95,13 +99,23 @@ export function AyarlarSayfasi(p) {
       setUyari('');
       kendiKaydiRef.current = true;
       const tamam = await p.onKaydet(t);
-      if (tamam === false) kendiKaydiRef.current = false;
-      else setTaslak(t);
+      // The saved document may already have come back normalised (descriptions recomputed,
+      // missing keys filled): the working copy then follows it, not the text that was sent.
+      if (tamam === false) {
+        kendiKaydiRef.current = false;
+        return false;
+      }
+      formHatalariniKapat('ayarlar');
+      if (kendiKaydiRef.current) setTaslak(t);
+      return true;
     } finally {
       kaydediliyorRef.current = false;
       setKaydediliyor(false);
     }
   }, [p]); // eslint-disable-line react-hooks/exhaustive-deps
+
+  kaydetRef.current = kaydet;
+  useEffect(() => yapiskanCubukAltindaKalmasin('.zr-kaydet-cubugu'), []);
 
   const geriAl = useCallback(() => {
     setTaslak(p.ayarlar);

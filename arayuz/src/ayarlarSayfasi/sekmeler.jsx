@@ -125,7 +125,7 @@ export function FirmaSekmesi({ p, taslak, hatalar, alanDegistir, uyari, kaydetCu
             <input className="vt-girdi" name="firmaAdi" value={(taslak && taslak.firmaAdi) ?? ''} autoComplete="organization" onChange={(e) => alanDegistir('firmaAdi', e.target.value)} />
           </FormAlani>
           <FormAlani etiket="Firma türü" kontrolId="zr-ayar-firma-turu">
-            <input className="vt-girdi" value={p.turAdi || ''} readOnly title="Firma türü sonradan değiştirilemez" />
+            <input className="vt-girdi" value={p.turAdi || ''} readOnly tabIndex={-1} title="Firma türü sonradan değiştirilemez" />
           </FormAlani>
         </div>
         <h3 className="vt-kart__alt-baslik">Vergi ve iletişim</h3>

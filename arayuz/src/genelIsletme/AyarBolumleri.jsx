@@ -1,5 +1,5 @@
 import React, { useState } from 'react';
-import { S, bildir, onayIste } from '../uygulamaKabugu/ortak/index.js';
+import { S, bildir, onayIste, eklenenAlanaOdaklan } from '../uygulamaKabugu/ortak/index.js';
 import { buYil, gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { oranEtiketi, sayiyaCevir, yeniKimlik } from './sayilar.js';
 import { matrahHesaplariOlustur, okcAciklamasi, varsayilanMatrahKodu, varsayilanMatrahAdi } from './ayarlar.js';
@@ -250,7 +250,11 @@ export function SubelerVeOkclerBolumu({ taslak, degistir, p }) {
                     </tbody>
                   </table>
                 )}
-                <button type="button" className="vt-dugme vt-dugme--cizgi vt-dugme--kucuk" style={{ marginTop: 8 }} onClick={() => degistir((t) => ({ ...t, okcs: [...t.okcs, { sicilNo: '', ad: '', subeId: s.id }] }))}>
+                <button type="button" className="vt-dugme vt-dugme--cizgi vt-dugme--kucuk" style={{ marginTop: 8 }} onClick={(e) => {
+                  const kap = e.currentTarget.parentElement;
+                  degistir((t) => ({ ...t, okcs: [...t.okcs, { sicilNo: '', ad: '', subeId: s.id }] }));
+                  eklenenAlanaOdaklan(() => [...kap.querySelectorAll('input[aria-label="Sicil no"]')].pop());
+                }}>
                   ÖKC ekle
                 </button>
               </div>
@@ -285,7 +289,11 @@ export function SubelerVeOkclerBolumu({ taslak, degistir, p }) {
       <button
         type="button"
         className="vt-dugme vt-dugme--cizgi"
-        onClick={() => degistir((t) => ({ ...t, subeler: [...t.subeler, { id: yeniKimlik(), kod: '', ad: '', matrahHesaplari: matrahHesaplariOlustur(t.kdvOranlari) }] }))}
+        onClick={(e) => {
+          const kap = e.currentTarget.parentElement;
+          degistir((t) => ({ ...t, subeler: [...t.subeler, { id: yeniKimlik(), kod: '', ad: '', matrahHesaplari: matrahHesaplariOlustur(t.kdvOranlari) }] }));
+          eklenenAlanaOdaklan(() => [...kap.querySelectorAll('input[placeholder="MRK"]')].pop());
+        }}
       >
         Yeni şube ekle
       </button>

@@ -76,6 +76,7 @@ export function GenelIsletmeGovdesi({ b, sekme }) {
           duzenlemeyiBirak={() => setDuzenleme(null)}
           hedef={formHedefi}
           firmaId={b.aktifFirma}
+          yil={b.yil}
         />
         <div style={{ height: 18 }} />
         <ZRaporuListesi

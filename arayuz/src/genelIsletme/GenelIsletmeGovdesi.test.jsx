@@ -77,6 +77,34 @@ describe('Z report entry', () => {
     expect(durum.mesajlar).toEqual([['basari', 'Z raporu kaydedildi.']]);
   });
 
+  it('a refused save leaves its error toasts only until the next save succeeds', { timeout: 30000 }, async () => {
+    const acik = [];
+    window.Drovalis.bildir = ({ metin, tur }) => {
+      const t = { metin, tur, kapat: () => acik.splice(acik.indexOf(t), 1) };
+      acik.push(t);
+      return t;
+    };
+    await ciz();
+    await yaz(s.kap.querySelector('input[placeholder="ör. 1147"]'), '7');
+    const tutar20 = s.kap.querySelector('input[aria-label^="KDV dahil tutar Yurtiçi Satışlar %20"]');
+    const kaydet = () => act(async () => s.kap.querySelector('.zr-z-formu button[type="submit"]').click());
+    await yaz(tutar20, '=10/0');
+    await kaydet();
+    await yaz(tutar20, '12,345');
+    await kaydet();
+    expect(acik.map((t) => t.metin)).toEqual([
+      'Hesaplanamayan bir formül var. Kırmızı kutudaki formülü düzeltin ya da silin.',
+      'Okunamayan bir tutar var. Kırmızı kutudaki tutarı düzeltin ya da silin.',
+    ]);
+    expect(durum.kaydedilen).toHaveLength(0);
+    await yaz(tutar20, '12,34');
+    await yaz(s.kap.querySelector('#zr-form-pos'), '12,34');
+    await kaydet();
+    await bekle();
+    expect(durum.kaydedilen).toHaveLength(1);
+    expect(acik).toEqual([]);
+  });
+
   it('blocks a save while cash and card do not add up, and names the rule', async () => {
     await ciz();
     await yaz(s.kap.querySelector('input[placeholder="ör. 1147"]'), '5');

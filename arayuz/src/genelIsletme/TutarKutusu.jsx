@@ -1,7 +1,7 @@
 import React, { useCallback, useLayoutEffect, useRef, useState } from 'react';
 import { createPortal } from 'react-dom';
 import { S } from '../uygulamaKabugu/ortak/index.js';
-import { formulMu, formulHesapla, imlecKonumu, saklanacakMetin, tutarGosterimi, tutarMaskesi, tutarYaz, yuvarla2 } from './sayilar.js';
+import { formulMu, formulHesapla, tutarAlanMetni, tutarHatasi, tutarOku, tutarYaz, yuvarla2 } from './sayilar.js';
 
 export const TUTAR_IPUCU = 'Hesap için = ile başlayın, ör. =1500+250*2';
 
@@ -23,8 +23,9 @@ const ONIZLEME_STILI = {
   fontVariantNumeric: 'tabular-nums',
 };
 
-// The value below the field while a formula is typed; fixed so that table cells do not clip it.
-function FormulOnizleme({ alan, deger }) {
+// A note floating below the field (formula preview, reading error); fixed so that table cells do
+// not clip it.
+export function AlanNotu({ alan, children }) {
   const [yer, setYer] = useState(null);
   useLayoutEffect(() => {
     const olc = () => {
@@ -40,73 +41,66 @@ function FormulOnizleme({ alan, deger }) {
       window.removeEventListener('resize', olc);
     };
   }, [alan]);
-  const v = formulHesapla(deger);
-  const icerik =
-    v === null ? (
-      <span style={{ color: 'var(--vt-hata)' }}>geçersiz formül</span>
-    ) : (
-      <span style={{ color: 'var(--vt-metin)' }}>= {tutarYaz(v)}</span>
-    );
   return createPortal(
     <div className="zr-formul-onizleme" role="status" style={{ ...ONIZLEME_STILI, ...(yer || { visibility: 'hidden' }) }}>
-      {icerik}
+      {children}
     </div>,
     document.body,
   );
 }
 
+function FormulOnizleme({ alan, deger }) {
+  const v = formulHesapla(deger);
+  return (
+    <AlanNotu alan={alan}>
+      {v === null ? (
+        <span style={{ color: 'var(--vt-hata)' }}>geçersiz formül</span>
+      ) : (
+        <span style={{ color: 'var(--vt-metin)' }}>= {tutarYaz(v)}</span>
+      )}
+    </AlanNotu>
+  );
+}
+
+// While the field has the focus it shows what was typed, exactly; the stored text is read from
+// it on every change and the grouped two-decimal form returns when the field is left. A text
+// that cannot be read is kept as typed and handed on unchanged, so the form refuses to save it.
 export function TutarKutusu({ deger, onDeger, stil, yerTutucu = '0,00', baslik, onKeyDown, onBlur, onFocus, ...geri }) {
   const alan = useRef(null);
-  const bekleyenImlec = useRef(null);
   const [odakta, setOdakta] = useState(false);
+  const [ham, setHam] = useState(null);
   const saklanan = deger === null || deger === undefined ? '' : String(deger);
   const formul = formulMu(saklanan);
   const gecersiz = formul && formulHesapla(saklanan) === null;
-  const gorunen = formul ? saklanan : tutarGosterimi(saklanan);
-
-  useLayoutEffect(() => {
-    const k = bekleyenImlec.current;
-    bekleyenImlec.current = null;
-    const el = alan.current;
-    if (k !== null && el && document.activeElement === el) el.setSelectionRange(k, k);
-  });
+  const hata = formul ? null : tutarHatasi(saklanan);
+  const hamGecerli = ham !== null && tutarOku(ham).saklanan === saklanan;
+  const gorunen = hamGecerli ? ham : tutarAlanMetni(saklanan);
 
   const yeniMetin = useCallback(
-    (ham, imlec) => {
-      if (formulMu(ham) || formulMu(saklanan)) {
-        bekleyenImlec.current = imlec;
-        onDeger(ham);
-        return;
-      }
-      const maskeli = tutarMaskesi(ham);
-      bekleyenImlec.current = imlecKonumu(ham, imlec, maskeli);
-      onDeger(saklanacakMetin(maskeli));
+    (yazilan) => {
+      setHam(yazilan);
+      onDeger(formulMu(yazilan) || formulMu(saklanan) ? yazilan : tutarOku(yazilan).saklanan);
     },
     [onDeger, saklanan],
   );
 
   const hesapla = () => {
-    if (!formul) return;
+    if (!formul) return false;
     const v = formulHesapla(saklanan);
-    if (v !== null) onDeger(String(yuvarla2(v)));
+    if (v === null) return false;
+    setHam(null);
+    onDeger(String(yuvarla2(v)));
+    return true;
   };
 
   const tus = (e) => {
-    if (e.key === '.' && !e.ctrlKey && !e.metaKey && !e.altKey) {
-      e.preventDefault();
-      const el = e.currentTarget;
-      const bas = el.selectionStart ?? el.value.length;
-      const son = el.selectionEnd ?? bas;
-      yeniMetin(el.value.slice(0, bas) + ',' + el.value.slice(son), bas + 1);
-    } else if (e.key === 'Enter' && !e.ctrlKey && !e.metaKey) {
-      hesapla();
-    }
+    if (e.key === 'Enter' && !e.ctrlKey && !e.metaKey) hesapla();
     if (onKeyDown) onKeyDown(e);
   };
 
   let gorunum = { ...S.girdi, ...S.sayi, textAlign: 'right', ...stil };
   if (formul) gorunum = { ...gorunum, ...FORMUL_STILI, textAlign: 'left' };
-  if (gecersiz) gorunum = { ...gorunum, ...GECERSIZ_STILI };
+  if (gecersiz || hata) gorunum = { ...gorunum, ...GECERSIZ_STILI };
 
   return (
     <>
@@ -117,25 +111,31 @@ export function TutarKutusu({ deger, onDeger, stil, yerTutucu = '0,00', baslik, 
         inputMode="decimal"
         autoComplete="off"
         spellCheck={false}
-        className={'zr-tutar' + (formul ? ' zr-tutar--formul' : '') + (gecersiz ? ' zr-tutar--gecersiz' : '')}
+        className={'zr-tutar' + (formul ? ' zr-tutar--formul' : '') + (gecersiz || hata ? ' zr-tutar--gecersiz' : '')}
         style={gorunum}
         value={gorunen}
         placeholder={yerTutucu}
-        title={gecersiz ? 'Geçersiz formül' : baslik || TUTAR_IPUCU}
-        aria-invalid={gecersiz ? 'true' : undefined}
-        onChange={(e) => yeniMetin(e.target.value, e.target.selectionStart ?? e.target.value.length)}
+        title={gecersiz ? 'Geçersiz formül' : hata || baslik || TUTAR_IPUCU}
+        aria-invalid={gecersiz || hata ? 'true' : undefined}
+        onChange={(e) => yeniMetin(e.target.value)}
         onKeyDown={tus}
         onFocus={(e) => {
           setOdakta(true);
+          setHam(gorunen);
           if (onFocus) onFocus(e);
         }}
         onBlur={(e) => {
           setOdakta(false);
-          hesapla();
+          if (!hesapla() && !hata) setHam(null);
           if (onBlur) onBlur(e);
         }}
       />
       {odakta && formul ? <FormulOnizleme alan={alan} deger={saklanan} /> : null}
+      {odakta && hata ? (
+        <AlanNotu alan={alan}>
+          <span style={{ color: 'var(--vt-hata)' }}>{hata}</span>
+        </AlanNotu>
+      ) : null}
     </>
   );
 }

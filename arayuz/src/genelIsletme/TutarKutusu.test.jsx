@@ -48,30 +48,63 @@ async function yaz(el, metin) {
   }
 }
 
+async function geriSil(el) {
+  const bas = el.selectionStart;
+  await act(async () => {
+    degerAyarla.call(el, el.value.slice(0, bas - 1) + el.value.slice(bas));
+    el.setSelectionRange(bas - 1, bas - 1);
+    el.dispatchEvent(new Event('input', { bubbles: true }));
+  });
+}
+
 async function tus(el, key) {
   await act(async () => el.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true })));
 }
 
 describe('TutarKutusu', () => {
   it.each([
-    // start value (stored), caret, typed keys, shown text, caret, last stored text
-    ['', 0, '1234567', '1.234.567', 9, '1234567'],
-    ['', 0, '1453,05', '1.453,05', 8, '1453.05'],
-    ['', 0, '1453.05', '1.453,05', 8, '1453.05'],
-    ['123456', 3, '7', '1.237.456', 5, '1237456'],
-    ['1234', 0, '9', '91.234', 1, '91234'],
-    ['1453', 5, '.', '1.453,', 6, '1453.'],
-    ['', 0, '0007', '7', 1, '7'],
-    ['', 0, '12,345', '12,34', 5, '12.34'],
-    ['', 0, '-5', '5', 1, '5'],
-    ['5', 0, '-', '-5', 0, '-5'],
-  ])('from %j at %s typing %j shows %j with the caret at %s', async (ilk, imlec, tuslar, gorunen, yeniImlec, saklanan) => {
-    const el = await ciz(ilk);
-    el.setSelectionRange(imlec, imlec);
+    // typed keys, stored text, shown after leaving the field, field error
+    ['1.453,05', '1453.05', '1.453,05', null],
+    ['1453.05', '1453.05', '1.453,05', null],
+    ['1453,05', '1453.05', '1.453,05', null],
+    ['1.453.000', '1453000', '1.453.000,00', null],
+    ['1.453', '1453', '1.453,00', null],
+    ['12,5', '12.5', '12,50', null],
+    ['0007', '7', '7,00', null],
+    ['-5', '-5', '-5,00', null],
+    [',5', '0.5', '0,50', null],
+    ['12,345', '12,345', '12,345', 'Tutarda en çok iki ondalık olur; kuruşu iki rakamla yazın.'],
+    ['1453.055', '1453.055', '1453.055', 'Tutarda en çok iki ondalık olur; kuruşu iki rakamla yazın.'],
+    ['12a5', '12a5', '12a5', 'Tutara yalnız rakam, nokta ve virgül yazılır.'],
+    ['1,2,3', '1,2,3', '1,2,3', 'Tutarda bir virgül olur.'],
+    ['1.2.3,4', '1.2.3,4', '1.2.3,4', 'Nokta binlik ayırıcıdır: 1.453,05 ya da 1453.05 gibi yazın.'],
+  ])('typing %j key by key stores %j, shows %j when left, error %j', async (tuslar, saklanan, sonra, hata) => {
+    const el = await ciz('');
     await yaz(el, tuslar);
-    expect(el.value).toBe(gorunen);
-    expect(el.selectionStart).toBe(yeniImlec);
+    expect(el.value).toBe(tuslar);
     expect(verilenler.at(-1)).toBe(saklanan);
+    await act(async () => el.blur());
+    expect(el.value).toBe(sonra);
+    expect(el.getAttribute('aria-invalid')).toBe(hata ? 'true' : null);
+    if (hata) expect(el.title).toBe(hata);
+  });
+
+  it('an error is shown below the field while it has the focus, and goes once the text reads', async () => {
+    const el = await ciz('');
+    await yaz(el, '12,345');
+    expect(document.body.querySelector('.zr-formul-onizleme').textContent).toBe('Tutarda en çok iki ondalık olur; kuruşu iki rakamla yazın.');
+    await geriSil(el);
+    expect(el.value).toBe('12,34');
+    expect(verilenler.at(-1)).toBe('12.34');
+    expect(document.body.querySelector('.zr-formul-onizleme')).toBeNull();
+  });
+
+  it('a stored amount is edited from its shown form', async () => {
+    const el = await ciz('1453.05');
+    expect(el.value).toBe('1.453,05');
+    el.setSelectionRange(0, el.value.length);
+    await yaz(el, '2.000,5');
+    expect(verilenler.at(-1)).toBe('2000.5');
   });
 
   it('a formula is kept as typed, previewed, and evaluated on Enter', async () => {
@@ -82,16 +115,22 @@ describe('TutarKutusu', () => {
     expect(document.body.querySelector('.zr-formul-onizleme').textContent).toBe('= 2.000,00');
     await tus(el, 'Enter');
     expect(verilenler.at(-1)).toBe('2000');
-    expect(el.value).toBe('2.000');
+    expect(el.value).toBe('2.000,00');
     expect(document.body.querySelector('.zr-formul-onizleme')).toBeNull();
   });
 
-  it('a dot inside a formula is a comma, and leaving the field evaluates', async () => {
+  it('leaving the field evaluates a formula and shows its result with two decimals', async () => {
     const el = await ciz('');
     await yaz(el, '=10/3+1.5');
-    expect(el.value).toBe('=10/3+1,5');
+    expect(el.value).toBe('=10/3+1.5');
     await act(async () => el.blur());
     expect(verilenler.at(-1)).toBe('4.83');
+    expect(el.value).toBe('4,83');
+    await act(async () => el.focus());
+    el.setSelectionRange(0, el.value.length);
+    await yaz(el, '=10/4');
+    await act(async () => el.blur());
+    expect(el.value).toBe('2,50');
   });
 
   it('an invalid formula stays as typed and says so', async () => {
@@ -107,7 +146,7 @@ describe('TutarKutusu', () => {
 
   it('a plain amount has the hint as its title and no invalid mark', async () => {
     const el = await ciz('12.5');
-    expect(el.value).toBe('12,5');
+    expect(el.value).toBe('12,50');
     expect(el.getAttribute('aria-invalid')).toBeNull();
     expect(el.title).toBe('Hesap için = ile başlayın, ör. =1500+250*2');
     expect(el.placeholder).toBe('0,00');

@@ -1,8 +1,8 @@
 import React, { useEffect, useMemo, useRef, useState } from 'react';
-import { S, FormAlani, Serit, Simge, ZORUNLU_NOT, bildir, onayIste, useFormIzleyici } from '../uygulamaKabugu/ortak/index.js';
-import { bugun, gunMetni } from '../uygulamaKabugu/tarihler.js';
+import { S, FormAlani, Serit, Simge, ZORUNLU_NOT, onayIste, useFormIzleyici, TarihKutusu, formHatasiBildir, formHatalariniKapat } from '../uygulamaKabugu/ortak/index.js';
+import { bugun, gunMetni, tarihSorusu } from '../uygulamaKabugu/tarihler.js';
 import { TutarKutusu } from './TutarKutusu.jsx';
-import { tutarYaz, oranEtiketi } from './sayilar.js';
+import { tutarYaz, oranEtiketi, TUTAR_HATA_BILDIRIMI } from './sayilar.js';
 import { subeAdi, okcSubesi } from './ayarlar.js';
 import {
   bosKalemler,
@@ -14,6 +14,7 @@ import {
   duzenlemeKalemleri,
 } from './zRaporu.js';
 import { enterIleGez } from './alanGezintisi.js';
+import { zNoSorusu } from '../uygulamaKabugu/zNoDenetimi.js';
 
 const TL = '\u00a0₺';
 const OTOMATIK = 'Otomatik hesaba dön';
@@ -29,7 +30,7 @@ function satirlariYenile(ayarlar, sicilNo, eski) {
   });
 }
 
-export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenleme, duzenlemeyiBirak, hedef, firmaId }) {
+export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenleme, duzenlemeyiBirak, hedef, firmaId, yil }) {
   const okcs = ayarlar.okcs || [];
   const formRef = useRef(null);
   const okcRef = useRef(null);
@@ -115,9 +116,17 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
   const kaydet = async () => {
     if (kaydediliyor || h.engel) return;
     if (h.gecersizFormul) {
-      bildir('Hesaplanamayan bir formül var. Kırmızı kutudaki formülü düzeltin ya da silin.', 'hata');
+      formHatasiBildir('z-raporu', 'Hesaplanamayan bir formül var. Kırmızı kutudaki formülü düzeltin ya da silin.');
       return;
     }
+    if (h.gecersizTutar) {
+      formHatasiBildir('z-raporu', TUTAR_HATA_BILDIRIMI);
+      return;
+    }
+    const tarihSoru = tarihSorusu(tarih, bugunGun, yil);
+    if (tarihSoru && !(await onayIste(tarihSoru))) return;
+    const zSoru = zNoSorusu(kayitlar, { sicilNo, tarih, zNo }, (k) => !!duzenleme && k.anahtar === duzenleme.anahtar);
+    if (zSoru && !(await onayIste(zSoru))) return;
     const gun = gunMetni(tarih);
     const z = zNo.trim();
     if (h.sifir) {
@@ -146,6 +155,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
       setKaydediliyor(false);
     }
     if (!tamam) return;
+    formHatalariniKapat('z-raporu');
     bosalt();
     setKayitSayaci((n) => n + 1);
     if (okcRef.current) okcRef.current.focus();
@@ -201,6 +211,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
       <form
         ref={formRef}
         {...izleyici.props}
+        data-enter-kaydet=""
         onKeyDown={enterIleGez}
         onSubmit={(e) => {
           e.preventDefault();
@@ -210,7 +221,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
       >
         <div style={{ ...S.formSatiri, gridTemplateColumns: 'repeat(auto-fit, minmax(170px, 1fr))' }}>
           <FormAlani etiket="ÖKC (sicil no)" zorunlu kontrolId={id('okc')}>
-            <select ref={okcRef} className="vt-girdi vt-secim" style={S.girdi} value={sicilNo} onChange={(e) => okcDegisti(e.target.value)} disabled={!!duzenleme}>
+            <select ref={okcRef} className="vt-girdi vt-secim" style={S.girdi} value={sicilNo} onChange={(e) => okcDegisti(e.target.value)} disabled={!!duzenleme} data-kayit-disi="">
               {okcs.length === 0 ? <option value="">Önce Ayarlar'dan ÖKC ekleyin</option> : null}
               {okcs.map((o) => (
                 <option key={o.sicilNo} value={o.sicilNo}>
@@ -223,10 +234,10 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
             <input className="vt-girdi" style={{ ...S.girdi, background: 'var(--vt-yuzey-2)' }} readOnly tabIndex={-1} value={sicilNo ? subeAdi(ayarlar, subeId) : ''} />
           </FormAlani>
           <FormAlani etiket="Tarih" zorunlu kontrolId={id('tarih')}>
-            <input className="vt-girdi" style={S.girdi} type="date" value={tarih} onChange={(e) => setTarih(e.target.value)} />
+            <TarihKutusu style={S.girdi} deger={tarih} onDeger={setTarih} data-kayit-degeri={!duzenleme && tarih === oneri.tarih ? '' : undefined} />
           </FormAlani>
           <FormAlani etiket="Z-No" zorunlu kontrolId={id('zno')}>
-            <input className="vt-girdi" style={{ ...S.girdi, ...S.sayi }} type="text" inputMode="numeric" autoComplete="off" placeholder="ör. 1147" value={zNo} onChange={(e) => setZNo(e.target.value)} />
+            <input className="vt-girdi" style={{ ...S.girdi, ...S.sayi }} type="text" inputMode="numeric" autoComplete="off" placeholder="ör. 1147" value={zNo} onChange={(e) => setZNo(e.target.value)} data-kayit-degeri={!duzenleme && (zNo === '' || zNo === oneri.zNo) ? '' : undefined} />
           </FormAlani>
           <FormAlani etiket="Açıklama" kontrolId={id('aciklama')}>
             <input className="vt-girdi" style={S.girdi} type="text" autoComplete="off" placeholder="not" value={aciklama} onChange={(e) => setAciklama(e.target.value)} />
@@ -280,6 +291,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
                           <div style={{ display: 'flex', gap: 4, alignItems: 'center' }}>
                             <TutarKutusu
                               aria-label={'KDV ' + oranEtiketi(k.oran)}
+                              tabIndex={k.kdvElle ? undefined : -1}
                               deger={k.kdvElle ? k.kdv : k.tutar === '' ? '' : s.kdv.toFixed(2)}
                               yerTutucu="otomatik"
                               baslik={k.kdvElle ? 'Elle girildi (= ile hesap yapılabilir)' : 'Otomatik hesaplandı; düzeltmek için üzerine yazın'}

@@ -1,5 +1,5 @@
 import React, { useMemo, useRef, useState } from 'react';
-import { S, AramaKutusu, ListeTablosu, TemizleDugmesi, BosListe, Simge, useListeDurumu, useSayfalama } from '../uygulamaKabugu/ortak/index.js';
+import { S, AramaKutusu, ListeTablosu, TemizleDugmesi, BosListe, Simge, useListeDurumu, useSayfalama, TarihKutusu, YilKutusu } from '../uygulamaKabugu/ortak/index.js';
 import { ZRAPORU_LISTESI_VARSAYILAN, sinirSakla } from '../uygulamaKabugu/listeler.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { tutarYaz, oranEtiketi, sayiyaCevir } from './sayilar.js';
@@ -45,6 +45,8 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, yuklen
 
   const tus = (e) => {
     if (!sayfa.dilim.length) return;
+    // A key on a row's own button acts on that row, never on the selected one.
+    if (e.target !== e.currentTarget && e.target.closest && e.target.closest('button, a, input, select, textarea')) return;
     if (e.key === 'Enter' && secili >= 0) {
       e.preventDefault();
       onDuzenle(sayfa.dilim[secili]);
@@ -73,19 +75,18 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, yuklen
         <AramaKutusu deger={durum.ara} uygula={(v) => ayarla({ ara: v })} etiket="Z raporlarında ara" yerTutucu="ÖKC, şube ya da Z-No ara" />
         <label className="vt-alan" style={{ width: 90 }}>
           <span className="vt-alan__etiket">Yıl</span>
-          <input className="vt-girdi" style={S.girdi} type="number" value={yil} onChange={(e) => {
-            const y = Number(e.target.value) || new Date().getFullYear();
+          <YilKutusu style={S.girdi} yil={yil} sec={(y) => {
             ayarla({ bas: '', bit: '' });
             setYil(y);
           }} />
         </label>
         <label className="vt-alan" style={{ width: 150 }}>
           <span className="vt-alan__etiket">Başlangıç tarihi</span>
-          <input className="vt-girdi" style={S.girdi} type="date" value={bas} onChange={(e) => ayarla({ bas: sinirSakla(e.target.value) })} />
+          <TarihKutusu style={S.girdi} deger={bas} onDeger={(v) => ayarla({ bas: sinirSakla(v) })} />
         </label>
         <label className="vt-alan" style={{ width: 150 }}>
           <span className="vt-alan__etiket">Bitiş tarihi</span>
-          <input className="vt-girdi" style={S.girdi} type="date" value={bit} onChange={(e) => ayarla({ bit: sinirSakla(e.target.value) })} />
+          <TarihKutusu style={S.girdi} deger={bit} onDeger={(v) => ayarla({ bit: sinirSakla(v) })} />
         </label>
         <label className="vt-alan" style={{ width: 150 }}>
           <span className="vt-alan__etiket">Şube</span>

@@ -15,13 +15,23 @@ export function sonrakiAlan(kap, simdiki, geri = false) {
   return alanlar[geri ? i - 1 : i + 1] || null;
 }
 
+// Enter on the last field of a form marked data-enter-kaydet saves it, as Ctrl+S does.
+export function sonAlandanKaydet(e) {
+  const form = e.currentTarget;
+  if (e.shiftKey || !form || !form.hasAttribute || !form.hasAttribute('data-enter-kaydet')) return;
+  if (typeof form.requestSubmit === 'function') form.requestSubmit();
+}
+
 export function enterIleGez(e) {
   if (e.key !== 'Enter' || e.ctrlKey || e.metaKey || e.altKey || e.defaultPrevented) return;
   const hedef = e.target;
   if (!hedef.matches || !hedef.matches('input, select') || hedef.type === 'checkbox' || hedef.type === 'radio') return;
   const sonraki = sonrakiAlan(e.currentTarget, hedef, e.shiftKey);
   e.preventDefault();
-  if (!sonraki) return;
+  if (!sonraki) {
+    sonAlandanKaydet(e);
+    return;
+  }
   sonraki.focus();
   if (sonraki.tagName === 'INPUT' && typeof sonraki.select === 'function' && /^(text|number|search|)$/.test(sonraki.type)) sonraki.select();
 }

@@ -199,3 +199,78 @@ export function imlecKonumu(eskiMetin, konum, yeniMetin) {
 export function yeniKimlik() {
   return Math.random().toString(36).slice(2) + Date.now().toString(36);
 }
+
+// Reading what the user typed into an amount field. A dot groups thousands when a comma follows
+// or when it sets off exactly three digits after one to three digits ("1.453", "1.453.000");
+// otherwise a lone dot is the numpad's decimal point ("1453.05"). Nothing is cut or dropped:
+// a text that cannot be read exactly gives an error and keeps its typed form.
+const TAM_GRUPLU = /^\d{1,3}(\.\d{3})+$/;
+const SAKLI_SAYI = /^-?(\d+\.?\d*|\.\d+)$/;
+export const TUTAR_HATALARI = {
+  harf: 'Tutara yalnız rakam, nokta ve virgül yazılır.',
+  virgul: 'Tutarda bir virgül olur.',
+  nokta: 'Nokta binlik ayırıcıdır: 1.453,05 ya da 1453.05 gibi yazın.',
+  ondalik: 'Tutarda en çok iki ondalık olur; kuruşu iki rakamla yazın.',
+};
+
+function tamDuzelt(tam) {
+  return tam.replace(/^0+(?=\d)/, '');
+}
+
+export function tutarOku(yazilan) {
+  const s = metin(yazilan);
+  if (formulMu(s)) return { saklanan: s, hata: null };
+  const t = s.trim();
+  const eksi = t.startsWith('-');
+  const govde = eksi ? t.slice(1) : t;
+  if (govde === '') return { saklanan: '', hata: null };
+  if (!/^[\d.,]+$/.test(govde)) return { saklanan: s, hata: TUTAR_HATALARI.harf };
+  const parca = govde.split(',');
+  if (parca.length > 2) return { saklanan: s, hata: TUTAR_HATALARI.virgul };
+  let tam;
+  let kesir = null;
+  if (parca.length === 2) {
+    if (parca[1].includes('.')) return { saklanan: s, hata: TUTAR_HATALARI.nokta };
+    if (parca[1].length > 2) return { saklanan: s, hata: TUTAR_HATALARI.ondalik };
+    if (parca[0].includes('.') && !TAM_GRUPLU.test(parca[0])) return { saklanan: s, hata: TUTAR_HATALARI.nokta };
+    tam = parca[0].replace(/\./g, '');
+    kesir = parca[1];
+  } else {
+    const noktalar = govde.split('.');
+    if (noktalar.length === 1) tam = govde;
+    else if (TAM_GRUPLU.test(govde)) tam = govde.replace(/\./g, '');
+    else if (noktalar.length === 2) {
+      if (noktalar[1].length > 2) return { saklanan: s, hata: TUTAR_HATALARI.ondalik };
+      tam = noktalar[0];
+      kesir = noktalar[1];
+    } else return { saklanan: s, hata: TUTAR_HATALARI.nokta };
+  }
+  tam = tamDuzelt(tam);
+  if (tam === '' && kesir !== null) tam = '0';
+  return { saklanan: (eksi ? '-' : '') + tam + (kesir !== null ? '.' + kesir : ''), hata: null };
+}
+
+// The error of a value an amount field holds: a stored number with more than two decimals, or a
+// typed text kept as typed because it could not be read. Formulas are judged by formulHesapla.
+export function tutarHatasi(saklanan) {
+  if (typeof saklanan === 'number' || saklanan === null || saklanan === undefined) return null;
+  const s = String(saklanan);
+  if (s.trim() === '' || formulMu(s)) return null;
+  if (SAKLI_SAYI.test(s)) return (s.split('.')[1] || '').length > 2 ? TUTAR_HATALARI.ondalik : null;
+  return tutarOku(s).hata || TUTAR_HATALARI.harf;
+}
+
+export function gecersizTutarVarMi(degerler) {
+  return Array.isArray(degerler) && degerler.some((d) => tutarHatasi(d) !== null);
+}
+
+export const TUTAR_HATA_BILDIRIMI = 'Okunamayan bir tutar var. Kırmızı kutudaki tutarı düzeltin ya da silin.';
+
+// What an amount field shows when it is not being typed into: two decimals, grouped; a value
+// that cannot be shown exactly is shown as it is.
+export function tutarAlanMetni(saklanan) {
+  const s = metin(saklanan);
+  if (s.trim() === '' || formulMu(s)) return s;
+  if (tutarHatasi(s) !== null) return SAKLI_SAYI.test(s) ? s.replace('.', ',') : s;
+  return tutarYaz(s);
+}

@@ -13,6 +13,11 @@ import {
   saklanacakMetin,
   imlecKonumu,
   yeniKimlik,
+  tutarOku,
+  tutarHatasi,
+  tutarAlanMetni,
+  gecersizTutarVarMi,
+  TUTAR_HATALARI,
 } from './sayilar.js';
 
 describe('yuvarla2', () => {
@@ -240,4 +245,59 @@ it('yeniKimlik gives distinct, plain identifiers', () => {
   const kimlikler = new Set(Array.from({ length: 500 }, () => yeniKimlik()));
   expect(kimlikler.size).toBe(500);
   for (const k of kimlikler) expect(k).toMatch(/^[0-9a-z]+$/);
+});
+
+describe('reading a typed amount (tutarOku)', () => {
+  const { harf, virgul, nokta, ondalik } = TUTAR_HATALARI;
+  it.each([
+    // typed, stored, error
+    ['1.453,05', '1453.05', null],
+    ['1453.05', '1453.05', null],
+    ['1453,05', '1453.05', null],
+    ['1.453.000', '1453000', null],
+    ['1.453.000,5', '1453000.5', null],
+    ['12.345', '12345', null],
+    ['1.45', '1.45', null],
+    ['.5', '0.5', null],
+    ['1453,', '1453.', null],
+    ['-1.453,05', '-1453.05', null],
+    ['  007 ', '7', null],
+    ['-', '', null],
+    ['', '', null],
+    ['=1500+250*2', '=1500+250*2', null],
+    ['12,345', '12,345', ondalik],
+    ['1453.055', '1453.055', ondalik],
+    ['1234.567', '1234.567', ondalik],
+    ['12a5', '12a5', harf],
+    ['1 453', '1 453', harf],
+    ['1,2,3', '1,2,3', virgul],
+    ['1,45.3', '1,45.3', nokta],
+    ['1.2.3,4', '1.2.3,4', nokta],
+    ['1.4530', '1.4530', ondalik],
+    ['14.53.000', '14.53.000', nokta],
+  ])('%j → %j (%j)', (yazilan, saklanan, hata) => {
+    expect(tutarOku(yazilan)).toEqual({ saklanan, hata });
+    // what the field hands on carries the same error, and a readable one reads as the typed figure
+    expect(tutarHatasi(saklanan)).toBe(hata);
+    if (!hata && saklanan && !saklanan.startsWith('=')) expect(sayiyaCevir(saklanan)).toBe(Number(saklanan));
+  });
+
+  it.each([
+    ['1453.05', '1.453,05'],
+    ['1453.', '1.453,00'],
+    ['2.5', '2,50'],
+    ['-0', '0,00'],
+    ['12.345', '12,345'],
+    ['12a5', '12a5'],
+    ['', ''],
+    ['=2+2', '=2+2'],
+  ])('the field shows stored %j as %j', (saklanan, gorunen) => {
+    expect(tutarAlanMetni(saklanan)).toBe(gorunen);
+  });
+
+  it('a stored number with a third decimal blocks the form', () => {
+    expect(gecersizTutarVarMi(['1453.05', '', null, 12.5])).toBe(false);
+    expect(gecersizTutarVarMi(['1453.05', '12.345'])).toBe(true);
+    expect(gecersizTutarVarMi(['12a5'])).toBe(true);
+  });
 });

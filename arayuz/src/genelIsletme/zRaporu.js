@@ -1,6 +1,6 @@
 // The Z report record and the rules of its form: VAT from a gross amount, totals, zero
 // reports, the lines a register's branch opens, suggestions, and what a save must do.
-import { sayiyaCevir, yuvarla2, gecersizFormulVarMi } from './sayilar.js';
+import { sayiyaCevir, yuvarla2, gecersizFormulVarMi, gecersizTutarVarMi } from './sayilar.js';
 import { okcMatrahHesaplari, okcSubesi } from './ayarlar.js';
 import { gunEkle, gunMetni } from '../uygulamaKabugu/tarihler.js';
 
@@ -90,6 +90,7 @@ export function formHesabi({ kalemler, pos, nakitElle, sicilNo, tarih, zNo }) {
     engel,
     sifir,
     gecersizFormul: gecersizFormulVarMi(metinler),
+    gecersizTutar: gecersizTutarVarMi(metinler),
     uyari:
       D !== 0
         ? 'Nakit + POS toplamı Z raporu toplamına eşit olmalı; aksi halde muhasebe fişi dengelenmez.'

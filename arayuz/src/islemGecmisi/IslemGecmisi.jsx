@@ -1,5 +1,5 @@
 import React, { useEffect, useMemo, useState } from 'react';
-import { Simge, Serit, AramaKutusu, Sayfalama, BosListe, S } from '../uygulamaKabugu/ortak/index.js';
+import { Simge, Serit, AramaKutusu, Sayfalama, BosListe, S, TarihKutusu } from '../uygulamaKabugu/ortak/index.js';
 import { useSayfalama } from '../uygulamaKabugu/ortak/kancalar.js';
 import { bildir as kitBildir } from '../uygulamaKabugu/ortak/kitKoprusu.js';
 import { GORUNEN_TURLER, TURLER, islemAdi, islemleriSuz, islemZamani } from './kurallar.js';
@@ -74,11 +74,11 @@ export function IslemGecmisi({ depo, bildir = kitBildir }) {
         </div>
         <label className="zr-tarih-alani">
           <span>Başlangıç</span>
-          <input className="vt-girdi" type="date" value={suzgec.baslangic} onChange={alan('baslangic')} />
+          <TarihKutusu deger={suzgec.baslangic} onDeger={(v) => alan('baslangic')({ target: { value: v } })} />
         </label>
         <label className="zr-tarih-alani">
           <span>Bitiş</span>
-          <input className="vt-girdi" type="date" value={suzgec.bitis} onChange={alan('bitis')} />
+          <TarihKutusu deger={suzgec.bitis} onDeger={(v) => alan('bitis')({ target: { value: v } })} />
         </label>
         <div className="vt-tablo-arac__islemler">
           <button type="button" className="vt-dugme vt-dugme--cizgi" disabled={aktariliyor || uyan.length === 0} onClick={aktar}>

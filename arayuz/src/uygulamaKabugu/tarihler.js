@@ -156,3 +156,76 @@ export function gunAdi(gun) {
   const c = gunCoz(gun);
   return c ? GUNLER[oglen(c).getDay()] : '';
 }
+
+// Date fields are day.month.year whatever the system's locale. Years outside 2000–2099 are
+// refused: a two-digit year means 20yy, and 0026 or 142026 are typing slips, never dates.
+export const EN_KUCUK_YIL = 2000;
+export const EN_BUYUK_YIL = 2099;
+export const TARIH_HATALARI = {
+  bicim: 'Tarihi gün.ay.yıl olarak yazın, ör. 07.12.2026.',
+  yil: 'Yıl ' + EN_KUCUK_YIL + ' ile ' + EN_BUYUK_YIL + ' arasında olmalı.',
+  gun: 'Takvimde böyle bir gün yok.',
+};
+
+export function yilGecerliMi(yil) {
+  return Number.isInteger(yil) && yil >= EN_KUCUK_YIL && yil <= EN_BUYUK_YIL;
+}
+
+// {gun: "YYYY-MM-DD" or "", hata}: "07.12.2026", "7.12.26", "07122026" and "071226" all give
+// 2026-12-07; "/", "-" and blanks count as dots. Empty text is no date and no error.
+export function tarihOku(yazilan) {
+  const t = (yazilan === null || yazilan === undefined ? '' : String(yazilan)).trim();
+  if (t === '') return { gun: '', hata: null };
+  let parca;
+  if (/^\d+$/.test(t)) {
+    if (t.length !== 6 && t.length !== 8) return { gun: '', hata: TARIH_HATALARI.bicim };
+    parca = [t.slice(0, 2), t.slice(2, 4), t.slice(4)];
+  } else {
+    parca = t.split(/[.\/\-\s]+/);
+    if (parca.length !== 3 || !parca.every((p) => /^\d+$/.test(p)) || parca[0].length > 2 || parca[1].length > 2) {
+      return { gun: '', hata: TARIH_HATALARI.bicim };
+    }
+  }
+  const [g, a, y] = parca;
+  if (y.length !== 2 && y.length !== 4) return { gun: '', hata: y.length > 4 ? TARIH_HATALARI.yil : TARIH_HATALARI.bicim };
+  const yil = y.length === 2 ? 2000 + Number(y) : Number(y);
+  if (!yilGecerliMi(yil)) return { gun: '', hata: TARIH_HATALARI.yil };
+  const gun = dort(yil) + '-' + iki(Number(a)) + '-' + iki(Number(g));
+  return gunCoz(gun) ? { gun, hata: null } : { gun: '', hata: TARIH_HATALARI.gun };
+}
+
+// Key-by-key typing into a date field: after two digits of the day or the month the dot comes
+// by itself, a dot typed right after it is not doubled, and other separators become dots.
+export function tarihYazimi(onceki, yazilan) {
+  const eski = onceki === null || onceki === undefined ? '' : String(onceki);
+  let s = String(yazilan ?? '').replace(/[\/\-,\s]/g, '.');
+  if (s.length <= eski.length) return s;
+  s = s.replace(/\.{2,}/g, '.');
+  if (/^\d{2}$/.test(s) || /^\d{1,2}\.\d{2}$/.test(s)) s += '.';
+  return s;
+}
+
+// The question asked once before a record is saved under a date that is probably a slip: a day
+// after today, or one outside the year on screen. Null when the date needs no question.
+export function tarihSorusu(tarih, bugunGun, ekranYili) {
+  const c = gunCoz(tarih);
+  if (!c) return null;
+  const sonra = ' Tarih doğruysa kaydedin; değilse “Vazgeç” ile düzeltin.';
+  const yilDisi = ekranYili !== undefined && ekranYili !== null && String(ekranYili) !== '' && Number(ekranYili) !== c.yil;
+  const yilMetni = yilDisi ? ' Kayıt ekrandaki ' + ekranYili + ' yılına değil, ' + c.yil + ' yılının dosyasına yazılır.' : '';
+  if (typeof bugunGun === 'string' && tarih > bugunGun) {
+    return {
+      baslik: 'İleri tarihli kayıt yapılsın mı?',
+      aciklama: gunMetni(tarih) + ' bugünden (' + gunMetni(bugunGun) + ') sonraki bir gün.' + yilMetni + sonra,
+      onayMetni: 'Bu tarihle kaydet',
+    };
+  }
+  if (yilDisi) {
+    return {
+      baslik: 'Başka yılın tarihiyle kayıt yapılsın mı?',
+      aciklama: gunMetni(tarih) + ' tarihi ekrandaki ' + ekranYili + ' yılının dışında.' + yilMetni + sonra,
+      onayMetni: 'Bu tarihle kaydet',
+    };
+  }
+  return null;
+}

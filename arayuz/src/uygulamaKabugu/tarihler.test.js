@@ -1,5 +1,6 @@
 import { describe, it, expect } from 'vitest';
 import * as T from './tarihler.js';
+import { tarihOku, tarihYazimi, tarihSorusu, TARIH_HATALARI } from './tarihler.js';
 import { yazSaatliBolgede } from '../../kit/sinama-yardimcisi.mjs';
 
 // A zone with daylight saving: 2026-03-29 has 23 hours, 2026-10-25 has 25.
@@ -94,5 +95,82 @@ describe('takvim yardımcıları (yaz saati değişen bölgede)', () => {
     ['', null],
   ])('tabloSeriNo(%s) = %s', (gun, seri) => {
     expect(T.tabloSeriNo(gun)).toBe(seri);
+  });
+});
+
+describe('reading a typed date (tarihOku)', () => {
+  const { bicim, yil, gun } = TARIH_HATALARI;
+  it.each([
+    ['07.12.2026', '2026-12-07', null],
+    ['7.12.26', '2026-12-07', null],
+    ['07122026', '2026-12-07', null],
+    ['071226', '2026-12-07', null],
+    ['7/12/2026', '2026-12-07', null],
+    ['7-12-2026', '2026-12-07', null],
+    [' 29.02.2028 ', '2028-02-29', null],
+    ['31.12.2099', '2099-12-31', null],
+    ['01.01.2000', '2000-01-01', null],
+    ['', '', null],
+    ['07.12.0026', '', yil],
+    ['07.12.1999', '', yil],
+    ['07.12.2100', '', yil],
+    ['07.12.142026', '', yil],
+    ['29.02.2026', '', gun],
+    ['31.04.2026', '', gun],
+    ['00.12.2026', '', gun],
+    ['07.13.2026', '', gun],
+    ['07.12.202', '', bicim],
+    ['07.12', '', bicim],
+    ['0712202', '', bicim],
+    ['7a.12.2026', '', bicim],
+    ['2026-12-07', '', bicim],
+  ])('%j → %j (%j)', (yazilan, beklenen, hata) => {
+    expect(tarihOku(yazilan)).toEqual({ gun: beklenen, hata });
+  });
+
+  it.each([
+    // text before, text after the key, what the field shows
+    ['0', '07', '07.'],
+    ['07.', '07..', '07.'],
+    ['07.1', '07.12', '07.12.'],
+    ['7', '7.', '7.'],
+    ['7.1', '7.12', '7.12.'],
+    ['7.12.', '7.12..', '7.12.'],
+    ['07.12.202', '07.12.2026', '07.12.2026'],
+    ['07', '07/', '07.'],
+    ['07.', '07', '07'],
+    ['07.12.', '07.12', '07.12'],
+  ])('typing into %j giving %j shows %j', (once, sonra, gorunen) => {
+    expect(tarihYazimi(once, sonra)).toBe(gorunen);
+  });
+
+  it('typed key by key, the three ways give the same day', () => {
+    for (const tuslar of ['07.12.2026', '7.12.26', '07122026']) {
+      let metin = '';
+      for (const t of tuslar) metin = tarihYazimi(metin, metin + t);
+      expect(tarihOku(metin).gun).toBe('2026-12-07');
+    }
+  });
+});
+
+describe('the question before saving an unlikely date (tarihSorusu)', () => {
+  it.each([
+    ['2026-12-07', '2026-12-17', 2026, null],
+    ['2026-12-17', '2026-12-17', 2026, null],
+    ['2026-12-18', '2026-12-17', 2026, 'İleri tarihli kayıt yapılsın mı?'],
+    ['2027-01-02', '2026-12-17', 2026, 'İleri tarihli kayıt yapılsın mı?'],
+    ['2025-12-31', '2026-12-17', 2026, 'Başka yılın tarihiyle kayıt yapılsın mı?'],
+    ['2025-12-31', '2026-12-17', '2026', 'Başka yılın tarihiyle kayıt yapılsın mı?'],
+    ['2025-12-31', '2026-12-17', undefined, null],
+    ['', '2026-12-17', 2026, null],
+  ])('%j with today %j and year %j asks %j', (tarih, bugunGun, yil, baslik) => {
+    const soru = tarihSorusu(tarih, bugunGun, yil);
+    expect(soru ? soru.baslik : null).toBe(baslik);
+  });
+
+  it('names the day, and the file a record outside the year goes to', () => {
+    expect(tarihSorusu('2027-01-02', '2026-12-17', 2026).aciklama).toBe(
+      '02.01.2027 bugünden (17.12.2026) sonraki bir gün. Kayıt ekrandaki 2026 yılına değil, 2027 yılının dosyasına yazılır. Tarih doğruysa kaydedin; değilse “Vazgeç” ile düzeltin.',
+    );
   });
 });

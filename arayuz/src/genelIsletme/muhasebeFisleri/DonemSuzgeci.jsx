@@ -1,5 +1,5 @@
 import React from 'react';
-import { S } from '../../uygulamaKabugu/ortak/index.js';
+import { S, TarihKutusu, YilKutusu } from '../../uygulamaKabugu/ortak/index.js';
 import { AYLAR } from '../../uygulamaKabugu/tarihler.js';
 
 export function DonemSuzgeci({ yil, setYil, secim, bas, bit, onSecim, onBas, onBit, ayarlar, sube, setSube, children }) {
@@ -7,7 +7,7 @@ export function DonemSuzgeci({ yil, setYil, secim, bas, bit, onSecim, onBas, onB
     <div className="zr-donem-suzgeci" style={{ display: 'flex', flexWrap: 'wrap', gap: 12, alignItems: 'end' }}>
       <label className="vt-alan" style={{ width: 90 }}>
         <span className="vt-alan__etiket">Yıl</span>
-        <input className="vt-girdi" style={S.girdi} type="number" value={yil} onChange={(e) => setYil(Number(e.target.value) || new Date().getFullYear())} />
+        <YilKutusu style={S.girdi} yil={yil} sec={setYil} />
       </label>
       <label className="vt-alan" style={{ width: 170 }}>
         <span className="vt-alan__etiket">Ay (kısayol)</span>
@@ -21,11 +21,11 @@ export function DonemSuzgeci({ yil, setYil, secim, bas, bit, onSecim, onBas, onB
       </label>
       <label className="vt-alan" style={{ width: 150 }}>
         <span className="vt-alan__etiket">Başlangıç tarihi</span>
-        <input className="vt-girdi" style={S.girdi} type="date" value={bas} onChange={(e) => onBas(e.target.value)} />
+        <TarihKutusu style={S.girdi} deger={bas} onDeger={onBas} />
       </label>
       <label className="vt-alan" style={{ width: 150 }}>
         <span className="vt-alan__etiket">Bitiş tarihi</span>
-        <input className="vt-girdi" style={S.girdi} type="date" value={bit} onChange={(e) => onBit(e.target.value)} />
+        <TarihKutusu style={S.girdi} deger={bit} onDeger={onBit} />
       </label>
       <label className="vt-alan" style={{ width: 160 }}>
         <span className="vt-alan__etiket">Şube</span>

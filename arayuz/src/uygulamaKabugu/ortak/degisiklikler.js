@@ -4,12 +4,27 @@
 import { kit, kitMetni, onayIste } from './kitKoprusu.js';
 
 const denetciler = new Set();
+const kaydediciler = new Map();
 
-export function denetciKaydet(denetci) {
+// `kaydet`, when given: the page's own save, offered in the leave question; it answers whether
+// everything was saved.
+export function denetciKaydet(denetci, kaydet) {
   denetciler.add(denetci);
+  if (typeof kaydet === 'function') kaydediciler.set(denetci, kaydet);
   return () => {
     denetciler.delete(denetci);
+    kaydediciler.delete(denetci);
   };
+}
+
+function kirliDenetciler() {
+  return [...denetciler].filter((d) => {
+    try {
+      return !!d();
+    } catch {
+      return false;
+    }
+  });
 }
 
 export function herhangiKirli() {
@@ -35,12 +50,30 @@ export async function ayrilmaSorusu() {
     }
   }
   if (!d) return true;
-  return onayIste({
+  const soru = {
     baslik: kitMetni('kaydetme', 'ayrilma_baslik', 'Kaydetmeden çıkılsın mı?'),
     aciklama: kitMetni('kaydetme', 'ayrilma_aciklama', 'Yazdıklarınız kaybolacak.'),
     onayMetni: kitMetni('kaydetme', 'ayrilma_onay', 'Kaydetmeden çık'),
     tehlikeli: true,
-  });
+  };
+  const kirliler = kirliDenetciler();
+  const kaydedenler = kirliler.map((k) => kaydediciler.get(k));
+  if (!kirliler.length || kaydedenler.some((k) => !k) || typeof d.onay !== 'function') return onayIste(soru);
+  let cevap;
+  try {
+    cevap = await d.onay({ ...soru, ikinciMetin: 'Kaydet' });
+  } catch {
+    return false;
+  }
+  if (cevap !== 'ikinci') return cevap === true;
+  for (const kaydet of kaydedenler) {
+    try {
+      if ((await kaydet()) !== true) return false;
+    } catch {
+      return false;
+    }
+  }
+  return true;
 }
 
 function ayrilirken(olay) {
@@ -71,14 +104,42 @@ export function formDegerleri(form) {
   return sonuc;
 }
 
+// What the user has put into a form, keyed by each field's name: read-only fields (derived), fields
+// marked data-kayit-disi and empty ones are left out, and a field may say through
+// data-kayit-degeri that its value is the one the form proposed. So a register chosen in an
+// empty form, whose lines, date and Z number follow it, leaves nothing to lose.
+export function formDurumu(form) {
+  const sonuc = new Map();
+  if (!form || typeof form.querySelectorAll !== 'function') return sonuc;
+  let sira = 0;
+  for (const o of form.querySelectorAll('input, select, textarea')) {
+    sira++;
+    const disi = o.closest('[data-kayit-disi]');
+    if (disi && disi !== form && form.contains(disi)) continue;
+    const tur = (o.type || '').toLowerCase();
+    if (o.readOnly || (o.tagName === 'INPUT' && DUGME_TURLERI.has(tur))) continue;
+    let deger;
+    if (o.hasAttribute('data-kayit-degeri')) deger = o.getAttribute('data-kayit-degeri');
+    else if (o.tagName === 'INPUT' && (tur === 'checkbox' || tur === 'radio')) deger = o.checked ? '1' : '';
+    else if (o.tagName === 'SELECT' && o.multiple) deger = Array.from(o.options, (s) => (s.selected ? '1' : '0')).join('');
+    else deger = String(o.value ?? '');
+    if (deger === '') continue;
+    const ad = o.id || o.getAttribute('aria-label') || o.name || '';
+    sonuc.set(ad && !sonuc.has(ad) ? ad : ad + '#' + sira, deger);
+  }
+  return sonuc;
+}
+
 function ayniMi(a, b) {
-  return a.length === b.length && a.every((v, i) => v === b[i]);
+  if (a.size !== b.size) return false;
+  for (const [k, v] of a) if (b.get(k) !== v) return false;
+  return true;
 }
 
 export function formIzleyici(formGetir) {
   let taban = null;
   const tabanAl = () => {
-    if (taban === null) taban = formDegerleri(formGetir());
+    if (taban === null) taban = formDurumu(formGetir());
   };
   const izleyici = {
     props: {
@@ -97,7 +158,7 @@ export function formIzleyici(formGetir) {
     },
     kirliMi() {
       if (taban === null) return false;
-      return !ayniMi(formDegerleri(formGetir()), taban);
+      return !ayniMi(formDurumu(formGetir()), taban);
     },
     temiz() {
       taban = null;

@@ -55,10 +55,12 @@ export function useGecikmeliCagri(islev, gecikme = ARAMA_GECIKMESI) {
   return cagri;
 }
 
-export function useDegisiklikDenetcisi(denetci) {
+export function useDegisiklikDenetcisi(denetci, kaydet) {
   const ref = useRef(denetci);
   ref.current = denetci;
-  useEffect(() => denetciKaydet(() => ref.current()), []);
+  const kaydetRef = useRef(kaydet);
+  kaydetRef.current = kaydet;
+  useEffect(() => denetciKaydet(() => ref.current(), kaydet ? () => kaydetRef.current() : undefined), []); // eslint-disable-line react-hooks/exhaustive-deps
 }
 
 // The tracker of one form, registered with the change registry while mounted.
@@ -73,4 +75,30 @@ export function useFormIzleyici(formRef) {
     };
   }, [izleyici, formRef]);
   return izleyici;
+}
+
+// A row just added gets the focus in its first field once it is drawn, in the middle of the
+// screen so that no sticky bar covers it.
+export function eklenenAlanaOdaklan(bul) {
+  setTimeout(() => {
+    const el = bul();
+    if (!el || typeof el.focus !== 'function') return;
+    el.focus({ preventScroll: true });
+    if (typeof el.scrollIntoView === 'function') el.scrollIntoView({ block: 'center' });
+  }, 0);
+}
+
+// Keeps the focused field out from under a bar stuck to the bottom of the screen: a field that
+// Tab or Enter moves to behind the bar is scrolled to the middle.
+export function yapiskanCubukAltindaKalmasin(cubukSecici) {
+  const odak = (e) => {
+    const el = e.target;
+    const cubuk = document.querySelector(cubukSecici);
+    if (!cubuk || !el || !el.getBoundingClientRect || cubuk.contains(el)) return;
+    const a = el.getBoundingClientRect();
+    const c = cubuk.getBoundingClientRect();
+    if (c.height > 0 && a.bottom > c.top && a.top < c.bottom && typeof el.scrollIntoView === 'function') el.scrollIntoView({ block: 'center' });
+  };
+  document.addEventListener('focusin', odak);
+  return () => document.removeEventListener('focusin', odak);
 }

@@ -27,3 +27,29 @@ export async function onayIste({ baslik, aciklama, onayMetni, tehlikeli = false 
     return false;
   }
 }
+
+// Error toasts of a form's failed save, by form; the form's next successful save closes them so
+// that no toast outlives its cause.
+const formHatalari = new Map();
+
+export function formHatasiBildir(form, metin) {
+  const t = bildir(metin, 'hata');
+  if (t && typeof t.kapat === 'function') {
+    if (!formHatalari.has(form)) formHatalari.set(form, new Set());
+    formHatalari.get(form).add(t);
+  }
+  return t;
+}
+
+export function formHatalariniKapat(form) {
+  const liste = formHatalari.get(form);
+  if (!liste) return;
+  formHatalari.delete(form);
+  for (const t of liste) {
+    try {
+      t.kapat();
+    } catch {
+      // already gone
+    }
+  }
+}

@@ -134,6 +134,37 @@ describe('değişiklik izleme', () => {
     expect(bildir('metin')).toBeNull();
     coz();
   });
+
+  it('where the page can save, the leave question offers "Kaydet" and leaves only when the save went through', async () => {
+    let kirli = true;
+    const kayitlar = [];
+    let basarili = false;
+    const coz = denetciKaydet(
+      () => kirli,
+      async () => {
+        kayitlar.push(1);
+        if (basarili) kirli = false;
+        return basarili;
+      },
+    );
+    cevap = 'ikinci';
+    expect(await ayrilmaSorusu()).toBe(false);
+    expect(sorular[0].ikinciMetin).toBe('Kaydet');
+    basarili = true;
+    expect(await ayrilmaSorusu()).toBe(true);
+    expect(kayitlar).toEqual([1, 1]);
+    cevap = true;
+    kirli = true;
+    expect(await ayrilmaSorusu()).toBe(true);
+    expect(kayitlar).toEqual([1, 1]);
+    coz();
+    // a form that cannot save from here keeps the two-button question
+    const coz2 = denetciKaydet(() => true);
+    sorular = [];
+    await ayrilmaSorusu();
+    expect(sorular[0].ikinciMetin).toBeUndefined();
+    coz2();
+  });
 });
 
 function Sahne({ korumali = true, baslangic = true, kapaninca, tutRef }) {

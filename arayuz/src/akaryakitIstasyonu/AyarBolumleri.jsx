@@ -1,6 +1,6 @@
 import React, { useMemo, useState } from 'react';
 import {
-  FormAlani, S, AramaKutusu, Sayfalama, SiralamaBasligi, TemizleDugmesi, BosListe, useListeDurumu, useSayfalama, onayIste, bildir,
+  EkleDugmesi, FormAlani, S, SilDugmesi, AramaKutusu, Sayfalama, SiralamaBasligi, TemizleDugmesi, BosListe, useListeDurumu, useSayfalama, onayIste, bildir,
 } from '../uygulamaKabugu/ortak/index.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { sirala } from '../uygulamaKabugu/listeler.js';
@@ -156,9 +156,7 @@ export function SubelerBolumu({ taslak, degistir, p = {} }) {
           </button>
         </div>
       </div>
-      <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" style={{ color: 'var(--vt-hata)' }} onClick={() => okcSil(i)}>
-        Sil
-      </button>
+      <SilDugmesi onClick={() => okcSil(i)} />
     </div>
   );
 
@@ -195,21 +193,14 @@ export function SubelerBolumu({ taslak, degistir, p = {} }) {
                   />
                 </FormAlani>
                 <span style={{ ...S.hap(), marginBottom: 8 }}>{bagli.length + ' ÖKC'}</span>
-                <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" style={{ color: 'var(--vt-hata)' }} onClick={() => subeSil(sube)}>
-                  Şubeyi sil
-                </button>
+                <SilDugmesi onClick={() => subeSil(sube)}>Şubeyi sil</SilDugmesi>
               </div>
               <div style={{ display: 'flex', flexDirection: 'column', gap: 10 }}>
                 {bagli.length === 0 ? <p style={{ ...S.kartAlt, margin: 0 }}>Bu şubede henüz ÖKC yok.</p> : bagli.map(([o, i]) => okcSatiri(o, i))}
               </div>
-              <button
-                type="button"
-                className="vt-dugme vt-dugme--cizgi vt-dugme--kucuk"
-                style={{ marginTop: 12 }}
-                onClick={() => yaz({ okcs: [...okcs, { sicilNo: '', ad: '', subeId: sube.id, cinsler: [] }] })}
-              >
+              <EkleDugmesi kucuk style={{ marginTop: 12 }} onClick={() => yaz({ okcs: [...okcs, { sicilNo: '', ad: '', subeId: sube.id, cinsler: [] }] })}>
                 Bu şubeye ÖKC ekle
-              </button>
+              </EkleDugmesi>
             </div>
           );
         })}
@@ -234,22 +225,15 @@ export function SubelerBolumu({ taslak, degistir, p = {} }) {
                     </option>
                   ))}
                 </select>
-                <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" style={{ color: 'var(--vt-hata)' }} onClick={() => okcSil(i)}>
-                  Sil
-                </button>
+                <SilDugmesi onClick={() => okcSil(i)} />
               </div>
             ))}
           </div>
         ) : null}
       </div>
-      <button
-        type="button"
-        className="vt-dugme vt-dugme--birincil"
-        style={{ marginTop: 16 }}
-        onClick={() => yaz({ subeler: [...subeler, { id: yeniKimlik(), kod: '', ad: '', cariKod: '' }] })}
-      >
+      <EkleDugmesi style={{ marginTop: 16 }} onClick={() => yaz({ subeler: [...subeler, { id: yeniKimlik(), kod: '', ad: '', cariKod: '' }] })}>
         Yeni şube ekle
-      </button>
+      </EkleDugmesi>
     </div>
   );
 }

@@ -1,5 +1,5 @@
 import React, { useEffect, useState } from 'react';
-import { BosListe, FormAlani, ListeTablosu, S } from '../uygulamaKabugu/ortak/index.js';
+import { BosListe, FormAlani, KaydetSatiri, ListeTablosu, S, SilDugmesi } from '../uygulamaKabugu/ortak/index.js';
 import { buYil } from '../uygulamaKabugu/tarihler.js';
 import { tarihSiniri, sinirSakla } from '../uygulamaKabugu/listeler.js';
 import { varsayilanDonem } from './net.js';
@@ -97,13 +97,11 @@ export const suzgecIzgarasi = { display: 'grid', gridTemplateColumns: 'repeat(au
 
 export function Eylemler({ duzenle, sil }) {
   return (
-    <td style={{ ...S.td, padding: '6px 8px', whiteSpace: 'nowrap', textAlign: 'right' }}>
+    <td className="zr-islemler" style={{ ...S.td, padding: '6px 8px', whiteSpace: 'nowrap', textAlign: 'right' }}>
       <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" onClick={duzenle}>
         Düzenle
       </button>
-      <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" style={{ color: 'var(--vt-hata)' }} onClick={sil}>
-        Sil
-      </button>
+      <SilDugmesi onClick={sil} />
     </td>
   );
 }
@@ -222,16 +220,8 @@ export function OneriliGirdi({ kontrolId, listeId, deger, yerTutucu, degistir, o
 // The save row of the fuel forms: the reason it cannot save yet, "Vazgeç" while editing, save.
 export function FormDugmeleri({ etkin, kaydediliyor, duzenleme, vazgec, eksikIpucu, kaydetMetni }) {
   return (
-    <div style={{ display: 'flex', gap: 12, alignItems: 'center', justifyContent: 'flex-end', marginTop: 16, flexWrap: 'wrap' }}>
-      {!etkin && !kaydediliyor ? <span style={{ ...S.kartAlt, margin: 0 }}>{eksikIpucu}</span> : null}
-      {duzenleme ? (
-        <button type="button" className="vt-dugme vt-dugme--cizgi" onClick={vazgec}>
-          Vazgeç
-        </button>
-      ) : null}
-      <button type="submit" className="vt-dugme vt-dugme--birincil" disabled={!etkin} title="Kısayol: Ctrl+S ya da Ctrl+Enter">
-        {kaydediliyor ? 'Kaydediliyor…' : duzenleme ? 'Değişiklikleri kaydet' : kaydetMetni}
-      </button>
-    </div>
+    <KaydetSatiri kaydetMetni={kaydetMetni} devreDisi={!etkin} kaydediliyor={kaydediliyor} duzenleme={duzenleme} vazgec={vazgec}>
+      {!etkin && !kaydediliyor ? eksikIpucu : null}
+    </KaydetSatiri>
   );
 }

@@ -68,7 +68,7 @@ export function OzetEkrani({ ayarlar, kayitlar, firmaAdi, girisineGit, fislereGi
           <div key={k.ad} className="vt-kart zr-ozet-kutusu" style={{ ...kart, padding: 14 }}>
             <div style={{ ...S.soluk, fontSize: 12 }}>{k.ad}</div>
             <div style={{ display: 'flex', alignItems: 'baseline', gap: 8, margin: '4px 0' }}>
-              <span className="zr-kutu-degeri" style={{ fontSize: 22, fontWeight: 700, fontVariantNumeric: 'tabular-nums' }}>{k.deger}</span>
+              <span className="zr-kutu-degeri">{k.deger}</span>
               <span className="zr-rozet" style={S.hap(ROZET[k.rozet.yon])} data-yon={k.rozet.yon}>{k.rozet.metin}</span>
             </div>
             <div style={{ display: 'flex', justifyContent: 'space-between', gap: 8, alignItems: 'end' }}>

@@ -1,5 +1,5 @@
 import React, { useMemo, useRef, useState } from 'react';
-import { S, AramaKutusu, ListeTablosu, TemizleDugmesi, BosListe, Simge, useListeDurumu, useSayfalama } from '../uygulamaKabugu/ortak/index.js';
+import { S, AramaKutusu, ListeTablosu, SilDugmesi, TemizleDugmesi, BosListe, Simge, useListeDurumu, useSayfalama } from '../uygulamaKabugu/ortak/index.js';
 import { ZRAPORU_LISTESI_VARSAYILAN, sinirSakla } from '../uygulamaKabugu/listeler.js';
 import { bugun, gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { tutarYaz, oranEtiketi, sayiyaCevir } from './sayilar.js';
@@ -42,7 +42,7 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, yuklen
       { sutun: 'nakit', ad: 'Nakit', ilkAzalan: true, sag: true },
       { sutun: 'pos', ad: 'POS', ilkAzalan: true, sag: true },
       { ad: 'Aktarım' },
-      { ad: <span className="vt-gizli">İşlemler</span> },
+      { ad: <span className="vt-gizli">İşlemler</span>, sinif: 'zr-islemler' },
     ],
     [oranlar.join('|')], // eslint-disable-line react-hooks/exhaustive-deps
   );
@@ -184,7 +184,7 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, yuklen
                     {r.metin}
                   </span>
                 </td>
-                <td className="zr-tek-satir">
+                <td className="zr-tek-satir zr-islemler">
                   {k.aktarim ? (
                     <>
                       <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" disabled title={KILITLI_DUZENLE}>Düzenle</button>
@@ -195,7 +195,7 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, yuklen
                   ) : (
                     <>
                       <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" onClick={() => onDuzenle(k)}>Düzenle</button>
-                      <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" style={S.hata} onClick={() => onSil(k.anahtar)}>Sil</button>
+                      <SilDugmesi onClick={() => onSil(k.anahtar)} />
                     </>
                   )}
                 </td>

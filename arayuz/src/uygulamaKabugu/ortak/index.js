@@ -12,3 +12,4 @@ export { FirmaKimlikAlanlari } from './FirmaKimlikAlanlari.jsx';
 export { AramaKutusu, Sayfalama, SiralamaBasligi, ListeTablosu, TemizleDugmesi, BosListe } from './Liste.jsx';
 export { useListeDurumu, useSayfalama, useGecikmeliCagri, useDegisiklikDenetcisi, useFormIzleyici } from './kancalar.js';
 export { RaporTablosu } from './RaporTablosu.jsx';
+export { SilDugmesi, EkleDugmesi, KaydetSatiri, CiktiDugmeleri } from './Dugmeler.jsx';

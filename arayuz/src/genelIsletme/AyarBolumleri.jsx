@@ -156,11 +156,11 @@ export function SubelerVeOkclerBolumu({ taslak, degistir, p }) {
                 <div style={{ display: 'flex', gap: 12, alignItems: 'end', flexWrap: 'wrap' }}>
                   <label className="vt-alan" style={{ width: 140 }}>
                     <span className="vt-alan__etiket">Şube kodu</span>
-                    <input className="vt-girdi" style={S.girdi} value={s.kod} placeholder="MRK" onChange={(e) => subeDegistir(s.id, { kod: e.target.value })} />
+                    <input className="vt-girdi" style={S.girdi} value={s.kod} placeholder="ör. MRK" onChange={(e) => subeDegistir(s.id, { kod: e.target.value })} />
                   </label>
                   <label className="vt-alan" style={{ width: 260 }}>
                     <span className="vt-alan__etiket">Şube adı</span>
-                    <input className="vt-girdi" style={S.girdi} value={s.ad} placeholder="Merkez" onChange={(e) => subeDegistir(s.id, { ad: e.target.value })} />
+                    <input className="vt-girdi" style={S.girdi} value={s.ad} placeholder="ör. Merkez" onChange={(e) => subeDegistir(s.id, { ad: e.target.value })} />
                   </label>
                   <SilDugmesi onClick={() => subeSil(s.id)}>Şubeyi sil</SilDugmesi>
                 </div>

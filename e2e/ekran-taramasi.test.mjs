@@ -172,6 +172,7 @@ const OLCUM = `
       const ilk = satir.cells[0];
       if (!gorunuyor(ilk)) sorunlar.push(adi + ': ilk sütun görünmüyor (' + durum + ') ' + ad(ilk));
       for (const d of satir.querySelectorAll('td button, td a[href]')) if (!gorunuyor(d)) sorunlar.push(adi + ': satır düğmesi görünmüyor (' + durum + ') ' + ad(d));
+      for (const h of satir.querySelectorAll('.zr-sabit-sag')) if (!gorunuyor(h)) sorunlar.push(adi + ': sonuç sütunu görünmüyor (' + durum + ') ' + ad(h));
     };
     kutu.scrollLeft = 0;
     denetle('başta');
@@ -200,9 +201,12 @@ const OLCUM = `
   }
   for (const e of icerik.querySelectorAll('select')) {
     if (!gorunur(e) || e.closest('.vt-katman')) continue;
-    const metin = e.selectedOptions[0]?.textContent || '';
-    // the arrow takes about 20 px on the right
-    if (genislik(e, metin) > icEn(e) - 16) sorunlar.push('kesik seçim ' + ad(e) + ' «' + metin + '»');
+    // every choice must fit once chosen; the engine's own arrow takes about 16 px beyond the padding
+    const ok = getComputedStyle(e).appearance === 'none' ? 0 : 16;
+    for (const secenek of e.options) {
+      const metin = secenek.textContent;
+      if (genislik(e, metin) > icEn(e) - ok) sorunlar.push('kesik seçim ' + ad(e) + ' «' + metin + '»');
+    }
   }
   for (const e of icerik.querySelectorAll('input:not([type=checkbox]):not([type=radio]):not([type=file]):not([type=date])')) {
     if (!gorunur(e) || e.closest('.vt-katman')) continue;

@@ -87,9 +87,9 @@ export function AkaryakitRaporlariEkrani({ yil, setYil, ayarlar, kayitlar, fisle
     setSecili(i);
   };
   const secim = (etiket, deger, degistir, secenekler, genislik, ilk) => (
-    <label className="vt-alan" style={alan(genislik)}>
+    <label className="vt-alan" style={{ minWidth: genislik }}>
       <span className="vt-alan__etiket">{etiket}</span>
-      <select className="vt-girdi vt-secim" style={S.girdi} value={deger} onChange={(e) => degistir(e.target.value)}>
+      <select className="vt-girdi vt-secim zr-icerige-gore" style={S.girdi} value={deger} onChange={(e) => degistir(e.target.value)}>
         <option value="hepsi">{ilk}</option>
         {secenekler.map(([v, ad]) => <option key={v} value={v}>{ad}</option>)}
       </select>

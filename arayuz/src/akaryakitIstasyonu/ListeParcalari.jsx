@@ -93,7 +93,8 @@ export const SIKI = Object.freeze({
   tdSayi: { ...S.tdSayi, padding: '6px 8px', whiteSpace: 'nowrap' },
 });
 
-export const suzgecIzgarasi = { display: 'grid', gridTemplateColumns: 'repeat(auto-fill, minmax(160px, 1fr))', gap: 12, marginBottom: 12 };
+// 200 px: a branch's name such as "Çevre Yolu İstasyonu" stays whole in its drop-down
+export const suzgecIzgarasi = { display: 'grid', gridTemplateColumns: 'repeat(auto-fill, minmax(200px, 1fr))', gap: 12, marginBottom: 12 };
 
 export function Eylemler({ duzenle, sil }) {
   return (

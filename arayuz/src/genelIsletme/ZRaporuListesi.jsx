@@ -91,18 +91,18 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, yuklen
           <span className="vt-alan__etiket">Bitiş tarihi</span>
           <input className="vt-girdi" style={S.girdi} type="date" value={bit} onChange={(e) => ayarla({ bit: sinirSakla(e.target.value) })} />
         </label>
-        <label className="vt-alan" style={{ width: 150 }}>
+        <label className="vt-alan" style={{ minWidth: 150 }}>
           <span className="vt-alan__etiket">Şube</span>
-          <select className="vt-girdi vt-secim" style={S.girdi} value={durum.sube} onChange={(e) => ayarla({ sube: e.target.value })}>
+          <select className="vt-girdi vt-secim zr-icerige-gore" style={S.girdi} value={durum.sube} onChange={(e) => ayarla({ sube: e.target.value })}>
             <option value="hepsi">Tüm şubeler</option>
             {(ayarlar.subeler || []).map((s) => (
               <option key={s.id} value={s.id}>{s.ad || s.kod || 'Tanımsız'}</option>
             ))}
           </select>
         </label>
-        <label className="vt-alan" style={{ width: 150 }}>
+        <label className="vt-alan" style={{ minWidth: 150 }}>
           <span className="vt-alan__etiket">ÖKC</span>
-          <select className="vt-girdi vt-secim" style={S.girdi} value={durum.okc} onChange={(e) => ayarla({ okc: e.target.value })}>
+          <select className="vt-girdi vt-secim zr-icerige-gore" style={S.girdi} value={durum.okc} onChange={(e) => ayarla({ okc: e.target.value })}>
             <option value="hepsi">Tüm ÖKC'ler</option>
             {(ayarlar.okcs || []).map((o) => (
               <option key={o.sicilNo} value={o.sicilNo}>{o.ad || o.sicilNo}</option>

@@ -295,6 +295,17 @@ async function turuTara(tur, aktif) {
     bulunan.push(...(await tara(tur, SAYFALAR[tur][i])));
     Object.assign(gorunus, await o.betik(GORUNUS));
   }
+  // at 980 px the side menu is a drawer behind the top bar's "Menüyü aç"
+  await o.wd('POST', '/window/rect', { width: 980, height: 820 });
+  await ciz();
+  const kenarSagi = () => o.betik('return document.getElementById("kenar").getBoundingClientRect().right;');
+  assert.ok((await kenarSagi()) <= 0, 'kenar menüsü 980 pikselde kapalı');
+  await o.betik('document.querySelector(".vt-ust-cubuk [data-vt-menu-ac]").click();');
+  await kosulBekle(async () => (await kenarSagi()) > 200, { aciklama: 'çekmece açıldı' });
+  await ciz();
+  if (EKRAN) fs.writeFileSync(path.join(EKRAN, `${tur}-menu-980-acik.png`), await o.ekranGoruntusu());
+  await o.betik('Drovalis.menuKapat();');
+  await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
   await sayfayaGit('Ayarlar');
   const bolumler = await o.betik(`return [...document.querySelectorAll('#icerik [role="tab"]')].map((t) => t.id.replace(/^zr-ayar-sekme-/, '') || t.textContent.trim());`);
   assert.ok(bolumler.length >= 6, bolumler.join(', '));

@@ -199,8 +199,27 @@ const OLCUM = `
     if (e.scrollWidth > e.clientWidth + 1) sorunlar.push('kesik düğme ' + ad(e));
     if (e.getAttribute('role') === 'tab' && !gorunuyor(e)) sorunlar.push('görünmeyen sekme ' + ad(e));
   }
+  // the theme's colours as the engine resolves them
+  const renk = (ad) => {
+    const d = document.createElement('span');
+    d.style.color = 'var(' + ad + ')';
+    document.body.appendChild(d);
+    const r = getComputedStyle(d).color;
+    d.remove();
+    return r;
+  };
+  const yuzey = renk('--vt-yuzey');
+  const birincil = renk('--vt-birincil');
+  for (const e of icerik.querySelectorAll('input[type=radio], input[type=checkbox]')) {
+    if (gorunur(e) && getComputedStyle(e).accentColor !== birincil) sorunlar.push('seçim imi ana renkte değil ' + ad(e.closest('label') || e));
+  }
   for (const e of icerik.querySelectorAll('select')) {
     if (!gorunur(e) || e.closest('.vt-katman')) continue;
+    const st = getComputedStyle(e);
+    // the engine's own drop-down is grey on the dark theme: the page draws the box and its arrow
+    if (!e.disabled && (st.appearance !== 'none' || st.backgroundColor !== yuzey || !st.backgroundImage.includes('gradient'))) {
+      sorunlar.push('seçim kutusu tema renginde değil ' + ad(e) + ' ' + st.appearance + ' ' + st.backgroundColor + ' ' + st.backgroundImage.slice(0, 20));
+    }
     // every choice must fit once chosen; the engine's own arrow takes about 16 px beyond the padding
     const ok = getComputedStyle(e).appearance === 'none' ? 0 : 16;
     for (const secenek of e.options) {

@@ -57,6 +57,9 @@ set_source_files_properties(${ZR_VARLIK_DIZINI}/gomulu_varliklar.S PROPERTIES
 enable_language(ASM)
 add_library(zr_gomulu_varliklar STATIC
   ${ZR_VARLIK_DIZINI}/gomulu_varliklar.cpp ${ZR_VARLIK_DIZINI}/gomulu_varliklar.S)
+# The table is made from the front end's output: without this order a Makefile build looked at
+# the front end's stamp before the front end was rebuilt and embedded the previous build's files.
+add_dependencies(zr_gomulu_varliklar zr_arayuz)
 target_include_directories(zr_gomulu_varliklar PUBLIC src)
 
 file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/uretilen/yapi_ayarlari.hpp CONTENT

@@ -133,7 +133,7 @@ test('the dashboard with no data and with one day', async () => {
   assert.equal(bir.dilimler, AYIN_GUNU);
   assert.equal(bir.parcalar, 1);
   assert.deepEqual(bir.lejant, ['Benzin']);
-  assert.deepEqual(bir.eksen, ['0', '10 b', '20 b', '30 b', '40 b']);
+  assert.deepEqual(bir.eksen, ['0', '10 bin', '20 bin', '30 bin', '40 bin']);
   assert.equal(bir.kutular[0], '40.000\u00a0₺');
   assert.equal(bir.okc[0][2], '1');
   await ekran('bir-gun');

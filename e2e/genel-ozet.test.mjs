@@ -81,7 +81,7 @@ test('the daily chart with none, one and many days of reports', async () => {
   const bir = await grafik();
   assert.equal(bir.gunler, BUGUN);
   assert.deepEqual([bir.pos, bir.nakit], [1, 1]);
-  assert.deepEqual(bir.eksen, ['0', '500', '1 b', '1,50 b', '2 b']);
+  assert.deepEqual(bir.eksen, ['0', '500', '1 bin', '1,5 bin', '2 bin']);
   assert.ok(bir.genislik >= 520);
   await ekran('bir-gun');
 

@@ -136,7 +136,8 @@ test('the vouchers are exported through the save dialog and the record is then l
     ['391.01', 0, 1],
     ['391.20', 0, 242.18],
   ]);
-  assert.ok((await bildirimler()).some((m) => m === 'Excel kaydedildi: ' + hedef + ' — 1 Z raporu "aktarıldı" olarak işaretlendi.'));
+  // the mark is on disk before the toast is drawn: under load the toast comes a moment later
+  await kosulBekle(async () => (await bildirimler()).some((m) => m === 'Excel kaydedildi: ' + hedef + ' — 1 Z raporu "aktarıldı" olarak işaretlendi.'), { aciklama: 'kaydedildi bildirimi' });
   await kosulBekle(() => o.betik('return document.querySelector(".zr-fis-tablosu tbody").textContent.includes("Aktarıldı");'), { aciklama: 'aktarıldı rozeti' });
 
   // back on the entry page the record is locked against every route

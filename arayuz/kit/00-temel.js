@@ -171,5 +171,7 @@
     tarihGoster: tarihGoster,
     cagir: cagir,
     DAR_EKRAN: '(max-width: 899.98px)',
+    // the side menu is a drawer up to here (the style sheet's narrow shell)
+    CEKMECE_MENU: '(max-width: 1099.98px)',
   };
 })();

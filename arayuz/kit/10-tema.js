@@ -315,10 +315,10 @@
   document.addEventListener('focusin', odakGirdi);
   window.addEventListener('resize', bakimIste);
   ic().medyaDinle(KOYU_SORGU, temaDuyur);
-  ic().medyaDinle(ic().DAR_EKRAN, function (m) {
+  ic().medyaDinle(ic().CEKMECE_MENU, function (m) {
     if (!m.matches && typeof Drovalis.menuKapat === 'function') Drovalis.menuKapat();
-    bakimIste();
   });
+  ic().medyaDinle(ic().DAR_EKRAN, bakimIste);
 
   ic().hazirOlunca(function () {
     Array.prototype.forEach.call(document.querySelectorAll('[data-vt-logo]'), function (o) {

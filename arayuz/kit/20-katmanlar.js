@@ -358,7 +358,7 @@
   var menu = null; // the phone menu's record while it is open
 
   function menuAc() {
-    if (menu || !ic().medya(ic().DAR_EKRAN)) return false;
+    if (menu || !ic().medya(ic().CEKMECE_MENU)) return false;
     var kabuk = document.querySelector('.vt-kabuk');
     var kenar = kabuk && kabuk.querySelector('.vt-kenar');
     if (!kenar) return false;

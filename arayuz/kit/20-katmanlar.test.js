@@ -398,6 +398,23 @@ describe('phone menu', () => {
     expect(document.querySelector('.vt-kabuk--menu-acik')).toBeNull();
   });
 
+  it('is a drawer up to a 1100 px window, where the side menu would take too much room', () => {
+    kabuk();
+    medya.genislik = 1280;
+    expect(D.menuAc()).toBe(false);
+    medya.genislik = 1100;
+    expect(D.menuAc()).toBe(false);
+    medya.genislik = 980;
+    expect(D.menuAc()).toBe(true);
+    expect(document.querySelector('.vt-kabuk').classList.contains('vt-kabuk--menu-acik')).toBe(true);
+    // growing past 1100 px closes it; growing past the phone width alone does not
+    medyaDegisti(/899\.98/, false);
+    expect(document.querySelector('.vt-kabuk--menu-acik')).not.toBeNull();
+    medya.genislik = 1280;
+    medyaDegisti(/1099\.98/, false);
+    expect(document.querySelector('.vt-kabuk--menu-acik')).toBeNull();
+  });
+
   it('opens as a modal drawer, closes on Escape and gives the focus back', () => {
     medya.dar = true;
     kabuk();

@@ -8,9 +8,10 @@ import { kitMetni } from '../araclar/kit-olustur.mjs';
 
 const bolumKlasoru = path.dirname(fileURLToPath(import.meta.url));
 
-// `koyu` answers the dark colour preference, `dar` the narrow-screen condition; the kit's
+// `koyu` answers the dark colour preference, `dar` every width condition; with `genislik`
+// (a window width in px) the width conditions are answered by that width instead. The kit's
 // listeners are kept so a test can report a change.
-export const medya = { koyu: false, dar: false, dinleyiciler: [] };
+export const medya = { koyu: false, dar: false, genislik: null, dinleyiciler: [] };
 
 export function medyaDegisti(desen, matches) {
   medya.dinleyiciler.filter((d) => desen.test(d.q)).forEach((d) => d.f({ matches }));
@@ -25,7 +26,8 @@ export function kitiYukle({ once } = {}) {
     media: q,
     get matches() {
       if (/dark/.test(q)) return medya.koyu;
-      if (/max-width/.test(q)) return medya.dar;
+      const sinir = /max-width:\s*([\d.]+)px/.exec(q);
+      if (sinir) return medya.genislik === null ? medya.dar : medya.genislik <= Number(sinir[1]);
       return false;
     },
     addEventListener: (t, f) => medya.dinleyiciler.push({ q, f }),
@@ -45,6 +47,7 @@ export function sayfayiTemizle(D) {
   localStorage.clear();
   medya.koyu = false;
   medya.dar = false;
+  medya.genislik = null;
 }
 
 export const bekle = (ms = 0) => new Promise((r) => setTimeout(r, ms));

@@ -54,7 +54,7 @@ function AnaKutu({ k }) {
   return (
     <div className="vt-kart zr-ak-kutu" style={{ ...kart, padding: 14, display: 'flex', flexDirection: 'column', gap: 6 }}>
       <div style={{ ...S.soluk, fontSize: 12, fontWeight: 600 }}>{k.baslik}</div>
-      <div className="zr-kutu-degeri" style={{ fontSize: 24, fontWeight: 700, ...S.sayi }}>{k.deger}</div>
+      <div className="zr-kutu-degeri">{k.deger}</div>
       <Degisim d={k.degisim} />
       <dl style={{ margin: 0, display: 'grid', gridTemplateColumns: '1fr auto', gap: '2px 12px', fontSize: 12 }}>
         {k.satirlar.map((s) => (

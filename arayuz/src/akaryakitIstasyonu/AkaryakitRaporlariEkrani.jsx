@@ -1,5 +1,5 @@
 import React, { useEffect, useMemo, useRef, useState } from 'react';
-import { S, Serit, RaporTablosu, useSayfalama, TarihKutusu, YilKutusu } from '../uygulamaKabugu/ortak/index.js';
+import { S, CiktiDugmeleri, Serit, RaporTablosu, useSayfalama, TarihKutusu, YilKutusu } from '../uygulamaKabugu/ortak/index.js';
 import { AYLAR, sonGun } from '../uygulamaKabugu/tarihler.js';
 import { satirBantlari } from '../uygulamaKabugu/listeler.js';
 import { hatirla } from '../uygulamaKabugu/bellek.js';
@@ -87,9 +87,9 @@ export function AkaryakitRaporlariEkrani({ yil, setYil, ayarlar, kayitlar, fisle
     setSecili(i);
   };
   const secim = (etiket, deger, degistir, secenekler, genislik, ilk) => (
-    <label className="vt-alan" style={alan(genislik)}>
+    <label className="vt-alan" style={{ minWidth: genislik }}>
       <span className="vt-alan__etiket">{etiket}</span>
-      <select className="vt-girdi vt-secim" style={S.girdi} value={deger} onChange={(e) => degistir(e.target.value)}>
+      <select className="vt-girdi vt-secim zr-icerige-gore" style={S.girdi} value={deger} onChange={(e) => degistir(e.target.value)}>
         <option value="hepsi">{ilk}</option>
         {secenekler.map(([v, ad]) => <option key={v} value={v}>{ad}</option>)}
       </select>
@@ -138,10 +138,7 @@ export function AkaryakitRaporlariEkrani({ yil, setYil, ayarlar, kayitlar, fisle
         ) : null}
       </div>
       <div style={{ display: 'flex', flexWrap: 'wrap', gap: 10, alignItems: 'center', margin: '14px 0' }}>
-        <button type="button" className="vt-dugme vt-dugme--cizgi" disabled={!satirVar} onClick={yazdir}>Yazdır</button>
-        <button type="button" className="vt-dugme vt-dugme--birincil" disabled={!satirVar || hazirlaniyor} onClick={aktar}>
-          {hazirlaniyor ? 'Hazırlanıyor…' : "Excel'e aktar"}
-        </button>
+        <CiktiDugmeleri aktar={aktar} yazdir={yazdir} bos={!satirVar} hazirlaniyor={hazirlaniyor} />
         <span className="zr-rapor-ipucu" style={{ ...S.soluk, fontSize: 13, whiteSpace: 'pre-wrap' }}>{rapor.satirlar.length + ' satır · ' + etiketSatiri(parcalar)}</span>
       </div>
       {kodsuz.length ? (

@@ -1,6 +1,6 @@
 import React, { useMemo, useState } from 'react';
 import {
-  FormAlani, S, AramaKutusu, Sayfalama, SiralamaBasligi, TemizleDugmesi, BosListe, useListeDurumu, useSayfalama, onayIste, bildir, eklenenAlanaOdaklan,
+  EkleDugmesi, FormAlani, S, SilDugmesi, AramaKutusu, Sayfalama, SiralamaBasligi, TemizleDugmesi, BosListe, useListeDurumu, useSayfalama, onayIste, bildir, eklenenAlanaOdaklan,
 } from '../uygulamaKabugu/ortak/index.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { sirala } from '../uygulamaKabugu/listeler.js';
@@ -156,9 +156,7 @@ export function SubelerBolumu({ taslak, degistir, p = {} }) {
           </button>
         </div>
       </div>
-      <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" style={{ color: 'var(--vt-hata)' }} onClick={() => okcSil(i)}>
-        Sil
-      </button>
+      <SilDugmesi onClick={() => okcSil(i)} />
     </div>
   );
 
@@ -195,16 +193,13 @@ export function SubelerBolumu({ taslak, degistir, p = {} }) {
                   />
                 </FormAlani>
                 <span style={{ ...S.hap(), marginBottom: 8 }}>{bagli.length + ' ÖKC'}</span>
-                <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" style={{ color: 'var(--vt-hata)' }} onClick={() => subeSil(sube)}>
-                  Şubeyi sil
-                </button>
+                <SilDugmesi onClick={() => subeSil(sube)}>Şubeyi sil</SilDugmesi>
               </div>
               <div style={{ display: 'flex', flexDirection: 'column', gap: 10 }}>
                 {bagli.length === 0 ? <p style={{ ...S.kartAlt, margin: 0 }}>Bu şubede henüz ÖKC yok.</p> : bagli.map(([o, i]) => okcSatiri(o, i))}
               </div>
-              <button
-                type="button"
-                className="vt-dugme vt-dugme--cizgi vt-dugme--kucuk"
+              <EkleDugmesi
+                kucuk
                 style={{ marginTop: 12 }}
                 onClick={() => {
                   yaz({ okcs: [...okcs, { sicilNo: '', ad: '', subeId: sube.id, cinsler: [] }] });
@@ -212,7 +207,7 @@ export function SubelerBolumu({ taslak, degistir, p = {} }) {
                 }}
               >
                 Bu şubeye ÖKC ekle
-              </button>
+              </EkleDugmesi>
             </div>
           );
         })}
@@ -237,17 +232,13 @@ export function SubelerBolumu({ taslak, degistir, p = {} }) {
                     </option>
                   ))}
                 </select>
-                <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" style={{ color: 'var(--vt-hata)' }} onClick={() => okcSil(i)}>
-                  Sil
-                </button>
+                <SilDugmesi onClick={() => okcSil(i)} />
               </div>
             ))}
           </div>
         ) : null}
       </div>
-      <button
-        type="button"
-        className="vt-dugme vt-dugme--birincil"
+      <EkleDugmesi
         style={{ marginTop: 16 }}
         onClick={() => {
           yaz({ subeler: [...subeler, { id: yeniKimlik(), kod: '', ad: '', cariKod: '' }] });
@@ -255,7 +246,7 @@ export function SubelerBolumu({ taslak, degistir, p = {} }) {
         }}
       >
         Yeni şube ekle
-      </button>
+      </EkleDugmesi>
     </div>
   );
 }

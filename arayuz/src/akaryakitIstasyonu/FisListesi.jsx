@@ -25,7 +25,7 @@ const SUTUN_BASLIKLARI = [
   { sutun: 'miktar', ad: 'Miktar', ilkAzalan: true, sag: true },
   { sutun: 'tutar', ad: 'Tutar', ilkAzalan: true, sag: true },
   { ad: 'Açıklama' },
-  { ad: null, etiket: 'İşlemler' },
+  { ad: null, etiket: 'İşlemler', sinif: 'zr-islemler' },
 ];
 
 export function FisListesi({ firmaId, yil, setYil, ayarlar, fisler, yukleniyor, okumaHatasi, sil, duzenle }) {

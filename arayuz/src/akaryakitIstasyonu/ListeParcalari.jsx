@@ -1,5 +1,5 @@
 import React from 'react';
-import { BosListe, FormAlani, ListeTablosu, S, TarihKutusu, YilKutusu } from '../uygulamaKabugu/ortak/index.js';
+import { BosListe, FormAlani, KaydetSatiri, ListeTablosu, S, SilDugmesi, TarihKutusu, YilKutusu } from '../uygulamaKabugu/ortak/index.js';
 import { tarihSiniri, sinirSakla } from '../uygulamaKabugu/listeler.js';
 import { varsayilanDonem } from './net.js';
 import { enterIleGez } from './kancalar.js';
@@ -64,17 +64,16 @@ export const SIKI = Object.freeze({
   tdSayi: { ...S.tdSayi, padding: '6px 8px', whiteSpace: 'nowrap' },
 });
 
-export const suzgecIzgarasi = { display: 'grid', gridTemplateColumns: 'repeat(auto-fill, minmax(160px, 1fr))', gap: 12, marginBottom: 12 };
+// 200 px: a branch's name such as "Çevre Yolu İstasyonu" stays whole in its drop-down
+export const suzgecIzgarasi = { display: 'grid', gridTemplateColumns: 'repeat(auto-fill, minmax(200px, 1fr))', gap: 12, marginBottom: 12 };
 
 export function Eylemler({ duzenle, sil }) {
   return (
-    <td style={{ ...S.td, padding: '6px 8px', whiteSpace: 'nowrap', textAlign: 'right' }}>
+    <td className="zr-islemler" style={{ ...S.td, padding: '6px 8px', whiteSpace: 'nowrap', textAlign: 'right' }}>
       <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" onClick={duzenle}>
         Düzenle
       </button>
-      <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" style={{ color: 'var(--vt-hata)' }} onClick={sil}>
-        Sil
-      </button>
+      <SilDugmesi onClick={sil} />
     </td>
   );
 }
@@ -196,16 +195,8 @@ export function OneriliGirdi({ kontrolId, listeId, deger, yerTutucu, degistir, o
 // The save row of the fuel forms: the reason it cannot save yet, "Vazgeç" while editing, save.
 export function FormDugmeleri({ etkin, kaydediliyor, duzenleme, vazgec, eksikIpucu, kaydetMetni }) {
   return (
-    <div style={{ display: 'flex', gap: 12, alignItems: 'center', justifyContent: 'flex-end', marginTop: 16, flexWrap: 'wrap' }}>
-      {!etkin && !kaydediliyor ? <span style={{ ...S.kartAlt, margin: 0 }}>{eksikIpucu}</span> : null}
-      {duzenleme ? (
-        <button type="button" className="vt-dugme vt-dugme--cizgi" onClick={vazgec}>
-          Vazgeç
-        </button>
-      ) : null}
-      <button type="submit" className="vt-dugme vt-dugme--birincil" disabled={!etkin} title="Kısayol: Ctrl+S ya da Ctrl+Enter">
-        {kaydediliyor ? 'Kaydediliyor…' : duzenleme ? 'Değişiklikleri kaydet' : kaydetMetni}
-      </button>
-    </div>
+    <KaydetSatiri kaydetMetni={kaydetMetni} devreDisi={!etkin} kaydediliyor={kaydediliyor} duzenleme={duzenleme} vazgec={vazgec}>
+      {!etkin && !kaydediliyor ? eksikIpucu : null}
+    </KaydetSatiri>
   );
 }

@@ -13,6 +13,8 @@ import { SIKI, FormDugmeleri, DuzenlemeSeridi, KayitFormu, SecimAlani, okcSecene
 
 // The kind stays in view while the wide amount table scrolls sideways.
 const YAPISKAN = { position: 'sticky', left: 0, zIndex: 1, background: 'var(--vt-yuzey)' };
+// The net amount and its VAT stay at the right edge while the eight boxes scroll sideways.
+const SONUC_SINIFI = { 'Net tutar': 'zr-sabit-sag zr-sabit-sag--2', KDV: 'zr-sabit-sag' };
 
 export const FORMUL_HATASI = 'Hesaplanamayan bir formül var. Kırmızı kutudaki formülü düzeltin ya da silin.';
 
@@ -214,7 +216,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
                     </th>
                   ))}
                   {['Faturaya dönüşen miktar', 'Faturaya dönüşen tutar', 'Net miktar', 'Net tutar', 'KDV'].map((b) => (
-                    <th key={b} style={{ ...SIKI.th, textAlign: 'right' }}>
+                    <th key={b} className={SONUC_SINIFI[b]} style={{ ...SIKI.th, textAlign: 'right' }}>
                       {b}
                     </th>
                   ))}
@@ -236,8 +238,8 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
                     <td style={SIKI.tdSayi} data-etiket="Faturaya dönüşen miktar">{iki(net.faturaMiktar)}</td>
                     <td style={SIKI.tdSayi} data-etiket="Faturaya dönüşen tutar">{iki(net.faturaTutar)}</td>
                     <td style={SIKI.tdSayi} data-etiket="Net miktar">{iki(net.netMiktar)}</td>
-                    <td style={{ ...SIKI.tdSayi, fontWeight: 700 }} data-etiket="Net tutar">{iki(net.netTutar)}</td>
-                    <td style={SIKI.tdSayi} data-etiket="KDV">{iki(net.kdv)}</td>
+                    <td className={SONUC_SINIFI['Net tutar']} style={{ ...SIKI.tdSayi, fontWeight: 700 }} data-etiket="Net tutar">{iki(net.netTutar)}</td>
+                    <td className={SONUC_SINIFI.KDV} style={SIKI.tdSayi} data-etiket="KDV">{iki(net.kdv)}</td>
                   </tr>
                 ))}
               </tbody>

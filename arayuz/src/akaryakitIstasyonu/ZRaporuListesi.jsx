@@ -41,7 +41,7 @@ const SUTUN_BASLIKLARI = [
   sayiSutunu('netMiktar', 'Net miktar'),
   sayiSutunu('netTutar', 'Net tutar'),
   sayiSutunu('kdv', 'KDV'),
-  { ad: null, etiket: 'İşlemler' },
+  { ad: null, etiket: 'İşlemler', sinif: 'zr-islemler' },
 ];
 
 export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, fisler, yukleniyor, sil, duzenle }) {

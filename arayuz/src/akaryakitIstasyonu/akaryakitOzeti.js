@@ -149,7 +149,7 @@ export const YIGIN = Object.freeze({ genislik: 760, yukseklik: 250, sol: 58, sag
 
 export function olcekEtiketi(v) {
   if (v >= 1000000) return new Intl.NumberFormat('tr-TR', { maximumFractionDigits: 1 }).format(v / 1000000) + ' M';
-  if (v >= 1000) return TAM.format(Math.round(v / 1000)) + ' b';
+  if (v >= 1000) return TAM.format(Math.round(v / 1000)) + ' bin';
   return new Intl.NumberFormat('tr-TR', { maximumFractionDigits: 2 }).format(v);
 }
 

@@ -56,7 +56,7 @@ describe('figures and chart', () => {
     const o = yiginOlcegi(12345);
     expect([o.adim, o.ust]).toEqual([5000, 15000]);
     expect(o.cizgiler.map((c) => c.deger)).toEqual([0, 3750, 7500, 11250, 15000]);
-    expect(o.cizgiler.map((c) => c.etiket)).toEqual(['0', '4 b', '8 b', '11 b', '15 b']);
+    expect(o.cizgiler.map((c) => c.etiket)).toEqual(['0', '4 bin', '8 bin', '11 bin', '15 bin']);
     expect(yiginOlcegi(2345678).cizgiler.at(-1).etiket).toBe('2,5 M');
   });
 

@@ -1,5 +1,5 @@
 import React, { useState } from 'react';
-import { S, bildir, onayIste, eklenenAlanaOdaklan } from '../uygulamaKabugu/ortak/index.js';
+import { S, EkleDugmesi, SilDugmesi, bildir, onayIste, eklenenAlanaOdaklan } from '../uygulamaKabugu/ortak/index.js';
 import { buYil, gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { oranEtiketi, sayiyaCevir, yeniKimlik } from './sayilar.js';
 import { matrahHesaplariOlustur, okcAciklamasi, varsayilanMatrahKodu, varsayilanMatrahAdi } from './ayarlar.js';
@@ -63,9 +63,7 @@ export function KdvVeHesaplarBolumu({ taslak, degistir }) {
                 </>
               )}
               <td style={S.td}>
-                <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" style={S.hata} onClick={() => degistir((t) => ({ ...t, kdvOranlari: t.kdvOranlari.filter((_, j) => j !== i) }))}>
-                  Sil
-                </button>
+                <SilDugmesi onClick={() => degistir((t) => ({ ...t, kdvOranlari: t.kdvOranlari.filter((_, j) => j !== i) }))} />
               </td>
             </tr>
           ))}
@@ -81,7 +79,7 @@ export function KdvVeHesaplarBolumu({ taslak, degistir }) {
             }
           }} />
         </label>
-        <button type="button" className="vt-dugme vt-dugme--cizgi" onClick={oranEkleTikla}>Oran ekle</button>
+        <EkleDugmesi onClick={oranEkleTikla}>Oran ekle</EkleDugmesi>
       </div>
       <Baslik>Tahsilat hesapları</Baslik>
       <div style={{ display: 'grid', gridTemplateColumns: '180px minmax(0, 1fr)', gap: 12 }}>
@@ -158,13 +156,13 @@ export function SubelerVeOkclerBolumu({ taslak, degistir, p }) {
                 <div style={{ display: 'flex', gap: 12, alignItems: 'end', flexWrap: 'wrap' }}>
                   <label className="vt-alan" style={{ width: 140 }}>
                     <span className="vt-alan__etiket">Şube kodu</span>
-                    <input className="vt-girdi" style={S.girdi} value={s.kod} placeholder="MRK" onChange={(e) => subeDegistir(s.id, { kod: e.target.value })} />
+                    <input className="vt-girdi" style={S.girdi} aria-label="Şube kodu" value={s.kod} placeholder="ör. MRK" onChange={(e) => subeDegistir(s.id, { kod: e.target.value })} />
                   </label>
                   <label className="vt-alan" style={{ width: 260 }}>
                     <span className="vt-alan__etiket">Şube adı</span>
-                    <input className="vt-girdi" style={S.girdi} value={s.ad} placeholder="Merkez" onChange={(e) => subeDegistir(s.id, { ad: e.target.value })} />
+                    <input className="vt-girdi" style={S.girdi} value={s.ad} placeholder="ör. Merkez" onChange={(e) => subeDegistir(s.id, { ad: e.target.value })} />
                   </label>
-                  <button type="button" className="vt-dugme vt-dugme--cizgi vt-dugme--tehlike" onClick={() => subeSil(s.id)}>Şubeyi sil</button>
+                  <SilDugmesi onClick={() => subeSil(s.id)}>Şubeyi sil</SilDugmesi>
                 </div>
                 {hesaplar.length === 0 ? (
                   <p style={{ ...S.soluk, fontSize: 13 }}>Bu şubede matrah hesabı yok.</p>
@@ -196,18 +194,15 @@ export function SubelerVeOkclerBolumu({ taslak, degistir, p }) {
                             <input className="vt-girdi" style={S.girdi} aria-label="Matrah hesap adı" value={h.ad} placeholder={varsayilanMatrahAdi(h.oran)} onChange={(e) => hesapDegistir(s.id, i, { ad: e.target.value })} />
                           </td>
                           <td style={S.td}>
-                            <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" style={S.hata} onClick={() => degistir((t) => ({ ...t, subeler: t.subeler.map((x) => (x.id === s.id ? { ...x, matrahHesaplari: x.matrahHesaplari.filter((_, j) => j !== i) } : x)) }))}>
-                              Sil
-                            </button>
+                            <SilDugmesi onClick={() => degistir((t) => ({ ...t, subeler: t.subeler.map((x) => (x.id === s.id ? { ...x, matrahHesaplari: x.matrahHesaplari.filter((_, j) => j !== i) } : x)) }))} />
                           </td>
                         </tr>
                       ))}
                     </tbody>
                   </table>
                 )}
-                <button
-                  type="button"
-                  className="vt-dugme vt-dugme--cizgi vt-dugme--kucuk"
+                <EkleDugmesi
+                  kucuk
                   style={{ marginTop: 8 }}
                   onClick={() => {
                     const enYuksek = oranlar.length ? Math.max(...oranlar) : 20;
@@ -215,7 +210,7 @@ export function SubelerVeOkclerBolumu({ taslak, degistir, p }) {
                   }}
                 >
                   Matrah hesabı ekle
-                </button>
+                </EkleDugmesi>
                 <h4 style={{ fontSize: 14, fontWeight: 700, margin: '16px 0 6px' }}>ÖKC cihazları (yazar kasa)</h4>
                 {subeOkclari.length === 0 ? (
                   <p style={{ ...S.soluk, fontSize: 13 }}>Bu şubede ÖKC yok. Z raporu girebilmek için en az bir ÖKC ekleyin.</p>
@@ -242,7 +237,7 @@ export function SubelerVeOkclerBolumu({ taslak, degistir, p }) {
                             <td style={S.tdSayi}>{y.adet}</td>
                             <td style={{ ...S.td, ...S.sayi }}>{y.son}</td>
                             <td style={S.td}>
-                              <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" style={S.hata} onClick={() => okcSil(i)}>Sil</button>
+                              <SilDugmesi onClick={() => okcSil(i)} />
                             </td>
                           </tr>
                         );
@@ -250,13 +245,13 @@ export function SubelerVeOkclerBolumu({ taslak, degistir, p }) {
                     </tbody>
                   </table>
                 )}
-                <button type="button" className="vt-dugme vt-dugme--cizgi vt-dugme--kucuk" style={{ marginTop: 8 }} onClick={(e) => {
+                <EkleDugmesi kucuk style={{ marginTop: 8 }} onClick={(e) => {
                   const kap = e.currentTarget.parentElement;
                   degistir((t) => ({ ...t, okcs: [...t.okcs, { sicilNo: '', ad: '', subeId: s.id }] }));
                   eklenenAlanaOdaklan(() => [...kap.querySelectorAll('input[aria-label="Sicil no"]')].pop());
                 }}>
                   ÖKC ekle
-                </button>
+                </EkleDugmesi>
               </div>
             ) : null}
           </section>
@@ -281,22 +276,20 @@ export function SubelerVeOkclerBolumu({ taslak, degistir, p }) {
                   ))}
                 </select>
               </label>
-              <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" style={S.hata} onClick={() => okcSil(i)}>Sil</button>
+              <SilDugmesi onClick={() => okcSil(i)} />
             </div>
           ))}
         </section>
       ) : null}
-      <button
-        type="button"
-        className="vt-dugme vt-dugme--cizgi"
+      <EkleDugmesi
         onClick={(e) => {
           const kap = e.currentTarget.parentElement;
           degistir((t) => ({ ...t, subeler: [...t.subeler, { id: yeniKimlik(), kod: '', ad: '', matrahHesaplari: matrahHesaplariOlustur(t.kdvOranlari) }] }));
-          eklenenAlanaOdaklan(() => [...kap.querySelectorAll('input[placeholder="MRK"]')].pop());
+          eklenenAlanaOdaklan(() => [...kap.querySelectorAll('input[aria-label="Şube kodu"]')].pop());
         }}
       >
         Yeni şube ekle
-      </button>
+      </EkleDugmesi>
     </div>
   );
 }

@@ -68,7 +68,7 @@ export function OzetEkrani({ ayarlar, kayitlar, firmaAdi, girisineGit, fislereGi
           <div key={k.ad} className="vt-kart zr-ozet-kutusu" style={{ ...kart, padding: 14 }}>
             <div style={{ ...S.soluk, fontSize: 12 }}>{k.ad}</div>
             <div style={{ display: 'flex', alignItems: 'baseline', gap: 8, margin: '4px 0' }}>
-              <span className="zr-kutu-degeri" style={{ fontSize: 22, fontWeight: 700, fontVariantNumeric: 'tabular-nums' }}>{k.deger}</span>
+              <span className="zr-kutu-degeri">{k.deger}</span>
               <span className="zr-rozet" style={S.hap(ROZET[k.rozet.yon])} data-yon={k.rozet.yon}>{k.rozet.metin}</span>
             </div>
             <div style={{ display: 'flex', justifyContent: 'space-between', gap: 8, alignItems: 'end' }}>
@@ -120,7 +120,11 @@ export function OzetEkrani({ ayarlar, kayitlar, firmaAdi, girisineGit, fislereGi
               <tbody>
                 {g.hesaplar.map((h, i) => (
                   <tr key={i}>
-                    <td>{h.ad}{h.kod ? <span style={{ ...S.soluk, marginLeft: 6 }}>{h.kod}</span> : null}</td>
+                    <td>
+                      {h.ad}
+                      {h.kod ? <span style={{ ...S.soluk, marginLeft: 6 }}>{h.kod}</span> : null}
+                      {h.sube ? <span className="zr-hesap-subesi" style={{ ...S.soluk, display: 'block', fontSize: 12 }}>{h.sube}</span> : null}
+                    </td>
                     <td style={{ textAlign: 'right', ...S.sayi }}>{tutarYaz(h.matrah) + TL}</td>
                     <td style={{ textAlign: 'right', ...S.sayi }}>{h.pay}</td>
                   </tr>

@@ -38,7 +38,8 @@ it('the view for "this month": figures against last month, boxes, branches and t
   expect(g.oranCubuklari.map((c) => [c.ad, c.deger, c.renk, c.kucuk])).toEqual([
     ['%0', 0, 'seq-1', 'İstisna, KDV yok'], ['%1', 0, 'seq-2', 'Hesaplanan KDV 0,00\u00a0₺'], ['%10', 0, 'seq-3', 'Hesaplanan KDV 0,00\u00a0₺'], ['%20', 3500, 'seq-4', 'Hesaplanan KDV 700,00\u00a0₺'],
   ]);
-  expect(g.hesaplar.map((h) => [h.matrah, h.pay])).toEqual([[3000, '%86'], [500, '%14']]);
+  // two branches' accounts of the same rate: each row says whose it is
+  expect(g.hesaplar.map((h) => [h.sube, h.matrah, h.pay])).toEqual([['Merkez', 3000, '%86'], ['Kadıköy', 500, '%14']]);
   expect(g.gunler.map((d) => d.tarih)).toEqual(['2025-03-01', '2025-03-02', '2025-03-03', '2025-03-04', '2025-03-05', '2025-03-06', '2025-03-07', '2025-03-08', '2025-03-09', '2025-03-10', '2025-03-11', '2025-03-12']);
   expect(g.aylar.map((a) => [a.ay, a.tutar])).toEqual([['2024-09', 0], ['2024-10', 0], ['2024-11', 0], ['2024-12', 60], ['2025-01', 0], ['2025-02', 3000]]);
   expect(g.sonRapor).toBe(' · son Z raporu 11.03.2025 (dün)');
@@ -60,7 +61,7 @@ describe('the dashboard', () => {
     expect(svg.getAttribute('aria-label')).toBe('Günlük satış, nakit ve POS');
     expect([svg.querySelectorAll('.zr-gun').length, svg.querySelectorAll('.zr-cubuk-pos').length, svg.querySelectorAll('.zr-cubuk-nakit').length]).toEqual([12, 2, 2]);
     expect([...svg.querySelectorAll('.zr-gun-etiketi')].map((t) => t.textContent)).toHaveLength(12);
-    expect([...svg.querySelectorAll('.zr-izgara text')].map((t) => t.textContent)).toEqual(['0', '750', '1,50 b', '2,25 b', '3 b']);
+    expect([...svg.querySelectorAll('.zr-izgara text')].map((t) => t.textContent)).toEqual(['0', '750', '1,5 bin', '2,25 bin', '3 bin']);
     expect(say('.zr-kucuk-egri')).toBe(4);
     const dikkat = [...s.kap.querySelectorAll('.zr-dikkat-listesi li')];
     expect(dikkat.map((l) => l.dataset.tur)).toEqual(['crit', 'warn', 'ok']);

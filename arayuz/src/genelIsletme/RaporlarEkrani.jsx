@@ -1,5 +1,5 @@
 import React, { useMemo, useState } from 'react';
-import { S, RaporTablosu, useListeDurumu, useSayfalama } from '../uygulamaKabugu/ortak/index.js';
+import { S, CiktiDugmeleri, RaporTablosu, useListeDurumu, useSayfalama } from '../uygulamaKabugu/ortak/index.js';
 import { okcAciklamasi } from './ayarlar.js';
 import { RAPOR_TURLERI, raporAdi, raporOlustur, raporToplami, hucreYaz, cumleDuzeni, raporKayitlari, raporEtiketleri } from './raporlar.js';
 import { donemSinirlari } from './muhasebeFisleri/donem.js';
@@ -83,10 +83,7 @@ export function RaporlarEkrani({ firmaId, yil, setYil, ayarlar, kayitlar, flashM
         </label>
       </DonemSuzgeci>
       <div style={{ display: 'flex', flexWrap: 'wrap', gap: 10, alignItems: 'center', margin: '14px 0' }}>
-        <button type="button" className="vt-dugme vt-dugme--cizgi" disabled={!rapor.satirlar.length} onClick={yazdir}>Yazdır</button>
-        <button type="button" className="vt-dugme vt-dugme--birincil" disabled={!rapor.satirlar.length || hazirlaniyor} onClick={aktar}>
-          {hazirlaniyor ? 'Hazırlanıyor…' : "Excel'e aktar"}
-        </button>
+        <CiktiDugmeleri aktar={aktar} yazdir={yazdir} bos={!rapor.satirlar.length} hazirlaniyor={hazirlaniyor} />
         <span className="zr-rapor-ipucu" style={{ ...S.soluk, fontSize: 13 }}>
           {rapor.satirlar.length + ' satır · ' + etiketler.join('  |  ')}
         </span>

@@ -1,5 +1,5 @@
 import React, { useEffect, useMemo, useRef, useState } from 'react';
-import { S, FormAlani, Serit, Simge, ZORUNLU_NOT, onayIste, useFormIzleyici, TarihKutusu, formHatasiBildir, formHatalariniKapat } from '../uygulamaKabugu/ortak/index.js';
+import { S, FormAlani, Serit, Simge, ZORUNLU_NOT, onayIste, useFormIzleyici, TarihKutusu, formHatasiBildir, formHatalariniKapat, KaydetSatiri } from '../uygulamaKabugu/ortak/index.js';
 import { bugun, gunMetni, tarihSorusu } from '../uygulamaKabugu/tarihler.js';
 import { TutarKutusu } from './TutarKutusu.jsx';
 import { tutarYaz, oranEtiketi, TUTAR_HATA_BILDIRIMI } from './sayilar.js';
@@ -354,17 +354,13 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
         </div>
         {h.uyari ? <Serit tur="uyari" metin={h.uyari} sinif="zr-tahsilat-uyari" /> : null}
 
-        <div style={{ display: 'flex', gap: 12, alignItems: 'center', marginTop: 18, flexWrap: 'wrap' }}>
-          <button type="submit" className="vt-dugme vt-dugme--birincil" disabled={!!h.engel || kaydediliyor || yukleniyor} title="Kısayol: Ctrl+S ya da Ctrl+Enter">
-            <Simge ad="kaydet" boyut="kucuk" />
-            {kaydediliyor ? 'Kaydediliyor…' : duzenleme ? 'Değişiklikleri kaydet' : 'Z raporunu kaydet'}
-          </button>
+        <KaydetSatiri kaydetMetni="Z raporunu kaydet" devreDisi={!!h.engel || kaydediliyor || yukleniyor} kaydediliyor={kaydediliyor} duzenleme={!!duzenleme}>
           {h.engel ? (
-            <span className="zr-kayit-engeli" style={{ ...S.uyari, fontSize: 13 }}>{h.engel}</span>
+            <span className="zr-kayit-engeli" style={S.uyari}>{h.engel}</span>
           ) : h.sifir ? (
-            <span style={{ ...S.soluk, fontSize: 13 }}>Tutar girilmedi: satışı olmayan gün için sıfır tutarlı Z raporu kaydedilir; muhasebe fişlerine eklenmez.</span>
+            'Tutar girilmedi: satışı olmayan gün için sıfır tutarlı Z raporu kaydedilir; muhasebe fişlerine eklenmez.'
           ) : null}
-        </div>
+        </KaydetSatiri>
       </form>
     </section>
   );

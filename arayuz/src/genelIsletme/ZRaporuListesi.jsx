@@ -1,5 +1,5 @@
 import React, { useMemo, useRef, useState } from 'react';
-import { S, AramaKutusu, ListeTablosu, TemizleDugmesi, BosListe, Simge, useListeDurumu, useSayfalama, TarihKutusu, YilKutusu } from '../uygulamaKabugu/ortak/index.js';
+import { S, AramaKutusu, ListeTablosu, SilDugmesi, TemizleDugmesi, BosListe, Simge, useListeDurumu, useSayfalama, TarihKutusu, YilKutusu } from '../uygulamaKabugu/ortak/index.js';
 import { ZRAPORU_LISTESI_VARSAYILAN, sinirSakla } from '../uygulamaKabugu/listeler.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { tutarYaz, oranEtiketi, sayiyaCevir } from './sayilar.js';
@@ -38,7 +38,7 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, yuklen
       { sutun: 'nakit', ad: 'Nakit', ilkAzalan: true, sag: true },
       { sutun: 'pos', ad: 'POS', ilkAzalan: true, sag: true },
       { ad: 'Aktarım' },
-      { ad: <span className="vt-gizli">İşlemler</span> },
+      { ad: <span className="vt-gizli">İşlemler</span>, sinif: 'zr-islemler' },
     ],
     [oranlar.join('|')], // eslint-disable-line react-hooks/exhaustive-deps
   );
@@ -88,18 +88,18 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, yuklen
           <span className="vt-alan__etiket">Bitiş tarihi</span>
           <TarihKutusu style={S.girdi} deger={bit} onDeger={(v) => ayarla({ bit: sinirSakla(v) })} />
         </label>
-        <label className="vt-alan" style={{ width: 150 }}>
+        <label className="vt-alan" style={{ minWidth: 150 }}>
           <span className="vt-alan__etiket">Şube</span>
-          <select className="vt-girdi vt-secim" style={S.girdi} value={durum.sube} onChange={(e) => ayarla({ sube: e.target.value })}>
+          <select className="vt-girdi vt-secim zr-icerige-gore" style={S.girdi} value={durum.sube} onChange={(e) => ayarla({ sube: e.target.value })}>
             <option value="hepsi">Tüm şubeler</option>
             {(ayarlar.subeler || []).map((s) => (
               <option key={s.id} value={s.id}>{s.ad || s.kod || 'Tanımsız'}</option>
             ))}
           </select>
         </label>
-        <label className="vt-alan" style={{ width: 150 }}>
+        <label className="vt-alan" style={{ minWidth: 150 }}>
           <span className="vt-alan__etiket">ÖKC</span>
-          <select className="vt-girdi vt-secim" style={S.girdi} value={durum.okc} onChange={(e) => ayarla({ okc: e.target.value })}>
+          <select className="vt-girdi vt-secim zr-icerige-gore" style={S.girdi} value={durum.okc} onChange={(e) => ayarla({ okc: e.target.value })}>
             <option value="hepsi">Tüm ÖKC'ler</option>
             {(ayarlar.okcs || []).map((o) => (
               <option key={o.sicilNo} value={o.sicilNo}>{o.ad || o.sicilNo}</option>
@@ -181,7 +181,7 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, yuklen
                     {r.metin}
                   </span>
                 </td>
-                <td className="zr-tek-satir">
+                <td className="zr-tek-satir zr-islemler">
                   {k.aktarim ? (
                     <>
                       <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" disabled title={KILITLI_DUZENLE}>Düzenle</button>
@@ -192,7 +192,7 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, yuklen
                   ) : (
                     <>
                       <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" onClick={() => onDuzenle(k)}>Düzenle</button>
-                      <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" style={S.hata} onClick={() => onSil(k.anahtar)}>Sil</button>
+                      <SilDugmesi onClick={() => onSil(k.anahtar)} />
                     </>
                   )}
                 </td>

@@ -18,7 +18,8 @@ export function egriNoktalari(degerler, genislik = 96, yukseklik = 28) {
 
 export function olcekEtiketi(v) {
   if (v < 1000) return String(v);
-  return tutarYaz(v / 1000).replace(/,00$/, '') + ' b';
+  // "22,5 bin": the thousands without trailing zeros after the comma
+  return tutarYaz(v / 1000).replace(/(,\d*?)0+$/, '$1').replace(/,$/, '') + ' bin';
 }
 
 export function degerOlcegi(enBuyuk) {

@@ -2,7 +2,7 @@
 // sums, the things to check and the comparison badge. Records of several years may be given
 // together: a period that crosses the new year needs both.
 import { sayiyaCevir, yuvarla2, tutarYaz, birOndalikYaz, oranEtiketi } from './sayilar.js';
-import { okcAdi, hesapPlani, kalemHesabi } from './ayarlar.js';
+import { okcAdi, hesapPlani, kalemHesabi, subeAdi } from './ayarlar.js';
 import { kayitToplamlari, sifirTutarliMi, aktarildiMi } from './zRaporu.js';
 import { AYLAR, bugun as bugunMetni, gunEkle, gunCoz, gunMetni, sonGun, ayEkle, donemAdi } from '../uygulamaKabugu/tarihler.js';
 
@@ -272,8 +272,10 @@ export function ozetGorunumu({ kayitlar, ayarlar, donem, bugun }) {
     const v = o.oranlar[r] || { matrah: 0, kdv: 0 };
     return { ad: oranEtiketi(r), deger: yuvarla2(v.matrah), renk: 'seq-' + Math.min(4, i + 1), kucuk: r === 0 ? 'İstisna, KDV yok' : 'Hesaplanan KDV ' + para(v.kdv) };
   });
+  // with more than one branch the same account name can appear twice: each row names its branch
+  const cokSubeli = ((ayarlar && ayarlar.subeler) || []).length > 1 || new Set(Object.values(o.hesaplar).map((h) => h.subeId)).size > 1;
   const hesaplar = Object.values(o.hesaplar).sort((x, y) => y.matrah - x.matrah).slice(0, 6)
-    .map((h) => ({ ad: h.ad, kod: h.kod, matrah: yuvarla2(h.matrah), pay: '%' + (o.matrah ? Math.round((h.matrah / o.matrah) * 100) : 0) }));
+    .map((h) => ({ ad: h.ad, kod: h.kod, sube: cokSubeli ? subeAdi(ayarlar, h.subeId) : '', matrah: yuvarla2(h.matrah), pay: '%' + (o.matrah ? Math.round((h.matrah / o.matrah) * 100) : 0) }));
   return {
     aralik: a, ozet: o, kutular, gunler: gunListesi, dikkat, subeCubuklari, oranCubuklari, hesaplar, aylar: sonAltiAy(kayitlar, bugun),
     sonRapor: sonTarih ? ' · son Z raporu ' + gunMetni(sonTarih) + (sonTarih === bugun ? ' (bugün)' : sonTarih === gunEkle(bugun, -1) ? ' (dün)' : '') : ' · henüz Z raporu yok',

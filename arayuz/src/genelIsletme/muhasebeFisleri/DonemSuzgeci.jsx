@@ -27,9 +27,9 @@ export function DonemSuzgeci({ yil, setYil, secim, bas, bit, onSecim, onBas, onB
         <span className="vt-alan__etiket">Bitiş tarihi</span>
         <TarihKutusu style={S.girdi} deger={bit} onDeger={onBit} />
       </label>
-      <label className="vt-alan" style={{ width: 160 }}>
+      <label className="vt-alan" style={{ minWidth: 160 }}>
         <span className="vt-alan__etiket">Şube</span>
-        <select className="vt-girdi vt-secim" style={S.girdi} value={sube} onChange={(e) => setSube(e.target.value)}>
+        <select className="vt-girdi vt-secim zr-icerige-gore" style={S.girdi} value={sube} onChange={(e) => setSube(e.target.value)}>
           <option value="hepsi">Tüm şubeler</option>
           {(ayarlar.subeler || []).map((s) => (
             <option key={s.id} value={s.id}>{s.ad || s.kod || 'Tanımsız'}</option>

@@ -1,5 +1,5 @@
 import React, { useEffect, useMemo, useRef, useState } from 'react';
-import { S, Serit, Simge, AramaKutusu, ListeTablosu, BosListe, useListeDurumu, useSayfalama } from '../../uygulamaKabugu/ortak/index.js';
+import { S, CiktiDugmeleri, Serit, Simge, AramaKutusu, ListeTablosu, BosListe, useListeDurumu, useSayfalama } from '../../uygulamaKabugu/ortak/index.js';
 import { herhangiEslesir, aramaMetni } from '../../uygulamaKabugu/arama.js';
 import { gunMetni } from '../../uygulamaKabugu/tarihler.js';
 import { tutarYaz, sayiyaCevir, yuvarla2 } from '../sayilar.js';
@@ -18,7 +18,7 @@ const FIS_SUTUNLARI = [
   ...['Fiş no', 'Belge no', 'Tarih', 'Şube', 'Z raporları', 'Açıklama'].map((ad) => ({ ad })),
   ...['Borç', 'Alacak', 'Fark'].map((ad) => ({ ad, sag: true })),
   { ad: 'Aktarım' },
-  { ad: 'Satırlar' },
+  { ad: 'Satırlar', sinif: 'zr-islemler' },
 ];
 const SATIR = { cursor: 'pointer' };
 const AKTARILMADI = Object.freeze({ tur: 'yok', tarih: '', adet: 0 });
@@ -191,14 +191,7 @@ export function MuhasebeFisleriEkrani({ firmaId, yil, setYil, ayarlar, kayitlar,
         Yalnızca aktarılmamış Z raporları
       </label>
       <div className="zr-fis-islemleri" style={{ display: 'flex', flexWrap: 'wrap', gap: 12, alignItems: 'center', marginBottom: 12 }}>
-        <button type="button" className="vt-dugme vt-dugme--birincil" disabled={!fisler.length || hazirlaniyor} onClick={aktar}>
-          <Simge ad="excel" boyut="kucuk" />
-          {hazirlaniyor ? 'Hazırlanıyor…' : "Excel'e aktar"}
-        </button>
-        <button type="button" className="vt-dugme vt-dugme--cizgi" disabled={!fisler.length} onClick={yazdir}>
-          <Simge ad="yazdir" boyut="kucuk" />
-          Yazdır
-        </button>
+        <CiktiDugmeleri aktar={aktar} yazdir={yazdir} bos={!fisler.length} hazirlaniyor={hazirlaniyor} />
         <span className="zr-fis-ozeti" style={{ fontVariantNumeric: 'tabular-nums', fontSize: 14, fontWeight: 600 }}>
           {fisler.length + ' fiş · ' + kapsam.length + ' Z raporu · Borç ' + tutarYaz(borc) + TL + ' · Alacak ' + tutarYaz(alacak) + TL}
         </span>
@@ -263,7 +256,7 @@ export function MuhasebeFisleriEkrani({ firmaId, yil, setYil, ayarlar, kayitlar,
                         {d.tur === 'yok' ? 'Aktarılmadı' : d.tur === 'tam' ? 'Aktarıldı ' + gunMetni(d.tarih) : 'Kısmen (' + d.adet + '/' + f.zAdet + ') ' + gunMetni(d.tarih)}
                       </span>
                     </td>
-                    <td>
+                    <td className="zr-islemler">
                       <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" aria-expanded={acik.has(f.fisNo)} onClick={() => satirAc(f.fisNo)}>
                         {acik.has(f.fisNo) ? 'Gizle' : 'Satırlar'}
                       </button>

@@ -15,3 +15,4 @@ export { RaporTablosu } from './RaporTablosu.jsx';
 export { TarihKutusu } from './TarihKutusu.jsx';
 export { YilKutusu } from './YilKutusu.jsx';
 
+export { SilDugmesi, EkleDugmesi, KaydetSatiri, CiktiDugmeleri } from './Dugmeler.jsx';

@@ -1,0 +1,365 @@
+// Every page of both firm kinds with a year of data, in the real window at 1280×820 and
+// 980×820 in both themes: nothing makes the document wider than the window, each table's
+// identifying column stays in view while the table scrolls sideways and its row actions are
+// in view without scrolling, and no tab, button, select or input cuts its text (an amount
+// input holds 1.234.567,89). ZR_KILAVUZ_EKRAN=<folder> keeps a screenshot of each page as
+// <kind>-<page>-<width>-<theme>.png, the ones the manual shows.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { bekle, kosulBekle, kullaniciOlustur, sonDosyalariKapat, yenidenBaslat } from './yardimci/ortam.mjs';
+
+const EKRAN = process.env.ZR_KILAVUZ_EKRAN || '';
+const YIL = new Date().getFullYear();
+const iki = (n) => String(n).padStart(2, '0');
+const gunMetni = (t) => t.getFullYear() + '-' + iki(t.getMonth() + 1) + '-' + iki(t.getDate());
+const yuvarla2 = (n) => Math.round((n + Number.EPSILON) * 100) / 100;
+// the pages' stable names in the screenshots' file names
+const SAYFALAR = {
+  genel: ['ozet', 'zraporlari', 'muhasebe-fisleri', 'raporlar'],
+  akaryakit: ['ozet', 'zraporlari', 'fatura-fisleri', 'raporlar'],
+};
+
+let k;
+let o;
+// How each kind draws the controls that both kinds have; the two must agree.
+const gorunusler = {};
+
+function yilinGunleri() {
+  const l = [];
+  const t = new Date(YIL, 0, 1, 12);
+  while (t.getFullYear() === YIL) {
+    l.push(gunMetni(t));
+    t.setDate(t.getDate() + 1);
+  }
+  return l;
+}
+
+// A shop with two branches of long names and three registers, one Z report a day each.
+function genelVerisi() {
+  const ORANLAR = [0, 1, 10, 20];
+  const ayarlar = {
+    firmaAdi: 'Kurgu Gıda Pazarlama Ltd. Şti.', vergiDairesi: 'Kadıköy', vergiNo: '1234567890',
+    subeler: [
+      { id: 'merkez', kod: 'MRK', ad: 'Merkez Mağaza', matrahHesaplari: {} },
+      { id: 'sahil', kod: 'SHL', ad: 'Sahil Yolu Şubesi (Kadıköy)', matrahHesaplari: {} },
+    ],
+    okcs: [
+      { sicilNo: 'FT 40012345', ad: 'Merkez kasa 1', subeId: 'merkez' },
+      { sicilNo: 'FT 40012346', ad: 'Merkez kasa 2', subeId: 'merkez' },
+      { sicilNo: 'JH 20098765', ad: 'Sahil kasa', subeId: 'sahil' },
+    ],
+  };
+  let tohum = 99;
+  const r = () => ((tohum = (tohum * 1664525 + 1013904223) >>> 0) / 2 ** 32);
+  const kayitlar = [];
+  yilinGunleri().forEach((tarih, g) => {
+    for (const okc of ayarlar.okcs) {
+      const kalemler = ORANLAR.map((oran) => {
+        const tutar = Math.round(r() * 120000000) / 100;
+        const kdv = yuvarla2((tutar * oran) / (100 + oran));
+        return { matrahId: '', oran, tutar, kdv, matrah: yuvarla2(tutar - kdv), kdvElle: false };
+      });
+      const toplam = yuvarla2(kalemler.reduce((s, x) => s + x.tutar, 0));
+      const pos = yuvarla2(toplam * r());
+      kayitlar.push({
+        anahtar: okc.sicilNo + '__' + tarih + '__' + (1000 + g), sicilNo: okc.sicilNo, subeId: okc.subeId, tarih, zNo: String(1000 + g), yil: String(YIL),
+        kalemler, nakit: yuvarla2(toplam - pos), pos, aciklama: g % 11 === 0 ? 'Gün sonu kasa farkı sayıldı, müdür onayı alındı' : '', guncelleme: '',
+        ...(g < 40 && okc.subeId === 'merkez' ? { aktarim: { tarih: YIL + '-02-15T10:00:00.000Z', dosya: 'orka-ocak.xlsx' } } : {}),
+      });
+    }
+  });
+  return { ayarlar, kayitlar };
+}
+
+// A station with two registers and three fuel kinds, and a slip every other day.
+function akaryakitVerisi() {
+  const ayarlar = {
+    firmaAdi: 'Kurgu Petrol Akaryakıt Ürünleri Ltd. Şti.', vergiDairesi: 'Konak', vergiNo: '9876543210', vatRate: 20,
+    subeler: [{ id: 'merkez', kod: 'MRK', ad: 'Merkez İstasyon', cariKod: '120.01.001' }, { id: 'yol', kod: 'YOL', ad: 'Çevre Yolu İstasyonu', cariKod: '' }],
+    okcs: [
+      { sicilNo: '0132', ad: 'MRK 0132', subeId: 'merkez', cinsler: ['Benzin', 'Motorin'] },
+      { sicilNo: '0340', ad: 'YOL 0340', subeId: 'yol', cinsler: ['Motorin', 'LPG'] },
+    ],
+  };
+  const MUSTERILER = ['Ada Nakliyat ve Lojistik Ticaret A.Ş.', 'Deniz Petrol Ltd', 'Kuzey Lojistik', 'Yıldız İnşaat Taahhüt'];
+  const z = [];
+  const f = [];
+  yilinGunleri().forEach((tarih, g) => {
+    const dalga = 1 + 0.3 * Math.sin(g / 9);
+    for (const okc of ayarlar.okcs) {
+      for (const cinsi of okc.cinsler) {
+        const litre = Math.round(1800 * dalga * 100) / 100;
+        z.push({
+          anahtar: [okc.sicilNo, tarih, String(100 + g), cinsi].join('__'), sicilNo: okc.sicilNo, tarih, zNo: String(100 + g), yil: String(YIL), cinsi, vatRateUsed: 20,
+          miktarArti: String(litre), tutarArti: String(Math.round(litre * 4350) / 100), ttsMiktar: '', ttsTutar: '', uttsMiktar: '', uttsTutar: '', testMiktar: '', testTutar: '',
+        });
+      }
+    }
+    if (g % 2 === 0) {
+      f.push({
+        id: 'f' + g, subeId: 'merkez', sicilNo: '0132', tarih, zNo: String(100 + g), cinsi: 'Motorin', miktar: 40 + (g % 7) * 5, tutar: yuvarla2((40 + (g % 7) * 5) * 43.5),
+        fisNo: String(1000 + g), musteri: MUSTERILER[(g / 2) % MUSTERILER.length], plaka: '35 AB ' + (100 + (g % 50)), aciklama: '',
+      });
+    }
+  });
+  return { ayarlar, z, f };
+}
+
+function veriYaz(aktif) {
+  const d = path.join(k.veriKoku, 'veri');
+  fs.mkdirSync(d, { recursive: true });
+  const yaz = (ad, v) => fs.writeFileSync(path.join(d, ad), JSON.stringify(v));
+  const g = genelVerisi();
+  const a = akaryakitVerisi();
+  yaz('firmalar.json', {
+    aktif,
+    liste: [
+      { id: 'ana', ad: g.ayarlar.firmaAdi, tur: 'genel' },
+      { id: 'p1', ad: a.ayarlar.firmaAdi, tur: 'akaryakit' },
+    ],
+  });
+  yaz('f_ana_ayarlar.json', g.ayarlar);
+  yaz(`f_ana_zraporu-${YIL}.json`, g.kayitlar);
+  yaz('f_p1_ayarlar.json', a.ayarlar);
+  yaz(`f_p1_zraporu-${YIL}.json`, a.z);
+  yaz(`f_p1_fisler-${YIL}.json`, a.f);
+}
+
+// What the user sees as wrong on the page, as lines of text; empty when all is well.
+const OLCUM = `
+  const sorunlar = [];
+  const kok = document.documentElement;
+  const en = kok.clientWidth;
+  const gorunur = (e) => !!e && e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden';
+  const ad = (e) => e.tagName.toLowerCase() + (e.id ? '#' + e.id : '') + (e.className && typeof e.className === 'string' ? '.' + e.className.trim().split(/\\s+/).join('.') : '') + ' «' + (e.textContent || e.value || '').trim().slice(0, 40) + '»';
+  if (kok.scrollWidth > en + 1) {
+    // the outermost elements that reach past the window's right edge
+    const tasan = [...document.body.querySelectorAll('*')].filter((e) => e.getBoundingClientRect().right > en + 1 && !(e.parentElement && e.parentElement.getBoundingClientRect().right > en + 1));
+    sorunlar.push('belge ' + kok.scrollWidth + ' px, pencere ' + en + ' px: ' + tasan.slice(0, 3).map(ad).join(', '));
+  }
+  const icerik = document.getElementById('icerik');
+  // the part of the window in which an element inside a scrolling box can be seen
+  const gorusAlani = (e) => {
+    let sol = 0;
+    let sag = en;
+    for (let u = e.parentElement; u && u !== document.body; u = u.parentElement) {
+      const s = getComputedStyle(u);
+      if (s.overflowX !== 'visible') {
+        const r = u.getBoundingClientRect();
+        sol = Math.max(sol, r.left + u.clientLeft);
+        sag = Math.min(sag, r.left + u.clientLeft + u.clientWidth);
+      }
+    }
+    return { sol, sag };
+  };
+  const gorunuyor = (e) => {
+    const r = e.getBoundingClientRect();
+    const a = gorusAlani(e);
+    return r.left >= a.sol - 1 && r.right <= a.sag + 1;
+  };
+  for (const tablo of icerik.querySelectorAll('table')) {
+    if (!gorunur(tablo) || tablo.closest('.vt-katman')) continue;
+    const baslik = tablo.tHead;
+    if (baslik && getComputedStyle(baslik).position === 'absolute') continue; // cards on a narrow window
+    const satir = [...tablo.tBodies].flatMap((b) => [...b.rows]).find((r) => r.cells.length > 2);
+    if (!satir) continue;
+    const adi = (tablo.getAttribute('aria-label') || tablo.caption?.textContent || tablo.className || 'tablo').trim();
+    const kutu = tablo.closest('.vt-tablo-kaydirma') || tablo.parentElement;
+    const denetle = (durum) => {
+      const ilk = satir.cells[0];
+      if (!gorunuyor(ilk)) sorunlar.push(adi + ': ilk sütun görünmüyor (' + durum + ') ' + ad(ilk));
+      for (const d of satir.querySelectorAll('td button, td a[href]')) if (!gorunuyor(d)) sorunlar.push(adi + ': satır düğmesi görünmüyor (' + durum + ') ' + ad(d));
+      for (const h of satir.querySelectorAll('.zr-sabit-sag')) if (!gorunuyor(h)) sorunlar.push(adi + ': sonuç sütunu görünmüyor (' + durum + ') ' + ad(h));
+    };
+    kutu.scrollLeft = 0;
+    denetle('başta');
+    if (kutu.scrollWidth > kutu.clientWidth + 1) {
+      kutu.scrollLeft = kutu.scrollWidth;
+      denetle('sağa kaydırınca');
+      kutu.scrollLeft = 0;
+    }
+  }
+  // text that its control cuts
+  const tuval = document.createElement('canvas').getContext('2d');
+  const genislik = (e, metin) => {
+    const s = getComputedStyle(e);
+    tuval.font = s.fontStyle + ' ' + s.fontWeight + ' ' + s.fontSize + ' ' + s.fontFamily;
+    tuval.letterSpacing = s.letterSpacing === 'normal' ? '0px' : s.letterSpacing;
+    return tuval.measureText(metin).width;
+  };
+  const icEn = (e) => {
+    const s = getComputedStyle(e);
+    return e.clientWidth - parseFloat(s.paddingLeft) - parseFloat(s.paddingRight);
+  };
+  for (const e of icerik.querySelectorAll('[role="tab"], button')) {
+    if (!gorunur(e) || e.closest('.vt-katman')) continue;
+    if (e.scrollWidth > e.clientWidth + 1) sorunlar.push('kesik düğme ' + ad(e));
+    if (e.getAttribute('role') === 'tab' && !gorunuyor(e)) sorunlar.push('görünmeyen sekme ' + ad(e));
+  }
+  // the theme's colours as the engine resolves them
+  const renk = (ad) => {
+    const d = document.createElement('span');
+    d.style.color = 'var(' + ad + ')';
+    document.body.appendChild(d);
+    const r = getComputedStyle(d).color;
+    d.remove();
+    return r;
+  };
+  const yuzey = renk('--vt-yuzey');
+  const birincil = renk('--vt-birincil');
+  for (const e of icerik.querySelectorAll('input[type=radio], input[type=checkbox]')) {
+    if (gorunur(e) && getComputedStyle(e).accentColor !== birincil) sorunlar.push('seçim imi ana renkte değil ' + ad(e.closest('label') || e));
+  }
+  for (const e of icerik.querySelectorAll('select')) {
+    if (!gorunur(e) || e.closest('.vt-katman')) continue;
+    const st = getComputedStyle(e);
+    // the engine's own drop-down is grey on the dark theme: the page draws the box and its arrow
+    if (!e.disabled && (st.appearance !== 'none' || st.backgroundColor !== yuzey || !st.backgroundImage.includes('gradient'))) {
+      sorunlar.push('seçim kutusu tema renginde değil ' + ad(e) + ' ' + st.appearance + ' ' + st.backgroundColor + ' ' + st.backgroundImage.slice(0, 20));
+    }
+    // every choice must fit once chosen; the engine's own arrow takes about 16 px beyond the padding
+    const ok = getComputedStyle(e).appearance === 'none' ? 0 : 16;
+    for (const secenek of e.options) {
+      const metin = secenek.textContent;
+      if (genislik(e, metin) > icEn(e) - ok) sorunlar.push('kesik seçim ' + ad(e) + ' «' + metin + '»');
+    }
+  }
+  for (const e of icerik.querySelectorAll('input:not([type=checkbox]):not([type=radio]):not([type=file]):not([type=date])')) {
+    if (!gorunur(e) || e.closest('.vt-katman')) continue;
+    const yer = icEn(e);
+    if (!e.value && e.placeholder && genislik(e, e.placeholder) > yer + 1) sorunlar.push('kesik ipucu ' + ad(e) + ' «' + e.placeholder + '»');
+    if (e.value && !e.classList.contains('vt-arama__girdi') && e.type !== 'search' && genislik(e, e.value) > yer + 1) sorunlar.push('kesik değer ' + ad(e) + ' «' + e.value + '»');
+    if (e.classList.contains('zr-tutar') && genislik(e, '1.234.567,89') > yer + 1) sorunlar.push('dar tutar kutusu ' + ad(e) + ' ' + Math.round(yer) + ' px');
+  }
+  return sorunlar;
+`;
+
+async function ciz() {
+  await o.asenkronBetik('var bitti = arguments[0]; requestAnimationFrame(function () { requestAnimationFrame(function () { bitti(); }); });');
+  await bekle(250);
+}
+
+async function sayfayaGit(sayfaAdi) {
+  const bul = `const b = [...document.querySelectorAll('.vt-kenar .vt-menu__oge')].find((x) => x.textContent.trim() === arguments[0]);`;
+  await o.betik(bul + ' b.click();', sayfaAdi);
+  await kosulBekle(() => o.betik(bul + ` return b.getAttribute('aria-current') === 'page' && !document.querySelector('#icerik .zr-yukleniyor');`, sayfaAdi), {
+    aciklama: sayfaAdi,
+  });
+}
+
+// Measures the page as it stands at each width and theme; returns the faults found.
+async function tara(tur, dosyaAdi) {
+  const bulunan = [];
+  for (const genislik of [1280, 980]) {
+    await o.wd('POST', '/window/rect', { width: genislik, height: 820 });
+    for (const tema of ['acik', 'koyu']) {
+      await o.betik('window.Drovalis.temaAyarla(arguments[0]); window.scrollTo(0, 0);', tema);
+      await ciz();
+      for (const s of await o.betik(OLCUM)) bulunan.push(`${dosyaAdi} ${genislik} ${tema}: ${s}`);
+      if (EKRAN) {
+        fs.mkdirSync(EKRAN, { recursive: true });
+        fs.writeFileSync(path.join(EKRAN, `${tur}-${dosyaAdi}-${genislik}-${tema}.png`), await o.ekranGoruntusu());
+        // the page's longest table, when it starts below the window: <kind>-<page>-alt-…
+        const asagida = await o.betik(`const t = [...document.querySelectorAll('#icerik .vt-tablo-kaydirma')].sort((a, b) => b.querySelectorAll('tr').length - a.querySelectorAll('tr').length)[0];
+          if (!t || t.getBoundingClientRect().top < innerHeight - 120) return false;
+          (t.closest('.vt-kart') || t).scrollIntoView({ block: 'start' });
+          return true;`);
+        if (asagida) {
+          await ciz();
+          fs.writeFileSync(path.join(EKRAN, `${tur}-${dosyaAdi}-alt-${genislik}-${tema}.png`), await o.ekranGoruntusu());
+          await o.betik('window.scrollTo(0, 0);');
+        }
+      }
+    }
+  }
+  await o.betik('window.Drovalis.temaAyarla("acik");');
+  await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
+  return bulunan;
+}
+
+// The look of the shared controls on the page as it stands: the figure face, where the save
+// button sits, the order of the output buttons, the branch buttons' classes.
+const GORUNUS = `
+  const g = {};
+  const icerik = document.getElementById('icerik');
+  const dugme = (metin) => [...icerik.querySelectorAll('button')].find((b) => b.textContent.trim() === metin);
+  const deger = icerik.querySelector('.zr-kutu-degeri');
+  if (deger) g.rakamYuzu = getComputedStyle(deger).fontFamily + ' ' + getComputedStyle(deger).fontSize;
+  const kaydet = icerik.querySelector('form button[type="submit"]');
+  if (kaydet) {
+    const f = kaydet.closest('form').getBoundingClientRect();
+    const d = kaydet.getBoundingClientRect();
+    g.kaydetYeri = f.right - d.right < d.left - f.left ? 'sağda' : 'solda';
+  }
+  const ciktilar = [...icerik.querySelectorAll('button')].map((b) => b.textContent.trim()).filter((m) => m === "Excel'e aktar" || m === 'Yazdır');
+  if (ciktilar.length > 1) g.ciktiSirasi = ciktilar.join(' · ');
+  for (const m of ['Şubeyi sil', 'Yeni şube ekle']) if (dugme(m)) g[m] = dugme(m).className;
+  return g;
+`;
+
+async function turuTara(tur, aktif) {
+  veriYaz(aktif);
+  o = await yenidenBaslat(o, k, { hazir: 'return !!document.querySelector("#icerik .vt-sayfa-basligi__baslik") && !document.querySelector("#icerik .zr-yukleniyor");', aciklama: tur });
+  await o.wd('POST', '/timeouts', { script: 120000 });
+  const bulunan = [];
+  // the kind's pages: the menu group "İşlemler"
+  const sayfalar = await o.betik(`return [...document.querySelectorAll('.vt-kenar [aria-labelledby="zr-menu-islemler"] .vt-menu__oge')].map((b) => b.textContent.trim());`);
+  assert.equal(sayfalar.length, SAYFALAR[tur].length, sayfalar.join(', '));
+  const gorunus = (gorunusler[tur] = {});
+  for (let i = 0; i < SAYFALAR[tur].length; i++) {
+    await sayfayaGit(sayfalar[i]);
+    bulunan.push(...(await tara(tur, SAYFALAR[tur][i])));
+    Object.assign(gorunus, await o.betik(GORUNUS));
+  }
+  // at 980 px the side menu is a drawer behind the top bar's "Menüyü aç"
+  await o.wd('POST', '/window/rect', { width: 980, height: 820 });
+  await ciz();
+  const kenarSagi = () => o.betik('return document.getElementById("kenar").getBoundingClientRect().right;');
+  assert.ok((await kenarSagi()) <= 0, 'kenar menüsü 980 pikselde kapalı');
+  await o.betik('document.querySelector(".vt-ust-cubuk [data-vt-menu-ac]").click();');
+  await kosulBekle(async () => (await kenarSagi()) > 200, { aciklama: 'çekmece açıldı' });
+  await ciz();
+  if (EKRAN) fs.writeFileSync(path.join(EKRAN, `${tur}-menu-980-acik.png`), await o.ekranGoruntusu());
+  await o.betik('Drovalis.menuKapat();');
+  await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
+  await sayfayaGit('Ayarlar');
+  const bolumler = await o.betik(`return [...document.querySelectorAll('#icerik [role="tab"]')].map((t) => t.id.replace(/^zr-ayar-sekme-/, '') || t.textContent.trim());`);
+  assert.ok(bolumler.length >= 6, bolumler.join(', '));
+  for (const bolum of bolumler) {
+    await o.betik(`document.querySelectorAll('#icerik [role="tab"]')[arguments[0]].click();`, bolumler.indexOf(bolum));
+    await kosulBekle(() => o.betik(`return document.querySelectorAll('#icerik [role="tab"]')[arguments[0]].getAttribute('aria-selected') === 'true';`, bolumler.indexOf(bolum)), { aciklama: bolum });
+    // a general business's branch card opens on a click
+    await o.betik(`document.querySelector('#icerik .zr-sube-karti button[aria-expanded="false"]')?.click();`);
+    bulunan.push(...(await tara(tur, 'ayarlar-' + bolum)));
+    Object.assign(gorunus, await o.betik(GORUNUS));
+  }
+  return bulunan;
+}
+
+before(async () => {
+  k = await kullaniciOlustur();
+  sonDosyalariKapat(k);
+});
+after(async () => {
+  await o?.kapat();
+  await k?.kapat();
+});
+
+test('every page of a general business fits at 1280 and 980 px in both themes', async () => {
+  const bulunan = await turuTara('genel', 'ana');
+  assert.deepEqual(bulunan, []);
+});
+
+test('every page of a fuel station fits at 1280 and 980 px in both themes', async () => {
+  const bulunan = await turuTara('akaryakit', 'p1');
+  assert.deepEqual(bulunan, []);
+});
+
+test('both kinds draw the shared controls alike', () => {
+  assert.ok(gorunusler.genel && gorunusler.akaryakit, 'both kinds were swept');
+  assert.equal(Object.keys(gorunusler.genel).length, 5, JSON.stringify(gorunusler.genel));
+  assert.deepEqual(gorunusler.akaryakit, gorunusler.genel);
+});

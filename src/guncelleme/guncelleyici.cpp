@@ -11,6 +11,7 @@
 #include "guncelleme/https_istemcisi.hpp"
 #include "imza_kurallari/kanonik_json.hpp"
 #include "imza_kurallari/kok_anahtarlari.hpp"
+#include "imza_kurallari/sinirli_json.hpp"
 
 extern char** environ;
 
@@ -65,7 +66,10 @@ class HttpsGuncelleyici : public Guncelleyici {
 }  // namespace
 
 SonucT<Yayin> endpoint_belgesini_coz(std::string_view metin, std::string_view gecerli_surum) {
-  Json belge = Json::parse(metin, nullptr, false);
+  // Refused before anything walks it: the manifest inside is the document the rules check.
+  if (json_derinligi_asar_mi(metin))
+    return std::unexpected(std::string("Güncelleme doğrulanamadı: BICIM_GECERSIZ (bildirim bir JSON nesnesi değil)"));
+  Json belge = sinirli_json_coz(metin);
   if (belge.is_discarded() || !belge.is_object())
     return std::unexpected(std::string("The update response is not a JSON object"));
   auto surum = belge.find("version");

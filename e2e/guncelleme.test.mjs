@@ -24,7 +24,7 @@ before(async () => {
   ({ adres, yollar } = sunucu);
   yollar.set('/indir/d-ezadez/latest.json', (_, yanit) => {
     yanit.writeHead(200, { 'content-type': 'application/json' });
-    yanit.end(JSON.stringify(sunulan));
+    yanit.end(typeof sunulan === 'string' ? sunulan : JSON.stringify(sunulan));
   });
   yollar.set('/kurulum', async (_, yanit) => {
     yanit.writeHead(200, { 'content-length': KURULUM.length });
@@ -151,6 +151,32 @@ test('denetim → ilerlemeli indirme → kurulum; sonraki açılış bekleyen du
     assert.equal(sonuc.kod, 0, sonuc.stderr);
     assert.match(sonuc.stderr, /başka bir penceresi açık/);
     assert.equal(o.veriDosyasi('guncelleme/imza-durumu-bekleyen.json'), bekleyen);
+    await o.oturumuKapat();
+  } finally {
+    await k.kapat();
+  }
+});
+
+// An answer of about 120 KB to 200 KB of nested arrays (the cap is 1 MiB), unsigned, where the
+// revocation list stands: the store step reaches it before any signature or version decides.
+test('derin iç içe uç nokta belgesi tek Türkçe hatayla biter, pencere yanıt vermeye devam eder', async () => {
+  const k = await kullaniciOlustur();
+  try {
+    Object.assign(k.ortam, { ZR_SINAMA_ADRESI: adres + '/indir/d-ezadez/latest.json', ZR_SINAMA_CA: sunucu.ca });
+    const o = await oturumAc({ kullanici: k });
+    for (const derinlik of [60000, 100000]) {
+      for (const surum of ['2.12.3', '2.0.0']) {
+        const metin = JSON.stringify(bildirim({ surum }));
+        sunulan = metin.slice(0, -1) + ',"iptal_listesi":' + '['.repeat(derinlik) + ']'.repeat(derinlik) + '}';
+        assert.deepEqual(await o.cagir('guncelleme_denetle'), {
+          ok: false,
+          error: 'Güncelleme doğrulanamadı: BICIM_GECERSIZ (bildirim bir JSON nesnesi değil)',
+        }, `${derinlik} ${surum}`);
+      }
+    }
+    assert.deepEqual(await o.cagir('veri_oku', { ad: 'yok.json' }), { ok: true, value: null });
+    assert.equal(o.programSurecleri().length, 1);
+    assert.equal(o.veriDosyasi('guncelleme/imza-durumu.json'), null);
     await o.oturumuKapat();
   } finally {
     await k.kapat();

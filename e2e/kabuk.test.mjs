@@ -386,6 +386,34 @@ test('ikinci açılış küçültülmüş pencereyi geri getirir ve odaklar', SU
     assert.deepEqual(await o.cagir('veri_oku', { ad: 'yok.json' }), { ok: true, value: null });
   }));
 
+// Under `su -` or `sudo -u` there is no XDG_RUNTIME_DIR: the second launch looks for the socket
+// in the temporary folder and finds none. The data root's lock still meets the first program,
+// and names its socket.
+test('çalışma klasörü olmadan ikinci açılış veri kökünün kilidinden ilk pencereye devreder', SURE, () =>
+  oturumla(async (o) => {
+    assert.match(fs.readFileSync(path.join(o.veriKoku, '.d-ezadez-calisiyor.kilit'), 'utf8'),
+      new RegExp(`^pid=\\d+\nsoket=${o.calisma}/tr\\.drovalis\\.zraporu-sim\n$`));
+    await o.pencereyiKucult();
+    await kosulBekle(async () => (await o.pencereSayisi()) === 0, { aciklama: 'küçülen pencere' });
+    const calisma = o.ortam.XDG_RUNTIME_DIR;
+    delete o.ortam.XDG_RUNTIME_DIR;
+    let ikinci;
+    try {
+      ikinci = o.programCalistir([]);
+    } finally {
+      o.ortam.XDG_RUNTIME_DIR = calisma;
+    }
+    const sonuc = await Promise.race([ikinci.bitis, zamanAsimi(20000)]);
+    assert.ok(sonuc, 'ikinci açılış bitmedi');
+    assert.equal(sonuc.kod, 0, sonuc.stderr);
+    // The decision left the folders alone, and the handover went through the lock's socket.
+    assert.match(sonuc.stderr, /\[veri konumu\] programın başka bir penceresi açık; taşımaya dokunulmadı\n/);
+    assert.match(sonuc.stderr, /\[kabuk\] veri klasörü başka bir pencerede açık; ona devredildi\n/);
+    await kosulBekle(async () => (await o.pencereSayisi()) === 1, { aciklama: 'geri gelen pencere' });
+    assert.equal(o.programSurecleri().length, 1);
+    assert.deepEqual(await o.cagir('veri_oku', { ad: 'yok.json' }), { ok: true, value: null });
+  }));
+
 test('süreç eklentisi: yeniden başlatma programı aynı süreçte baştan açar', SURE, () =>
   oturumla(async (o) => {
     const [pid] = o.programSurecleri();

@@ -10,7 +10,7 @@ namespace {
 
 std::unique_ptr<Guncelleyici> guncelleyici_kur() {
   const auto& a = guncelleme_ayarlari();
-  return https_guncelleyici({a.adres, a.kurulum_anahtari, a.ca_dosyasi, a.surum, guncelleme_klasoru(), 15000,
+  return https_guncelleyici({a.adres, a.kurulum_anahtari, a.ca_dosyasi, a.surum, guncelleme_klasoru(), a.sure_ms,
                              a.kurulum_siniri, {}});
 }
 

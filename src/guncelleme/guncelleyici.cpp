@@ -45,7 +45,9 @@ class HttpsGuncelleyici : public Guncelleyici {
   SonucT<std::string> indir(const Yayin& yayin, const std::function<void(std::size_t, std::uint64_t)>& parca) override {
     auto anahtar = anahtar_coz(ayar_.kurulum_anahtari);
     if (!anahtar) return std::unexpected(std::string("The updater public key is not a valid Ed25519 key"));
-    auto y = https_al({yayin.adres, ayar_.kurulum_siniri, ayar_.ca_dosyasi, ayar_.sure_ms, parca});
+    // A large installer on a slow line takes longer than any fixed time; what fails it is a
+    // line that has stopped.
+    auto y = https_al({yayin.adres, ayar_.kurulum_siniri, ayar_.ca_dosyasi, 0, parca, ayar_.sure_ms});
     if (!y) return std::unexpected(y.error());
     if (y->durum < 200 || y->durum > 299)
       return std::unexpected("Download request failed with status: " + std::to_string(y->durum));

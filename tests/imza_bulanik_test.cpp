@@ -148,7 +148,9 @@ TEST(Bulanik, DerinVeNulluBelgeler) {
 
     const bool nul = metin.find('\0') != std::string::npos;
     const Json j = zr::sinirli_json_coz(metin);
-    if (nul || derinlik >= 64) ASSERT_TRUE(j.is_discarded()) << i << " " << derinlik;
+    if (nul || derinlik >= 64) {
+      ASSERT_TRUE(j.is_discarded()) << i << " " << derinlik;
+    }
     if (derinlik >= 64) ++derin;
     auto yayin = zr::endpoint_belgesini_coz(metin, "2.12.2");
     if (!yayin) continue;

@@ -13,6 +13,7 @@
 #include "guncelleme/bekleyen_durum.hpp"
 #include "guncelleme/guncelleme_durumu.hpp"
 #include "kabuk/kabuk.hpp"
+#include "main/klasor_komutlari.hpp"
 #include "main/komut_isleyici.hpp"
 #include "main/veri_koku.hpp"
 #include "main/yapilandirma.hpp"
@@ -160,7 +161,10 @@ int uygulamayi_baslat(int argc, char** argv, VarlikTablosu varliklar, bool olcum
       .kurulum([mesaj = std::move(karar.karar.mesaj)](kabuk::Uygulama& u) mutable {
         kurulum_kancasi(u, std::exchange(mesaj, std::nullopt));
       })
-      .komut_isleyici(komut_isleyici);
+      .komut_isleyici(komut_isleyici)
+      .web_sureci_bitince([](const std::string& neden) {
+        (void)tanilama_yaz("[kabuk] web süreci beklenmedik biçimde sona erdi (" + neden + "); sayfa yeniden yüklendi");
+      });
 
   const std::vector<std::string> argv_kopyasi = secenekler.argv;
   auto kabuk = kurucu.kur(std::move(yapilandirma), std::move(secenekler));

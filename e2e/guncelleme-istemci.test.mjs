@@ -47,15 +47,17 @@ before(async () => {
     yanit.writeHead(200, { 'content-length': KURULUM.length });
     yanit.write(KURULUM.subarray(0, 120000), () => yanit.socket.destroy());
   });
-  // A byte a second: the host's 15-second limit on the whole request ends it.
+  // A kilobyte a second for a few seconds, then silence on the open connection: 15 seconds
+  // without a byte end the download (a slow line that keeps sending would finish).
   sunucu.yollar.set('/yavas', async (istek, yanit) => {
     yanit.writeHead(200, { 'content-length': KURULUM.length });
     let kapandi = false;
     istek.socket.on('close', () => (kapandi = true));
-    for (let i = 0; i < 40 && !kapandi; i++) {
+    for (let i = 0; i < 4 && !kapandi; i++) {
       yanit.write(KURULUM.subarray(i * 1000, (i + 1) * 1000));
       await bekle(1000);
     }
+    for (let i = 0; i < 40 && !kapandi; i++) await bekle(1000);
     yanit.destroy();
   });
 });
@@ -274,7 +276,7 @@ test('kötü sunucu: eski sürüm, başka platform, kesik ve yavaş indirme, yan
     assert.match(satirlar[0], /^Güncelleme denetimi: The platform `linux-x86_64` was not found/);
     assert.match(satirlar[1], /^Güncelleme indirme: Network error: /);
     assert.equal(satirlar[2], "Güncelleme indirme: The installer's signature does not verify");
-    assert.match(satirlar[3], /^Güncelleme indirme: Network error: .*(time|Timeout)/i);
+    assert.match(satirlar[3], /^Güncelleme indirme: Network error: Operation too slow/);
     assert.equal(fs.existsSync(path.join(k.ev, 'kurulum-argumanlari.txt')), false);
     assert.equal(o.veriDosyasi('guncelleme/imza-durumu-bekleyen.json'), null);
     assert.equal(k.programSurecleri().length, 1);

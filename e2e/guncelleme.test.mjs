@@ -24,7 +24,7 @@ before(async () => {
   ({ adres, yollar } = sunucu);
   yollar.set('/indir/d-ezadez/latest.json', (_, yanit) => {
     yanit.writeHead(200, { 'content-type': 'application/json' });
-    yanit.end(JSON.stringify(sunulan));
+    yanit.end(typeof sunulan === 'string' ? sunulan : JSON.stringify(sunulan));
   });
   yollar.set('/kurulum', async (_, yanit) => {
     yanit.writeHead(200, { 'content-length': KURULUM.length });
@@ -37,6 +37,21 @@ before(async () => {
   yollar.set('/kesik', (_, yanit) => {
     yanit.writeHead(200, { 'content-length': KURULUM.length });
     yanit.write(KURULUM.subarray(0, 1000), () => yanit.socket.destroy());
+  });
+  // Slower than the limit as a whole, a chunk well within it each time.
+  yollar.set('/yavas', async (_, yanit) => {
+    yanit.writeHead(200, { 'content-length': KURULUM.length });
+    const parca = Math.ceil(KURULUM.length / 8);
+    for (let i = 0; i < KURULUM.length; i += parca) {
+      yanit.write(KURULUM.subarray(i, i + parca));
+      await new Promise((r) => setTimeout(r, 600));
+    }
+    yanit.end();
+  });
+  // A first kilobyte, then nothing more on an open connection.
+  yollar.set('/durgun', (_, yanit) => {
+    yanit.writeHead(200, { 'content-length': KURULUM.length });
+    yanit.write(KURULUM.subarray(0, 1000));
   });
   yollar.set('/duz-http', (_, yanit) => {
     yanit.writeHead(302, { location: 'http://127.0.0.1:9/kurulum' });
@@ -151,6 +166,64 @@ test('denetim → ilerlemeli indirme → kurulum; sonraki açılış bekleyen du
     assert.equal(sonuc.kod, 0, sonuc.stderr);
     assert.match(sonuc.stderr, /başka bir penceresi açık/);
     assert.equal(o.veriDosyasi('guncelleme/imza-durumu-bekleyen.json'), bekleyen);
+    await o.oturumuKapat();
+  } finally {
+    await k.kapat();
+  }
+});
+
+// An answer of about 120 KB to 200 KB of nested arrays (the cap is 1 MiB), unsigned, where the
+// revocation list stands: the store step reaches it before any signature or version decides.
+test('derin iç içe uç nokta belgesi tek Türkçe hatayla biter, pencere yanıt vermeye devam eder', async () => {
+  const k = await kullaniciOlustur();
+  try {
+    Object.assign(k.ortam, { ZR_SINAMA_ADRESI: adres + '/indir/d-ezadez/latest.json', ZR_SINAMA_CA: sunucu.ca });
+    const o = await oturumAc({ kullanici: k });
+    for (const derinlik of [60000, 100000]) {
+      for (const surum of ['2.12.3', '2.0.0']) {
+        const metin = JSON.stringify(bildirim({ surum }));
+        sunulan = metin.slice(0, -1) + ',"iptal_listesi":' + '['.repeat(derinlik) + ']'.repeat(derinlik) + '}';
+        assert.deepEqual(await o.cagir('guncelleme_denetle'), {
+          ok: false,
+          error: 'Güncelleme doğrulanamadı: BICIM_GECERSIZ (bildirim bir JSON nesnesi değil)',
+        }, `${derinlik} ${surum}`);
+      }
+    }
+    assert.deepEqual(await o.cagir('veri_oku', { ad: 'yok.json' }), { ok: true, value: null });
+    assert.equal(o.programSurecleri().length, 1);
+    assert.equal(o.veriDosyasi('guncelleme/imza-durumu.json'), null);
+    await o.oturumuKapat();
+  } finally {
+    await k.kapat();
+  }
+});
+
+// The limit (here 2 s in place of 15 s) bounds the check as a whole, but a download only while
+// no byte arrives: an installer on a slow line still finishes.
+test('indirme süresi: yavaş hat biter, duran hat süre sınırında düşer', async () => {
+  const k = await kullaniciOlustur();
+  try {
+    Object.assign(k.ortam, {
+      ZR_SINAMA_ADRESI: adres + '/indir/d-ezadez/latest.json',
+      ZR_SINAMA_CA: sunucu.ca,
+      ZR_SINAMA_KURULUM_SINIRI: String(KURULUM.length + 10),
+      ZR_SINAMA_SURE_MS: '2000',
+    });
+    const o = await oturumAc({ kullanici: k });
+    const indir = () =>
+      o.asenkronBetik(`const bitti = arguments[0];
+        window.kabuk.cagir('guncelleme_indir', { ilerleme: window.kabuk.kanal(() => {}) }).then(
+          (v) => bitti({ ok: true, value: v }), (e) => bitti({ ok: false, error: e }));`);
+    sunulan = bildirim({ yol: '/yavas' });
+    assert.equal((await o.cagir('guncelleme_denetle')).ok, true);
+    assert.deepEqual(await indir(), { ok: true, value: null });
+
+    sunulan = bildirim({ yol: '/durgun' });
+    assert.equal((await o.cagir('guncelleme_denetle')).ok, true);
+    const r = await indir();
+    assert.equal(r.ok, false);
+    assert.match(r.error, /^Network error: Operation too slow/);
+    assert.deepEqual(calistirilabilirler(o), []);
     await o.oturumuKapat();
   } finally {
     await k.kapat();

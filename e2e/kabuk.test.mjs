@@ -386,6 +386,70 @@ test('ikinci açılış küçültülmüş pencereyi geri getirir ve odaklar', SU
     assert.deepEqual(await o.cagir('veri_oku', { ad: 'yok.json' }), { ok: true, value: null });
   }));
 
+// Under `su -` or `sudo -u` there is no XDG_RUNTIME_DIR: the second launch looks for the socket
+// in the temporary folder and finds none. The data root's lock still meets the first program,
+// and names its socket.
+test('çalışma klasörü olmadan ikinci açılış veri kökünün kilidinden ilk pencereye devreder', SURE, () =>
+  oturumla(async (o) => {
+    assert.match(fs.readFileSync(path.join(o.veriKoku, '.d-ezadez-calisiyor.kilit'), 'utf8'),
+      new RegExp(`^pid=\\d+\nsoket=${o.calisma}/tr\\.drovalis\\.zraporu-sim\n$`));
+    await o.pencereyiKucult();
+    await kosulBekle(async () => (await o.pencereSayisi()) === 0, { aciklama: 'küçülen pencere' });
+    const calisma = o.ortam.XDG_RUNTIME_DIR;
+    delete o.ortam.XDG_RUNTIME_DIR;
+    let ikinci;
+    try {
+      ikinci = o.programCalistir([]);
+    } finally {
+      o.ortam.XDG_RUNTIME_DIR = calisma;
+    }
+    const sonuc = await Promise.race([ikinci.bitis, zamanAsimi(20000)]);
+    assert.ok(sonuc, 'ikinci açılış bitmedi');
+    assert.equal(sonuc.kod, 0, sonuc.stderr);
+    // The decision left the folders alone, and the handover went through the lock's socket.
+    assert.match(sonuc.stderr, /\[veri konumu\] programın başka bir penceresi açık; taşımaya dokunulmadı\n/);
+    assert.match(sonuc.stderr, /\[kabuk\] veri klasörü başka bir pencerede açık; ona devredildi\n/);
+    await kosulBekle(async () => (await o.pencereSayisi()) === 1, { aciklama: 'geri gelen pencere' });
+    assert.equal(o.programSurecleri().length, 1);
+    assert.deepEqual(await o.cagir('veri_oku', { ad: 'yok.json' }), { ok: true, value: null });
+  }));
+
+// The page's process killed from outside, as a crash inside the engine ends it: the program's own
+// process stays, the page comes back by itself, the diagnostics log keeps a line, and the close
+// still takes its backup (only the application's own close listener takes one). Started without
+// WebDriver: its session ends with the page's process. The version record, removed before the
+// kill, is written again by the reloaded application's start. The notice on the page is the
+// front end's test.
+test('web süreci beklenmedik biçimde biterse sayfa geri gelir, tanılama satırı yazılır; kapanış yedek alır', SURE, async () => {
+  const k = await kullaniciOlustur();
+  try {
+    const p = k.programCalistir([]);
+    const surum = path.join(k.veriKoku, 'veri', 'surum.txt');
+    const yedekler = () => (fs.existsSync(path.join(k.veriKoku, 'yedekler')) ? fs.readdirSync(path.join(k.veriKoku, 'yedekler')) : []).filter((a) => a.endsWith('.vzr'));
+    await kosulBekle(() => fs.existsSync(surum), { aciklama: 'ilk açılış', sure: 60000 });
+    const program = k.programSurecleri();
+    const eski = k.webSurecleri();
+    assert.ok(eski.length > 0);
+    fs.rmSync(surum);
+    for (const pid of eski) process.kill(pid, 'SIGKILL');
+    await kosulBekle(() => fs.existsSync(surum), { aciklama: 'yeniden yüklenen uygulama', sure: 60000 });
+    assert.ok(k.webSurecleri().every((pid) => !eski.includes(pid)));
+    assert.deepEqual(k.programSurecleri(), program);
+    assert.match(fs.readFileSync(path.join(k.veriKoku, 'gunluk', 'tanilama.log'), 'utf8'),
+      /^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d \[kabuk\] web süreci beklenmedik biçimde sona erdi \(çöktü\); sayfa yeniden yüklendi$/m);
+    assert.deepEqual(yedekler(), []);
+    // The start asks to hear close requests before it writes the version record.
+    await k.x('kapat');
+    const sonuc = await Promise.race([p.bitis, zamanAsimi(30000)]);
+    assert.ok(sonuc, 'program bitmedi');
+    assert.equal(sonuc.kod, 0);
+    assert.match(sonuc.stderr, /\[kabuk\] web süreci sona erdi \(çöktü\); sayfa yeniden yükleniyor\n/);
+    assert.equal(yedekler().length, 1, 'kapanış yedeği');
+  } finally {
+    await k.kapat();
+  }
+});
+
 test('süreç eklentisi: yeniden başlatma programı aynı süreçte baştan açar', SURE, () =>
   oturumla(async (o) => {
     const [pid] = o.programSurecleri();

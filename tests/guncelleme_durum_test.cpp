@@ -74,6 +74,11 @@ TEST_F(DurumDosyasi, KatiDenetimVeEsnekOkuma) {
       {R"({"iptal":[],"baska":1})", "", 13},
       {"[]", B + " (imza-durumu.json geçerli bir JSON nesnesi değil)", 13},
       {"{", B + " (imza-durumu.json geçerli bir JSON nesnesi değil)", 13},
+      // nlohmann alone reads a NUL byte as the end of the text, and walks any depth.
+      {std::string("{\"siralar\":{\"vt-2026-10\":20}}\0x", 31), B + " (imza-durumu.json geçerli bir JSON nesnesi değil)", 13},
+      {R"({"siralar":{"vt-2026-10":20},"x":)" + std::string(64, '[') + std::string(64, ']') + "}",
+       B + " (imza-durumu.json geçerli bir JSON nesnesi değil)", 13},
+      {R"({"siralar":{"vt-2026-10":20},"x":)" + std::string(63, '[') + std::string(63, ']') + "}", "", 20},
       {"{\"iptal\":[\"\xff\"]}", B + " (imza-durumu.json okunamadı: Invalid or incomplete multibyte or wide character (os error 84))", 13},
   };
   for (const auto& t : tablo) {
@@ -102,13 +107,15 @@ TEST_F(DurumDosyasi, BekleyenDurumBaslangictaBenimsenir) {
       {"başka sürüm: silinir, iz bırakmaz", bekleyen_metin, "", "2.12.2", false, "", ""},
       {"JSON değil: silinir", "{bozuk", "", "2.12.3", false, "", ""},
       {"sürüm metin değil", R"({"surum":2})", "", "2.12.3", false, "", ""},
-      {"çalışan sürüm, baştaki v iki yanda da sayılmaz", bekleyen_metin, R"({"siralar":{"yk-a":9}})", "vv2.12.3", false,
+      {"baştaki v ile başka metin: silinir", bekleyen_metin, "", "2.12.3", false, "", ""},
+      {"NUL ile biten: JSON değil", std::string(R"({"surum":"v2.12.3"})") + '\0', "", "v2.12.3", false, "", ""},
+      {"çalışan sürüm, metin olarak aynı", bekleyen_metin, R"({"siralar":{"yk-a":9}})", "v2.12.3", false,
        "[güncelleme] imza durumu saklandı\n",
        "{\n  \"siralar\": {\n    \"vt-2026-10\": 14,\n    \"yk-a\": 9\n  },\n  \"iptal\": [\n    \"vt-yedek-2026-10\",\n    \"yk-b\"\n  ],\n"
        "  \"iptal_listesi_siralar\": {\n    \"vt-2026-10\": 2\n  }\n}"},
       {"durum üyesi yok", R"({"surum":"2.12.3"})", "", "2.12.3", false, "[güncelleme] imza durumu saklandı\n",
        "{\n  \"siralar\": {\n    \"vt-2026-10\": 13\n  },\n  \"iptal\": [\n    \"vt-yedek-2026-10\"\n  ]\n}"},
-      {"saklı durum bozuk: bekleyen korunur", bekleyen_metin, R"({"iptal":"x"})", "2.12.3", true,
+      {"saklı durum bozuk: bekleyen korunur", bekleyen_metin, R"({"iptal":"x"})", "v2.12.3", true,
        "[güncelleme] imza durumu saklanmadı, bekleyen durum korunuyor: Güncelleme doğrulanamadı: DURUM_BOZUK: iptal dizi değil\n",
        R"({"iptal":"x"})"},
   };

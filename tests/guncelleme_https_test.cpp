@@ -44,6 +44,11 @@ TEST(HttpsAlma, YalnizHttpsVeTekSure) {
   EXPECT_TRUE(y.error().starts_with("Network error: ")) << y.error();
   EXPECT_NE(y.error().find("imed out"), std::string::npos) << y.error();
   EXPECT_LT(sure, std::chrono::seconds(3));
+
+  // A download has no whole-request limit; a line without a byte (here the handshake) still ends.
+  y = zr::https_al({"https://" + yer, 1024, "", 0, {}, 1000});
+  ASSERT_FALSE(y);
+  EXPECT_TRUE(y.error().starts_with("Network error: ")) << y.error();
 }
 
 }  // namespace

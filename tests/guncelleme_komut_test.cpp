@@ -6,6 +6,8 @@
 
 #include "guncelleme/guncelleme_komutlari.hpp"
 #include "guncelleme/imza_durumu_dosyalari.hpp"
+#include "kabuk/arayuz.hpp"
+#include "kabuk/yanit_metni.hpp"
 #include "imza_yardimci.hpp"
 #include "veri_gecici_kok.hpp"
 
@@ -81,7 +83,9 @@ class GuncellemeKomutlari : public zr_test::GeciciKok {
     testing::internal::CaptureStderr();
     auto s = zr::guncelleme_denetle(durum, g, klasor(), tablo(), SIMDI);
     std::string gunluk = testing::internal::GetCapturedStderr();
-    return {s ? s->dump() : "HATA " + s.error(), gunluk};  // members in byte order: the shell's JSON sorts them
+    // The text the page gets, as the command's row hands it to the channel.
+    if (!s) return {"HATA " + s.error(), gunluk};
+    return {s->is_null() ? "null" : kabuk::yanit_metni(kabuk::ham_json(zr::guncelleme_bilgisi_metni(*s))), gunluk};
   }
   bool dolu() {
     std::lock_guard k(durum.kilit);
@@ -91,7 +95,7 @@ class GuncellemeKomutlari : public zr_test::GeciciKok {
 
 TEST_F(GuncellemeKomutlari, DenetimYanitlariVeDurum) {
   const std::string BASARI =
-      R"({"notlar":"Notlar","surum":"2.12.3","surumler":[{"surum":"2.12.3"}],"tarih":"2026-09-20T10:00:00Z"})";
+      R"({"surum":"2.12.3","tarih":"2026-09-20T10:00:00Z","notlar":"Notlar","surumler":[{"surum":"2.12.3"}]})";
   Json surumsuz = d.bildirim_govdesi();
   surumsuz.erase("version");
   struct {
@@ -106,7 +110,7 @@ TEST_F(GuncellemeKomutlari, DenetimYanitlariVeDurum) {
       {"çalışan sürümün kendisi", yayin(bildirim(14, "2.12.2"), "2.12.2"), "null", false},
       {"okunamayan sürüm", yayin(bildirim(14, "2.13.0-beta"), "2.13.0-beta"), "null", false},
       {"eski sıra", yayin(bildirim(13)), "HATA Güncelleme doğrulanamadı: SIRA_ESKI (sira 13 ≤ son kabul edilen 13)", false},
-      {"bildirimde v önekli sürüm", yayin(bildirim(14, "v2.12.3")), R"({"notlar":"Notlar","surum":"2.12.3","surumler":[{"surum":"v2.12.3"}],"tarih":"2026-09-20T10:00:00Z"})", true},
+      {"bildirimde v önekli sürüm", yayin(bildirim(14, "v2.12.3")), R"({"surum":"2.12.3","tarih":"2026-09-20T10:00:00Z","notlar":"Notlar","surumler":[{"surum":"v2.12.3"}]})", true},
       {"bildirim başka sürümün", yayin(bildirim(14, "2.13.1"), "2.13.0"),
        "HATA Güncelleme doğrulanamadı: SURUM_UYUSMUYOR (bildirim 2.13.1, kurulacak 2.13.0)", false},
       {"bildirimde sürüm yok", yayin(d.kok_bildirimi(surumsuz)), "HATA Güncelleme doğrulanamadı: SURUM_UYUSMUYOR (bildirim , kurulacak 2.12.3)", false},

@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "guncelleme/guncelleyici.hpp"
+#include "imza_kurallari/sinirli_json.hpp"
 #include "imza_yardimci.hpp"
 
 namespace {
@@ -112,6 +114,54 @@ TEST(Bulanik, BildirimDenetimi) {
     ++dogrulanan;
   }
   EXPECT_LT(dogrulanan, 300);
+}
+
+// Nested texts of every depth around the bound and far past it (the seed of the deep cases is a
+// 100,000-level revocation list), with NUL bytes here and there: the reader refuses each one past
+// the bound or holding a NUL before anything walks it, and what it takes goes through the rules.
+TEST(Bulanik, DerinVeNulluBelgeler) {
+  const zr_test::ImzaDuzenegi d;
+  const auto koklar = d.koklar();
+  const auto durum = zr_test::taze_durum();
+  const std::string platform = R"("platforms":{"linux-x86_64":{"url":"https://a.example/k","signature":"c2ln"}})";
+  std::mt19937_64 r(100000);
+  int okunan = 0, derin = 0;
+  for (int i = 0; i < 400; ++i) {
+    const std::size_t derinlik = i == 0 ? 100000 : i % 4 == 0 ? 1000 + r() % 120000 : 1 + r() % 80;
+    std::string ic;
+    std::vector<char> kapanislar;
+    for (std::size_t k = 0; k < derinlik; ++k) {
+      if (r() % 3 == 0) {
+        ic += R"({"tur":)";
+        kapanislar.push_back('}');
+      } else {
+        ic += '[';
+        kapanislar.push_back(']');
+      }
+      if (derinlik < 100 && r() % 8 == 0) ic += rastgele_metin(r) + ",";
+    }
+    ic += "1";
+    const std::size_t kapanan = r() % 10 == 0 ? r() % (kapanislar.size() + 1) : kapanislar.size();
+    for (std::size_t k = 0; k < kapanan; ++k) ic += kapanislar[kapanislar.size() - 1 - k];
+    if (r() % 10 == 0) ic.insert(r() % ic.size(), 1, '\0');
+    const std::string metin = R"({"version":"2.12.3",)" + platform + R"(,"iptal_listesi":)" + ic + "}";
+
+    const bool nul = metin.find('\0') != std::string::npos;
+    const Json j = zr::sinirli_json_coz(metin);
+    if (nul || derinlik >= 64) {
+      ASSERT_TRUE(j.is_discarded()) << i << " " << derinlik;
+    }
+    if (derinlik >= 64) ++derin;
+    auto yayin = zr::endpoint_belgesini_coz(metin, "2.12.2");
+    if (!yayin) continue;
+    ++okunan;
+    ASSERT_FALSE(nul);
+    (void)zr::kanonik_json(yayin->belge);
+    (void)zr::iptal_listesini_uygula(&yayin->belge["iptal_listesi"], durum, koklar);
+    (void)zr::bildirimi_dogrula(yayin->belge, durum, zr_test::SIMDI, koklar);
+  }
+  EXPECT_GT(okunan, 10);
+  EXPECT_GT(derin, 90);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -147,6 +149,25 @@ TEST(TekOrnek, BaskaKullanicininSoketineDevredilmez) {
   ::waitpid(cocuk, nullptr, 0);
 }
 
+// A start lock that stays taken (a process hanging between its lock and its listen) is waited
+// for a bounded time, then reported: the start never hangs behind it and never opens beside it.
+TEST(TekOrnek, TakiliKalanBaslangicKilidiSinirliBeklenir) {
+  CalismaKlasoru c;
+  const std::string ad = "deneme-sim";
+  const std::string kilit_yolu = (c.yol / ad).string() + ".kilit";
+  int tutan = ::open(kilit_yolu.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(tutan, 0);
+  ASSERT_EQ(::flock(tutan, LOCK_EX), 0);
+  auto r = platform::tek_ornek_al(ad, {}, std::chrono::milliseconds(300));
+  EXPECT_FALSE(r.sahip);
+  EXPECT_FALSE(r.devredildi);
+  EXPECT_TRUE(r.kilit_zaman_asimi);
+  EXPECT_EQ(r.hata, "başka bir açılış tek örnek kilidini bırakmıyor: " + kilit_yolu);
+  EXPECT_FALSE(fs::exists(c.yol / ad));
+  ::close(tutan);
+  r = platform::tek_ornek_al(ad, {}, std::chrono::milliseconds(300));
+  EXPECT_TRUE(r.sahip) << r.hata;
+}
 
 // The guard never fails open: while neither the guard nor a handover works it tries again a
 // few times and then reports the failure; it never hands out a guard it does not hold.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "kabuk/arayuz.hpp"
 #include "kabuk/yanit_metni.hpp"
 
 namespace {
@@ -170,6 +171,15 @@ TEST(IstekMetni, BuyukYedek) {
   std::string m = istek(Json(belge).dump());
   ayni_okunur(m);
   EXPECT_EQ(kabuk::istek_metnini_coz(m)["argumanlar"]["icerik"].get<std::string>(), belge);
+}
+
+// An answer written beforehand keeps its members' order inside the envelope; any other binary
+// value is nlohmann's.
+TEST(YanitMetni, HazirYazilmisYanitOlduguGibi) {
+  Json zarf = {{"tamam", true}, {"deger", kabuk::ham_json(R"({"surum":"2.13.0","tarih":"","notlar":"é","surumler":[]})")}};
+  EXPECT_EQ(kabuk::yanit_metni(zarf), R"({"deger":{"surum":"2.13.0","tarih":"","notlar":"é","surumler":[]},"tamam":true})");
+  Json baska = Json::binary({1, 2}, 7);
+  EXPECT_EQ(kabuk::yanit_metni(baska), baska.dump());
 }
 
 }  // namespace

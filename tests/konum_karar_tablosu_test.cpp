@@ -340,7 +340,7 @@ TEST_F(KonumKararTablosu, Kilit) {
     const char* ad;
     std::chrono::seconds yas;  // of the lock file at the start; negative: in the future
   };
-  for (const auto& d : {Durum{"taze", 0s}, Durum{"589 saniye", 589s}, Durum{"gelecekte", -30s}}) {
+  for (const auto& d : {Durum{"taze", 0s}, Durum{"589 saniye", 589s}, Durum{"gelecekte", -30s}, Durum{"tam 600 saniye ileride", -600s}}) {
     SCOPED_TRACE(d.ad);
     fs::remove_all(taban);
     eski_kok_doldur();
@@ -357,18 +357,23 @@ TEST_F(KonumKararTablosu, Kilit) {
     EXPECT_TRUE(fs::exists(kokler.kilit_yolu));
   }
 
-  // 601 seconds old: stale at once, taken without waiting, the decision goes on.
-  fs::remove_all(taban);
-  eski_kok_doldur();
-  yaz(kokler.kilit_yolu, "pid=1\n");
-  degisim_zamani(kokler.kilit_yolu, baslangic - 601s);
-  uykular.clear();
-  auto r = belirle();
-  karar_beklenen(r, KonumSonucu::tasindi, kokler.yeni_kok, zr::KonumMesaji{tasindi_mesaji(), MesajSeviyesi::bilgi},
-                 {"eskimiş kilit yok sayıldı: " + kilit, satir_eski_yeni(true, false),
-                  eski() + " → " + yeni() + " yeniden adlandırıldı", "sonuç: tasindi → " + yeni()});
-  EXPECT_TRUE(uykular.empty());
-  EXPECT_FALSE(fs::exists(kokler.kilit_yolu));
+  // 601 seconds old, or dated 601 seconds ahead (a clock set back since): stale at once, taken
+  // without waiting, the decision goes on.
+  for (auto yas : {601s, -601s}) {
+    SCOPED_TRACE(yas.count());
+    fs::remove_all(taban);
+    eski_kok_doldur();
+    yaz(kokler.kilit_yolu, "pid=1\n");
+    degisim_zamani(kokler.kilit_yolu, baslangic - yas);
+    uykular.clear();
+    uyunan = 0ms;
+    auto r = belirle();
+    karar_beklenen(r, KonumSonucu::tasindi, kokler.yeni_kok, zr::KonumMesaji{tasindi_mesaji(), MesajSeviyesi::bilgi},
+                   {"eskimiş kilit yok sayıldı: " + kilit, satir_eski_yeni(true, false),
+                    eski() + " → " + yeni() + " yeniden adlandırıldı", "sonuç: tasindi → " + yeni()});
+    EXPECT_TRUE(uykular.empty());
+    EXPECT_FALSE(fs::exists(kokler.kilit_yolu));
+  }
 
   // 595 seconds old, owner gone: stale during the wait; this start waited, so it stays away.
   fs::remove_all(taban);
@@ -377,7 +382,7 @@ TEST_F(KonumKararTablosu, Kilit) {
   degisim_zamani(kokler.kilit_yolu, baslangic - 595s);
   uykular.clear();
   uyunan = 0ms;
-  r = belirle();
+  auto r = belirle();
   karar_beklenen(r, KonumSonucu::calisan_ornek, kokler.eski_kok, std::nullopt,
                  {"eskimiş kilit yok sayıldı: " + kilit, "başka bir örneğin taşıması beklendi; bu açılışta dokunulmadı"});
   EXPECT_EQ(uykular.size(), 21u);  // 595 s + 21 × 250 ms passes 600 s

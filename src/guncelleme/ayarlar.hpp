@@ -16,6 +16,8 @@ struct GuncellemeAyarlari {
   std::string ca_dosyasi;         // empty: the system's store
   std::string surum;              // the running version
   std::size_t kurulum_siniri;     // the largest installer accepted
+  // The check's whole request; for a download, the longest stretch without a byte.
+  long sure_ms = 15000;
 };
 
 // Defined once per program: the installed program's values are fixed at build time.

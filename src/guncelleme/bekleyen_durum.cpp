@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "guncelleme/imza_durumu_dosyalari.hpp"
+#include "imza_kurallari/sinirli_json.hpp"
 
 namespace zr {
 
@@ -16,12 +17,12 @@ void bekleyen_durumu_benimse(const fs::path& veri_koku, std::string_view surum) 
     fs::remove(yol, yoksay);
     return;
   }
-  Json bekleyen = Json::parse(*metin, nullptr, false);
+  Json bekleyen = sinirli_json_coz(*metin);
   const Json* bekleyen_surum = nullptr;
   if (bekleyen.is_object())
     if (auto it = bekleyen.find("surum"); it != bekleyen.end()) bekleyen_surum = &*it;
-  if (!bekleyen_surum || !bekleyen_surum->is_string() ||
-      v_onekisiz(bekleyen_surum->get_ref<const std::string&>()) != v_onekisiz(surum)) {
+  // Only the very version that was being installed: "v2.12.3" is another text than "2.12.3".
+  if (!bekleyen_surum || !bekleyen_surum->is_string() || bekleyen_surum->get_ref<const std::string&>() != surum) {
     fs::remove(yol, yoksay);
     return;
   }

@@ -10,7 +10,7 @@ namespace {
 
 std::unique_ptr<Guncelleyici> guncelleyici_kur() {
   const auto& a = guncelleme_ayarlari();
-  return https_guncelleyici({a.adres, a.kurulum_anahtari, a.ca_dosyasi, a.surum, guncelleme_klasoru(), 15000,
+  return https_guncelleyici({a.adres, a.kurulum_anahtari, a.ca_dosyasi, a.surum, guncelleme_klasoru(), a.sure_ms,
                              a.kurulum_siniri, {}});
 }
 
@@ -35,7 +35,9 @@ KomutSatirlari guncelleme_komut_satirlari() {
   return {
       {"guncelleme_denetle", Tur::Asenkron, [](Baglam& b) {
          auto g = guncelleyici_kur();
-         return yanit(guncelleme_denetle(durum(b), *g, guncelleme_klasoru(), guncelleme_ayarlari().kok_tablosu, simdi_utc_ms()));
+         auto bilgi = guncelleme_denetle(durum(b), *g, guncelleme_klasoru(), guncelleme_ayarlari().kok_tablosu, simdi_utc_ms());
+         if (!bilgi || bilgi->is_null()) return bilgi;
+         return SonucT<Json>(kabuk::ham_json(guncelleme_bilgisi_metni(*bilgi)));
        }},
       {"guncelleme_indir", Tur::Asenkron, [](Baglam& b) {
          const std::uint64_t ilerleme = kanal(b, "ilerleme");

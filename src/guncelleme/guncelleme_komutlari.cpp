@@ -135,6 +135,13 @@ SonucT<Json> guncelleme_denetle(GuncellemeDurumu& durum, Guncelleyici& guncelley
   return bilgi;
 }
 
+std::string guncelleme_bilgisi_metni(const Json& bilgi) {
+  nlohmann::ordered_json sirali;
+  for (const char* ad : {"surum", "tarih", "notlar", "surumler"})
+    if (auto it = bilgi.find(ad); it != bilgi.end()) sirali[ad] = *it;
+  return sirali.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 Sonuc guncelleme_indir(GuncellemeDurumu& durum, Guncelleyici& guncelleyici, const std::function<void(const Json&)>& ilerleme) {
   Yayin yayin;
   {

@@ -29,6 +29,9 @@ Sonuc guncelleme_indir(GuncellemeDurumu& durum, Guncelleyici& guncelleyici,
                        const std::function<void(const nlohmann::json&)>& ilerleme);
 Sonuc guncelleme_kur(GuncellemeDurumu& durum, Guncelleyici& guncelleyici, const fs::path& klasor);
 
+// The check's reply as the page gets it: its members in the order surum, tarih, notlar, surumler.
+std::string guncelleme_bilgisi_metni(const nlohmann::json& bilgi);
+
 std::int64_t simdi_utc_ms();
 
 }  // namespace zr

@@ -11,6 +11,7 @@
 #include "guncelleme/https_istemcisi.hpp"
 #include "imza_kurallari/kanonik_json.hpp"
 #include "imza_kurallari/kok_anahtarlari.hpp"
+#include "imza_kurallari/sinirli_json.hpp"
 
 extern char** environ;
 
@@ -44,7 +45,9 @@ class HttpsGuncelleyici : public Guncelleyici {
   SonucT<std::string> indir(const Yayin& yayin, const std::function<void(std::size_t, std::uint64_t)>& parca) override {
     auto anahtar = anahtar_coz(ayar_.kurulum_anahtari);
     if (!anahtar) return std::unexpected(std::string("The updater public key is not a valid Ed25519 key"));
-    auto y = https_al({yayin.adres, ayar_.kurulum_siniri, ayar_.ca_dosyasi, ayar_.sure_ms, parca});
+    // A large installer on a slow line takes longer than any fixed time; what fails it is a
+    // line that has stopped.
+    auto y = https_al({yayin.adres, ayar_.kurulum_siniri, ayar_.ca_dosyasi, 0, parca, ayar_.sure_ms});
     if (!y) return std::unexpected(y.error());
     if (y->durum < 200 || y->durum > 299)
       return std::unexpected("Download request failed with status: " + std::to_string(y->durum));
@@ -65,7 +68,10 @@ class HttpsGuncelleyici : public Guncelleyici {
 }  // namespace
 
 SonucT<Yayin> endpoint_belgesini_coz(std::string_view metin, std::string_view gecerli_surum) {
-  Json belge = Json::parse(metin, nullptr, false);
+  // Refused before anything walks it: the manifest inside is the document the rules check.
+  if (json_derinligi_asar_mi(metin))
+    return std::unexpected(std::string("Güncelleme doğrulanamadı: BICIM_GECERSIZ (bildirim bir JSON nesnesi değil)"));
+  Json belge = sinirli_json_coz(metin);
   if (belge.is_discarded() || !belge.is_object())
     return std::unexpected(std::string("The update response is not a JSON object"));
   auto surum = belge.find("version");

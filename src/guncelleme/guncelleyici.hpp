@@ -37,7 +37,7 @@ struct HttpsGuncelleyiciAyari {
   std::string ca_dosyasi;        // empty: the system's store
   std::string gecerli_surum;
   fs::path klasor;               // where the installer is written before it starts
-  long sure_ms = 15000;
+  long sure_ms = 15000;           // the check as a whole; a download's longest wait for a byte
   std::size_t kurulum_siniri = KURULUM_SINIRI;
   // Starts the written installer detached; the default one ends this process with code 0.
   std::function<Sonuc(const fs::path& kurulum)> baslat;

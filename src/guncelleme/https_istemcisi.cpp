@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace zr {
@@ -50,7 +51,12 @@ SonucT<HttpsYaniti> https_al(const HttpsIstegi& istek) {
   curl_easy_setopt(c.get(), CURLOPT_MAXREDIRS, 5L);
   curl_easy_setopt(c.get(), CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(c.get(), CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(c.get(), CURLOPT_TIMEOUT_MS, istek.sure_ms);
+  if (istek.sure_ms > 0) curl_easy_setopt(c.get(), CURLOPT_TIMEOUT_MS, istek.sure_ms);
+  if (istek.durgun_ms > 0) {
+    curl_easy_setopt(c.get(), CURLOPT_CONNECTTIMEOUT_MS, istek.durgun_ms);
+    curl_easy_setopt(c.get(), CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c.get(), CURLOPT_LOW_SPEED_TIME, std::max(1L, (istek.durgun_ms + 999) / 1000));
+  }
   curl_easy_setopt(c.get(), CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c.get(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(istek.sinir));
   curl_easy_setopt(c.get(), CURLOPT_USERAGENT, "d-ezadez-guncelleyici");

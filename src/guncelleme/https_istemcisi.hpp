@@ -14,9 +14,10 @@ struct HttpsIstegi {
   std::string adres;
   std::size_t sinir = 0;    // bytes; a larger answer fails
   std::string ca_dosyasi;   // empty: the system's store
-  long sure_ms = 15000;     // from connecting to the last byte
+  long sure_ms = 15000;     // from connecting to the last byte; 0: no such limit
   // Each received chunk of a 2xx answer: its length and the Content-Length (0 when unknown).
   std::function<void(std::size_t parca, std::uint64_t toplam)> parca;
+  long durgun_ms = 0;       // fails after this long without a byte (connecting included); 0: never
 };
 
 struct HttpsYaniti {

@@ -1,5 +1,6 @@
 #include "guncelleme/imza_durumu_dosyalari.hpp"
 
+#include "imza_kurallari/sinirli_json.hpp"
 #include "main/veri_komutlari.hpp"
 
 namespace zr {
@@ -21,7 +22,7 @@ Sonuc durum_dogrula(const fs::path& klasor) {
 ImzaDurumu durum_oku(const fs::path& klasor) {
   Json deger;
   if (auto metin = utf8_dosya_oku(klasor / DURUM_DOSYASI)) {
-    deger = Json::parse(*metin, nullptr, false);
+    deger = sinirli_json_coz(*metin);
     if (deger.is_discarded()) deger = nullptr;
   }
   ImzaDurumu durum = durum_coz(deger);

@@ -18,6 +18,16 @@ namespace kabuk {
 
 using Json = nlohmann::json;
 
+// An answer already written as JSON text: for one whose members keep an order of their own, which
+// nlohmann's objects (sorted by name) cannot hold. The channel passes the text on as it stands.
+inline constexpr std::uint8_t HAM_JSON_ALT_TURU = 0x4A;
+inline Json ham_json(std::string_view metin) {
+  return Json::binary(std::vector<std::uint8_t>(metin.begin(), metin.end()), HAM_JSON_ALT_TURU);
+}
+inline bool ham_json_mi(const Json& j) {
+  return j.is_binary() && j.get_binary().has_subtype() && j.get_binary().subtype() == HAM_JSON_ALT_TURU;
+}
+
 // The one answer to a page request. Either call may come from any thread; the shell carries
 // the answer back to the page on the main thread. Only the first call counts.
 class Cevaplayici {

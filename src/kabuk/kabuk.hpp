@@ -80,6 +80,9 @@ class KabukKurucu {
   }
   KabukKurucu& kurulum(KurulumKancasi kanca);
   KabukKurucu& komut_isleyici(KomutIsleyici isleyici);
+  // Called on the main thread when the web process ended unexpectedly ("çöktü", "bellek sınırını
+  // aştı"), before the page is loaded again.
+  KabukKurucu& web_sureci_bitince(std::function<void(const std::string& neden)> geri);
 
   // Builds the application. A second launch hands over to the running instance here and the
   // process exits with code 0. GTK is initialised here.

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <map>
 #include <thread>
+#include <utility>
 
 #include "kabuk/ana_pencere.hpp"
 #include "kabuk/guvenlik.hpp"
@@ -122,6 +123,7 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
   std::map<std::type_index, std::shared_ptr<void>> durumlar;
   KurulumKancasi kurulum;
   KomutIsleyici isleyici;
+  std::function<void(const std::string&)> web_sureci_bitti;
   std::unique_ptr<platform::TekOrnek> tek_ornek;
 
   void tek_ornegi_dinle() {
@@ -327,14 +329,31 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
                      G_CALLBACK(+[](WebKitWebView*, WebKitNavigationAction*, gpointer) -> GtkWidget* { return nullptr; }),
                      nullptr);
     g_signal_connect(gorunum, "load-changed",
-                     G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent olay, gpointer k) {
-                       if (olay == WEBKIT_LOAD_COMMITTED) static_cast<GtkKabuk*>(k)->kapatma_dinleniyor_ = false;
+                     G_CALLBACK(+[](WebKitWebView* v, WebKitLoadEvent olay, gpointer k) {
+                       auto* kabuk = static_cast<GtkKabuk*>(k);
+                       if (olay == WEBKIT_LOAD_COMMITTED) kabuk->kapatma_dinleniyor_ = false;
+                       // The reloaded page is told, and shows it once it is ready (or at once
+                       // when it already is).
+                       if (olay == WEBKIT_LOAD_FINISHED && std::exchange(kabuk->web_sureci_bildirilecek_, false))
+                         webkit_web_view_evaluate_javascript(
+                             v, "window.__zrWebSureciBitti = true; window.dispatchEvent(new Event('zr-web-sureci-bitti'));",
+                             -1, nullptr, nullptr, nullptr, nullptr, nullptr);
                      }),
                      this);
+    // The page's work in memory is gone with its process; what it saved is on disk. The page
+    // comes back by itself (so closing still takes its backup), says what happened, and the
+    // diagnostics log keeps a line of it.
     g_signal_connect(gorunum, "web-process-terminated",
-                     G_CALLBACK(+[](WebKitWebView* v, WebKitWebProcessTerminationReason, gpointer k) {
-                       std::fprintf(stderr, "[kabuk] web süreci sona erdi; sayfa yeniden yükleniyor\n");
-                       static_cast<GtkKabuk*>(k)->kapatma_dinleniyor_ = false;
+                     G_CALLBACK(+[](WebKitWebView* v, WebKitWebProcessTerminationReason neden, gpointer k) {
+                       auto* kabuk = static_cast<GtkKabuk*>(k);
+                       const char* metin = neden == WEBKIT_WEB_PROCESS_CRASHED                 ? "çöktü"
+                                           : neden == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "bellek sınırını aştı"
+                                                                                               : "sonlandırıldı";
+                       std::fprintf(stderr, "[kabuk] web süreci sona erdi (%s); sayfa yeniden yükleniyor\n", metin);
+                       std::fflush(stderr);
+                       kabuk->kapatma_dinleniyor_ = false;
+                       kabuk->web_sureci_bildirilecek_ = true;
+                       if (kabuk->web_sureci_bitti) kabuk->web_sureci_bitti(metin);
                        webkit_web_view_reload(v);
                      }),
                      this);
@@ -435,12 +454,11 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
   }
 
   void istek_geldi(JSCValue* ileti, WebKitScriptMessageReply* yanit) {
-    JSCContext* baglam = jsc_value_get_context(ileti);
     IletiMetinleri m = ileti_metinleri(ileti);
     auto denetlenen = istegi_denetle(ana_ && uygulama_adresi_mi(webkit_web_view_get_uri(ana_->v())), m.istek, anahtar_, m.ekler);
     m = {};
-    if (!denetlenen) return hemen_reddet(yanit, baglam, denetlenen.error());
-    auto cevap = std::make_shared<YanitVerici>(yanit, baglam);
+    if (!denetlenen) return hemen_reddet(yanit, denetlenen.error());
+    auto cevap = std::make_shared<YanitVerici>(yanit);
     if (eklenti_komutu(denetlenen->komut))
       return eklenti_komutunu_calistir(*this, y_.izinler, denetlenen->komut, denetlenen->argumanlar, *cevap);
     std::string ad = denetlenen->komut;
@@ -468,6 +486,7 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
   std::unique_ptr<AnaPencere> ana_;
   bool pencere_bitti_ = false;
   bool kapatma_dinleniyor_ = false;
+  bool web_sureci_bildirilecek_ = false;
   int cikis_kodu_ = 0;
 };
 
@@ -480,6 +499,7 @@ struct KabukKurucu::Ic {
   std::vector<std::function<zr::Sonuc(GtkKabuk&)>> sira;
   KurulumKancasi kurulum;
   KomutIsleyici isleyici;
+  std::function<void(const std::string&)> web_sureci_bitti;
 };
 
 KabukKurucu::KabukKurucu() : ic_(std::make_unique<Ic>()) {}
@@ -547,6 +567,11 @@ KabukKurucu& KabukKurucu::kurulum(KurulumKancasi kanca) {
   return *this;
 }
 
+KabukKurucu& KabukKurucu::web_sureci_bitince(std::function<void(const std::string&)> geri) {
+  ic_->web_sureci_bitti = std::move(geri);
+  return *this;
+}
+
 KabukKurucu& KabukKurucu::komut_isleyici(KomutIsleyici isleyici) {
   ic_->isleyici = std::move(isleyici);
   return *this;
@@ -560,6 +585,7 @@ zr::SonucT<std::unique_ptr<Kabuk>> KabukKurucu::kur(Yapilandirma yapilandirma,
     if (auto s = adim(*kabuk); !s) return std::unexpected(s.error());
   kabuk->kurulum = std::move(ic_->kurulum);
   kabuk->isleyici = std::move(ic_->isleyici);
+  kabuk->web_sureci_bitti = std::move(ic_->web_sureci_bitti);
   // The desktop matches the window to its menu entry and icon by this name.
   g_set_prgname(kabuk->tanimlayici().c_str());
   if (!gtk_init_check(nullptr, nullptr)) return std::unexpected(std::string("cannot open display"));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "kabuk/arayuz.hpp"
 #include "platform/utf8.hpp"
 
 namespace kabuk {
@@ -170,6 +171,7 @@ void olc(const Json& j, Olcu& o) {
       }
       break;
     case Json::value_t::string: dizgi_olc(j.get_ref<const std::string&>(), o); break;
+    case Json::value_t::binary: o.boy += j.get_binary().size(); break;
     default: o.boy += 24;
   }
 }
@@ -203,7 +205,13 @@ void yaz(const Json& j, std::string& out, bool ascii) {
     case Json::value_t::string:
       if (!dizgi_yaz(j.get_ref<const std::string&>(), out, ascii)) out += yedek_metin(j, ascii);
       break;
-    default:  // numbers, booleans, null, binary: short, nlohmann's own text
+    case Json::value_t::binary:
+      if (ham_json_mi(j)) {
+        out.append(j.get_binary().begin(), j.get_binary().end());
+        break;
+      }
+      [[fallthrough]];
+    default:  // numbers, booleans, null, other binaries: short, nlohmann's own text
       out += yedek_metin(j, ascii);
   }
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <set>
 
+#include "imza_kurallari/sinirli_json.hpp"
 #include "konum/tasima.hpp"
 
 namespace zr {
@@ -194,7 +195,7 @@ std::optional<Isaret> isaret_cozumle(std::string_view metin) {
     }
     return true;
   };
-  json d = json::parse(metin.begin(), metin.end(), geri, false);
+  json d = sinirli_json_coz(metin, geri);
   if (d.is_discarded() || tekrar) return std::nullopt;
 
   Isaret i;

@@ -12,8 +12,10 @@
 #include "konum/dikisler.hpp"
 #include "konum/isaret.hpp"
 #include "konum/json_denetimi.hpp"
+#include "imza_kurallari/sinirli_json.hpp"
 #include "konum/tasima.hpp"
 #include "main/veri_koku.hpp"
+#include "platform/kok_kilidi.hpp"
 #include "platform/tek_ornek.hpp"
 
 namespace zr {
@@ -57,7 +59,9 @@ Kokler kokleri_olustur(const fs::path& taban, std::string urun_surumu) {
   return k;
 }
 
-bool veri_var_mi(const fs::path& klasor) {
+namespace {
+
+bool agacta_veri_var_mi(const fs::path& klasor, bool kok) {
   std::error_code h;
   if (!fs::is_directory(klasor, h)) return false;
   fs::directory_iterator it(klasor, h);
@@ -67,13 +71,17 @@ bool veri_var_mi(const fs::path& klasor) {
     auto durum = it->symlink_status(h);
     if (h) return true;
     if (fs::is_directory(durum)) {
-      if (veri_var_mi(it->path())) return true;
-    } else {
-      return true;
+      if (agacta_veri_var_mi(it->path(), false)) return true;
+    } else if (!(kok && fs::is_regular_file(durum) && it->path().filename() == platform::KOK_KILIDI_ADI)) {
+      return true;  // the lock file of a program that ran from this root holds no data
     }
   }
   return static_cast<bool>(h);
 }
+
+}  // namespace
+
+bool veri_var_mi(const fs::path& klasor) { return agacta_veri_var_mi(klasor, true); }
 
 namespace {
 
@@ -120,7 +128,7 @@ bool varsayilan_firma_listesi_mi(const json& d) {
 std::optional<json> json_dosyasi_oku(const fs::path& dosya) {
   auto metin = dosyayi_oku(dosya);
   if (!metin || !json_metni_gecerli_mi(*metin)) return std::nullopt;
-  json d = json::parse(*metin, nullptr, false);
+  json d = sinirli_json_coz(*metin);
   if (d.is_discarded()) return std::nullopt;
   return d;
 }
@@ -148,6 +156,7 @@ namespace {
 
 // What a first start of the program writes into an empty new root, and nothing else.
 bool ilk_acilis_icerigi_mi(const fs::path& kok, const DosyaBilgisi& d) {
+  if (d.ad == platform::KOK_KILIDI_ADI) return true;  // the first start's own lock
   if (d.ad == "veri/surum.txt") return d.boyut <= 64;
   if (d.ad == "veri/firmalar.json") {
     if (d.boyut > 4096) return false;
@@ -167,7 +176,7 @@ bool ilk_acilis_icerigi_mi(const fs::path& kok, const DosyaBilgisi& d) {
   for (const auto& [anahtar, deger] : dosyalar->items()) {
     if (anahtar != "firmalar.json" || !deger.is_string()) return false;
     const auto& metin = deger.get_ref<const std::string&>();
-    if (!json_metni_gecerli_mi(metin) || !varsayilan_firma_listesi_mi(json::parse(metin, nullptr, false)))
+    if (!json_metni_gecerli_mi(metin) || !varsayilan_firma_listesi_mi(sinirli_json_coz(metin)))
       return false;
   }
   return true;
@@ -193,6 +202,8 @@ KonumKarari siniflandir(const Kokler& kokler, Gunluk& gunluk) {
   }
   if (!b) {
     (void)fs::status(yeni, h);
+    // No program holds it (the decision has probed): a lock file left there is no data.
+    if (!h) ::unlink((yeni / platform::KOK_KILIDI_ADI).c_str());
     if (!h && !bos_klasorleri_kaldir(yeni))
       return tasinamadi_karari(kokler, yol_metni(yeni) + " kaldırılamadı (yalnız boş klasör sanılıyordu)", gunluk);
     return koku_tasi(kokler, std::nullopt, gunluk);
@@ -248,9 +259,11 @@ bool kilit_eskimis_mi(const fs::path& yol) {
   auto degisim = system_clock::time_point(duration_cast<system_clock::duration>(
       seconds(st.st_mtim.tv_sec) + nanoseconds(st.st_mtim.tv_nsec)));
   auto simdi = konum_dikisleri().saat();
-  if (simdi < degisim) return false;
-  // Compared in 100-nanosecond units.
-  return duration_cast<nanoseconds>(simdi - degisim).count() / 100 > duration_cast<nanoseconds>(ESKIME_SURESI).count() / 100;
+  // Compared in 100-nanosecond units. A lock dated more than the same span ahead was written
+  // under a clock since set back: waiting for it would keep every start locked out for good.
+  const auto sinir = duration_cast<nanoseconds>(ESKIME_SURESI).count() / 100;
+  if (simdi < degisim) return duration_cast<nanoseconds>(degisim - simdi).count() / 100 > sinir;
+  return duration_cast<nanoseconds>(simdi - degisim).count() / 100 > sinir;
 }
 
 KilitDurumu kilidi_al(const Kokler& kokler, Gunluk& gunluk, std::optional<TasimaKilidi>& kilit) {
@@ -354,8 +367,13 @@ KararVeGunluk veri_konumunu_belirle(const Kokler& kokler, const OrnekYoklamasi& 
   return sonuc;
 }
 
-OrnekYoklamasi ornek_yoklamasi(std::string tanimlayici) {
-  return [ad = std::move(tanimlayici) + "-sim"] { return platform::tek_ornek_calisiyor_mu(ad); };
+OrnekYoklamasi ornek_yoklamasi(std::string tanimlayici, std::vector<fs::path> kokler) {
+  return [ad = std::move(tanimlayici) + "-sim", kokler = std::move(kokler)] {
+    if (platform::tek_ornek_calisiyor_mu(ad)) return true;
+    for (const auto& k : kokler)
+      if (platform::kok_kilitli_mi(k)) return true;
+    return false;
+  };
 }
 
 }  // namespace zr

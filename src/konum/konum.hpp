@@ -68,7 +68,8 @@ fs::path koku_sec(const Kokler& kokler);
 using OrnekYoklamasi = std::function<bool()>;
 KararVeGunluk veri_konumunu_belirle(const Kokler& kokler, const OrnekYoklamasi& baska_ornek_calisiyor_mu);
 
-// The probe for another running copy: looks for the single-instance guard of `tanimlayici`.
-OrnekYoklamasi ornek_yoklamasi(std::string tanimlayici);
+// The probe for another running copy: looks for the single-instance guard of `tanimlayici`, and
+// for a held lock on any of `kokler` (a copy whose socket lies in another runtime folder).
+OrnekYoklamasi ornek_yoklamasi(std::string tanimlayici, std::vector<fs::path> kokler = {});
 
 }  // namespace zr

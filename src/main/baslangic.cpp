@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -12,10 +13,12 @@
 #include "guncelleme/bekleyen_durum.hpp"
 #include "guncelleme/guncelleme_durumu.hpp"
 #include "kabuk/kabuk.hpp"
+#include "main/klasor_komutlari.hpp"
 #include "main/komut_isleyici.hpp"
 #include "main/veri_koku.hpp"
 #include "main/yapilandirma.hpp"
 #include "platform/klasorler.hpp"
+#include "platform/kok_kilidi.hpp"
 #include "platform/mesaj_kutusu.hpp"
 
 namespace zr {
@@ -67,6 +70,43 @@ kabuk::Yapilandirma yapilandirmayi_8mib_yiginda_kur(VarlikTablosu varliklar) {
   return std::move(*is.sonuc);
 }
 
+constexpr const char* KOK_KILITLI_MESAJI =
+    "Drovalis D Ezadez bu veri klasöründe zaten açık, ancak açık olan pencereye ulaşılamadı. Aynı veriler "
+    "üzerinde ikinci bir pencere açılmadı. Açık pencereyi kapatıp programı yeniden başlatın.\n\nVeri klasörü: ";
+
+// The data root's lock, for the program's life. Another program on the same root (one whose
+// single-instance socket lies in another runtime folder) gets this start handed over, or this
+// start ends: two windows on one data folder would overwrite each other's saves.
+// `kabugu_birak` takes down the built shell (its socket goes with it) before this start ends.
+std::unique_ptr<platform::KokKilidi> veri_kokunu_kilitle(const fs::path& kok, const std::string& tanimlayici,
+                                                          const std::vector<std::string>& argv,
+                                                          const std::function<void()>& kabugu_birak) {
+  std::error_code h;
+  fs::create_directories(kok, h);
+  auto sonuc = platform::kok_kilidini_al(kok, platform::tek_ornek_yolu(tanimlayici + "-sim"));
+  if (sonuc.kilit) return std::move(sonuc.kilit);
+  if (!sonuc.baskasinda) {
+    // A root whose lock cannot be made at all (a read-only folder) still opens.
+    std::fprintf(stderr, "[kabuk] veri klasörü kilitlenemedi: %s\n", sonuc.hata.c_str());
+    std::fflush(stderr);
+    return nullptr;
+  }
+  kabugu_birak();
+  platform::Devir devir{argv, fs::current_path(h).string(), ""};
+  for (const char* ad : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"})
+    if (const char* d = std::getenv(ad); d && *d && devir.etkinlestirme.empty()) devir.etkinlestirme = d;
+  if (!sonuc.sahibin_soketi.empty() && platform::sokete_devret(sonuc.sahibin_soketi, devir)) {
+    std::fprintf(stderr, "[kabuk] veri klasörü başka bir pencerede açık; ona devredildi\n");
+    std::fflush(stderr);
+    std::exit(0);
+  }
+  std::fprintf(stderr, "[kabuk] veri klasörü başka bir programda açık; bu açılış kapanıyor\n");
+  std::fflush(stderr);
+  platform::mesaji_bekleyerek_goster(
+      platform::mesaj_penceresi(std::string(KOK_KILITLI_MESAJI) + yol_metni(kok), platform::KutuSimgesi::hata));
+  std::exit(1);
+}
+
 }  // namespace
 
 void kurulum_kancasi(kabuk::Uygulama& uygulama, std::optional<KonumMesaji> mesaj) {
@@ -99,7 +139,7 @@ int uygulamayi_baslat(int argc, char** argv, VarlikTablosu varliklar, bool olcum
   const std::string tanimlayici = yapilandirma.tanimlayici;
 
   Kokler kokler = kokleri_olustur(platform::belgeler_klasoru(), PROGRAM_SURUMU);
-  KararVeGunluk karar = veri_konumunu_belirle(kokler, ornek_yoklamasi(tanimlayici));
+  KararVeGunluk karar = veri_konumunu_belirle(kokler, ornek_yoklamasi(tanimlayici, {kokler.eski_kok, kokler.yeni_kok}));
   for (const auto& satir : karar.olay_satirlari) std::fprintf(stderr, "[veri konumu] %s\n", satir.c_str());
   std::fflush(stderr);
 
@@ -113,11 +153,6 @@ int uygulamayi_baslat(int argc, char** argv, VarlikTablosu varliklar, bool olcum
   // A second launch only hands over: the pending state belongs to the running instance.
   if (karar.karar.sonuc != KonumSonucu::calisan_ornek) {
     bekleyen_durumu_benimse(karar.karar.kok, guncelleme_ayarlari().surum);
-    // Temporaries of writes that a kill or a failed write cut short: nobody writes them now,
-    // and a few half backups would otherwise hold their space for good.
-    for (const char* alt : {"veri", "yedekler"})
-      for (const auto& ad : yarim_yazimlari_kaldir(karar.karar.kok / alt))
-        std::fprintf(stderr, "[veri konumu] yarım kalmış yazım kaldırıldı: %s/%s\n", alt, ad.c_str());
   }
 
   kabuk::KabukKurucu kurucu;
@@ -128,13 +163,25 @@ int uygulamayi_baslat(int argc, char** argv, VarlikTablosu varliklar, bool olcum
       .kurulum([mesaj = std::move(karar.karar.mesaj)](kabuk::Uygulama& u) mutable {
         kurulum_kancasi(u, std::exchange(mesaj, std::nullopt));
       })
-      .komut_isleyici(komut_isleyici);
+      .komut_isleyici(komut_isleyici)
+      .web_sureci_bitince([](const std::string& neden) {
+        (void)tanilama_yaz("[kabuk] web süreci beklenmedik biçimde sona erdi (" + neden + "); sayfa yeniden yüklendi");
+      });
 
+  const std::vector<std::string> argv_kopyasi = secenekler.argv;
   auto kabuk = kurucu.kur(std::move(yapilandirma), std::move(secenekler));
   if (!kabuk) {
     std::fprintf(stderr, "uygulama başlatılamadı: %s\n", kabuk.error().c_str());
     std::abort();
   }
+  // After the single-instance guard: a second launch that found the socket has handed over.
+  auto kok_kilidi = veri_kokunu_kilitle(karar.karar.kok, tanimlayici, argv_kopyasi, [&kabuk] { kabuk->reset(); });
+  // Temporaries of writes that a kill or a failed write cut short. Only once this program holds
+  // the data root: then nobody else writes them, and a few half backups would otherwise hold their
+  // space for good.
+  for (const char* alt : {"veri", "yedekler"})
+    for (const auto& ad : yarim_yazimlari_kaldir(karar.karar.kok / alt))
+      std::fprintf(stderr, "[veri konumu] yarım kalmış yazım kaldırıldı: %s/%s\n", alt, ad.c_str());
   // Detached pool threads may still hold the application when the loop ends; it lives on until
   // the process exits.
   return kabuk->release()->calistir();

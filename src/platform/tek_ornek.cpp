@@ -17,6 +17,7 @@
 #include <cstring>
 #include <thread>
 
+#include "imza_kurallari/sinirli_json.hpp"
 #include "platform/klasorler.hpp"
 
 namespace platform {
@@ -118,7 +119,23 @@ Baglanti baglan(const fs::path& yol, Fd& cikti) {
   return Baglanti::Yok;
 }
 
+bool devri_gonder(int fd, const Devir& devir) {
+  nlohmann::json ileti = {{"tur", "ac"},
+                          {"argumanlar", devir.argumanlar},
+                          {"klasor", devir.klasor},
+                          {"etkinlestirme", devir.etkinlestirme}};
+  auto metin = ileti.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  if (!hepsini_yaz(fd, metin)) return false;
+  satir_oku(fd, 5000);
+  return true;
+}
+
 }  // namespace
+
+bool sokete_devret(const fs::path& soket, const Devir& devir) {
+  Fd baglanti;
+  return baglan(soket, baglanti) == Baglanti::Acik && devri_gonder(baglanti.fd, devir);
+}
 
 struct TekOrnek::Ic {
   fs::path yol;
@@ -155,7 +172,7 @@ struct TekOrnek::Ic {
       if (::getsockopt(istemci.fd, SOL_SOCKET, SO_PEERCRED, &kim, &uzunluk) != 0 || kim.uid != ::getuid()) continue;
       auto satir = satir_oku(istemci.fd, 2000);
       if (!satir) continue;  // a probe connects and closes
-      auto ileti = nlohmann::json::parse(*satir, nullptr, false);
+      auto ileti = zr::sinirli_json_coz(*satir);
       if (!ileti.is_object() || ileti.value("tur", "") != "ac") continue;
       Devir devir;
       if (auto a = ileti.find("argumanlar"); a != ileti.end() && a->is_array())
@@ -179,16 +196,26 @@ void TekOrnek::dinlemeye_basla(DevirAlici alici) {
   ic_->is_parcacigi = std::thread([ic = ic_.get(), alici = std::move(alici)] { ic->dongu(alici); });
 }
 
-TekOrnekSonucu tek_ornek_al(const std::string& ad, const Devir& devir) {
+TekOrnekSonucu tek_ornek_al(const std::string& ad, const Devir& devir, std::chrono::milliseconds kilit_bekleme) {
   auto yol = tek_ornek_yolu(ad);
   sockaddr_un adres;
   if (!adres_kur(yol, adres)) return {nullptr, false, "soket yolu çok uzun: " + yol.string()};
 
-  // Two starts at the same moment must not both clear a stale socket and both listen.
+  // Two starts at the same moment must not both clear a stale socket and both listen. The lock
+  // is held only for these few steps: one held longer belongs to a process that hangs, and
+  // waiting for it would keep this start waiting for good.
   std::string kilit_yolu = yol.string() + ".kilit";
   Fd kilit(::open(kilit_yolu.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
   if (kilit.fd >= 0) {
-    while (::flock(kilit.fd, LOCK_EX) != 0 && errno == EINTR) {
+    const auto son = std::chrono::steady_clock::now() + kilit_bekleme;
+    while (::flock(kilit.fd, LOCK_EX | LOCK_NB) != 0) {
+      if (errno == EINTR) continue;
+      if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= son) {
+        TekOrnekSonucu s{nullptr, false, "başka bir açılış tek örnek kilidini bırakmıyor: " + kilit_yolu};
+        s.kilit_zaman_asimi = true;
+        return s;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
   }
 
@@ -208,16 +235,9 @@ TekOrnekSonucu tek_ornek_al(const std::string& ad, const Devir& devir) {
 
     Fd baglanti;
     switch (baglan(yol, baglanti)) {
-      case Baglanti::Acik: {
-        nlohmann::json ileti = {{"tur", "ac"},
-                                {"argumanlar", devir.argumanlar},
-                                {"klasor", devir.klasor},
-                                {"etkinlestirme", devir.etkinlestirme}};
-        auto metin = ileti.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-        if (!hepsini_yaz(baglanti.fd, metin)) return {nullptr, false, "çalışan örneğe yazılamadı"};
-        satir_oku(baglanti.fd, 5000);
+      case Baglanti::Acik:
+        if (!devri_gonder(baglanti.fd, devir)) return {nullptr, false, "çalışan örneğe yazılamadı"};
         return {nullptr, true, ""};
-      }
       case Baglanti::Reddedildi:
         return {nullptr, false, "çalışan örneğin soketine erişilemiyor"};
       case Baglanti::Yabanci:
@@ -244,7 +264,7 @@ TekOrnekSonucu tek_ornegi_al_yeniden_deneyerek(const std::string& ad, const Devi
       else std::this_thread::sleep_for(ara);
     }
     sonuc = tek_ornek_al(ad, devir);
-    if (sonuc.sahip || sonuc.devredildi) break;
+    if (sonuc.sahip || sonuc.devredildi || sonuc.kilit_zaman_asimi) break;
   }
   return sonuc;
 }

@@ -15,6 +15,8 @@ import { useEskiProgramAktarimi, EskiAktarimPenceresi } from '../eskiProgramAkta
 import { YedekSekmesi } from '../ayarlarSayfasi/index.js';
 
 const ILK_ADIMLAR_ANAHTARI = 'vzr-ilk-adimlar-gizli-yerel';
+const WEB_SURECI_BITTI_MESAJI =
+  'Pencerenin içeriği beklenmedik biçimde kapandı ve yeniden açıldı. Kaydedilmiş verileriniz yerinde; son kaydetmediğiniz değişiklik varsa yeniden girin.';
 
 export const KISAYOL_EKLERI = Object.freeze([
   { tus: 'Enter', is: 'Z raporu ve fiş formunda sonraki kutuya geçer (Tab gibi); salt okunur alanlar atlanır' },
@@ -91,6 +93,20 @@ export default function Uygulama(props) {
   useEffect(() => {
     if (k.ilkDurumHazir) document.documentElement.dataset.zrHazir = '1';
   }, [k.ilkDurumHazir]);
+
+  // When the page's process ended unexpectedly the host loads the page again and says so, before
+  // or after this frame is ready.
+  useEffect(() => {
+    if (!k.ilkDurumHazir) return undefined;
+    const bildir = () => {
+      if (!window.__zrWebSureciBitti) return;
+      window.__zrWebSureciBitti = false;
+      k.flashMesaj(WEB_SURECI_BITTI_MESAJI, 'uyari');
+    };
+    bildir();
+    window.addEventListener('zr-web-sureci-bitti', bildir);
+    return () => window.removeEventListener('zr-web-sureci-bitti', bildir);
+  }, [k.ilkDurumHazir]); // eslint-disable-line react-hooks/exhaustive-deps
 
   const kilavuzAc = useCallback(async () => {
     menuKapat();

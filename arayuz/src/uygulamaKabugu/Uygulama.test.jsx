@@ -70,6 +70,24 @@ describe('keys and help', () => {
   });
 });
 
+describe('after the page process ended', () => {
+  it('the reloaded page says so once, whether the host tells it before or after it is ready', async () => {
+    const MESAJ = 'Pencerenin içeriği beklenmedik biçimde kapandı ve yeniden açıldı.';
+    window.__zrWebSureciBitti = true;  // told before the frame was drawn
+    await ciz(sahteKabuk());
+    await kadar(() => toastlar().some((t) => t.startsWith(MESAJ)));
+    expect(window.__zrWebSureciBitti).toBe(false);
+    expect(toastlar().filter((t) => t.startsWith(MESAJ))).toHaveLength(1);
+    // told after: the host's event
+    window.__zrWebSureciBitti = true;
+    await act(async () => window.dispatchEvent(new Event('zr-web-sureci-bitti')));
+    await kadar(() => toastlar().filter((t) => t.startsWith(MESAJ)).length === 2);
+    // an event without the host's mark shows nothing
+    await act(async () => window.dispatchEvent(new Event('zr-web-sureci-bitti')));
+    expect(toastlar().filter((t) => t.startsWith(MESAJ))).toHaveLength(2);
+  });
+});
+
 describe('firms', () => {
   it('adds a fuel station, switches back, removes one with its typed name', async () => {
     const kabuk = sahteKabuk();

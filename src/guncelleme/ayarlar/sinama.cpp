@@ -25,6 +25,7 @@ const GuncellemeAyarlari& guncelleme_ayarlari() {
       ortam("ZR_SINAMA_CA", ""),
       ortam("ZR_SINAMA_SURUMU", ZR_SURUM),
       std::stoull(ortam("ZR_SINAMA_KURULUM_SINIRI", "536870912")),
+      std::stol(ortam("ZR_SINAMA_SURE_MS", "15000")),
   };
   return ayarlar;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "imza_kurallari/alan_kurallari.hpp"
+#include "imza_kurallari/sinirli_json.hpp"
 
 namespace zr {
 
@@ -36,7 +37,7 @@ void harmanla(std::map<std::string, std::uint64_t>& a, const std::map<std::strin
 }  // namespace
 
 std::optional<std::string> durum_metnini_dogrula(std::string_view metin) {
-  Json d = Json::parse(metin, nullptr, false);
+  Json d = sinirli_json_coz(metin);
   if (d.is_discarded() || !d.is_object())
     return std::string(BOZUK) + " (imza-durumu.json geçerli bir JSON nesnesi değil)";
   for (const char* ad : {"siralar", "iptal_listesi_siralar"}) {

@@ -108,44 +108,60 @@ void sayi_yaz(std::string& cikti, double x) {
   }
 }
 
-void yaz(std::string& cikti, const Json& d, bool imzasiz = false) {
-  switch (d.type()) {
-    case Json::value_t::null: cikti += "null"; break;
-    case Json::value_t::boolean: cikti += d.get<bool>() ? "true" : "false"; break;
-    case Json::value_t::number_unsigned: sayi_yaz(cikti, static_cast<double>(d.get<std::uint64_t>())); break;
-    case Json::value_t::number_integer: sayi_yaz(cikti, static_cast<double>(d.get<std::int64_t>())); break;
-    case Json::value_t::number_float: sayi_yaz(cikti, d.get<double>()); break;
-    case Json::value_t::string: metin_yaz(cikti, d.get_ref<const std::string&>()); break;
-    case Json::value_t::array: {
-      cikti += '[';
-      bool ilk = true;
-      for (const Json& e : d) {
-        if (!ilk) cikti += ',';
-        ilk = false;
-        yaz(cikti, e);
+// An open array or object of the walk: its members in output order and the next one to write.
+struct AcikDeger {
+  const Json* deger;
+  std::vector<const std::string*> adlar;  // objects only, sorted
+  std::size_t sira = 0;
+};
+
+// Without recursion: however deep a value nests, the walk keeps its own stack on the heap.
+void yaz(std::string& cikti, const Json& kok, bool imzasiz = false) {
+  std::vector<AcikDeger> yigin;
+  auto ac = [&](const Json& d, bool imzasiz_mi) {
+    switch (d.type()) {
+      case Json::value_t::null: cikti += "null"; break;
+      case Json::value_t::boolean: cikti += d.get<bool>() ? "true" : "false"; break;
+      case Json::value_t::number_unsigned: sayi_yaz(cikti, static_cast<double>(d.get<std::uint64_t>())); break;
+      case Json::value_t::number_integer: sayi_yaz(cikti, static_cast<double>(d.get<std::int64_t>())); break;
+      case Json::value_t::number_float: sayi_yaz(cikti, d.get<double>()); break;
+      case Json::value_t::string: metin_yaz(cikti, d.get_ref<const std::string&>()); break;
+      case Json::value_t::array:
+        cikti += '[';
+        yigin.push_back({&d, {}, 0});
+        break;
+      case Json::value_t::object: {
+        std::vector<const std::string*> adlar;
+        adlar.reserve(d.size());
+        for (auto it = d.begin(); it != d.end(); ++it)
+          if (!imzasiz_mi || it.key() != "imza") adlar.push_back(&it.key());
+        std::sort(adlar.begin(), adlar.end(), [](const std::string* a, const std::string* b) { return utf16_sirasi(*a, *b); });
+        cikti += '{';
+        yigin.push_back({&d, std::move(adlar), 0});
+        break;
       }
-      cikti += ']';
-      break;
+      default: cikti += "null"; break;  // binary and discarded values never come from the reader
     }
-    case Json::value_t::object: {
-      std::vector<const std::string*> adlar;
-      adlar.reserve(d.size());
-      for (auto it = d.begin(); it != d.end(); ++it)
-        if (!imzasiz || it.key() != "imza") adlar.push_back(&it.key());
-      std::sort(adlar.begin(), adlar.end(), [](const std::string* a, const std::string* b) { return utf16_sirasi(*a, *b); });
-      cikti += '{';
-      bool ilk = true;
-      for (const std::string* ad : adlar) {
-        if (!ilk) cikti += ',';
-        ilk = false;
-        metin_yaz(cikti, *ad);
-        cikti += ':';
-        yaz(cikti, d.at(*ad));
-      }
-      cikti += '}';
-      break;
+  };
+  ac(kok, imzasiz);
+  while (!yigin.empty()) {
+    AcikDeger& a = yigin.back();
+    const bool dizi = a.deger->is_array();
+    const std::size_t boy = dizi ? a.deger->size() : a.adlar.size();
+    if (a.sira == boy) {
+      cikti += dizi ? ']' : '}';
+      yigin.pop_back();
+      continue;
     }
-    default: cikti += "null"; break;  // binary and discarded values never come from the reader
+    if (a.sira > 0) cikti += ',';
+    const std::size_t i = a.sira++;
+    if (dizi) {
+      ac((*a.deger)[i], false);  // may grow the stack: `a` is not used after this
+    } else {
+      metin_yaz(cikti, *a.adlar[i]);
+      cikti += ':';
+      ac(a.deger->at(*a.adlar[i]), false);
+    }
   }
 }
 

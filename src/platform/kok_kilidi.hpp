@@ -1,0 +1,41 @@
+#pragma once
+// The lock on a data root, held for the program's whole life: the file KOK_KILIDI_ADI inside the
+// root, locked with flock. The single-instance socket lives in the user's runtime folder, which
+// another login of the same user may not share (XDG_RUNTIME_DIR unset under su or sudo -u); the
+// data root is the same for both, so two programs on one data root always meet here. The holder
+// writes its socket's path into the file, so that a later start can still hand over to it.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/tek_ornek.hpp"
+
+namespace platform {
+
+inline constexpr const char* KOK_KILIDI_ADI = ".d-ezadez-calisiyor.kilit";
+
+class KokKilidi {
+ public:
+  explicit KokKilidi(int fd) : fd_(fd) {}
+  ~KokKilidi();
+  KokKilidi(const KokKilidi&) = delete;
+  KokKilidi& operator=(const KokKilidi&) = delete;
+
+ private:
+  int fd_;
+};
+
+struct KokKilidiSonucu {
+  std::unique_ptr<KokKilidi> kilit;  // set when this process holds the root
+  bool baskasinda = false;           // another process holds it
+  std::filesystem::path sahibin_soketi;  // that process's single-instance socket, when it wrote one
+  std::string hata;                  // neither: why
+};
+
+// Takes the root's lock (creating the file; the root must exist) and records `soket` in it.
+KokKilidiSonucu kok_kilidini_al(const std::filesystem::path& kok, const std::filesystem::path& soket);
+
+// Whether a live process holds the root's lock. Creates and changes nothing.
+bool kok_kilitli_mi(const std::filesystem::path& kok);
+
+}  // namespace platform

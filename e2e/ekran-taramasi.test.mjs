@@ -173,6 +173,7 @@ const OLCUM = `
       if (!gorunuyor(ilk)) sorunlar.push(adi + ': ilk sütun görünmüyor (' + durum + ') ' + ad(ilk));
       for (const d of satir.querySelectorAll('td button, td a[href]')) if (!gorunuyor(d)) sorunlar.push(adi + ': satır düğmesi görünmüyor (' + durum + ') ' + ad(d));
       for (const h of satir.querySelectorAll('.zr-sabit-sag')) if (!gorunuyor(h)) sorunlar.push(adi + ': sonuç sütunu görünmüyor (' + durum + ') ' + ad(h));
+      for (const h of satir.querySelectorAll('.zr-sabit-sol')) if (!gorunuyor(h)) sorunlar.push(adi + ': tanıtan sütun görünmüyor (' + durum + ') ' + ad(h));
     };
     kutu.scrollLeft = 0;
     denetle('başta');

@@ -30,7 +30,7 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, yuklen
     () => [
       { sutun: 'tarih', ad: 'Tarih', ilkAzalan: true },
       { sutun: 'sube', ad: 'Şube' },
-      { sutun: 'okc', ad: 'ÖKC' },
+      { sutun: 'okc', ad: 'ÖKC', sinif: 'zr-sabit-sol' },
       { sutun: 'zNo', ad: 'Z-No', ilkAzalan: true },
       ...oranlar.map((o) => ({ sutun: 'oran' + o, ad: oranEtiketi(o) + ' tutar', ilkAzalan: true, sag: true })),
       { sutun: 'toplam', ad: 'Toplam', ilkAzalan: true, sag: true },
@@ -166,7 +166,7 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, yuklen
               <tr key={k.anahtar} aria-selected={i === secili} className={i % 2 ? 'zr-bant' : undefined} onClick={() => setSecili(i)} data-anahtar={k.anahtar}>
                 <td className="zr-sayi">{gunMetni(k.tarih)}</td>
                 <td>{subeAdi(ayarlar, k.subeId)}</td>
-                <td className="zr-sayi">{k.sicilNo}</td>
+                <td className="zr-sayi zr-sabit-sol">{k.sicilNo}</td>
                 <td className="zr-sayi">{k.zNo}</td>
                 {oranlar.map((o) => {
                   const v = oranTutari.get(o) || 0;

@@ -6,7 +6,7 @@ import { zNoSorusu } from '../uygulamaKabugu/zNoDenetimi.js';
 import { gecersizFormulVarMi, gecersizTutarVarMi, TUTAR_HATA_BILDIRIMI } from '../genelIsletme/sayilar.js';
 import { okcBul, okcCinsleri, okcSubeAdi } from './ayarlar.js';
 import { fisToplami, netHesapla } from './net.js';
-import { TUTAR_ALANLARI, zSatirlariOlustur, zNoOnerisi, tarihOnerisi, oneriIpucu } from './zRaporlari.js';
+import { TUTAR_ALANLARI, canliTutarlar, zSatirlariOlustur, zNoOnerisi, tarihOnerisi, oneriIpucu } from './zRaporlari.js';
 import { useKaydetKisayolu } from './kancalar.js';
 import { iki } from './gorunum.js';
 import { SIKI, FormDugmeleri, DuzenlemeSeridi, KayitFormu, SecimAlani, okcSecenekleri } from './ListeParcalari.jsx';
@@ -94,7 +94,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
     const oran = ayarlar ? ayarlar.vatRate : 0;
     return cinsler.map((cinsi) => {
       const fis = fisToplami(fisler, sicilNo, tarih, zNo.trim(), cinsi);
-      return { cinsi, net: netHesapla({ ...(degerler[cinsi] || {}), ...(ekAlanlar[cinsi] || {}) }, oran, fis) };
+      return { cinsi, net: netHesapla({ ...canliTutarlar(degerler[cinsi]), ...(ekAlanlar[cinsi] || {}) }, oran, fis) };
     });
   }, [cinsler, fisler, sicilNo, tarih, zNo, degerler, ekAlanlar, ayarlar]);
 

@@ -5,6 +5,7 @@ import { sahne } from '../uygulamaKabugu/ortak/sinamaSahnesi.js';
 import { GenelIsletmeGovdesi } from './GenelIsletmeGovdesi.jsx';
 import { ayarlariNormallestir } from './ayarlar.js';
 import { listeBelleginiBosalt } from '../uygulamaKabugu/listeler.js';
+import { ayrilmaSorusu } from '../uygulamaKabugu/ortak/index.js';
 
 const s = sahne();
 const degerAyarla = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
@@ -103,6 +104,38 @@ describe('Z report entry', () => {
     await bekle();
     expect(durum.kaydedilen).toHaveLength(1);
     expect(acik).toEqual([]);
+  });
+
+  it('the leave question offers "Kaydet": it runs the form\'s own save and leaves only after it went through', { timeout: 30000 }, async () => {
+    const acik = [];
+    window.Drovalis.bildir = ({ metin }) => (acik.push(metin), { kapat: () => {} });
+    window.Drovalis.onay = async (q) => (sorular.push(q), q.ikinciMetin ? 'ikinci' : true);
+    await ciz();
+    const zNo = s.kap.querySelector('input[placeholder="ör. 1147"]');
+    // the form takes what it started from at the first key
+    await act(async () => zNo.dispatchEvent(new KeyboardEvent('keydown', { key: '1', bubbles: true })));
+    await yaz(zNo, '1147');
+    const tutar20 = s.kap.querySelector('input[aria-label^="KDV dahil tutar Yurtiçi Satışlar %20"]');
+    // an amount that cannot be read: the save refuses, the page stays
+    await yaz(tutar20, '12,345');
+    expect(await act(() => ayrilmaSorusu())).toBe(false);
+    expect(sorular.map((q) => q.ikinciMetin)).toEqual(['Kaydet']);
+    expect(acik).toEqual(['Okunamayan bir tutar var. Kırmızı kutudaki tutarı düzeltin ya da silin.']);
+    // cash and card that do not add up: nothing to save yet, and the reason is said
+    await yaz(tutar20, '100');
+    await yaz(s.kap.querySelector('#zr-form-pos'), '150');
+    expect(await act(() => ayrilmaSorusu())).toBe(false);
+    expect(acik[1]).toBe('Kaydedilmedi: Nakit ve POS eksi olamaz.');
+    await yaz(s.kap.querySelector('#zr-form-pos'), '');
+    expect(durum.kaydedilen).toHaveLength(0);
+    expect(await act(() => ayrilmaSorusu())).toBe(true);
+    await bekle();
+    expect(durum.kaydedilen).toHaveLength(1);
+    expect(durum.kaydedilen[0][0]).toMatchObject({ zNo: '1147', nakit: 100, pos: 0 });
+    // saved: the form is clean and leaving asks nothing
+    sorular = [];
+    expect(await act(() => ayrilmaSorusu())).toBe(true);
+    expect(sorular).toEqual([]);
   });
 
   it('blocks a save while cash and card do not add up, and names the rule', async () => {

@@ -34,7 +34,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
   const okcs = ayarlar.okcs || [];
   const formRef = useRef(null);
   const okcRef = useRef(null);
-  const izleyici = useFormIzleyici(formRef);
+  const izleyici = useFormIzleyici(formRef, () => ayrilirkenKaydet());
   const [sicilNo, setSicilNo] = useState(() => (okcs[0] ? okcs[0].sicilNo : ''));
   const [tarih, setTarih] = useState(() => bugun());
   const [zNo, setZNo] = useState('');
@@ -114,19 +114,19 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
   };
 
   const kaydet = async () => {
-    if (kaydediliyor || h.engel) return;
+    if (kaydediliyor || h.engel) return false;
     if (h.gecersizFormul) {
       formHatasiBildir('z-raporu', 'Hesaplanamayan bir formül var. Kırmızı kutudaki formülü düzeltin ya da silin.');
-      return;
+      return false;
     }
     if (h.gecersizTutar) {
       formHatasiBildir('z-raporu', TUTAR_HATA_BILDIRIMI);
-      return;
+      return false;
     }
     const tarihSoru = tarihSorusu(tarih, bugunGun, yil);
-    if (tarihSoru && !(await onayIste(tarihSoru))) return;
+    if (tarihSoru && !(await onayIste(tarihSoru))) return false;
     const zSoru = zNoSorusu(kayitlar, { sicilNo, tarih, zNo }, (k) => !!duzenleme && k.anahtar === duzenleme.anahtar);
-    if (zSoru && !(await onayIste(zSoru))) return;
+    if (zSoru && !(await onayIste(zSoru))) return false;
     const gun = gunMetni(tarih);
     const z = zNo.trim();
     if (h.sifir) {
@@ -135,7 +135,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
         aciklama: gun + ' tarihli ' + z + ' nolu Z raporu girilmiş sayılır ama muhasebe fişlerine eklenmez.',
         onayMetni: 'Sıfır tutarla kaydet',
       });
-      if (!evet) return;
+      if (!evet) return false;
     }
     if (mukerrer) {
       const evet = await onayIste({
@@ -144,7 +144,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
         onayMetni: 'Üzerine yaz',
         tehlikeli: true,
       });
-      if (!evet) return;
+      if (!evet) return false;
     }
     const kayit = kaydiOlustur({ ayarlar, sicilNo, tarih, zNo, kalemler, nakit: h.nakit, pos: h.pos, aciklama });
     setKaydediliyor(true);
@@ -154,11 +154,22 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
     } finally {
       setKaydediliyor(false);
     }
-    if (!tamam) return;
+    if (!tamam) return false;
     formHatalariniKapat('z-raporu');
     bosalt();
     setKayitSayaci((n) => n + 1);
     if (okcRef.current) okcRef.current.focus();
+    return true;
+  };
+
+  // "Kaydet" in the leave question: the same save with all its checks and questions; a form
+  // that cannot be saved yet says why and keeps the page.
+  const ayrilirkenKaydet = async () => {
+    if (h.engel) {
+      formHatasiBildir('z-raporu', 'Kaydedilmedi: ' + h.engel);
+      return false;
+    }
+    return (await kaydet()) === true;
   };
 
   const kaydetRef = useRef(kaydet);

@@ -5,7 +5,7 @@ import { sahne } from '../uygulamaKabugu/ortak/sinamaSahnesi.js';
 import { GenelIsletmeGovdesi } from './GenelIsletmeGovdesi.jsx';
 import { ayarlariNormallestir } from './ayarlar.js';
 import { listeBelleginiBosalt } from '../uygulamaKabugu/listeler.js';
-import { ayrilmaSorusu } from '../uygulamaKabugu/ortak/index.js';
+import { ayrilmaSorusu, herhangiKirli } from '../uygulamaKabugu/ortak/index.js';
 
 const s = sahne();
 const degerAyarla = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
@@ -136,6 +136,22 @@ describe('Z report entry', () => {
     sorular = [];
     expect(await act(() => ayrilmaSorusu())).toBe(true);
     expect(sorular).toEqual([]);
+  });
+
+  it('a record opened for editing after leaving a typed form unsaved is clean', async () => {
+    const yil = new Date().getFullYear();
+    durum.kayitlar = [
+      { anahtar: '0001__' + yil + '-01-05__7', sicilNo: '0001', subeId: 'merkez', tarih: yil + '-01-05', zNo: '7', yil: String(yil), kalemler: [{ matrahId: 'h-merkez-20-3', oran: 20, tutar: 120, kdv: 20, matrah: 100, kdvElle: false }], nakit: 120, pos: 0, aciklama: '', guncelleme: '' },
+    ];
+    await ciz();
+    const zNo = s.kap.querySelector('input[placeholder="ör. 1147"]');
+    await act(async () => zNo.dispatchEvent(new KeyboardEvent('keydown', { key: '9', bubbles: true })));
+    await yaz(zNo, '9');
+    expect(herhangiKirli()).toBe(true);
+    await act(async () => s.kap.querySelector('tr[data-anahtar] button').click());
+    await bekle();
+    expect(s.kap.querySelector('.zr-z-formu').textContent).toContain('Z-No 7 düzenleniyor');
+    expect(herhangiKirli()).toBe(false);
   });
 
   it('blocks a save while cash and card do not add up, and names the rule', async () => {

@@ -69,6 +69,8 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
     setKalemler(duzenlemeKalemleri(ayarlar, duzenleme));
     setPos(String(duzenleme.pos ?? ''));
     setNakitElle(String(duzenleme.nakit ?? ''));
+    // The record just opened is what the form starts from, not what was typed before it.
+    izleyici.temiz();
   }, [duzenleme]); // eslint-disable-line react-hooks/exhaustive-deps
 
   useEffect(() => {
@@ -114,7 +116,8 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
   };
 
   const kaydet = async () => {
-    if (kaydediliyor || h.engel) return false;
+    if (kaydediliyor) return false;
+    // A red field comes first: the totals count it as nothing, so the rule it breaks may be its own.
     if (h.gecersizFormul) {
       formHatasiBildir('z-raporu', 'Hesaplanamayan bir formül var. Kırmızı kutudaki formülü düzeltin ya da silin.');
       return false;
@@ -123,6 +126,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
       formHatasiBildir('z-raporu', TUTAR_HATA_BILDIRIMI);
       return false;
     }
+    if (h.engel) return false;
     const tarihSoru = tarihSorusu(tarih, bugunGun, yil);
     if (tarihSoru && !(await onayIste(tarihSoru))) return false;
     const zSoru = zNoSorusu(kayitlar, { sicilNo, tarih, zNo }, (k) => !!duzenleme && k.anahtar === duzenleme.anahtar);
@@ -165,7 +169,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
   // "Kaydet" in the leave question: the same save with all its checks and questions; a form
   // that cannot be saved yet says why and keeps the page.
   const ayrilirkenKaydet = async () => {
-    if (h.engel) {
+    if (h.engel && !h.gecersizFormul && !h.gecersizTutar) {
       formHatasiBildir('z-raporu', 'Kaydedilmedi: ' + h.engel);
       return false;
     }

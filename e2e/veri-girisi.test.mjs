@@ -188,6 +188,9 @@ test('leaving a typed Z report offers "Kaydet": the report is stored, then the p
   await kosulBekle(() => o.betik('return !document.querySelector(".zr-z-formu");'), { aciklama: 'ayarlar' });
   await sayfayaGit('Z raporu girişi');
   await kosulBekle(() => o.betik('return !!document.querySelector(".zr-z-formu");'), { aciklama: 'Z raporu formu yine' });
+  // a new report, not the record the suite left open for editing
+  await o.betik(`const f = document.querySelector('.zr-z-formu'); if (f.textContent.includes('düzenleniyor')) [...f.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Vazgeç').click();`);
+  await kosulBekle(() => o.betik(`return !document.querySelector('.zr-z-formu').textContent.includes('düzenleniyor');`), { aciklama: 'yeni rapor formu' });
   await alanaYaz('tarih', '03.03.' + YIL);
   await alanaYaz('zno', '7777');
   await alanaYaz('yirmi', '1.453,05');

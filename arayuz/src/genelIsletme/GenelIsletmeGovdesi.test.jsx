@@ -138,6 +138,27 @@ describe('Z report entry', () => {
     expect(sorular).toEqual([]);
   });
 
+  it('Ctrl+S reaches the form while closed layers wait hidden on the page; a red amount is named even when the totals block', async () => {
+    const acik = [];
+    window.Drovalis.bildir = ({ metin }) => (acik.push(metin), { kapat: () => {} });
+    const kapali = document.createElement('div');
+    kapali.hidden = true;
+    kapali.innerHTML = '<section role="dialog" aria-modal="true"></section>';
+    document.body.appendChild(kapali);
+    try {
+      await ciz();
+      await yaz(s.kap.querySelector('input[placeholder="ör. 1147"]'), '7');
+      await yaz(s.kap.querySelector('input[aria-label^="KDV dahil tutar Yurtiçi Satışlar %20"]'), '12,345');
+      await yaz(s.kap.querySelector('#zr-form-pos'), '12');
+      await act(async () => document.dispatchEvent(new KeyboardEvent('keydown', { key: 's', ctrlKey: true, bubbles: true })));
+      await bekle();
+      expect(acik).toEqual(['Okunamayan bir tutar var. Kırmızı kutudaki tutarı düzeltin ya da silin.']);
+      expect(durum.kaydedilen).toHaveLength(0);
+    } finally {
+      kapali.remove();
+    }
+  });
+
   it('a record opened for editing after leaving a typed form unsaved is clean', async () => {
     const yil = new Date().getFullYear();
     durum.kayitlar = [

@@ -20,7 +20,10 @@ const TL = '\u00a0₺';
 const OTOMATIK = 'Otomatik hesaba dön';
 
 function katmanAcik() {
-  return typeof document !== 'undefined' && !!document.querySelector('.vt-katman--acik, [aria-modal="true"]');
+  if (typeof document === 'undefined') return false;
+  if (document.querySelector('.vt-katman--acik')) return true;
+  // Closed layers stay on the page, hidden: only a dialog that can be seen takes the keys.
+  return [...document.querySelectorAll('[aria-modal="true"]')].some((e) => !e.closest('[hidden]'));
 }
 
 function satirlariYenile(ayarlar, sicilNo, eski) {

@@ -184,7 +184,8 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
   useEffect(() => {
     const tus = (e) => {
       const kisayol = (e.ctrlKey || e.metaKey) && (e.key === 's' || e.key === 'S' || e.key === 'Enter');
-      if (!kisayol || katmanAcik()) return;
+      // The kit submits the form holding the focus itself (and marks the key handled).
+      if (!kisayol || e.defaultPrevented || katmanAcik()) return;
       e.preventDefault();
       // Let a formula in the focused field settle first.
       if (document.activeElement && document.activeElement.blur && formRef.current && formRef.current.contains(document.activeElement)) {
@@ -373,7 +374,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
         {h.uyari ? <Serit tur="uyari" metin={h.uyari} sinif="zr-tahsilat-uyari" /> : null}
 
         <div style={{ display: 'flex', gap: 12, alignItems: 'center', marginTop: 18, flexWrap: 'wrap' }}>
-          <button type="submit" className="vt-dugme vt-dugme--birincil" disabled={!!h.engel || kaydediliyor || yukleniyor} title="Kısayol: Ctrl+S ya da Ctrl+Enter">
+          <button type="submit" className="vt-dugme vt-dugme--birincil" disabled={(!!h.engel && !h.gecersizFormul && !h.gecersizTutar) || kaydediliyor || yukleniyor} title="Kısayol: Ctrl+S ya da Ctrl+Enter">
             <Simge ad="kaydet" boyut="kucuk" />
             {kaydediliyor ? 'Kaydediliyor…' : duzenleme ? 'Değişiklikleri kaydet' : 'Z raporunu kaydet'}
           </button>

@@ -35,6 +35,7 @@ const ALANLAR = {
   pos: `document.getElementById('zr-form-pos')`,
   tarih: `document.getElementById('zr-form-tarih')`,
   zno: `document.getElementById('zr-form-zno')`,
+  nakit: `document.getElementById('zr-form-nakit')`,
 };
 async function alanaYaz(alan, metin) {
   await o.betik(`${ALANLAR[alan]}.focus();`);
@@ -171,12 +172,54 @@ test('Enter on another row\'s "Düzenle" edits that row, not the selected one', 
   await o.betik(`[...document.querySelectorAll('.zr-z-tablosu tbody tr[data-anahtar]')][1].querySelector('button').focus();`);
   await tuslar(o, '\uE007');
   const soru = await o.betik(`return document.querySelector('.vt-katman--onay .vt-pencere__baslik-metni')?.textContent || '';`);
-  if (soru) await o.betik(`[...document.querySelectorAll('.vt-katman--onay button')].find((b) => b.textContent !== 'Vazgeç' && !b.getAttribute('aria-label')).click();`);
+  if (soru) await o.betik(`[...document.querySelectorAll('.vt-katman--onay button')].find((b) => b.textContent === 'Kaydetmeden çık').click();`);
   const [, , zNo] = satirlar[1].split('__');
   await kosulBekle(() => o.betik(`return document.querySelector('.zr-z-formu')?.textContent.includes(arguments[0]);`, '· Z-No ' + zNo + ' düzenleniyor'), {
     aciklama: 'ikinci satır düzenleniyor',
   });
   assert.equal(await o.betik('return document.getElementById("zr-form-zno").value;'), zNo);
+});
+
+test('leaving a typed Z report offers "Kaydet": the report is stored, then the page changes', async () => {
+  await o.betik(`document.querySelectorAll('.vt-bildirim').forEach((b) => b.remove());`);
+  const sayfayaGit = (ad) => o.betik(`[...document.querySelectorAll('.vt-menu__oge')].find((x) => x.textContent.trim() === arguments[0]).click();`, ad);
+  // a fresh form: away and back (the record being edited is untouched, so nothing is asked)
+  await sayfayaGit('Ayarlar');
+  await kosulBekle(() => o.betik('return !document.querySelector(".zr-z-formu");'), { aciklama: 'ayarlar' });
+  await sayfayaGit('Z raporu girişi');
+  await kosulBekle(() => o.betik('return !!document.querySelector(".zr-z-formu");'), { aciklama: 'Z raporu formu yine' });
+  // a new report, not the record the suite left open for editing
+  await o.betik(`const f = document.querySelector('.zr-z-formu'); if (f.textContent.includes('düzenleniyor')) [...f.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Vazgeç').click();`);
+  await kosulBekle(() => o.betik(`return !document.querySelector('.zr-z-formu').textContent.includes('düzenleniyor');`), { aciklama: 'yeni rapor formu' });
+  await alanaYaz('tarih', '03.03.' + YIL);
+  await alanaYaz('zno', '7777');
+  await alanaYaz('yirmi', '1.453,05');
+  await alanaYaz('pos', '453,05');
+  await alanaYaz('nakit', '1000');
+  await tuslar(o, TAB);
+  const once = kayitlar().length;
+  await sayfayaGit('Ayarlar');
+  await kosulBekle(() => o.betik('return !!document.querySelector(".vt-katman--onay");'), { aciklama: 'ayrılma sorusu' });
+  assert.deepEqual(
+    await o.betik(`return [...document.querySelectorAll('.vt-katman--onay .vt-pencere__alt button')].map((b) => b.textContent);`),
+    ['Vazgeç', 'Kaydet', 'Kaydetmeden çık'],
+  );
+  await o.betik(`[...document.querySelectorAll('.vt-katman--onay button')].find((b) => b.textContent === 'Kaydet').click();`);
+  // the save's own questions (an unlikely date, say) are answered as the user means them
+  for (;;) {
+    const durum = await kosulBekle(
+      () => o.betik(`return document.querySelector('.vt-katman--onay .vt-pencere__baslik-metni') ? 'soru' : !document.querySelector('.zr-z-formu') ? 'cikti' : '';`),
+      { aciklama: 'soru ya da sayfa değişti' },
+    );
+    if (durum === 'cikti') break;
+    await o.betik(`[...document.querySelectorAll('.vt-katman--onay button')].find((b) => b.textContent !== 'Vazgeç' && !b.getAttribute('aria-label')).click();`);
+    await kosulBekle(() => o.betik('return !document.querySelector(".vt-katman--onay .vt-pencere__baslik-metni");'), { aciklama: 'soru kapandı' });
+  }
+  await kosulBekle(() => kayitlar().length === once + 1, { aciklama: 'ayrılırken kaydedilen rapor' });
+  const r = kayitlar().find((x) => x.zNo === '7777');
+  assert.ok(r, '7777 kaydı');
+  assert.deepEqual([r.tarih, r.pos, r.nakit, r.kalemler.map((x) => x.tutar)], [YIL + '-03-03', 453.05, 1000, [1453.05]]);
+  assert.equal(await o.betik('return !!document.querySelector(".zr-z-formu");'), false);
 });
 
 test('fuel settings saved are clean: the bar says nothing is unsaved and leaving asks nothing', async () => {

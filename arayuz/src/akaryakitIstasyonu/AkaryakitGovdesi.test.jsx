@@ -6,7 +6,7 @@ import { sahteKabuk } from '../veriKoprusu/sahteKabuk.js';
 import { kabukDeposu } from '../veriKoprusu/depo.js';
 import { listeBelleginiBosalt } from '../uygulamaKabugu/listeler.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
-import { herhangiKirli } from '../uygulamaKabugu/ortak/degisiklikler.js';
+import { herhangiKirli, ayrilmaSorusu } from '../uygulamaKabugu/ortak/degisiklikler.js';
 import { AkaryakitGovdesi } from './AkaryakitGovdesi.jsx';
 import { ayarlariNormallestir } from './ayarlar.js';
 import { AYAR_BOLUMLERI } from './bolumler.jsx';
@@ -174,6 +174,41 @@ describe('Z raporu ve bağlı fiş', { timeout: 30000 }, () => {
     onayCevabi = true;
     await tikla('Z raporunu kaydet');
     expect(belge(k, 'f_f1_zraporu-' + YIL + '.json').find((r) => r.cinsi === 'Benzin').tutarArti).toBe('9');
+  });
+
+  it('ayrılırken "Kaydet" formun kendi kaydını soruları ile çalıştırır; kaydedilmezse sayfada kalınır', async () => {
+    const eski = [{ anahtar: '0132__' + gun(1, 4) + '__41__Benzin', sicilNo: '0132', tarih: gun(1, 4), zNo: '41', yil: String(YIL), cinsi: 'Benzin', vatRateUsed: 20, tutarArti: '5' }];
+    const k = sahteKabuk();
+    await ciz(k, 'giris', eski);
+    // the form's own questions are answered by onayCevabi, the leave question by "Kaydet"
+    window.Drovalis.onay = async (o) => (onaylar.push(o), o.ikinciMetin ? 'ikinci' : onayCevabi);
+    const ilk = s.kap.querySelector('#zr-z-no');
+    await act(async () => ilk.dispatchEvent(new KeyboardEvent('keydown', { key: '4', bubbles: true })));
+    await yaz('#zr-z-tarih', gunMetni(gun(1, 6)));
+    await yaz('#zr-z-no', '41');
+    await yaz('[aria-label="Benzin Tutar (+)"]', '12,345');
+    expect(await act(() => ayrilmaSorusu())).toBe(false);
+    expect(toastlar.map((t) => t.metin)).toEqual(['Okunamayan bir tutar var. Kırmızı kutudaki tutarı düzeltin ya da silin.']);
+    await yaz('[aria-label="Benzin Tutar (+)"]', '100');
+    onayCevabi = false;
+    expect(await act(() => ayrilmaSorusu())).toBe(false);
+    expect(onaylar.map((o) => o.ikinciMetin || o.baslik)).toEqual(['Kaydet', 'Kaydet', 'Bu Z-No başka bir günde kayıtlı: yine de kaydedilsin mi?']);
+    expect(k.veri.has('f_f1_zraporu-' + YIL + '.json')).toBe(false);
+    onayCevabi = true;
+    expect(await act(() => ayrilmaSorusu())).toBe(true);
+    await bekle();
+    expect(belge(k, 'f_f1_zraporu-' + YIL + '.json').find((r) => r.tarih === gun(1, 6) && r.cinsi === 'Benzin').tutarArti).toBe('100');
+    expect(herhangiKirli()).toBe(false);
+
+    // the slip form the same way
+    await ciz(k, 'fatura', belge(k, 'f_f1_zraporu-' + YIL + '.json'));
+    await act(async () => s.kap.querySelector('#zr-fis-musteri').dispatchEvent(new KeyboardEvent('keydown', { key: 'D', bubbles: true })));
+    await yaz('#zr-fis-tarih', gunMetni(gun(1, 6)));
+    await yaz('[aria-label="Benzin faturaya dönüşen tutar"]', '50');
+    expect(herhangiKirli()).toBe(true);
+    expect(await act(() => ayrilmaSorusu())).toBe(true);
+    await bekle();
+    expect(belge(k, 'f_f1_fisler-' + YIL + '.json').map((f) => [f.zNo, f.cinsi, f.tutar])).toEqual([['41', 'Benzin', 50]]);
   });
 
   it('başka yılın tarihiyle girilen rapor kendi yılının belgesine yazılır', async () => {

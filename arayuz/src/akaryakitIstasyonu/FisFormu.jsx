@@ -20,7 +20,7 @@ function formBos(ayarlar) {
 
 export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekleGuncelle, sil, yeniId, duzenlenen, duzenlemeyiBirak, bugunGunu, yil }) {
   const formRef = useRef(null);
-  const izleyici = useFormIzleyici(formRef);
+  const izleyici = useFormIzleyici(formRef, () => ayrilirkenKaydet());
   const [form, setForm] = useState(() => formBos(ayarlar));
   const [sicilNo, setSicilNo] = useState('');
   const [tarih, setTarih] = useState(bugunGunu || bugun());
@@ -78,21 +78,21 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
   };
 
   const kaydetTikla = async () => {
-    if (!etkin) return;
+    if (!etkin) return false;
     const tum = cinsler.flatMap((c) => [(degerler[c] || {}).miktar, (degerler[c] || {}).tutar]);
     if (gecersizFormulVarMi(tum)) {
       formHatasiBildir('fatura-fisi', FORMUL_HATASI);
-      return;
+      return false;
     }
     if (gecersizTutarVarMi(tum)) {
       formHatasiBildir('fatura-fisi', TUTAR_HATA_BILDIRIMI);
-      return;
+      return false;
     }
     const tarihSoru = tarihSorusu(tarih, bugunGunu || bugun(), yil);
-    if (tarihSoru && !(await onayIste(tarihSoru))) return;
+    if (tarihSoru && !(await onayIste(tarihSoru))) return false;
     const yeni = fisleriOlustur({ form: { ...form, sicilNo, tarih, zNo }, cinsler, degerler, duzenlenen, yeniId });
     if (yeni.length === 0) {
-      if (!duzenlenen) return;
+      if (!duzenlenen) return false;
       const evet = await onayIste({
         baslik: 'Fatura fişi silinsin mi?',
         aciklama:
@@ -101,12 +101,11 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
         onayMetni: 'Sil',
         tehlikeli: true,
       });
-      if (!evet) return;
-      if (await sil(duzenlenen.id)) {
-        duzenlemeyiBirak();
-        degerlerTemizle();
-      }
-      return;
+      if (!evet) return false;
+      if (!(await sil(duzenlenen.id))) return false;
+      duzenlemeyiBirak();
+      degerlerTemizle();
+      return true;
     }
     setKaydediliyor(true);
     let tamam = false;
@@ -115,11 +114,22 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
     } finally {
       setKaydediliyor(false);
     }
-    if (!tamam) return;
+    if (!tamam) return false;
     formHatalariniKapat('fatura-fisi');
     await hatirla(form.musteri, form.plaka);
     if (duzenlenen) duzenlemeyiBirak();
     degerlerTemizle();
+    return true;
+  };
+
+  // "Kaydet" in the leave question: the same save with all its checks and questions; a form
+  // that cannot be saved yet says why and keeps the page.
+  const ayrilirkenKaydet = async () => {
+    if (!etkin) {
+      if (!kaydediliyor) formHatasiBildir('fatura-fisi', 'Kaydedilmedi: ÖKC, tarih ve Z-No zorunludur.');
+      return false;
+    }
+    return (await kaydetTikla()) === true;
   };
 
   useKaydetKisayolu(kaydetTikla, etkin);

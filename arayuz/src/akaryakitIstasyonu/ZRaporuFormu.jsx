@@ -6,7 +6,7 @@ import { zNoSorusu } from '../uygulamaKabugu/zNoDenetimi.js';
 import { gecersizFormulVarMi, gecersizTutarVarMi, TUTAR_HATA_BILDIRIMI } from '../genelIsletme/sayilar.js';
 import { okcBul, okcCinsleri, okcSubeAdi } from './ayarlar.js';
 import { fisToplami, netHesapla } from './net.js';
-import { TUTAR_ALANLARI, zSatirlariOlustur, zNoOnerisi, tarihOnerisi, oneriIpucu } from './zRaporlari.js';
+import { TUTAR_ALANLARI, canliTutarlar, zSatirlariOlustur, zNoOnerisi, tarihOnerisi, oneriIpucu } from './zRaporlari.js';
 import { useKaydetKisayolu } from './kancalar.js';
 import { iki } from './gorunum.js';
 import { SIKI, FormDugmeleri, DuzenlemeSeridi, KayitFormu, SecimAlani, okcSecenekleri } from './ListeParcalari.jsx';
@@ -37,7 +37,7 @@ function kimlikDisi(degerler) {
 export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, duzenlemeyiBirak, bugunGunu, yil }) {
   const formRef = useRef(null);
   const okcRef = useRef(null);
-  const izleyici = useFormIzleyici(formRef);
+  const izleyici = useFormIzleyici(formRef, () => ayrilirkenKaydet());
   const okcs = (ayarlar && ayarlar.okcs) || [];
   const [sicilNo, setSicilNo] = useState(okcs[0] ? okcs[0].sicilNo : '');
   const [tarih, setTarih] = useState(bugunGunu || bugun());
@@ -96,7 +96,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
     const oran = ayarlar ? ayarlar.vatRate : 0;
     return cinsler.map((cinsi) => {
       const fis = fisToplami(fisler, sicilNo, tarih, zNo.trim(), cinsi);
-      return { cinsi, net: netHesapla({ ...(degerler[cinsi] || {}), ...(ekAlanlar[cinsi] || {}) }, oran, fis) };
+      return { cinsi, net: netHesapla({ ...canliTutarlar(degerler[cinsi]), ...(ekAlanlar[cinsi] || {}) }, oran, fis) };
     });
   }, [cinsler, fisler, sicilNo, tarih, zNo, degerler, ekAlanlar, ayarlar]);
 
@@ -110,22 +110,22 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
   };
 
   const kaydetTikla = async () => {
-    if (!etkin) return;
+    if (!etkin) return false;
     const tum = cinsler.flatMap((c) => TUTAR_ALANLARI.map((a) => (degerler[c] || {})[a]));
     if (gecersizFormulVarMi(tum)) {
       formHatasiBildir('z-raporu', FORMUL_HATASI);
-      return;
+      return false;
     }
     if (gecersizTutarVarMi(tum)) {
       formHatasiBildir('z-raporu', TUTAR_HATA_BILDIRIMI);
-      return;
+      return false;
     }
     const tarihSoru = tarihSorusu(tarih, bugunGunu || bugun(), yil);
-    if (tarihSoru && !(await onayIste(tarihSoru))) return;
+    if (tarihSoru && !(await onayIste(tarihSoru))) return false;
     const zSoru = zNoSorusu(kayitlar, { sicilNo, tarih, zNo }, (r) => !!duzenlenen && duzenlenen.anahtarlar.includes(r.anahtar));
-    if (zSoru && !(await onayIste(zSoru))) return;
+    if (zSoru && !(await onayIste(zSoru))) return false;
     const satirlar = zSatirlariOlustur({ okc, tarih, zNo, vatRate: ayarlar.vatRate, degerler, ekAlanlar });
-    if (!satirlar.length) return;
+    if (!satirlar.length) return false;
     setKaydediliyor(true);
     let tamam = false;
     try {
@@ -133,11 +133,22 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
     } finally {
       setKaydediliyor(false);
     }
-    if (!tamam) return;
+    if (!tamam) return false;
     formHatalariniKapat('z-raporu');
     temizle();
     setKayitSayaci((n) => n + 1);
     if (okcRef.current) okcRef.current.focus();
+    return true;
+  };
+
+  // "Kaydet" in the leave question: the same save with all its checks and questions; a form
+  // that cannot be saved yet says why and keeps the page.
+  const ayrilirkenKaydet = async () => {
+    if (!etkin) {
+      if (!kaydediliyor) formHatasiBildir('z-raporu', 'Kaydedilmedi: ÖKC, tarih ve Z-No zorunludur.');
+      return false;
+    }
+    return (await kaydetTikla()) === true;
   };
 
   useKaydetKisayolu(kaydetTikla, etkin);

@@ -1,6 +1,6 @@
 // Fuel Z report rows: building them from the form, keeping the document in order, the form's
 // suggestions and the list's selection.
-import { sayiyaCevir, yuvarla2, formulHesapla } from '../genelIsletme/sayilar.js';
+import { sayiyaCevir, yuvarla2, formulHesapla, canliTutar } from '../genelIsletme/sayilar.js';
 import { anaCins, okcBul, okcCinsleri, okcSubeAdi } from './ayarlar.js';
 import { gunMetni, gunEkle } from '../uygulamaKabugu/tarihler.js';
 import { karsilastir } from './metin.js';
@@ -39,6 +39,13 @@ export function kayitlariSirala(kayitlar) {
     .map((r, i) => [r, i])
     .sort((x, y) => kayitSirala(x[0], y[0]) || x[1] - y[1])
     .map((x) => x[0]);
+}
+
+// A kind's typed amounts as the live net counts them: a value that cannot be stored (red, and
+// saving is blocked) counts as nothing.
+export function canliTutarlar(tutarlar) {
+  const d = tutarlar || {};
+  return Object.fromEntries(TUTAR_ALANLARI.map((a) => [a, canliTutar(d[a])]));
 }
 
 // A stored amount as the field hands it on: formulas are replaced by their rounded value.

@@ -1,8 +1,9 @@
 import { describe, it, expect } from 'vitest';
 import {
   zSatirlariOlustur, zSatirlariniBirlestir, cakisanSatirlar, duzenlemeHazirla, zNoOnerisi, tarihOnerisi, oneriIpucu,
-  zSatirSec, cinsSecenekleri, zSilmeAyrintisi, TUTAR_ALANLARI,
+  zSatirSec, cinsSecenekleri, zSilmeAyrintisi, TUTAR_ALANLARI, canliTutarlar,
 } from './zRaporlari.js';
+import { netHesapla } from './net.js';
 import { fisleriBirlestir, fisleriOlustur, fisSilmeAyrintisi, fisSec } from './fisler.js';
 import { eslesir, herhangiEslesir } from '../uygulamaKabugu/arama.js';
 
@@ -76,6 +77,21 @@ describe('Z raporu satırları', () => {
     expect(sec({ okc: '0999' })).toEqual(['9']);
     expect(cinsSecenekleri(ayarlar, k)).toEqual(['Benzin', 'Fuel Oil', 'LPG', 'Motorin']);
     expect(zSilmeAyrintisi(k[0])).toBe('ÖKC 0132 · 05.03.2026 · Z-No 7 · Motorin 2');
+  });
+});
+
+describe('formun canlı neti', () => {
+  it.each([
+    // typed amounts, expected net quantity and amount
+    [{ miktarArti: '10', tutarArti: '100' }, 10, 100],
+    [{ miktarArti: '10', tutarArti: '100', ttsTutar: '12,345' }, 10, 100],
+    [{ miktarArti: '10', tutarArti: '100', testMiktar: '2a', uttsTutar: '1.2.3' }, 10, 100],
+    [{ miktarArti: '10', tutarArti: '1453.05', ttsTutar: '=50+3,05' }, 10, 1400],
+    [{ tutarArti: '100', ttsTutar: '=1/0' }, 0, 100],
+  ])('%j', (yazilan, miktar, tutar) => {
+    const n = netHesapla(canliTutarlar(yazilan), 20, { miktar: 0, tutar: 0 });
+    expect(n.netMiktar).toBeCloseTo(miktar, 9);
+    expect(n.netTutar).toBeCloseTo(tutar, 9);
   });
 });
 

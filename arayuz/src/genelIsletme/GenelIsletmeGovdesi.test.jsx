@@ -5,6 +5,7 @@ import { sahne } from '../uygulamaKabugu/ortak/sinamaSahnesi.js';
 import { GenelIsletmeGovdesi } from './GenelIsletmeGovdesi.jsx';
 import { ayarlariNormallestir } from './ayarlar.js';
 import { listeBelleginiBosalt } from '../uygulamaKabugu/listeler.js';
+import { ayrilmaSorusu, herhangiKirli } from '../uygulamaKabugu/ortak/index.js';
 
 const s = sahne();
 const degerAyarla = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
@@ -103,6 +104,75 @@ describe('Z report entry', () => {
     await bekle();
     expect(durum.kaydedilen).toHaveLength(1);
     expect(acik).toEqual([]);
+  });
+
+  it('the leave question offers "Kaydet": it runs the form\'s own save and leaves only after it went through', { timeout: 30000 }, async () => {
+    const acik = [];
+    window.Drovalis.bildir = ({ metin }) => (acik.push(metin), { kapat: () => {} });
+    window.Drovalis.onay = async (q) => (sorular.push(q), q.ikinciMetin ? 'ikinci' : true);
+    await ciz();
+    const zNo = s.kap.querySelector('input[placeholder="ör. 1147"]');
+    // the form takes what it started from at the first key
+    await act(async () => zNo.dispatchEvent(new KeyboardEvent('keydown', { key: '1', bubbles: true })));
+    await yaz(zNo, '1147');
+    const tutar20 = s.kap.querySelector('input[aria-label^="KDV dahil tutar Yurtiçi Satışlar %20"]');
+    // an amount that cannot be read: the save refuses, the page stays
+    await yaz(tutar20, '12,345');
+    expect(await act(() => ayrilmaSorusu())).toBe(false);
+    expect(sorular.map((q) => q.ikinciMetin)).toEqual(['Kaydet']);
+    expect(acik).toEqual(['Okunamayan bir tutar var. Kırmızı kutudaki tutarı düzeltin ya da silin.']);
+    // cash and card that do not add up: nothing to save yet, and the reason is said
+    await yaz(tutar20, '100');
+    await yaz(s.kap.querySelector('#zr-form-pos'), '150');
+    expect(await act(() => ayrilmaSorusu())).toBe(false);
+    expect(acik[1]).toBe('Kaydedilmedi: Nakit ve POS eksi olamaz.');
+    await yaz(s.kap.querySelector('#zr-form-pos'), '');
+    expect(durum.kaydedilen).toHaveLength(0);
+    expect(await act(() => ayrilmaSorusu())).toBe(true);
+    await bekle();
+    expect(durum.kaydedilen).toHaveLength(1);
+    expect(durum.kaydedilen[0][0]).toMatchObject({ zNo: '1147', nakit: 100, pos: 0 });
+    // saved: the form is clean and leaving asks nothing
+    sorular = [];
+    expect(await act(() => ayrilmaSorusu())).toBe(true);
+    expect(sorular).toEqual([]);
+  });
+
+  it('Ctrl+S reaches the form while closed layers wait hidden on the page; a red amount is named even when the totals block', async () => {
+    const acik = [];
+    window.Drovalis.bildir = ({ metin }) => (acik.push(metin), { kapat: () => {} });
+    const kapali = document.createElement('div');
+    kapali.hidden = true;
+    kapali.innerHTML = '<section role="dialog" aria-modal="true"></section>';
+    document.body.appendChild(kapali);
+    try {
+      await ciz();
+      await yaz(s.kap.querySelector('input[placeholder="ör. 1147"]'), '7');
+      await yaz(s.kap.querySelector('input[aria-label^="KDV dahil tutar Yurtiçi Satışlar %20"]'), '12,345');
+      await yaz(s.kap.querySelector('#zr-form-pos'), '12');
+      await act(async () => document.dispatchEvent(new KeyboardEvent('keydown', { key: 's', ctrlKey: true, bubbles: true })));
+      await bekle();
+      expect(acik).toEqual(['Okunamayan bir tutar var. Kırmızı kutudaki tutarı düzeltin ya da silin.']);
+      expect(durum.kaydedilen).toHaveLength(0);
+    } finally {
+      kapali.remove();
+    }
+  });
+
+  it('a record opened for editing after leaving a typed form unsaved is clean', async () => {
+    const yil = new Date().getFullYear();
+    durum.kayitlar = [
+      { anahtar: '0001__' + yil + '-01-05__7', sicilNo: '0001', subeId: 'merkez', tarih: yil + '-01-05', zNo: '7', yil: String(yil), kalemler: [{ matrahId: 'h-merkez-20-3', oran: 20, tutar: 120, kdv: 20, matrah: 100, kdvElle: false }], nakit: 120, pos: 0, aciklama: '', guncelleme: '' },
+    ];
+    await ciz();
+    const zNo = s.kap.querySelector('input[placeholder="ör. 1147"]');
+    await act(async () => zNo.dispatchEvent(new KeyboardEvent('keydown', { key: '9', bubbles: true })));
+    await yaz(zNo, '9');
+    expect(herhangiKirli()).toBe(true);
+    await act(async () => s.kap.querySelector('tr[data-anahtar] button').click());
+    await bekle();
+    expect(s.kap.querySelector('.zr-z-formu').textContent).toContain('Z-No 7 düzenleniyor');
+    expect(herhangiKirli()).toBe(false);
   });
 
   it('blocks a save while cash and card do not add up, and names the rule', async () => {

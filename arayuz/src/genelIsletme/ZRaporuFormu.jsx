@@ -20,7 +20,10 @@ const TL = '\u00a0₺';
 const OTOMATIK = 'Otomatik hesaba dön';
 
 function katmanAcik() {
-  return typeof document !== 'undefined' && !!document.querySelector('.vt-katman--acik, [aria-modal="true"]');
+  if (typeof document === 'undefined') return false;
+  if (document.querySelector('.vt-katman--acik')) return true;
+  // Closed layers stay on the page, hidden: only a dialog that can be seen takes the keys.
+  return [...document.querySelectorAll('[aria-modal="true"]')].some((e) => !e.closest('[hidden]'));
 }
 
 function satirlariYenile(ayarlar, sicilNo, eski) {
@@ -34,7 +37,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
   const okcs = ayarlar.okcs || [];
   const formRef = useRef(null);
   const okcRef = useRef(null);
-  const izleyici = useFormIzleyici(formRef);
+  const izleyici = useFormIzleyici(formRef, () => ayrilirkenKaydet());
   const [sicilNo, setSicilNo] = useState(() => (okcs[0] ? okcs[0].sicilNo : ''));
   const [tarih, setTarih] = useState(() => bugun());
   const [zNo, setZNo] = useState('');
@@ -69,6 +72,8 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
     setKalemler(duzenlemeKalemleri(ayarlar, duzenleme));
     setPos(String(duzenleme.pos ?? ''));
     setNakitElle(String(duzenleme.nakit ?? ''));
+    // The record just opened is what the form starts from, not what was typed before it.
+    izleyici.temiz();
   }, [duzenleme]); // eslint-disable-line react-hooks/exhaustive-deps
 
   useEffect(() => {
@@ -114,19 +119,21 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
   };
 
   const kaydet = async () => {
-    if (kaydediliyor || h.engel) return;
+    if (kaydediliyor) return false;
+    // A red field comes first: the totals count it as nothing, so the rule it breaks may be its own.
     if (h.gecersizFormul) {
       formHatasiBildir('z-raporu', 'Hesaplanamayan bir formül var. Kırmızı kutudaki formülü düzeltin ya da silin.');
-      return;
+      return false;
     }
     if (h.gecersizTutar) {
       formHatasiBildir('z-raporu', TUTAR_HATA_BILDIRIMI);
-      return;
+      return false;
     }
+    if (h.engel) return false;
     const tarihSoru = tarihSorusu(tarih, bugunGun, yil);
-    if (tarihSoru && !(await onayIste(tarihSoru))) return;
+    if (tarihSoru && !(await onayIste(tarihSoru))) return false;
     const zSoru = zNoSorusu(kayitlar, { sicilNo, tarih, zNo }, (k) => !!duzenleme && k.anahtar === duzenleme.anahtar);
-    if (zSoru && !(await onayIste(zSoru))) return;
+    if (zSoru && !(await onayIste(zSoru))) return false;
     const gun = gunMetni(tarih);
     const z = zNo.trim();
     if (h.sifir) {
@@ -135,7 +142,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
         aciklama: gun + ' tarihli ' + z + ' nolu Z raporu girilmiş sayılır ama muhasebe fişlerine eklenmez.',
         onayMetni: 'Sıfır tutarla kaydet',
       });
-      if (!evet) return;
+      if (!evet) return false;
     }
     if (mukerrer) {
       const evet = await onayIste({
@@ -144,7 +151,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
         onayMetni: 'Üzerine yaz',
         tehlikeli: true,
       });
-      if (!evet) return;
+      if (!evet) return false;
     }
     const kayit = kaydiOlustur({ ayarlar, sicilNo, tarih, zNo, kalemler, nakit: h.nakit, pos: h.pos, aciklama });
     setKaydediliyor(true);
@@ -154,11 +161,22 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
     } finally {
       setKaydediliyor(false);
     }
-    if (!tamam) return;
+    if (!tamam) return false;
     formHatalariniKapat('z-raporu');
     bosalt();
     setKayitSayaci((n) => n + 1);
     if (okcRef.current) okcRef.current.focus();
+    return true;
+  };
+
+  // "Kaydet" in the leave question: the same save with all its checks and questions; a form
+  // that cannot be saved yet says why and keeps the page.
+  const ayrilirkenKaydet = async () => {
+    if (h.engel && !h.gecersizFormul && !h.gecersizTutar) {
+      formHatasiBildir('z-raporu', 'Kaydedilmedi: ' + h.engel);
+      return false;
+    }
+    return (await kaydet()) === true;
   };
 
   const kaydetRef = useRef(kaydet);
@@ -166,7 +184,8 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
   useEffect(() => {
     const tus = (e) => {
       const kisayol = (e.ctrlKey || e.metaKey) && (e.key === 's' || e.key === 'S' || e.key === 'Enter');
-      if (!kisayol || katmanAcik()) return;
+      // The kit submits the form holding the focus itself (and marks the key handled).
+      if (!kisayol || e.defaultPrevented || katmanAcik()) return;
       e.preventDefault();
       // Let a formula in the focused field settle first.
       if (document.activeElement && document.activeElement.blur && formRef.current && formRef.current.contains(document.activeElement)) {
@@ -354,7 +373,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
         </div>
         {h.uyari ? <Serit tur="uyari" metin={h.uyari} sinif="zr-tahsilat-uyari" /> : null}
 
-        <KaydetSatiri kaydetMetni="Z raporunu kaydet" devreDisi={!!h.engel || kaydediliyor || yukleniyor} kaydediliyor={kaydediliyor} duzenleme={!!duzenleme}>
+        <KaydetSatiri kaydetMetni="Z raporunu kaydet" devreDisi={(!!h.engel && !h.gecersizFormul && !h.gecersizTutar) || kaydediliyor || yukleniyor} kaydediliyor={kaydediliyor} duzenleme={!!duzenleme}>
           {h.engel ? (
             <span className="zr-kayit-engeli" style={S.uyari}>{h.engel}</span>
           ) : h.sifir ? (

@@ -264,6 +264,12 @@ export function gecersizTutarVarMi(degerler) {
   return Array.isArray(degerler) && degerler.some((d) => tutarHatasi(d) !== null);
 }
 
+// What a field's value counts for in a live total: a value that cannot be stored (the field is
+// red and saving is blocked) counts as nothing, never as a guess of what was meant.
+export function canliTutar(saklanan) {
+  return tutarHatasi(saklanan) === null ? sayiyaCevir(saklanan) : 0;
+}
+
 export const TUTAR_HATA_BILDIRIMI = 'Okunamayan bir tutar var. Kırmızı kutudaki tutarı düzeltin ya da silin.';
 
 // What an amount field shows when it is not being typed into: two decimals, grouped; a value

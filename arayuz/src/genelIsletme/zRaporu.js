@@ -1,6 +1,6 @@
 // The Z report record and the rules of its form: VAT from a gross amount, totals, zero
 // reports, the lines a register's branch opens, suggestions, and what a save must do.
-import { sayiyaCevir, yuvarla2, gecersizFormulVarMi, gecersizTutarVarMi } from './sayilar.js';
+import { sayiyaCevir, yuvarla2, gecersizFormulVarMi, gecersizTutarVarMi, canliTutar } from './sayilar.js';
 import { okcMatrahHesaplari, okcSubesi } from './ayarlar.js';
 import { gunEkle, gunMetni } from '../uygulamaKabugu/tarihler.js';
 
@@ -60,11 +60,11 @@ export function kalemHesapla(kalem) {
 // Everything the form shows under the lines and whether it may save. `nakitElle` is the
 // typed cash text, or null while the cash follows the total.
 export function formHesabi({ kalemler, pos, nakitElle, sicilNo, tarih, zNo }) {
-  const satirlar = kalemler.map(kalemHesapla);
+  const satirlar = kalemler.map((k) => kalemHesapla({ ...k, tutar: canliTutar(k.tutar), kdv: k.kdvElle ? canliTutar(k.kdv) : k.kdv }));
   const T = satirlar.reduce((s, k) => s + k.tutar, 0);
-  const P = sayiyaCevir(pos);
+  const P = canliTutar(pos);
   const otomatikNakit = yuvarla2(T - P);
-  const C = nakitElle === null || nakitElle === undefined ? otomatikNakit : sayiyaCevir(nakitElle);
+  const C = nakitElle === null || nakitElle === undefined ? otomatikNakit : canliTutar(nakitElle);
   const D = yuvarla2(C + P - T);
   const toplam = {
     tutar: T,

@@ -67,6 +67,12 @@ describe('form figures and the save rule', () => {
     [[satir('')], '', null, { nakit: 0, engel: '', sifir: true }],
     [[satir('=1500+250*2')], '=500', null, { nakit: 1500, fark: 0, engel: '' }],
     [[satir('2000000000000')], '', null, { engel: 'Tutar çok büyük: 1 trilyon ₺ ve üzeri bir tutar girilemez.' }],
+    // an amount that cannot be stored counts as nothing in the live totals
+    [[satir('100'), satir('12,345', 1)], '', null, { toplam: { tutar: 100 }, nakit: 100, fark: 0, gecersizTutar: true }],
+    [[satir('12a5')], '', null, { toplam: { tutar: 0, kdv: 0, matrah: 0 }, nakit: 0, gecersizTutar: true }],
+    [[satir('100')], '1.2.3', null, { pos: 0, nakit: 100, gecersizTutar: true }],
+    [[satir('100')], '', '12,345', { nakit: 0, fark: -100, gecersizTutar: true }],
+    [[satir('120', 20, { kdvElle: true, kdv: '20,005' })], '', null, { toplam: { tutar: 120, kdv: 0, matrah: 120 }, gecersizTutar: true }],
   ])('%j card %j cash %j', (kalemler, pos, nakitElle, beklenen) => {
     expect(formHesabi({ ...temel, kalemler, pos, nakitElle })).toMatchObject(beklenen);
   });

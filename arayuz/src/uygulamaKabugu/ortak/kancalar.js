@@ -63,17 +63,21 @@ export function useDegisiklikDenetcisi(denetci, kaydet) {
   useEffect(() => denetciKaydet(() => ref.current(), kaydet ? () => kaydetRef.current() : undefined), []); // eslint-disable-line react-hooks/exhaustive-deps
 }
 
-// The tracker of one form, registered with the change registry while mounted.
-export function useFormIzleyici(formRef) {
+// The tracker of one form, registered with the change registry while mounted. `kaydet`, when
+// given, is the form's own save offered in the leave question (it answers whether it saved).
+export function useFormIzleyici(formRef, kaydet) {
   const izleyici = useMemo(() => formIzleyici(() => formRef.current), [formRef]);
+  const kaydetRef = useRef(kaydet);
+  kaydetRef.current = kaydet;
+  const kaydedebilir = typeof kaydet === 'function';
   useEffect(() => {
     const coz = izleyici.bagla(formRef.current);
-    const kayit = denetciKaydet(() => izleyici.kirliMi());
+    const kayit = denetciKaydet(() => izleyici.kirliMi(), kaydedebilir ? () => kaydetRef.current() : undefined);
     return () => {
       coz();
       kayit();
     };
-  }, [izleyici, formRef]);
+  }, [izleyici, formRef, kaydedebilir]);
   return izleyici;
 }
 

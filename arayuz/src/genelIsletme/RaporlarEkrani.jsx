@@ -1,7 +1,7 @@
 import React, { useMemo, useState } from 'react';
 import { S, CiktiDugmeleri, RaporTablosu, useListeDurumu, useSayfalama } from '../uygulamaKabugu/ortak/index.js';
 import { okcAciklamasi } from './ayarlar.js';
-import { RAPOR_TURLERI, raporAdi, raporOlustur, raporToplami, hucreYaz, cumleDuzeni, raporKayitlari, raporEtiketleri } from './raporlar.js';
+import { RAPOR_TURLERI, raporOlustur, raporToplami, hucreYaz, cumleDuzeni, raporKayitlari, raporEtiketleri } from './raporlar.js';
 import { donemSinirlari } from './muhasebeFisleri/donem.js';
 import { DonemSuzgeci } from './muhasebeFisleri/DonemSuzgeci.jsx';
 import { raporuAktar, raporuYazdir } from './raporlarServisi.js';

@@ -8,7 +8,6 @@ import { sayfaBasligi, belgeBasligi, ilkAdimDurumu, subeBolumu } from './belgeKu
 import { YeniFirmaCekmecesi } from './YeniFirmaCekmecesi.jsx';
 import { FirmaKaldirPenceresi } from './FirmaKaldirPenceresi.jsx';
 import { tabloEtiketleyici } from './tabloEtiketiServisi.js';
-import { hataMetni } from '../disaAktarmaYardimcilari/hataMetni.js';
 import { acilamayanSayfayiBildir } from '../disaAktarmaYardimcilari/sayfaAcmaServisi.js';
 import { useYedektenYukle } from '../yedekleme/SifreliYedekPenceresi.jsx';
 import { useEskiProgramAktarimi, EskiAktarimPenceresi } from '../eskiProgramAktarimi/index.js';

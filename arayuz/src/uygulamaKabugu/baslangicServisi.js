@@ -62,7 +62,7 @@ export function baslangicHizmeti({ depo, yedekleme, islemGecmisi }) {
     bekleyenIs: () => surumIsi,
     yedekAl,
     yedekHatasiSor: (hata) => onayIste(yedekHatasiSorusu(hata)),
-    beklemedenKapatSor: () => onayIste(beklemedenKapatSorusu()),
+    beklemedenKapatSor: (durum) => onayIste(beklemedenKapatSorusu(durum)),
     get kapanisGuncellemesi() {
       return kapanisGuncellemesi;
     },

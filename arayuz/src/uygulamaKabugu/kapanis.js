@@ -23,7 +23,7 @@ export const DURUMLAR = Object.freeze({
 //   yedekHatasiSor(hata) → Promise<boolean>   true: close without a backup
 //   kapanisGuncellemesi: { bekliyorMu() → boolean, kur() → Promise } | null   install at close
 //   yokEt() → Promise
-//   beklemedenKapatSor() → Promise<boolean>   true: close without waiting any longer
+//   beklemedenKapatSor(durum) → Promise<boolean>   true: close without waiting any longer
 //   simdi() → milliseconds (Date.now by default)
 export function kapanisDenetcisi(araclar) {
   let durum = DURUMLAR.bosta;
@@ -35,7 +35,8 @@ export function kapanisDenetcisi(araclar) {
   const gec = (yeni) => {
     durum = yeni;
     gecisler.push(yeni);
-    if (yeni === DURUMLAR.yedekleniyor) beklemeBasi = simdi();
+    // The install's wait is its own: a slow backup before it is no reason to cut it short.
+    if (yeni === DURUMLAR.yedekleniyor || yeni === DURUMLAR.kuruluyor) beklemeBasi = simdi();
   };
 
   async function sira() {
@@ -106,7 +107,7 @@ export function kapanisDenetcisi(araclar) {
   function beklemedenKapat() {
     if (beklemeSorusu || typeof araclar.beklemedenKapatSor !== 'function') return;
     beklemeSorusu = Promise.resolve()
-      .then(() => araclar.beklemedenKapatSor())
+      .then(() => araclar.beklemedenKapatSor(durum))
       .catch(() => false)
       .then(async (evet) => {
         beklemeSorusu = null;
@@ -138,11 +139,15 @@ export function kapanisDenetcisi(araclar) {
   };
 }
 
-export function beklemedenKapatSorusu() {
+// `durum`: what is still running, the closing backup or the install.
+export function beklemedenKapatSorusu(durum = DURUMLAR.yedekleniyor) {
+  const saniye = BEKLEME_SINIRI / 1000;
+  const kurulum = durum === DURUMLAR.kuruluyor;
   return {
-    baslik: 'Kapanış yedeği bitmedi',
-    aciklama:
-      'Tam yedek 20 saniyedir sürüyor. Beklemeden kapatılırsa bu yedek yarım kalabilir; verileriniz ve önceki yedekler yerinde durur. “Vazgeç” ile beklemeye devam edilir.',
+    baslik: kurulum ? 'Güncelleme kurulumu bitmedi' : 'Kapanış yedeği bitmedi',
+    aciklama: kurulum
+      ? 'Güncelleme ' + saniye + ' saniyedir kuruluyor. Beklemeden kapatılırsa kurulum yarım kalabilir; verileriniz ve yedekleriniz yerinde durur. “Vazgeç” ile beklemeye devam edilir.'
+      : 'Tam yedek ' + saniye + ' saniyedir sürüyor. Beklemeden kapatılırsa bu yedek yarım kalabilir; verileriniz ve önceki yedekler yerinde durur. “Vazgeç” ile beklemeye devam edilir.',
     onayMetni: 'Beklemeden kapat',
     tehlikeli: true,
   };

@@ -1,5 +1,5 @@
 import { describe, it, expect } from 'vitest';
-import { kapanisDenetcisi, KAPANIYOR_METNI, KURULUYOR_METNI, BEKLEME_SINIRI } from './kapanis.js';
+import { kapanisDenetcisi, beklemedenKapatSorusu, KAPANIYOR_METNI, KURULUYOR_METNI, BEKLEME_SINIRI } from './kapanis.js';
 
 // A promise the test settles by hand.
 function bekleyen() {
@@ -39,8 +39,9 @@ function sahne({ cevaplar = [true], yedekler = [{ yol: '/kok/yedekler/a.vzr' }],
     },
     kapanisGuncellemesi: guncelleme,
     yokEt: async () => olaylar.push('yokEt'),
-    beklemedenKapatSor: async () => {
+    beklemedenKapatSor: async (durum) => {
       olaylar.push('beklemeSorusu');
+      olaylar.push('sorulan:' + durum);
       return beklemeCevaplari.shift();
     },
     simdi: () => saat.an,
@@ -122,6 +123,34 @@ describe('kapanış sırası', () => {
     s.yedekIstekleri[0].coz({ yol: '/kok/yedekler/a.vzr' });
     expect(await ilk.sonuc).toBe('kapandi');
     expect(s.olaylar.filter((o) => o === 'yokEt')).toHaveLength(1);
+  });
+
+  it('yavaş yedeğin ardından kurulan güncellemenin beklemesi baştan sayılır; soru kurulumu anlatır', async () => {
+    const saat = { an: 0 };
+    const kur = bekleyen();
+    const s = sahne({ yedekler: [], beklemeCevaplari: [true], saat, guncelleme: { bekliyorMu: () => true, kur: () => kur.p } });
+    const ilk = s.d.istek();
+    await sirada();
+    saat.an += BEKLEME_SINIRI + 5000;
+    s.yedekIstekleri[0].coz({ yol: '/kok/yedekler/a.vzr' });
+    await sirada();
+    expect(s.d.durum()).toBe('kuruluyor');
+    // The install has only just begun: a request waits.
+    expect(s.d.istek().engelle).toBe(true);
+    await sirada();
+    expect(s.olaylar).not.toContain('beklemeSorusu');
+    saat.an += BEKLEME_SINIRI;
+    s.d.istek();
+    await sirada();
+    await sirada();
+    expect(s.olaylar).toContain('sorulan:kuruluyor');
+    expect(s.olaylar.filter((o) => o === 'yokEt')).toHaveLength(1);
+    kur.coz();
+    expect(await ilk.sonuc).toBe('kapandi');
+    expect(s.olaylar.filter((o) => o === 'yokEt')).toHaveLength(1);
+    expect(beklemedenKapatSorusu('kuruluyor').baslik).toBe('Güncelleme kurulumu bitmedi');
+    expect(beklemedenKapatSorusu('kuruluyor').aciklama).not.toContain('yedek yarım');
+    expect(beklemedenKapatSorusu('yedekleniyor').baslik).toBe('Kapanış yedeği bitmedi');
   });
 
   it('pencere giderken gelen istek artık tutulmaz', async () => {

@@ -75,11 +75,12 @@ export function dosyaDamgasi(an = new Date()) {
 }
 
 // The local day ("YYYY-MM-DD") of a stored moment such as an export time, which is kept in UTC:
-// at 02:49 Turkish time the UTC day is still the day before. Text that is no moment is cut to ten.
+// at 02:49 Turkish time the UTC day is still the day before. A day text is that day; text that
+// is no moment is cut to ten.
 export function anGunu(an) {
   if (an === null || an === undefined || an === '') return '';
-  const t = new Date(String(an));
-  return isNaN(t.getTime()) ? String(an).slice(0, 10) : yerelGunMetni(t);
+  const t = anOku(an);
+  return t ? yerelGunMetni(t) : String(an).slice(0, 10);
 }
 
 export function gunMetni(d) {

@@ -174,3 +174,21 @@ describe('the question before saving an unlikely date (tarihSorusu)', () => {
     );
   });
 });
+
+describe('the local day of a stored moment (anGunu)', () => {
+  it('a day text is that day even west of Greenwich; a moment is its local day; other text is cut', () => {
+    const eski = process.env.TZ;
+    process.env.TZ = 'America/Sao_Paulo';
+    try {
+      expect(new Date(2026, 11, 17, 12).getTimezoneOffset()).toBe(180);
+      expect(T.anGunu('2026-12-17')).toBe('2026-12-17');
+      expect(T.anGunu('2026-12-17T02:00:00.000Z')).toBe('2026-12-16');
+      expect(T.anGunu('2026-12-17T04:00:00.000Z')).toBe('2026-12-17');
+      expect(T.anGunu('2026-13-45 bozuk')).toBe('2026-13-45');
+      expect(T.anGunu('')).toBe('');
+    } finally {
+      if (eski === undefined) delete process.env.TZ;
+      else process.env.TZ = eski;
+    }
+  });
+});

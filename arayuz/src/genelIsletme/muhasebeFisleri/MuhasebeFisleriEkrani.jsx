@@ -1,5 +1,5 @@
 import React, { useEffect, useMemo, useRef, useState } from 'react';
-import { S, CiktiDugmeleri, Serit, Simge, AramaKutusu, ListeTablosu, BosListe, useListeDurumu, useSayfalama } from '../../uygulamaKabugu/ortak/index.js';
+import { S, CiktiDugmeleri, Serit, AramaKutusu, ListeTablosu, BosListe, useListeDurumu, useSayfalama } from '../../uygulamaKabugu/ortak/index.js';
 import { herhangiEslesir, aramaMetni } from '../../uygulamaKabugu/arama.js';
 import { gunMetni } from '../../uygulamaKabugu/tarihler.js';
 import { tutarYaz, sayiyaCevir, yuvarla2 } from '../sayilar.js';

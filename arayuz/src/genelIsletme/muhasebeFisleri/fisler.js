@@ -3,8 +3,7 @@
 import { sayiyaCevir, yuvarla2, oranEtiketi } from '../sayilar.js';
 import { hesapPlani, kalemHesabi, subeAdi, subeKodu, VARSAYILAN_FIS } from '../ayarlar.js';
 import { sifirTutarliMi } from '../zRaporu.js';
-import { anGunu } from '../../uygulamaKabugu/tarihler.js';
-import { donemAdi, gunMetni, sonGun } from '../../uygulamaKabugu/tarihler.js';
+import { anGunu, donemAdi, gunMetni, sonGun } from '../../uygulamaKabugu/tarihler.js';
 import { bellekli } from '../../uygulamaKabugu/bellek.js';
 
 export const GRUPLAMALAR = Object.freeze([

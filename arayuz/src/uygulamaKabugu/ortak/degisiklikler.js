@@ -89,21 +89,6 @@ if (typeof window !== 'undefined' && typeof window.addEventListener === 'functio
 
 const DUGME_TURLERI = new Set(['button', 'submit', 'reset', 'image']);
 
-export function formDegerleri(form) {
-  if (!form || typeof form.querySelectorAll !== 'function') return [];
-  const sonuc = [];
-  for (const o of form.querySelectorAll('input, select, textarea, button')) {
-    const disi = o.closest('[data-kayit-disi]');
-    if (disi && disi !== form && form.contains(disi)) continue;
-    const tur = (o.type || '').toLowerCase();
-    if (o.tagName === 'BUTTON' || (o.tagName === 'INPUT' && DUGME_TURLERI.has(tur))) sonuc.push('');
-    else if (o.tagName === 'INPUT' && (tur === 'checkbox' || tur === 'radio')) sonuc.push(o.checked ? '1' : '0');
-    else if (o.tagName === 'SELECT' && o.multiple) sonuc.push(Array.from(o.options, (s) => (s.selected ? '1' : '0')).join(''));
-    else sonuc.push(String(o.value ?? ''));
-  }
-  return sonuc;
-}
-
 // What the user has put into a form, keyed by each field's name: read-only fields (derived), fields
 // marked data-kayit-disi and empty ones are left out, and a field may say through
 // data-kayit-degeri that its value is the one the form proposed. So a register chosen in an

@@ -1,7 +1,7 @@
 export { URUN, URUN_ADI, DESTEK, DERLEME_SURUMU, ZORUNLU_NOT, LOGO_METNI } from './urun.js';
 export { kit, kitMetni, bildir, onayIste, formHatasiBildir, formHatalariniKapat } from './kitKoprusu.js';
 export { KIMLIK_ALANLARI, BOS_KIMLIK, FIRMA_ALANLARI, kimlikOzeti, kimlikDenetle } from './firmaKimligi.js';
-export { denetciKaydet, herhangiKirli, ayrilmaSorusu, formDegerleri, formDurumu, formIzleyici } from './degisiklikler.js';
+export { denetciKaydet, herhangiKirli, ayrilmaSorusu, formDurumu, formIzleyici } from './degisiklikler.js';
 export { S } from './stiller.js';
 export { ISLEM_ADLARI, ISLEM_TURLERI, METINLER } from './kitVerisi.js';
 export { Simge, UrunSimgesi, LogoYeri } from './Simge.jsx';

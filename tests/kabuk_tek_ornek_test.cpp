@@ -17,6 +17,7 @@
 #include <thread>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "platform/tek_ornek.hpp"
@@ -203,6 +204,41 @@ TEST(TekOrnek, DevirOlmazsaKisaSureDenerSonraAcikBirakmaz) {
     }
     r.sahip.reset();
     fs::remove(yol);
+  }
+}
+
+// Both the single-instance guard and the data root's lock hand over this launch as it is: its
+// arguments, its working folder, and the launcher's token (Wayland's before X11's, an empty one
+// counting as none).
+TEST(TekOrnek, BuAcilisinDevri) {
+  struct Ortam {
+    const char* ad;
+    std::optional<std::string> eski;
+    explicit Ortam(const char* a) : ad(a) {
+      if (const char* d = std::getenv(a)) eski = d;
+    }
+    ~Ortam() {
+      if (eski) ::setenv(ad, eski->c_str(), 1);
+      else ::unsetenv(ad);
+    }
+  } x("XDG_ACTIVATION_TOKEN"), d("DESKTOP_STARTUP_ID");
+  const struct {
+    const char *xdg, *masaustu, *beklenen;
+  } durumlar[] = {
+      {"wayland-1", "x11-1", "wayland-1"},
+      {"", "x11-1", "x11-1"},
+      {nullptr, "x11-1", "x11-1"},
+      {nullptr, nullptr, ""},
+  };
+  for (const auto& c : durumlar) {
+    if (c.xdg) ::setenv("XDG_ACTIVATION_TOKEN", c.xdg, 1);
+    else ::unsetenv("XDG_ACTIVATION_TOKEN");
+    if (c.masaustu) ::setenv("DESKTOP_STARTUP_ID", c.masaustu, 1);
+    else ::unsetenv("DESKTOP_STARTUP_ID");
+    auto devir = platform::bu_acilisin_devri({"drovalis-zraporu", "--x"});
+    EXPECT_EQ(devir.argumanlar, (std::vector<std::string>{"drovalis-zraporu", "--x"}));
+    EXPECT_EQ(devir.klasor, fs::current_path().string());
+    EXPECT_EQ(devir.etkinlestirme, c.beklenen) << (c.xdg ? c.xdg : "(yok)");
   }
 }
 

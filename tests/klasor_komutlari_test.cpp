@@ -174,7 +174,9 @@ TEST_F(KlasorKomutlari, KomutTablosundanAcmaSahteyeGider) {
   EXPECT_TRUE(c->basarili) << c->deger;
   EXPECT_EQ(gonder("kilavuz_ac", {{"klasor", false}})->deger, c->deger);
   EXPECT_EQ(gonder("kilavuz_ac", {{"klasor", "evet"}})->deger,
-            "invalid args `klasor` for command `kilavuz_ac`: invalid type: string, expected a boolean");
+            "invalid args `klasor` for command `kilavuz_ac`: invalid type: string \"evet\", expected a boolean");
+  EXPECT_EQ(gonder("kilavuz_ac", {{"klasor", 1}})->deger,
+            "invalid args `klasor` for command `kilavuz_ac`: invalid type: integer `1`, expected a boolean");
   c = gonder("yazdirma_ac", {{"html", "<html></html>"}});
   EXPECT_TRUE(c->basarili) << c->deger;
   EXPECT_EQ(gonder("tanilama_yaz", {{"satir", "x"}})->deger, nullptr);

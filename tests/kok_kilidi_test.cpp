@@ -2,12 +2,15 @@
 // sockets lie in different runtime folders, and the later one hands over to the earlier.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <thread>
 
 #include "konum/konum.hpp"
 #include "platform/kok_kilidi.hpp"
@@ -136,6 +139,28 @@ TEST(KokKilidi, KilitDosyasiVeriSayilmaz) {
   // Only the root's own: the same name anywhere else is a file like any other.
   std::ofstream(kok / "veri" / platform::KOK_KILIDI_ADI) << "x";
   EXPECT_TRUE(zr::veri_var_mi(kok));
+}
+
+// A start's probe of the root holds a shared lock for a moment: a program taking the root just
+// then still takes it rather than take the probe for a program already on the root.
+TEST(KokKilidi, YoklamaninAnlikKilidiSahiplikSayilmaz) {
+  GeciciKlasor g;
+  const fs::path kok = g.yol / "kok";
+  fs::create_directories(kok);
+  const fs::path yol = kok / platform::KOK_KILIDI_ADI;
+  std::ofstream(yol) << "";
+  int yoklayan = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(yoklayan, 0);
+  ASSERT_EQ(::flock(yoklayan, LOCK_SH), 0);
+  std::thread birakan([yoklayan] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    ::close(yoklayan);
+  });
+  auto s = platform::kok_kilidini_al(kok, "/s", std::chrono::seconds(30));
+  birakan.join();
+  EXPECT_TRUE(s.kilit) << s.hata;
+  EXPECT_FALSE(s.baskasinda);
+  EXPECT_TRUE(platform::kok_kilitli_mi(kok));
 }
 
 }  // namespace

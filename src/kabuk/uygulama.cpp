@@ -509,11 +509,7 @@ KabukKurucu::KabukKurucu(KabukKurucu&&) noexcept = default;
 KabukKurucu& KabukKurucu::tek_ornek(IkinciAcilis geri_cagri) {
   ic_->sira.push_back([g = std::move(geri_cagri)](GtkKabuk& k) -> zr::Sonuc {
     k.ikinci_acilis = g;
-    std::error_code h;
-    platform::Devir devir{k.argv(), std::filesystem::current_path(h).string(), ""};
-    for (const char* ad : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"})
-      if (const char* d = std::getenv(ad); d && *d && devir.etkinlestirme.empty()) devir.etkinlestirme = d;
-    auto sonuc = platform::tek_ornegi_al_yeniden_deneyerek(k.tanimlayici() + "-sim", devir);
+    auto sonuc = platform::tek_ornegi_al_yeniden_deneyerek(k.tanimlayici() + "-sim", platform::bu_acilisin_devri(k.argv()));
     if (sonuc.devredildi) {
       // The running instance has the window; this one ends before creating any.
       std::fflush(stdout);

@@ -92,10 +92,7 @@ std::unique_ptr<platform::KokKilidi> veri_kokunu_kilitle(const fs::path& kok, co
     return nullptr;
   }
   kabugu_birak();
-  platform::Devir devir{argv, fs::current_path(h).string(), ""};
-  for (const char* ad : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"})
-    if (const char* d = std::getenv(ad); d && *d && devir.etkinlestirme.empty()) devir.etkinlestirme = d;
-  if (!sonuc.sahibin_soketi.empty() && platform::sokete_devret(sonuc.sahibin_soketi, devir)) {
+  if (!sonuc.sahibin_soketi.empty() && platform::sokete_devret(sonuc.sahibin_soketi, platform::bu_acilisin_devri(argv))) {
     std::fprintf(stderr, "[kabuk] veri klasörü başka bir pencerede açık; ona devredildi\n");
     std::fflush(stderr);
     std::exit(0);

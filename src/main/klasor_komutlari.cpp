@@ -18,16 +18,6 @@ constexpr std::uintmax_t GUNLUK_SINIRI = 524288;
 constexpr std::size_t SATIR_SINIRI = 2000;
 constexpr std::size_t TUTULAN_RAPOR = 20;
 
-// `kilavuz_ac` {klasor: true} opens the manual's folder instead of its first page.
-bool klasoru_mu(const Baglam& b) {
-  const auto& a = b.istek.argumanlar;
-  if (!a.is_object()) return false;
-  auto it = a.find("klasor");
-  if (it == a.end() || it->is_null()) return false;
-  if (!it->is_boolean()) b.hata("klasor", "invalid type: " + std::string(it->type_name()) + ", expected a boolean");
-  return it->get<bool>();
-}
-
 }  // namespace
 
 std::string yerel_zaman(Zaman an, const char* bicim) {
@@ -108,7 +98,7 @@ std::string uygulama_surumu(const kabuk::Uygulama& uygulama) { return uygulama.s
 KomutSatirlari klasor_komut_satirlari() {
   return {
       {"klasor_ac", Tur::Esz, [](Baglam& b) { auto klasor = b.metin("klasor"); return yanit(klasor_ac(klasor, platform::varsayilan_acici())); }},
-      {"kilavuz_ac", Tur::Esz, [](Baglam& b) { return yanit(kilavuz_ac(b.uygulama.kaynak_klasoru(), platform::varsayilan_acici(), klasoru_mu(b))); }},
+      {"kilavuz_ac", Tur::Esz, [](Baglam& b) { return yanit(kilavuz_ac(b.uygulama.kaynak_klasoru(), platform::varsayilan_acici(), b.secimli_mantiksal("klasor"))); }},
       {"yazdirma_ac", Tur::Esz, [](Baglam& b) { const auto& html = b.metin("html"); return yanit(yazdirma_ac(html, platform::varsayilan_acici())); }},
       {"tanilama_yaz", Tur::Esz, [](Baglam& b) { auto satir = b.metin("satir"); return yanit(tanilama_yaz(satir)); }},
       {"uygulama_surumu", Tur::Esz, [](Baglam& b) { return yanit(uygulama_surumu(b.uygulama)); }},

@@ -95,6 +95,14 @@ std::uint64_t Baglam::isaretsiz(std::string_view anahtar) const {
   hata(anahtar, "invalid type: " + tur_tarifi(d) + ", expected u64");
 }
 
+bool Baglam::secimli_mantiksal(std::string_view anahtar) const {
+  if (!istek.argumanlar.is_object()) return false;
+  auto it = istek.argumanlar.find(anahtar);
+  if (it == istek.argumanlar.end() || it->is_null()) return false;
+  if (!it->is_boolean()) hata(anahtar, "invalid type: " + tur_tarifi(*it) + ", expected a boolean");
+  return it->get<bool>();
+}
+
 SonucT<KomutSatirlari> satirlari_birlestir(const std::vector<KomutSatirlari>& alanlar) {
   KomutSatirlari tablo;
   std::set<std::string_view> adlar;

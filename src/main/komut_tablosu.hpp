@@ -37,6 +37,8 @@ class Baglam {
   // The text argument itself, not a copy: a request may carry a whole backup.
   const std::string& metin(std::string_view anahtar) const;
   std::uint64_t isaretsiz(std::string_view anahtar) const;
+  // A boolean the page may leave out: missing or null is false.
+  bool secimli_mantiksal(std::string_view anahtar) const;
 
   // The argument's JSON value; throws ArgumanHatasi when the key is missing.
   const Json& al(std::string_view anahtar) const;

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 namespace platform {
 
@@ -52,7 +53,7 @@ KokKilidi::~KokKilidi() {
   if (fd_ >= 0) ::close(fd_);  // the file stays: removing it could split two starts onto two files
 }
 
-KokKilidiSonucu kok_kilidini_al(const fs::path& kok, const fs::path& soket) {
+KokKilidiSonucu kok_kilidini_al(const fs::path& kok, const fs::path& soket, std::chrono::milliseconds bekleme) {
   const fs::path yol = kok / KOK_KILIDI_ADI;
   KokKilidiSonucu s;
   int fd = kilidi_ac(yol, O_RDWR | O_CREAT);
@@ -66,7 +67,13 @@ KokKilidiSonucu kok_kilidini_al(const fs::path& kok, const fs::path& soket) {
     s.hata = "kilit dosyası düz bir dosya değil: " + yol.string();
     return s;
   }
-  if (int e = kilitle(fd, LOCK_EX); e != 0) {
+  // Another start's probe (kok_kilitli_mi) holds a shared lock for a moment; only a lock that
+  // stays taken belongs to a program on this root.
+  int e = kilitle(fd, LOCK_EX);
+  for (const auto son = std::chrono::steady_clock::now() + bekleme;
+       e == EWOULDBLOCK && std::chrono::steady_clock::now() < son; e = kilitle(fd, LOCK_EX))
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (e != 0) {
     if (e == EWOULDBLOCK) {
       s.baskasinda = true;
       s.sahibin_soketi = soket_satiri(fd);

@@ -4,6 +4,7 @@
 // another login of the same user may not share (XDG_RUNTIME_DIR unset under su or sudo -u); the
 // data root is the same for both, so two programs on one data root always meet here. The holder
 // writes its socket's path into the file, so that a later start can still hand over to it.
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -32,8 +33,10 @@ struct KokKilidiSonucu {
   std::string hata;                  // neither: why
 };
 
-// Takes the root's lock (creating the file; the root must exist) and records `soket` in it.
-KokKilidiSonucu kok_kilidini_al(const std::filesystem::path& kok, const std::filesystem::path& soket);
+// Takes the root's lock (creating the file; the root must exist) and records `soket` in it. A lock
+// taken by someone else is tried again for `bekleme` before it counts as held.
+KokKilidiSonucu kok_kilidini_al(const std::filesystem::path& kok, const std::filesystem::path& soket,
+                                std::chrono::milliseconds bekleme = std::chrono::milliseconds(500));
 
 // Whether a live process holds the root's lock. Creates and changes nothing.
 bool kok_kilitli_mi(const std::filesystem::path& kok);

@@ -26,6 +26,17 @@ namespace fs = std::filesystem;
 
 fs::path tek_ornek_yolu(const std::string& ad) { return calisma_zamani_yolu(ad); }
 
+Devir bu_acilisin_devri(std::vector<std::string> argumanlar) {
+  std::error_code h;
+  Devir devir{std::move(argumanlar), fs::current_path(h).string(), ""};
+  for (const char* ad : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"})
+    if (const char* d = std::getenv(ad); d && *d) {
+      devir.etkinlestirme = d;
+      break;
+    }
+  return devir;
+}
+
 namespace {
 
 constexpr std::size_t EN_BUYUK_ILETI = 1 << 20;

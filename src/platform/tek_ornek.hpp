@@ -18,6 +18,9 @@ struct Devir {
   std::string etkinlestirme;
 };
 
+// This launch's handover: its arguments, its working folder and the launcher's token.
+Devir bu_acilisin_devri(std::vector<std::string> argumanlar);
+
 // The socket's path for a name ("tr.drovalis.zraporu-sim"): a runtime file (calisma_zamani_yolu).
 std::filesystem::path tek_ornek_yolu(const std::string& ad);
 

@@ -175,10 +175,11 @@ int uygulamayi_baslat(int argc, char** argv, VarlikTablosu varliklar, bool olcum
   auto kok_kilidi = veri_kokunu_kilitle(karar.karar.kok, tanimlayici, argv_kopyasi, [&kabuk] { kabuk->reset(); });
   // Temporaries of writes that a kill or a failed write cut short. Only once this program holds
   // the data root: then nobody else writes them, and a few half backups would otherwise hold their
-  // space for good.
-  for (const char* alt : {"veri", "yedekler"})
-    for (const auto& ad : yarim_yazimlari_kaldir(karar.karar.kok / alt))
-      std::fprintf(stderr, "[veri konumu] yarım kalmış yazım kaldırıldı: %s/%s\n", alt, ad.c_str());
+  // space for good. A root that could not be locked is left as it is.
+  if (kok_kilidi)
+    for (const char* alt : {"veri", "yedekler"})
+      for (const auto& ad : yarim_yazimlari_kaldir(karar.karar.kok / alt))
+        std::fprintf(stderr, "[veri konumu] yarım kalmış yazım kaldırıldı: %s/%s\n", alt, ad.c_str());
   // Detached pool threads may still hold the application when the loop ends; it lives on until
   // the process exits.
   return kabuk->release()->calistir();

@@ -58,26 +58,8 @@ void AnaPencere::gorunur_bolge_png(std::function<void(zr::SonucT<std::string>)> 
       new Bitti(std::move(bitti)));
 }
 
-namespace {
-
-// The context the answers' values are made in: the program's own, for its whole life, on the main
-// thread. The context a request arrives in is the engine's shared one, which the engine drops
-// 10 s after its last use; an answer given later (a file dialog, a long export) made its value in
-// a context the engine no longer kept, and freed it when the answer was sent.
-JSCContext* yanit_baglami() {
-  static JSCContext* baglam = jsc_context_new();
-  return baglam;
-}
-
-void metinle_yanitla(WebKitScriptMessageReply* y, const std::string& metin) {
-  JSCValue* v = jsc_value_new_string(yanit_baglami(), metin.c_str());
-  webkit_script_message_reply_return_value(y, v);
-  g_object_unref(v);
-}
-
-}  // namespace
-
-YanitVerici::YanitVerici(WebKitScriptMessageReply* yanit) : yanit_(webkit_script_message_reply_ref(yanit)) {}
+YanitVerici::YanitVerici(WebKitScriptMessageReply* yanit, JSCContext* baglam)
+    : yanit_(webkit_script_message_reply_ref(yanit)), baglam_(JSC_CONTEXT(g_object_ref(baglam))) {}
 
 YanitVerici::~YanitVerici() {
   if (!verildi_.exchange(true)) gonder(false, Json("The command ended without an answer"));
@@ -96,20 +78,31 @@ void YanitVerici::gonder(bool tamam, Json deger) {
   Json zarf = tamam ? Json{{"tamam", true}, {"deger", std::move(deger)}} : Json{{"tamam", false}, {"hata", std::move(deger)}};
   auto metin = yanit_metni(zarf);
   WebKitScriptMessageReply* y = std::exchange(yanit_, nullptr);
-  ana_is_parcaciginda_calistir([y, metin = std::move(metin)] {
-    metinle_yanitla(y, metin);
+  JSCContext* b = std::exchange(baglam_, nullptr);
+  ana_is_parcaciginda_calistir([y, b, metin = std::move(metin)] {
+    JSCValue* v = jsc_value_new_string(b, metin.c_str());
+    webkit_script_message_reply_return_value(y, v);
+    g_object_unref(v);
     webkit_script_message_reply_unref(y);
+    g_object_unref(b);
   });
 }
 
 void YanitVerici::birak() {
-  if (!yanit_) return;
+  if (!yanit_ && !baglam_) return;
   WebKitScriptMessageReply* y = std::exchange(yanit_, nullptr);
-  ana_is_parcaciginda_calistir([y] { webkit_script_message_reply_unref(y); });
+  JSCContext* b = std::exchange(baglam_, nullptr);
+  ana_is_parcaciginda_calistir([y, b] {
+    if (y) webkit_script_message_reply_unref(y);
+    if (b) g_object_unref(b);
+  });
 }
 
-void hemen_reddet(WebKitScriptMessageReply* yanit, const std::string& metin) {
-  metinle_yanitla(yanit, yanit_metni(Json{{"tamam", false}, {"hata", metin}}));
+void hemen_reddet(WebKitScriptMessageReply* yanit, JSCContext* baglam, const std::string& metin) {
+  auto zarf = yanit_metni(Json{{"tamam", false}, {"hata", metin}});
+  JSCValue* v = jsc_value_new_string(baglam, zarf.c_str());
+  webkit_script_message_reply_return_value(yanit, v);
+  g_object_unref(v);
 }
 
 }  // namespace kabuk

@@ -39,7 +39,7 @@ class AnaPencere final : public Pencere {
 // The answer to one page request, carried back on the main thread through the reply object.
 class YanitVerici final : public Cevaplayici {
  public:
-  explicit YanitVerici(WebKitScriptMessageReply* yanit);
+  YanitVerici(WebKitScriptMessageReply* yanit, JSCContext* baglam);
   ~YanitVerici() override;
   void coz(Json deger) override;
   void reddet(Json deger) override;
@@ -48,10 +48,11 @@ class YanitVerici final : public Cevaplayici {
   void gonder(bool tamam, Json deger);
   void birak();
   WebKitScriptMessageReply* yanit_;
+  JSCContext* baglam_;
   std::atomic<bool> verildi_{false};
 };
 
 // A page request refused by the shell before any handler saw it.
-void hemen_reddet(WebKitScriptMessageReply* yanit, const std::string& metin);
+void hemen_reddet(WebKitScriptMessageReply* yanit, JSCContext* baglam, const std::string& metin);
 
 }  // namespace kabuk

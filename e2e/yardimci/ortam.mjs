@@ -161,7 +161,7 @@ export async function kullaniciOlustur() {
     XDG_DATA_HOME: veriEvi,
     XDG_CACHE_HOME: onbellek,
     DISPLAY: x.ekran,
-    LANG: 'C.UTF-8',
+    LANG: process.env.ZR_E2E_LANG || 'C.UTF-8',
     NO_AT_BRIDGE: '1',
     GDK_BACKEND: 'x11',
     TMPDIR: os.tmpdir(),

@@ -1,12 +1,12 @@
 // The folder operations of the migration: rename classes and retries, names, file lists, the
 // tree copy's helpers.
-#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 
 #include "konum/tasima.hpp"
 #include "konum_ortak.hpp"
+#include "kucuk_disk.hpp"
 
 namespace {
 
@@ -290,14 +290,9 @@ TEST_F(KonumAdlandirma, KopyaDoluDiskiVeBaglantiyiBilir) {
   ASSERT_EQ(::mkfifo((taban / "boru").c_str(), 0644), 0);
   EXPECT_EQ(zr::gercek_dikisler().kopyala(taban / "boru", taban / "boru-kopya"), std::errc::not_supported);
 
-  const fs::path disk = taban / "disk";
-  fs::create_directories(disk);
-  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0)
-    GTEST_SKIP() << "tmpfs cannot be mounted here: " << zr::sistem_hatasi(errno);
-  struct Ayir {
-    fs::path yol;
-    ~Ayir() { ::umount2(yol.c_str(), MNT_DETACH); }
-  } ayir{disk};
+  const KucukDisk kucuk(taban / "disk");
+  if (!kucuk.takili) GTEST_SKIP() << "tmpfs cannot be mounted here: " << kucuk.hata;
+  const fs::path& disk = kucuk.yol;
   auto h = zr::gercek_dikisler().kopyala(taban / "kaynak", disk / "kopya");
   EXPECT_EQ(zr::sistem_hatasi(h), "No space left on device (os error 28)");
 }

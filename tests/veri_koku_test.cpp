@@ -2,7 +2,6 @@
 #include <stdlib.h>
 
 #include <fcntl.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 
 #include "main/veri_koku.hpp"
 #include "veri_gecici_kok.hpp"
+#include "kucuk_disk.hpp"
 
 namespace {
 
@@ -153,14 +153,9 @@ TEST_F(GeciciKok, YeniKlasorUstuneEsitlenir) {
 // On a full disk the write says so, the document keeps its last version, and the half temporary
 // it left goes with the next write or the next start.
 TEST_F(GeciciKok, DoluDiskteYazma) {
-  const fs::path disk = taban / "disk";
-  fs::create_directories(disk);
-  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0)
-    GTEST_SKIP() << "tmpfs cannot be mounted here: " << zr::sistem_hatasi(errno);
-  struct Ayir {
-    fs::path yol;
-    ~Ayir() { ::umount2(yol.c_str(), MNT_DETACH); }
-  } ayir{disk};
+  const KucukDisk kucuk(taban / "disk");
+  if (!kucuk.takili) GTEST_SKIP() << "tmpfs cannot be mounted here: " << kucuk.hata;
+  const fs::path& disk = kucuk.yol;
   ASSERT_TRUE(zr::atomik_yaz(disk / "firmalar.json", "eski"));
   auto s = zr::atomik_yaz(disk / "firmalar.json", std::string(1 << 20, 'x'));
   EXPECT_EQ(s, std::unexpected(std::string("Yazılamadı: No space left on device (os error 28)")));

@@ -76,7 +76,14 @@ window.zrGenelOrka = async function (kayitlar, ayarlarHam, isciAdresi, tekrar, b
   const ayarlar = ayarlariNormallestir(ayarlarHam);
   const sonuc = {};
   const ay = kayitlar.filter((k) => k.tarih.slice(5, 7) === '03');
-  const isciUret = () => new Worker(isciAdresi, { type: 'module' });
+  // The program asks for its worker by the name in its sources; the engine is told the name the
+  // program's bundle gave it, so the export runs the program's own worker as it does there.
+  const Motorun = window.Worker;
+  window.Worker = class extends Motorun {
+    constructor(adres, secenek) {
+      super(/\/orka\.worker\.js$/.test(new URL(adres, document.baseURI).pathname) ? isciAdresi : adres, secenek);
+    }
+  };
   const bayt = (b) => new Uint8Array(b).byteLength;
   const dinlen = (ms) => new Promise((r) => setTimeout(r, ms));
   // what the voucher screen does when it is idle, before any export
@@ -93,7 +100,7 @@ window.zrGenelOrka = async function (kayitlar, ayarlarHam, isciAdresi, tekrar, b
         return XLSX.write(wb, { bookType: 'biff8', type: 'array' });
       };
       const yanlar = {
-        program: () => orkaBaytlari(fisler, 'Mahsup', { isciUret }),
+        program: () => orkaBaytlari(fisler, 'Mahsup'),
         yalin: async () => yalinYaz(false),
         yogun: async () => yalinYaz(true),
       };
@@ -127,6 +134,8 @@ window.zrGenelOrka = async function (kayitlar, ayarlarHam, isciAdresi, tekrar, b
     }
   } catch (h) {
     sonuc.hata = String((h && h.message) || h);
+  } finally {
+    window.Worker = Motorun;
   }
   bitti(JSON.stringify(sonuc));
 };

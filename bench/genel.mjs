@@ -22,7 +22,8 @@ const paket = await esbuild.build({
   format: 'iife',
   write: false,
   nodePaths: [path.join(BURASI, '../arayuz/node_modules')],
-  define: { 'process.env.NODE_ENV': '"production"' },
+  // the program's own code names its worker by its module's address; on this page that is the page's
+  define: { 'process.env.NODE_ENV': '"production"', 'import.meta.url': 'document.baseURI' },
   jsx: 'automatic',
   minify: true,
   // the screens' drawings come in as text, their style sheets are the program's business

@@ -1,6 +1,7 @@
 // A workbook is read in a worker where the engine has one, else on the page (Node, tests). A read
 // can be stopped: the worker is ended and its lines are never taken in.
 import { kitapSatirlari } from './aktarimDosyasi.js';
+import { isciIsi } from '../disaAktarmaYardimcilari/isciIsi.js';
 
 export const ISCI_HATALARI = Object.freeze({
   baslamadi: 'Çalışma kitabı okunamadı: okuma işi başlatılamadı.',
@@ -22,9 +23,9 @@ function tasinacakTampon(veri) {
 // once `iptal` was called. A worker that cannot start or dies rejects; the page never reads
 // the file instead, since the bytes went to the worker and a file that killed it would only
 // freeze the window.
-export function kitapOkumayaBasla(veri, { enCok, isciYap = typeof Worker === 'function' ? yeniIsci : null } = {}) {
-  let iptalEdildi = false;
-  if (!isciYap) {
+export function kitapOkumayaBasla(veri, { enCok } = {}) {
+  if (typeof Worker !== 'function') {
+    let iptalEdildi = false;
     return {
       sonuc: kitapSatirlari(veri, enCok).then((s) => (iptalEdildi ? null : s)),
       iptal: () => {
@@ -32,48 +33,18 @@ export function kitapOkumayaBasla(veri, { enCok, isciYap = typeof Worker === 'fu
       },
     };
   }
-  let bitir = () => {};
-  const sonuc = new Promise((coz, reddet) => {
-    let isci;
-    try {
-      isci = isciYap();
-    } catch {
-      reddet(isciHatasi(ISCI_HATALARI.baslamadi));
-      return;
-    }
-    const satirlar = [];
-    let bitti = false;
-    bitir = (deger, hata) => {
-      if (bitti) return;
-      bitti = true;
-      isci.onmessage = isci.onerror = isci.onmessageerror = null;
-      isci.terminate();
-      if (hata) reddet(hata);
-      else coz(deger);
-    };
-    isci.onmessage = (e) => {
-      const d = e.data || {};
+  const satirlar = [];
+  const tampon = tasinacakTampon(veri);
+  return isciIsi(yeniIsci, { baytlar: tampon, enCok }, {
+    aktar: [tampon],
+    yanit: (veri, bitir) => {
+      const d = veri || {};
       if (Array.isArray(d.parca)) for (const s of d.parca) satirlar.push(s);
       else if (typeof d.bitti === 'number') bitir(satirlar);
       else bitir(null, d.hata ? new Error(d.hata) : isciHatasi(ISCI_HATALARI.durdu));
-    };
-    isci.onerror = (e) => {
-      if (e && typeof e.preventDefault === 'function') e.preventDefault();
-      bitir(null, isciHatasi(ISCI_HATALARI.durdu));
-    };
-    isci.onmessageerror = () => bitir(null, isciHatasi(ISCI_HATALARI.durdu));
-    try {
-      const tampon = tasinacakTampon(veri);
-      isci.postMessage({ baytlar: tampon, enCok }, [tampon]);
-    } catch {
-      bitir(null, isciHatasi(ISCI_HATALARI.baslamadi));
-    }
-  });
-  return {
-    sonuc,
-    iptal: () => {
-      iptalEdildi = true;
-      bitir(null);
     },
-  };
+    kurulamazsa: () => isciHatasi(ISCI_HATALARI.baslamadi),
+    gonderilemezse: () => isciHatasi(ISCI_HATALARI.baslamadi),
+    durursa: () => isciHatasi(ISCI_HATALARI.durdu),
+  });
 }

@@ -1,4 +1,4 @@
-import { describe, it, expect, vi, beforeAll, beforeEach } from 'vitest';
+import { describe, it, expect, vi, beforeAll, beforeEach, afterEach } from 'vitest';
 import * as XLSX from '@e965/xlsx';
 import { dosyaSatirlari, kitapSatirlari, kitapSatirlariOku } from './aktarimDosyasi.js';
 import { kitapOkumayaBasla, ISCI_HATALARI } from './kitapOkuyucu.js';
@@ -10,8 +10,9 @@ vi.mock('./aktarimDosyasi.js', async (asil) => {
   return { ...m, kitapSatirlari: vi.fn(m.kitapSatirlari) };
 });
 
-// The real worker module, run in this thread; messages cross by structured clone, the bytes
-// handed over, each way on a later turn, as between the page and a worker.
+// The engine's Worker, in place of the program's: the real worker module, run in this thread;
+// messages cross by structured clone, the bytes handed over, each way on a later turn, as
+// between the page and a worker.
 let olusanlar;
 class IsciBenzeri {
   constructor() {
@@ -49,9 +50,14 @@ beforeAll(async () => {
 beforeEach(() => {
   olusanlar = [];
   kitapSatirlari.mockClear();
+  vi.stubGlobal('Worker', IsciBenzeri);
 });
+afterEach(() => vi.unstubAllGlobals());
 
-const isciyle = (veri, secenek = {}) => kitapOkumayaBasla(veri, { isciYap: () => new IsciBenzeri(), ...secenek });
+// The workers the reader makes come from `yap` (which may throw, as an engine refusing one).
+const iscilerBuradan = (yap) => vi.stubGlobal('Worker', function () {
+  return yap();
+});
 
 function kitapBaytlari(sayfa, bookType) {
   const kitap = XLSX.utils.book_new();
@@ -97,7 +103,7 @@ describe('reading a workbook in a worker', { timeout: 30000 }, () => {
     ];
     for (const [ad, b] of cases) {
       const sayfada = await dosyaSatirlari(b.slice());
-      const okuma = isciyle(b);
+      const okuma = kitapOkumayaBasla(b);
       expect(b.byteLength).toBe(0); // handed over, not copied
       expect([ad, await okuma.sonuc]).toEqual([ad, sayfada]);
       expect([ad, olusanlar.at(-1).bitti]).toEqual([ad, true]);
@@ -107,7 +113,7 @@ describe('reading a workbook in a worker', { timeout: 30000 }, () => {
     ]);
     expect(kitapSatirlariOku(XLSX, tasmaHatali())[1][5]).toBe('#SPILL!');
     // the row cap holds in the worker too: one past the header and the limit
-    const sinirli = await isciyle(kitapBaytlari(buyuk(), 'xlsx'), { enCok: 10 }).sonuc;
+    const sinirli = await kitapOkumayaBasla(kitapBaytlari(buyuk(), 'xlsx'), { enCok: 10 }).sonuc;
     expect(sinirli.length).toBe(12);
   });
 
@@ -122,22 +128,24 @@ describe('reading a workbook in a worker', { timeout: 30000 }, () => {
     for (const b of [Uint8Array.from([0x50, 0x4b, 3, 4, 9, 9, 9]), kitap.slice(0, kitap.length >> 1), Uint8Array.from([0xd0, 0xcf, 0x11, 0xe0, 1, 2]), parolali]) {
       const sayfada = await dosyaSatirlari(b.slice()).catch((e) => e.message);
       expect(sayfada).toMatch(/^Çalışma kitabı (okunamadı: |parolayla korunuyor)/);
-      await expect(isciyle(b).sonuc).rejects.toThrow(sayfada);
+      await expect(kitapOkumayaBasla(b).sonuc).rejects.toThrow(sayfada);
     }
   });
 
   it('cancel ends the worker and takes nothing; the next file gets a fresh worker', async () => {
     const b = kitapBaytlari(hataliSayfa('A1'), 'xlsx');
-    const okuma = kitapOkumayaBasla(b.slice(), { isciYap: () => new SessizIsci() });
+    vi.stubGlobal('Worker', SessizIsci);
+    const okuma = kitapOkumayaBasla(b.slice());
     okuma.iptal();
     expect(await okuma.sonuc).toBeNull();
     expect(olusanlar[0].bitti).toBe(true);
     // a cancel that comes after the answer changes nothing
-    const gec = isciyle(b.slice());
+    vi.stubGlobal('Worker', IsciBenzeri);
+    const gec = kitapOkumayaBasla(b.slice());
     await new Promise((r) => setTimeout(r, 50));
     gec.iptal();
     expect(await gec.sonuc).not.toBeNull();
-    const sonraki = await isciyle(b.slice()).sonuc;
+    const sonraki = await kitapOkumayaBasla(b.slice()).sonuc;
     expect(sonraki).toEqual(await dosyaSatirlari(b.slice()));
     expect(olusanlar.length).toBe(3);
     expect(olusanlar.every((i) => i.bitti)).toBe(true);
@@ -158,11 +166,12 @@ describe('reading a workbook in a worker', { timeout: 30000 }, () => {
       ['it dies after sending part of the lines', olur((i) => { i.onmessage({ data: { parca: [['a']] } }); i.onerror({}); }), ISCI_HATALARI.durdu],
     ];
     for (const [ad, isciYap, metin] of cases) {
-      const okuma = kitapOkumayaBasla(b(), { isciYap });
+      iscilerBuradan(isciYap);
+      const okuma = kitapOkumayaBasla(b());
       expect([ad, await okuma.sonuc.catch((e) => e.message)]).toEqual([ad, metin]);
       // through the wizard's reading the same text is shown, not "file unreadable"
       const ilerleme = [];
-      const hazir = await dosyayiHazirla(b(), { ilerleme: (i) => ilerleme.push(i), kitapOku: (v, enCok) => kitapOkumayaBasla(v, { enCok, isciYap }).sonuc });
+      const hazir = await dosyayiHazirla(b(), { ilerleme: (i) => ilerleme.push(i), kitapOku: (v, enCok) => kitapOkumayaBasla(v, { enCok }).sonuc });
       expect([ad, hazir, ilerleme]).toEqual([ad, { hata: metin }, [{ belirsiz: true }]]);
     }
     expect(olusanlar.every((i) => i.bitti)).toBe(true);
@@ -171,8 +180,9 @@ describe('reading a workbook in a worker', { timeout: 30000 }, () => {
 
   it('without workers the page reads the workbook itself', async () => {
     const b = kitapBaytlari(hataliSayfa('A4'), 'biff8');
-    expect(await kitapOkumayaBasla(b, { isciYap: null }).sonuc).toEqual(await dosyaSatirlari(b));
-    const okuma = kitapOkumayaBasla(b, { isciYap: null });
+    vi.stubGlobal('Worker', undefined);
+    expect(await kitapOkumayaBasla(b).sonuc).toEqual(await dosyaSatirlari(b));
+    const okuma = kitapOkumayaBasla(b);
     okuma.iptal();
     expect(await okuma.sonuc).toBeNull();
     expect(kitapSatirlari).toHaveBeenCalledTimes(2);

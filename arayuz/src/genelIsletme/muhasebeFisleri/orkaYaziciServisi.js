@@ -3,6 +3,7 @@
 // than starting a worker and loading SheetJS into it. A large one goes to a worker, so the
 // window keeps answering while a year is written.
 import { sheetJsYukle } from '../../disaAktarmaYardimcilari/sheetJs.js';
+import { isciIsi } from '../../disaAktarmaYardimcilari/isciIsi.js';
 import { orkaCalismaKitabi } from './orka.js';
 
 // About two months of five registers; above this the page would stall for a noticeable time.
@@ -19,40 +20,28 @@ async function sayfada(fisler, fisTipi) {
   return new Uint8Array(XLSX.write(orkaCalismaKitabi(fisler, fisTipi), { bookType: 'biff8', type: 'array' }));
 }
 
-function isciyle(fisler, fisTipi, isciUret) {
-  return new Promise((coz, reddet) => {
-    let isci;
-    try {
-      isci = isciUret();
-    } catch (h) {
-      reddet(h);
-      return;
-    }
-    const bitir = () => isci.terminate();
-    isci.onmessage = (e) => {
-      bitir();
-      if (e.data && e.data.baytlar) coz(new Uint8Array(e.data.baytlar));
-      else reddet(Object.assign(new Error(e.data ? e.data.hata : 'yazılamadı'), { yazimHatasi: true }));
-    };
-    isci.onerror = (e) => {
-      bitir();
-      if (e && typeof e.preventDefault === 'function') e.preventDefault();
-      reddet(new Error('işçi başlamadı'));
-    };
-    isci.postMessage({ fisler, fisTipi });
-  });
-}
-
 const isciVarMi = () => typeof Worker === 'function' && typeof window !== 'undefined' && !!window.kabuk;
 
 // The build finds the worker only when `new Worker(new URL(...))` is written as one expression.
 const programinIscisi = () => new Worker(new URL('./orka.worker.js', import.meta.url), { type: 'module' });
 
-// `isciUret` makes the worker (the measurement harness hands in its own address).
-export async function orkaBaytlari(fisler, fisTipi, { isciUret = programinIscisi, sayfadaEnCok = SAYFADA_EN_COK_SATIR } = {}) {
+// A worker that cannot be made or dies is refused: back to the page. A workbook it cannot
+// write fails as it would on the page.
+const isciyle = (fisler, fisTipi) =>
+  isciIsi(programinIscisi, { fisler, fisTipi }, {
+    yanit: (d, bitir) => {
+      if (d && d.baytlar) bitir(new Uint8Array(d.baytlar));
+      else bitir(null, Object.assign(new Error(d ? d.hata : 'yazılamadı'), { yazimHatasi: true }));
+    },
+    kurulamazsa: (h) => h,
+    gonderilemezse: (h) => h,
+    durursa: () => new Error('işçi başlamadı'),
+  }).sonuc;
+
+export async function orkaBaytlari(fisler, fisTipi, { sayfadaEnCok = SAYFADA_EN_COK_SATIR } = {}) {
   if (!isciVarMi() || satirSayisi(fisler) <= sayfadaEnCok) return sayfada(fisler, fisTipi);
   try {
-    return await isciyle(fisler, fisTipi, isciUret);
+    return await isciyle(fisler, fisTipi);
   } catch (h) {
     // A refused worker falls back to the page; a workbook that cannot be written fails here too.
     if (h && h.yazimHatasi) throw h;

@@ -21,9 +21,10 @@ const fisler = fisleriOlustur(
 
 const hucreler = (baytlar) => XLSX.utils.sheet_to_json(XLSX.read(baytlar, { type: 'array' }).Sheets[ORKA_SAYFA_ADI], { header: 1 });
 
-// A worker that writes nothing itself: it answers what the case tells it, and says it was used.
-function sahteIsci(davranis, kullanilan) {
-  return () => {
+// The engine's Worker in place of the program's: it writes nothing itself, answers what the case
+// tells it, and says it was used.
+function sahteIsciKur(davranis, kullanilan) {
+  vi.stubGlobal('Worker', function () {
     if (davranis === 'kurulamaz') throw new Error('yasak');
     const isci = {
       terminate: () => kullanilan.push('bitti'),
@@ -37,7 +38,7 @@ function sahteIsci(davranis, kullanilan) {
       },
     };
     return isci;
-  };
+  });
 }
 
 afterEach(() => vi.unstubAllGlobals());
@@ -53,9 +54,9 @@ describe('where the Orka workbook is written', () => {
     ['a worker that fails to start: back to the page', 11, 'baslamaz', 'sayfa', ['işçi', 'bitti']],
   ])('%s', async (_ad, sayfadaEnCok, davranis, yer, beklenen) => {
     vi.stubGlobal('window', { kabuk: {} });
-    vi.stubGlobal('Worker', function () {});
     const kullanilan = [];
-    const baytlar = await orkaBaytlari(fisler, '', { sayfadaEnCok, isciUret: sahteIsci(davranis, kullanilan) });
+    sahteIsciKur(davranis, kullanilan);
+    const baytlar = await orkaBaytlari(fisler, '', { sayfadaEnCok });
     expect(baytlar).toBeInstanceOf(Uint8Array);
     expect(kullanilan).toEqual(beklenen);
     if (yer === 'sayfa') expect(hucreler(baytlar)).toHaveLength(13);
@@ -64,15 +65,16 @@ describe('where the Orka workbook is written', () => {
 
   it('a workbook the worker cannot write fails, and is not tried again on the page', async () => {
     vi.stubGlobal('window', { kabuk: {} });
-    vi.stubGlobal('Worker', function () {});
     const kullanilan = [];
-    await expect(orkaBaytlari(fisler, '', { sayfadaEnCok: 0, isciUret: sahteIsci('yazamaz', kullanilan) })).rejects.toThrow('bozuk');
+    sahteIsciKur('yazamaz', kullanilan);
+    await expect(orkaBaytlari(fisler, '', { sayfadaEnCok: 0 })).rejects.toThrow('bozuk');
     expect(kullanilan).toEqual(['işçi', 'bitti']);
   });
 
   it('outside the program window (no host) everything is written on the page', async () => {
     const kullanilan = [];
-    const baytlar = await orkaBaytlari(fisler, '', { sayfadaEnCok: 0, isciUret: sahteIsci('yazar', kullanilan) });
+    sahteIsciKur('yazar', kullanilan);
+    const baytlar = await orkaBaytlari(fisler, '', { sayfadaEnCok: 0 });
     expect(kullanilan).toEqual([]);
     expect(hucreler(baytlar)[1].slice(0, 3)).toEqual(['100.01', 'Mahsup', 'Kasa']);
   });

@@ -1,32 +1,34 @@
 import React, { useMemo } from 'react';
 import {
-  FormAlani, S, AramaKutusu, TemizleDugmesi, useListeDurumu, useSayfalama, onayIste, Serit,
+  FormAlani, S, AramaKutusu, TemizleDugmesi, useListeDurumu, onayIste, Serit,
 } from '../uygulamaKabugu/ortak/index.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
-import { sirala, satirBantlari } from '../uygulamaKabugu/listeler.js';
+import { sirala } from '../uygulamaKabugu/listeler.js';
 import { karsilastir, eslesir, herhangiEslesir } from '../uygulamaKabugu/arama.js';
 import { sayiyaCevir } from '../genelIsletme/sayilar.js';
 import { subeAdi } from './ayarlar.js';
 import { FIS_LISTESI_VARSAYILAN, fisSec, fisVarsayilanSira } from './fisler.js';
-import { useSatirSecimi } from './kancalar.js';
-import { DonemSuzgeci, SubeSuzgeci, KayitTablosu, OneriliGirdi, donemSinirlari, suzgecIzgarasi, SIKI } from './ListeParcalari.jsx';
+import { useKayitSayfasi } from './kancalar.js';
+import { DonemSuzgeci, SubeSuzgeci, KayitTablosu, KIMLIK_SUTUNLARI, ISLEMLER_SUTUNU, OneriliGirdi, donemSinirlari, suzgecIzgarasi, SIKI } from './ListeParcalari.jsx';
 import { iki, lira, tire } from './gorunum.js';
 
-const ERISIM_ADI = 'Girilen fişler; ok tuşlarıyla satır seçin, Enter düzenler, Delete siler';
-const SUTUN_BASLIKLARI = [
-  { sutun: 'tarih', ad: 'Tarih', ilkAzalan: true },
-  { sutun: 'sube', ad: 'Şube' },
-  { sutun: 'okc', ad: 'ÖKC' },
-  { sutun: 'zNo', ad: 'Z-No', ilkAzalan: true },
-  { sutun: 'fisNo', ad: 'Fiş no' },
-  { sutun: 'musteri', ad: 'Müşteri' },
-  { sutun: 'plaka', ad: 'Plaka' },
-  { sutun: 'cinsi', ad: 'Cinsi' },
-  { sutun: 'miktar', ad: 'Miktar', ilkAzalan: true, sag: true },
-  { sutun: 'tutar', ad: 'Tutar', ilkAzalan: true, sag: true },
-  { ad: 'Açıklama' },
-  { ad: null, etiket: 'İşlemler', sinif: 'zr-islemler' },
-];
+const TABLO = {
+  sutunlar: [
+    ...KIMLIK_SUTUNLARI,
+    { sutun: 'fisNo', ad: 'Fiş no' },
+    { sutun: 'musteri', ad: 'Müşteri' },
+    { sutun: 'plaka', ad: 'Plaka' },
+    { sutun: 'cinsi', ad: 'Cinsi' },
+    { sutun: 'miktar', ad: 'Miktar', ilkAzalan: true, sag: true },
+    { sutun: 'tutar', ad: 'Tutar', ilkAzalan: true, sag: true },
+    { ad: 'Açıklama' },
+    ISLEMLER_SUTUNU,
+  ],
+  etiket: 'Girilen fişler; ok tuşlarıyla satır seçin, Enter düzenler, Delete siler',
+  yukleniyorMetni: 'Yükleniyor…',
+  toplamGenisligi: 8,
+  anahtar: (f) => f.id,
+};
 
 export function FisListesi({ firmaId, yil, setYil, ayarlar, fisler, yukleniyor, okumaHatasi, sil, duzenle }) {
   const { durum, ayarla, temizle, dolu, sayfaDis } = useListeDurumu(firmaId, 'fis', FIS_LISTESI_VARSAYILAN);
@@ -56,9 +58,6 @@ export function FisListesi({ firmaId, yil, setYil, ayarlar, fisler, yukleniyor, 
     () => [...new Set((fisler || []).map((f) => String(f.musteri ?? '').trim()).filter(Boolean))].sort(karsilastir),
     [fisler],
   );
-  const sayfa = useSayfalama(sirali, [], sayfaDis);
-  const bantlar = satirBantlari(sayfa.dilim, null);
-
   const silSor = async (f) => {
     const evet = await onayIste({
       baslik: 'Fatura fişi silinsin mi?',
@@ -68,7 +67,7 @@ export function FisListesi({ firmaId, yil, setYil, ayarlar, fisler, yukleniyor, 
     });
     if (evet) await sil(f.id);
   };
-  const secim = useSatirSecimi(sayfa.dilim, { duzenle, sil: silSor });
+  const liste = useKayitSayfasi(sirali, sayfaDis, { duzenle, sil: silSor });
   const suzgecTemizle = () => ayarla({ bas: 'yok', bit: 'yok', sube: 'hepsi', musteri: '' });
 
   return (
@@ -91,17 +90,12 @@ export function FisListesi({ firmaId, yil, setYil, ayarlar, fisler, yukleniyor, 
         <TemizleDugmesi gorunur={dolu} temizle={temizle} />
       </div>
       <KayitTablosu
-        yukleniyor={yukleniyor && !okumaHatasi}
-        yukleniyorMetni="Yükleniyor…"
-        bos={{ kayitVar: (fisler || []).length > 0, kayit: 'fatura fişi', bosMetni: yil + ' yılında henüz fatura fişi yok.', suzgecleriTemizle: suzgecTemizle }}
-        sutunlar={SUTUN_BASLIKLARI}
+        tablo={TABLO}
+        liste={liste}
         durum={durum}
         ayarla={ayarla}
-        etiket={ERISIM_ADI}
-        secim={secim}
-        sayfa={sayfa}
-        bantlar={bantlar}
-        toplamGenisligi={8}
+        yukleniyor={yukleniyor && !okumaHatasi}
+        bos={{ kayitVar: (fisler || []).length > 0, kayit: 'fatura fişi', bosMetni: yil + ' yılında henüz fatura fişi yok.', suzgecleriTemizle: suzgecTemizle }}
         toplamlar={
           <>
             <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(toplam.miktar)}</td>
@@ -109,9 +103,6 @@ export function FisListesi({ firmaId, yil, setYil, ayarlar, fisler, yukleniyor, 
             <td style={SIKI.td} colSpan={2} />
           </>
         }
-        anahtar={(f) => f.id}
-        duzenle={duzenle}
-        sil={silSor}
         hucreler={(f) => (
           <>
             <td style={{ ...SIKI.td, whiteSpace: 'nowrap' }}>{gunMetni(f.tarih)}</td>

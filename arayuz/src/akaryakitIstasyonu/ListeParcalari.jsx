@@ -78,11 +78,25 @@ export function Eylemler({ duzenle, sil }) {
   );
 }
 
+// The columns a fuel record list starts with (a row is known by its date, branch, register and
+// Z-No) and the one it ends with.
+export const KIMLIK_SUTUNLARI = Object.freeze([
+  { sutun: 'tarih', ad: 'Tarih', ilkAzalan: true },
+  { sutun: 'sube', ad: 'Şube' },
+  { sutun: 'okc', ad: 'ÖKC' },
+  { sutun: 'zNo', ad: 'Z-No', ilkAzalan: true },
+]);
+export const ISLEMLER_SUTUNU = Object.freeze({ ad: null, etiket: 'İşlemler', sinif: 'zr-islemler' });
+
 // A record list's table: sortable headers, the tight cells, keyboard row selection, paging
-// and bands; `hucreler(kayit)` draws a row's data cells, the actions cell comes last.
+// and bands. `tablo` is the list's fixed part: { sutunlar, etiket, yukleniyorMetni,
+// toplamGenisligi, anahtar }; `liste` its page as `useKayitSayfasi` gives it.
+// `hucreler(kayit)` draws a row's data cells, the actions cell comes last.
 // While `yukleniyor` it says so; with no rows `bos` ({ kayitVar, kayit, bosMetni, suzgecleriTemizle }) explains why.
 // The footer row starts with the row count over `toplamGenisligi` columns, then `toplamlar`.
-export function KayitTablosu({ yukleniyor, yukleniyorMetni, bos, sutunlar, durum, ayarla, etiket, secim, sayfa, bantlar, toplamGenisligi, toplamlar, anahtar, hucreler, duzenle, sil }) {
+export function KayitTablosu({ tablo, liste, durum, ayarla, yukleniyor, bos, toplamlar, hucreler }) {
+  const { sutunlar, etiket, yukleniyorMetni, toplamGenisligi, anahtar } = tablo;
+  const { sayfa, bantlar, secim, duzenle, sil } = liste;
   if (yukleniyor) {
     return (
       <p role="status" style={S.kartAlt}>

@@ -1,16 +1,16 @@
 import React, { useMemo } from 'react';
 import {
-  FormAlani, S, AramaKutusu, TemizleDugmesi, useListeDurumu, useSayfalama, onayIste, bildir,
+  FormAlani, S, AramaKutusu, TemizleDugmesi, useListeDurumu, onayIste, bildir,
 } from '../uygulamaKabugu/ortak/index.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
-import { sirala, satirBantlari } from '../uygulamaKabugu/listeler.js';
+import { sirala } from '../uygulamaKabugu/listeler.js';
 import { herhangiEslesir } from '../uygulamaKabugu/arama.js';
 import { okcSubeAdi } from './ayarlar.js';
 import { fisDizini, dizindenToplam, netHesapla, satirOrani } from './net.js';
 import { Z_LISTESI_VARSAYILAN, zSatirSec, zVarsayilanSira, zGrupAnahtari, cinsSecenekleri } from './zRaporlari.js';
 import { bagliFisSayisi } from './fisler.js';
-import { useSatirSecimi } from './kancalar.js';
-import { DonemSuzgeci, SubeSuzgeci, OzetKarti, KayitTablosu, donemSinirlari, suzgecIzgarasi, SIKI } from './ListeParcalari.jsx';
+import { useKayitSayfasi } from './kancalar.js';
+import { DonemSuzgeci, SubeSuzgeci, OzetKarti, KayitTablosu, KIMLIK_SUTUNLARI, ISLEMLER_SUTUNU, donemSinirlari, suzgecIzgarasi, SIKI } from './ListeParcalari.jsx';
 import { iki, lira, litre } from './gorunum.js';
 
 const SUTUNLAR = {
@@ -27,22 +27,25 @@ const SUTUNLAR = {
   kdv: { tur: 'sayi', deger: (s) => s.n.kdv },
 };
 
-const ERISIM_ADI = 'Girilen Z raporları; ok tuşlarıyla satır seçin, Enter düzenler, Delete siler';
 const sayiSutunu = (sutun, ad) => ({ sutun, ad, ilkAzalan: true, sag: true });
-const SUTUN_BASLIKLARI = [
-  { sutun: 'tarih', ad: 'Tarih', ilkAzalan: true },
-  { sutun: 'sube', ad: 'Şube' },
-  { sutun: 'okc', ad: 'ÖKC' },
-  { sutun: 'zNo', ad: 'Z-No', ilkAzalan: true },
-  { sutun: 'cinsi', ad: 'Cinsi' },
-  sayiSutunu('miktar', 'Miktar'),
-  sayiSutunu('tutar', 'Tutar'),
-  sayiSutunu('fatura', 'Faturaya dönüşen'),
-  sayiSutunu('netMiktar', 'Net miktar'),
-  sayiSutunu('netTutar', 'Net tutar'),
-  sayiSutunu('kdv', 'KDV'),
-  { ad: null, etiket: 'İşlemler', sinif: 'zr-islemler' },
-];
+const TABLO = {
+  sutunlar: [
+    ...KIMLIK_SUTUNLARI,
+    { sutun: 'cinsi', ad: 'Cinsi' },
+    sayiSutunu('miktar', 'Miktar'),
+    sayiSutunu('tutar', 'Tutar'),
+    sayiSutunu('fatura', 'Faturaya dönüşen'),
+    sayiSutunu('netMiktar', 'Net miktar'),
+    sayiSutunu('netTutar', 'Net tutar'),
+    sayiSutunu('kdv', 'KDV'),
+    ISLEMLER_SUTUNU,
+  ],
+  etiket: 'Girilen Z raporları; ok tuşlarıyla satır seçin, Enter düzenler, Delete siler',
+  yukleniyorMetni: 'Kayıtlar yükleniyor…',
+  toplamGenisligi: 5,
+  anahtar: (s) => s.r.anahtar,
+};
+const grupAnahtari = (s) => zGrupAnahtari(s.r);
 
 export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, fisler, yukleniyor, sil, duzenle }) {
   const { durum, ayarla, temizle, dolu, sayfaDis } = useListeDurumu(firmaId, 'z', Z_LISTESI_VARSAYILAN);
@@ -72,9 +75,6 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, fisler
     return t;
   }, [secilen]);
 
-  const sayfa = useSayfalama(sirali, [], sayfaDis);
-  const bantlar = satirBantlari(sayfa.dilim, (s) => zGrupAnahtari(s.r));
-
   const silSor = async ({ r }) => {
     const bagli = bagliFisSayisi(fisler, r);
     if (bagli) {
@@ -92,7 +92,7 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, fisler
     });
     if (evet) await sil(r.anahtar);
   };
-  const secim = useSatirSecimi(sayfa.dilim, { duzenle: (s) => duzenle(s.r), sil: silSor });
+  const liste = useKayitSayfasi(sirali, sayfaDis, { grup: grupAnahtari, duzenle: (s) => duzenle(s.r), sil: silSor });
 
   const suzgecTemizle = () => ayarla({ bas: 'yok', bit: 'yok', okc: 'hepsi', sube: 'hepsi', cins: 'hepsi' });
   const siciller = [...new Set(((ayarlar && ayarlar.okcs) || []).map((o) => o.sicilNo).filter(Boolean))];
@@ -137,17 +137,12 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, fisler
         <OzetKarti etiket="Toplam KDV" deger={lira(toplam.kdv)} />
       </div>
       <KayitTablosu
-        yukleniyor={yukleniyor}
-        yukleniyorMetni="Kayıtlar yükleniyor…"
-        bos={{ kayitVar: (kayitlar || []).length > 0, kayit: 'Z raporu', bosMetni: yil + ' yılında henüz Z raporu yok.', suzgecleriTemizle: suzgecTemizle }}
-        sutunlar={SUTUN_BASLIKLARI}
+        tablo={TABLO}
+        liste={liste}
         durum={durum}
         ayarla={ayarla}
-        etiket={ERISIM_ADI}
-        secim={secim}
-        sayfa={sayfa}
-        bantlar={bantlar}
-        toplamGenisligi={5}
+        yukleniyor={yukleniyor}
+        bos={{ kayitVar: (kayitlar || []).length > 0, kayit: 'Z raporu', bosMetni: yil + ' yılında henüz Z raporu yok.', suzgecleriTemizle: suzgecTemizle }}
         toplamlar={
           <>
             <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(toplam.miktar)}</td>
@@ -159,9 +154,6 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, fisler
             <td style={SIKI.td} />
           </>
         }
-        anahtar={(s) => s.r.anahtar}
-        duzenle={(s) => duzenle(s.r)}
-        sil={silSor}
         hucreler={(s) => (
           <>
             <td style={{ ...SIKI.td, whiteSpace: 'nowrap' }}>{gunMetni(s.r.tarih)}</td>

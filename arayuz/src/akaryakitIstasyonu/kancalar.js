@@ -1,5 +1,7 @@
 // Keyboard wiring shared by the fuel forms and lists.
 import { sonAlandanKaydet } from '../genelIsletme/alanGezintisi.js';
+import { useSayfalama } from '../uygulamaKabugu/ortak/kancalar.js';
+import { satirBantlari } from '../uygulamaKabugu/tabloBantlari.js';
 import { useEffect, useRef, useState } from 'react';
 
 function katmanAcik() {
@@ -73,4 +75,14 @@ export function useSatirSecimi(satirlar, { duzenle, sil }) {
     }
   };
   return { secili, setSecili, tus };
+}
+
+// A record list's page of `satirlar`: the paging, the bands of `grup` (rows with the same key
+// share a band; null: none) and the row selection, whose Enter and Delete do what the row's
+// buttons do. Handed to the list's table as it is.
+export function useKayitSayfasi(satirlar, sayfaDis, { grup = null, duzenle, sil }) {
+  const sayfa = useSayfalama(satirlar, [], sayfaDis);
+  const bantlar = satirBantlari(sayfa.dilim, grup);
+  const secim = useSatirSecimi(sayfa.dilim, { duzenle, sil });
+  return { sayfa, bantlar, secim, duzenle, sil };
 }

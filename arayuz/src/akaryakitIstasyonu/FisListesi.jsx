@@ -31,7 +31,8 @@ const TABLO = {
 };
 
 export function FisListesi({ firmaId, yil, setYil, ayarlar, fisler, yukleniyor, okumaHatasi, sil, duzenle }) {
-  const { durum, ayarla, temizle, dolu, sayfaDis } = useListeDurumu(firmaId, 'fis', FIS_LISTESI_VARSAYILAN);
+  const listeDurumu = useListeDurumu(firmaId, 'fis', FIS_LISTESI_VARSAYILAN);
+  const { durum, ayarla, temizle, dolu } = listeDurumu;
   const { bas, bit } = donemSinirlari(durum, yil, fisler);
   const sutunlar = useMemo(
     () => ({
@@ -67,7 +68,7 @@ export function FisListesi({ firmaId, yil, setYil, ayarlar, fisler, yukleniyor, 
     });
     if (evet) await sil(f.id);
   };
-  const liste = useKayitSayfasi(sirali, sayfaDis, { duzenle, sil: silSor });
+  const liste = useKayitSayfasi(sirali, listeDurumu, { duzenle, sil: silSor });
   const suzgecTemizle = () => ayarla({ bas: 'yok', bit: 'yok', sube: 'hepsi', musteri: '' });
 
   return (
@@ -92,8 +93,6 @@ export function FisListesi({ firmaId, yil, setYil, ayarlar, fisler, yukleniyor, 
       <KayitTablosu
         tablo={TABLO}
         liste={liste}
-        durum={durum}
-        ayarla={ayarla}
         yukleniyor={yukleniyor && !okumaHatasi}
         bos={{ kayitVar: (fisler || []).length > 0, kayit: 'fatura fişi', bosMetni: yil + ' yılında henüz fatura fişi yok.', suzgecleriTemizle: suzgecTemizle }}
         toplamlar={

@@ -94,9 +94,9 @@ export const ISLEMLER_SUTUNU = Object.freeze({ ad: null, etiket: 'İşlemler', s
 // `hucreler(kayit)` draws a row's data cells, the actions cell comes last.
 // While `yukleniyor` it says so; with no rows `bos` ({ kayitVar, kayit, bosMetni, suzgecleriTemizle }) explains why.
 // The footer row starts with the row count over `toplamGenisligi` columns, then `toplamlar`.
-export function KayitTablosu({ tablo, liste, durum, ayarla, yukleniyor, bos, toplamlar, hucreler }) {
+export function KayitTablosu({ tablo, liste, yukleniyor, bos, toplamlar, hucreler }) {
   const { sutunlar, etiket, yukleniyorMetni, toplamGenisligi, anahtar } = tablo;
-  const { sayfa, bantlar, secim, duzenle, sil } = liste;
+  const { durum, ayarla, sayfa, bantlar, secim, duzenle, sil } = liste;
   if (yukleniyor) {
     return (
       <p role="status" style={S.kartAlt}>

@@ -48,7 +48,8 @@ const TABLO = {
 const grupAnahtari = (s) => zGrupAnahtari(s.r);
 
 export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, fisler, yukleniyor, sil, duzenle }) {
-  const { durum, ayarla, temizle, dolu, sayfaDis } = useListeDurumu(firmaId, 'z', Z_LISTESI_VARSAYILAN);
+  const listeDurumu = useListeDurumu(firmaId, 'z', Z_LISTESI_VARSAYILAN);
+  const { durum, ayarla, temizle, dolu } = listeDurumu;
   const { bas, bit } = donemSinirlari(durum, yil, kayitlar);
   const dizin = useMemo(() => fisDizini(fisler), [fisler]);
 
@@ -92,7 +93,7 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, fisler
     });
     if (evet) await sil(r.anahtar);
   };
-  const liste = useKayitSayfasi(sirali, sayfaDis, { grup: grupAnahtari, duzenle: (s) => duzenle(s.r), sil: silSor });
+  const liste = useKayitSayfasi(sirali, listeDurumu, { grup: grupAnahtari, duzenle: (s) => duzenle(s.r), sil: silSor });
 
   const suzgecTemizle = () => ayarla({ bas: 'yok', bit: 'yok', okc: 'hepsi', sube: 'hepsi', cins: 'hepsi' });
   const siciller = [...new Set(((ayarlar && ayarlar.okcs) || []).map((o) => o.sicilNo).filter(Boolean))];
@@ -139,8 +140,6 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, fisler
       <KayitTablosu
         tablo={TABLO}
         liste={liste}
-        durum={durum}
-        ayarla={ayarla}
         yukleniyor={yukleniyor}
         bos={{ kayitVar: (kayitlar || []).length > 0, kayit: 'Z raporu', bosMetni: yil + ' yılında henüz Z raporu yok.', suzgecleriTemizle: suzgecTemizle }}
         toplamlar={

@@ -77,12 +77,14 @@ export function useSatirSecimi(satirlar, { duzenle, sil }) {
   return { secili, setSecili, tus };
 }
 
-// A record list's page of `satirlar`: the paging, the bands of `grup` (rows with the same key
-// share a band; null: none) and the row selection, whose Enter and Delete do what the row's
-// buttons do. Handed to the list's table as it is.
-export function useKayitSayfasi(satirlar, sayfaDis, { grup = null, duzenle, sil }) {
+// A record list's page of `satirlar` under its stored state `listeDurumu` (as `useListeDurumu`
+// gives it): the paging, the bands of `grup` (rows with the same key share a band; null: none)
+// and the row selection, whose Enter and Delete do what the row's buttons do. Handed to the
+// list's table as it is.
+export function useKayitSayfasi(satirlar, listeDurumu, { grup = null, duzenle, sil }) {
+  const { durum, ayarla, sayfaDis } = listeDurumu;
   const sayfa = useSayfalama(satirlar, [], sayfaDis);
   const bantlar = satirBantlari(sayfa.dilim, grup);
   const secim = useSatirSecimi(sayfa.dilim, { duzenle, sil });
-  return { sayfa, bantlar, secim, duzenle, sil };
+  return { durum, ayarla, sayfa, bantlar, secim, duzenle, sil };
 }

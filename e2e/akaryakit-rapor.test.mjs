@@ -4,19 +4,17 @@
 // look at), and the record "Tutanak" saved through the real dialog, then read back by SheetJS
 // and by LibreOffice.
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { KAYNAK_KOKU, PROGRAM, bekle, kosulBekle, kullaniciOlustur, sonDosyalariKapat, yenidenBaslat } from './yardimci/ortam.mjs';
-import { ekranGoruntuleri, kaydetmePenceresindeYaz, tikla } from './yardimci/etkilesim.mjs';
+import { KAYNAK_KOKU, PROGRAM, bekle, dosyaKullanicisi, kosulBekle, yenidenBaslat } from './yardimci/ortam.mjs';
+import { ekranGoruntuleri, ekranKaydet, kaydetmePenceresindeYaz, tikla } from './yardimci/etkilesim.mjs';
+import { libreOfficeSatirlari } from './yardimci/libreoffice.mjs';
 
 const XLSX = createRequire(path.join(KAYNAK_KOKU, 'arayuz/package.json'))('@e965/xlsx');
 const CIKTI = path.join(path.dirname(PROGRAM), 'e2e-cikti', 'akaryakit-rapor');
-const CSV_SUZGECI = 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1';
 const iki = (n) => String(n).padStart(2, '0');
 const gunMetni = (t) => t.getFullYear() + '-' + iki(t.getMonth() + 1) + '-' + iki(t.getDate());
 const simdi = new Date();
@@ -84,11 +82,7 @@ async function ac() {
   });
 }
 
-async function ekran(ad) {
-  fs.mkdirSync(CIKTI, { recursive: true });
-  await bekle(300);
-  fs.writeFileSync(path.join(CIKTI, ad + '.png'), await o.ekranGoruntusu());
-}
+const ekran = (ad) => ekranKaydet(o, CIKTI, ad);
 
 const ozet = () =>
   o.betik(`const g = document.querySelector('svg.zr-yigin-grafik');
@@ -107,14 +101,7 @@ const ozet = () =>
       tasma: document.documentElement.scrollWidth > document.documentElement.clientWidth,
     };`);
 
-before(async () => {
-  k = await kullaniciOlustur();
-  sonDosyalariKapat(k);
-});
-after(async () => {
-  await o?.kapat();
-  await k?.kapat();
-});
+dosyaKullanicisi((yeni) => (k = yeni), () => o);
 
 test('the dashboard with no data and with one day', async () => {
   veriYaz();
@@ -220,21 +207,11 @@ test('the dashboard and the reports with a year of data', async () => {
   assert.match(xml, /<pane ySplit="6" topLeftCell="A7" activePane="bottomLeft" state="frozen"\/>/);
 
   // LibreOffice: the same cells
-  const klasor = fs.mkdtempSync(path.join(os.tmpdir(), 'zr-ak-tutanak-'));
-  try {
-    fs.mkdirSync(path.join(klasor, 'ev'));
-    const r = spawnSync('soffice', ['--headless', '--norestore', '--convert-to', CSV_SUZGECI, '--outdir', path.join(klasor, 'csv'), hedef], {
-      encoding: 'utf8', timeout: 240000, env: { ...process.env, HOME: path.join(klasor, 'ev'), LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8', TZ: 'UTC' },
-    });
-    assert.equal(r.status, 0, 'soffice: ' + r.stderr);
-    const csv = fs.readFileSync(path.join(klasor, 'csv', 'tutanak-Tutanak.csv'), 'utf8').replace(/\r\n/g, '\n').trim().split('\n');
-    assert.equal(csv[0].split(',')[0], 'Faturaya Dönüştürülen ÖKC Fişi Tutanağı');
-    assert.match(csv[3], /^"?Müşteri adı: /);
-    assert.equal(csv[5], 'S.N,Fiş Tarihi,Z-Seri,Z-No,Fiş No,Araç Plaka No,Yakıt Cinsi,Miktarı (Lt.),Birim Fiyatı,Tutarı (TL.)');
-    assert.match(csv[6], /^1,\d\d\/\d\d\/\d{4},0132,\d+,/);
-    assert.equal(csv.at(-1), ',,,,,,İmza :,,,');
-    assert.equal(csv.at(-3), ',,,,,,Kaşe :,,,');
-  } finally {
-    fs.rmSync(klasor, { recursive: true, force: true });
-  }
+  const csv = libreOfficeSatirlari(hedef, 'Tutanak');
+  assert.equal(csv[0].split(',')[0], 'Faturaya Dönüştürülen ÖKC Fişi Tutanağı');
+  assert.match(csv[3], /^"?Müşteri adı: /);
+  assert.equal(csv[5], 'S.N,Fiş Tarihi,Z-Seri,Z-No,Fiş No,Araç Plaka No,Yakıt Cinsi,Miktarı (Lt.),Birim Fiyatı,Tutarı (TL.)');
+  assert.match(csv[6], /^1,\d\d\/\d\d\/\d{4},0132,\d+,/);
+  assert.equal(csv.at(-1), ',,,,,,İmza :,,,');
+  assert.equal(csv.at(-3), ',,,,,,Kaşe :,,,');
 });

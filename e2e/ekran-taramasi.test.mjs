@@ -7,9 +7,9 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { bekle, kosulBekle, kullaniciOlustur, sonDosyalariKapat, yenidenBaslat } from './yardimci/ortam.mjs';
+import { bekle, dosyaKullanicisi, kosulBekle, yenidenBaslat } from './yardimci/ortam.mjs';
 
 const EKRAN = process.env.ZR_KILAVUZ_EKRAN || '';
 const YIL = new Date().getFullYear();
@@ -340,14 +340,7 @@ async function turuTara(tur, aktif) {
   return bulunan;
 }
 
-before(async () => {
-  k = await kullaniciOlustur();
-  sonDosyalariKapat(k);
-});
-after(async () => {
-  await o?.kapat();
-  await k?.kapat();
-});
+dosyaKullanicisi((yeni) => (k = yeni), () => o);
 
 test('every page of a general business fits at 1280 and 980 px in both themes', async () => {
   const bulunan = await turuTara('genel', 'ana');

@@ -5,9 +5,9 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { PROGRAM, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
+import { PROGRAM, dosyaKullanicisi, kosulBekle, oturumAc } from './yardimci/ortam.mjs';
 import { tikla as tiklaO, metinBekle as metinBekleO, bildirimBekle as bildirimBekleO, ekranGoruntuleri } from './yardimci/etkilesim.mjs';
 
 const CIKTI = path.join(path.dirname(PROGRAM), 'e2e-cikti', 'eski-program');
@@ -57,18 +57,14 @@ const veriYolu = (ad) => path.join(k.veriKoku, 'veri', ad);
 const firmalar = () => JSON.parse(fs.readFileSync(veriYolu('firmalar.json'), 'utf8'));
 const tasima = () => JSON.parse(fs.readFileSync(veriYolu('tasima.json'), 'utf8'));
 
-before(async () => {
-  k = await kullaniciOlustur();
+dosyaKullanicisi(async (yeni) => {
+  k = yeni;
   onek = path.join(k.ev, '.wine-sinama');
   k.ortam.WINEPREFIX = onek;
   eskiKlasorleriKur();
   o = await oturumAc({ kullanici: k });
   await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
-});
-after(async () => {
-  await o?.kapat();
-  await k?.kapat();
-});
+}, () => o);
 
 test('teklif, içe alma, ekranda firmalar ve Z raporları', SURE, async () => {
   await kosulBekle(async () => (await pencereBasligi()) === 'Eski programların verileri bulundu', { aciklama: 'başlangıç teklifi' });

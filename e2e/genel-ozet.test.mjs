@@ -2,18 +2,16 @@
 // one day and with none (a screenshot of each stays in build/e2e-cikti/genel-ozet for a person
 // to look at), and one report saved through the real save dialog and read by LibreOffice.
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { PROGRAM, bekle, kosulBekle, kullaniciOlustur, sonDosyalariKapat, yenidenBaslat } from './yardimci/ortam.mjs';
+import { PROGRAM, bekle, dosyaKullanicisi, kosulBekle, yenidenBaslat } from './yardimci/ortam.mjs';
 import { excelKaydetmePenceresindeYaz } from './genel-yardimci.mjs';
-import { ekranGoruntuleri } from './yardimci/etkilesim.mjs';
+import { ekranGoruntuleri, ekranKaydet } from './yardimci/etkilesim.mjs';
+import { libreOfficeSatirlari } from './yardimci/libreoffice.mjs';
 
 const CIKTI = path.join(path.dirname(PROGRAM), 'e2e-cikti', 'genel-ozet');
-const CSV_SUZGECI = 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1';
 const iki = (n) => String(n).padStart(2, '0');
 // "Today" is fixed to the 15th of this month through the pages' clock, so the charts' day count
 // does not depend on the machine's date (nor on a run that crosses midnight).
@@ -45,11 +43,7 @@ async function ac() {
   await kosulBekle(() => o.betik('return document.querySelector(".zr-ozet button[aria-pressed=true]").textContent === "Bu ay";'), { aciklama: 'bu ay' });
 }
 
-async function ekran(ad) {
-  fs.mkdirSync(CIKTI, { recursive: true });
-  await bekle(300);
-  fs.writeFileSync(path.join(CIKTI, ad + '.png'), await o.ekranGoruntusu());
-}
+const ekran = (ad) => ekranKaydet(o, CIKTI, ad);
 
 const grafik = () =>
   o.betik(`const g = document.querySelector('svg.zr-gunluk-grafik');
@@ -60,14 +54,7 @@ const grafik = () =>
       genislik: g.getBoundingClientRect().width, aylik: !!a,
     };`);
 
-before(async () => {
-  k = await kullaniciOlustur();
-  sonDosyalariKapat(k);
-});
-after(async () => {
-  await o?.kapat();
-  await k?.kapat();
-});
+dosyaKullanicisi((yeni) => (k = yeni), () => o);
 
 test('the daily chart with none, one and many days of reports', async () => {
   kayitlariYaz([]);
@@ -122,20 +109,10 @@ test('a report saved through the save dialog reads the same in LibreOffice', asy
   await kosulBekle(() => fs.existsSync(hedef) && fs.statSync(hedef).size > 0, { aciklama: 'rapor dosyası' });
   await bekle(300);
 
-  const klasor = fs.mkdtempSync(path.join(os.tmpdir(), 'zr-genel-rapor-'));
-  try {
-    fs.mkdirSync(path.join(klasor, 'ev'));
-    const r = spawnSync('soffice', ['--headless', '--norestore', '--convert-to', CSV_SUZGECI, '--outdir', path.join(klasor, 'csv'), hedef], {
-      encoding: 'utf8', timeout: 240000, env: { ...process.env, HOME: path.join(klasor, 'ev'), LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8', TZ: 'UTC' },
-    });
-    assert.equal(r.status, 0, 'soffice: ' + r.stderr);
-    const satirlar = fs.readFileSync(path.join(klasor, 'csv', 'kdv-Rapor.csv'), 'utf8').replace(/\r\n/g, '\n').trim().split('\n');
-    assert.equal(satirlar[0].split(',')[0], 'KDV Oranı Özeti (KDV beyanı için)');
-    const baslik = satirlar.findIndex((s) => s.startsWith('KDV Oranı,'));
-    assert.equal(satirlar[baslik], 'KDV Oranı,Matrah,Hesaplanan KDV,Toplam (KDV dahil)');
-    assert.match(satirlar.find((s) => s.startsWith('%20,')), /^%20,/);
-    assert.match(satirlar.at(-1), /^TOPLAM,/);
-  } finally {
-    fs.rmSync(klasor, { recursive: true, force: true });
-  }
+  const satirlar = libreOfficeSatirlari(hedef, 'Rapor');
+  assert.equal(satirlar[0].split(',')[0], 'KDV Oranı Özeti (KDV beyanı için)');
+  const baslik = satirlar.findIndex((s) => s.startsWith('KDV Oranı,'));
+  assert.equal(satirlar[baslik], 'KDV Oranı,Matrah,Hesaplanan KDV,Toplam (KDV dahil)');
+  assert.match(satirlar.find((s) => s.startsWith('%20,')), /^%20,/);
+  assert.match(satirlar.at(-1), /^TOPLAM,/);
 });

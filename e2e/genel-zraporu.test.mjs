@@ -5,10 +5,10 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import * as XLSX from '../arayuz/node_modules/@e965/xlsx/xlsx.mjs';
 
-import { bekle, kosulBekle, kullaniciOlustur, oturumAc, sonDosyalariKapat } from './yardimci/ortam.mjs';
+import { bekle, dosyaKullanicisi, kosulBekle, oturumAc } from './yardimci/ortam.mjs';
 import { excelKaydetmePenceresindeYaz } from './genel-yardimci.mjs';
 import { bildirimler as sayfaBildirimleri, odaktaki as odaktakiOge, tuslar as sayfayaTuslar } from './yardimci/etkilesim.mjs';
 
@@ -28,16 +28,11 @@ const bugun = (() => {
   return t.getFullYear() + '-' + iki(t.getMonth() + 1) + '-' + iki(t.getDate());
 })();
 
-before(async () => {
-  k = await kullaniciOlustur();
-  sonDosyalariKapat(k);
+dosyaKullanicisi(async (yeni) => {
+  k = yeni;
   o = await oturumAc({ kullanici: k });
   await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
-});
-after(async () => {
-  await o?.kapat();
-  await k?.kapat();
-});
+}, () => o);
 
 async function sayfayaGit(ad, bekleSecici) {
   await o.betik(

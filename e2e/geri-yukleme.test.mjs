@@ -7,9 +7,9 @@ import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { PROGRAM, kosulBekle, kullaniciOlustur, oturumAc, sonDosyalariKapat } from './yardimci/ortam.mjs';
+import { PROGRAM, dosyaKullanicisi, kosulBekle, oturumAc } from './yardimci/ortam.mjs';
 import { acmaPenceresindeSec, bildirimBekle, ekranGoruntuleri, pencereKapandi, tikla } from './yardimci/etkilesim.mjs';
 
 const CIKTI = path.join(path.dirname(PROGRAM), 'e2e-cikti', 'geri-yukleme');
@@ -56,20 +56,15 @@ const veriDosyalari = () => {
 };
 const metinVarMi = (secici, metin) => o.betik('return [...document.querySelectorAll(arguments[0])].some((x) => x.textContent.includes(arguments[1]));', secici, metin);
 
-before(async () => {
-  k = await kullaniciOlustur();
-  sonDosyalariKapat(k);
+dosyaKullanicisi(async (yeni) => {
+  k = yeni;
   fs.mkdirSync(k.yol('veri'), { recursive: true });
   fs.writeFileSync(path.join(k.yol('veri'), 'firmalar.json'), FIRMALAR);
   fs.writeFileSync(path.join(k.yol('veri'), 'f_ana_zraporu-2026.json'), JSON.stringify([KILITLI]));
   fs.writeFileSync(k.yol('Gönderilen yedek.zryedek'), sifreliYedek(JSON.stringify(YEDEK), SIFRE));
   o = await oturumAc({ kullanici: k });
   await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
-});
-after(async () => {
-  await o?.kapat();
-  await k?.kapat();
-});
+}, () => o);
 
 test('an encrypted backup through the real dialog: a wrong password changes nothing, the right one restores record by record', async () => {
   // Toasts stay until closed, so the summary can be looked at.

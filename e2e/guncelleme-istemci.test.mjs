@@ -10,7 +10,7 @@ import { after, before, test } from 'node:test';
 import { SINAMA_PROGRAMI, YAPI, BASKA, imzala, guncellemeSunucusu, bildirim as bildirimYap, calistirilabilirler } from './guncelleme-sunucusu.mjs';
 
 process.env.ZR_PROGRAM = SINAMA_PROGRAMI;
-const { kullaniciOlustur, oturumAc, kosulBekle, bekle } = await import('./yardimci/ortam.mjs');
+const { kosulBekle, bekle } = await import('./yardimci/ortam.mjs');
 const { tikla, ekranGoruntuleri } = await import('./yardimci/etkilesim.mjs');
 
 const CIKTI = path.join(YAPI, 'e2e-cikti', 'guncelleme-istemci');
@@ -117,11 +117,8 @@ const ozeteDon = (o) => tikla(o, '.vt-menu__oge', 'Özet');
 const tanilama = (o) => (o.veriDosyasi('gunluk/tanilama.log') || '').split('\n').filter(Boolean).map((s) => s.replace(/^\S+ \S+ /, ''));
 
 test('izin şeridi → yeni sürüm şeridi → panelde ilerlemeli indirme → kapanışta önce yedek, sonra kurulum', async () => {
-  const k = await kullaniciOlustur();
-  try {
-    Object.assign(k.ortam, sunucu.ortam({ ZR_SINAMA_KURULUM_SINIRI: String(KURULUM.length + 10) }));
-    sunulan = bildirim();
-    const o = await oturumAc({ kullanici: k });
+  sunulan = bildirim();
+  await sunucu.kullaniciyla({ ZR_SINAMA_KURULUM_SINIRI: String(KURULUM.length + 10) }, async (o, k) => {
     await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
 
     // First start: the permission question, and no check without it.
@@ -197,17 +194,11 @@ test('izin şeridi → yeni sürüm şeridi → panelde ilerlemeli indirme → k
     await kosulBekle(() => k.programSurecleri().length === 0, { aciklama: 'program sona erdi' });
     assert.match(o.veriDosyasi('guncelleme/imza-durumu-bekleyen.json'), /"surum":"2\.12\.3"/);
     assert.deepEqual(tanilama(o), []);
-    await o.oturumuKapat();
-  } finally {
-    await k.kapat();
-  }
+  });
 });
 
 test('kötü sunucu: eski sürüm, başka platform, kesik ve yavaş indirme, yanlış imza → tek Türkçe ileti, kurulum yok, program çalışır', async () => {
-  const k = await kullaniciOlustur();
-  try {
-    Object.assign(k.ortam, sunucu.ortam({ ZR_SINAMA_KURULUM_SINIRI: String(KURULUM.length + 10) }));
-    const o = await oturumAc({ kullanici: k });
+  await sunucu.kullaniciyla({ ZR_SINAMA_KURULUM_SINIRI: String(KURULUM.length + 10) }, async (o, k) => {
     await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
     await guncellemeSekmesi(o);
     await durumBekle(o, PANEL, 'izin');
@@ -282,8 +273,5 @@ test('kötü sunucu: eski sürüm, başka platform, kesik ve yavaş indirme, yan
     assert.equal(k.programSurecleri().length, 1);
     await ozeteDon(o);
     await kosulBekle(async () => (await o.belgeBasligi()).startsWith('Özet'), { aciklama: 'program çalışıyor' });
-    await o.oturumuKapat();
-  } finally {
-    await k.kapat();
-  }
+  });
 });

@@ -59,6 +59,22 @@ export async function guncellemeSunucusu() {
     ca: path.join(kok, 'ca.pem'),
     // The test program's environment for this server.
     ortam: (ek = {}) => ({ ZR_SINAMA_ADRESI: adres + '/indir/d-ezadez/latest.json', ZR_SINAMA_CA: path.join(kok, 'ca.pem'), ...ek }),
+    // A fresh user whose test program asks this server (its environment plus `ek`): `fn(o, k)`
+    // runs with the first session, which is closed afterwards (its program has to close); the
+    // user always goes.
+    async kullaniciyla(ek, fn) {
+      // the suite chose its program before it loaded the harness
+      const { kullaniciOlustur, oturumAc } = await import('./yardimci/ortam.mjs');
+      const k = await kullaniciOlustur();
+      try {
+        Object.assign(k.ortam, this.ortam(ek));
+        const o = await oturumAc({ kullanici: k });
+        await fn(o, k);
+        await o.oturumuKapat();
+      } finally {
+        await k.kapat();
+      }
+    },
     async kapat() {
       sunucu.closeAllConnections?.();
       await new Promise((r) => sunucu.close(r));

@@ -175,10 +175,7 @@ test('denetim → ilerlemeli indirme → kurulum; sonraki açılış bekleyen du
 // An answer of about 120 KB to 200 KB of nested arrays (the cap is 1 MiB), unsigned, where the
 // revocation list stands: the store step reaches it before any signature or version decides.
 test('derin iç içe uç nokta belgesi tek Türkçe hatayla biter, pencere yanıt vermeye devam eder', async () => {
-  const k = await kullaniciOlustur();
-  try {
-    Object.assign(k.ortam, { ZR_SINAMA_ADRESI: adres + '/indir/d-ezadez/latest.json', ZR_SINAMA_CA: sunucu.ca });
-    const o = await oturumAc({ kullanici: k });
+  await sunucu.kullaniciyla({}, async (o) => {
     for (const derinlik of [60000, 100000]) {
       for (const surum of ['2.12.3', '2.0.0']) {
         const metin = JSON.stringify(bildirim({ surum }));
@@ -192,24 +189,13 @@ test('derin iç içe uç nokta belgesi tek Türkçe hatayla biter, pencere yanı
     assert.deepEqual(await o.cagir('veri_oku', { ad: 'yok.json' }), { ok: true, value: null });
     assert.equal(o.programSurecleri().length, 1);
     assert.equal(o.veriDosyasi('guncelleme/imza-durumu.json'), null);
-    await o.oturumuKapat();
-  } finally {
-    await k.kapat();
-  }
+  });
 });
 
 // The limit (here 2 s in place of 15 s) bounds the check as a whole, but a download only while
 // no byte arrives: an installer on a slow line still finishes.
 test('indirme süresi: yavaş hat biter, duran hat süre sınırında düşer', async () => {
-  const k = await kullaniciOlustur();
-  try {
-    Object.assign(k.ortam, {
-      ZR_SINAMA_ADRESI: adres + '/indir/d-ezadez/latest.json',
-      ZR_SINAMA_CA: sunucu.ca,
-      ZR_SINAMA_KURULUM_SINIRI: String(KURULUM.length + 10),
-      ZR_SINAMA_SURE_MS: '2000',
-    });
-    const o = await oturumAc({ kullanici: k });
+  await sunucu.kullaniciyla({ ZR_SINAMA_KURULUM_SINIRI: String(KURULUM.length + 10), ZR_SINAMA_SURE_MS: '2000' }, async (o) => {
     const indir = () =>
       o.asenkronBetik(`const bitti = arguments[0];
         window.kabuk.cagir('guncelleme_indir', { ilerleme: window.kabuk.kanal(() => {}) }).then(
@@ -224,8 +210,5 @@ test('indirme süresi: yavaş hat biter, duran hat süre sınırında düşer', 
     assert.equal(r.ok, false);
     assert.match(r.error, /^Network error: Operation too slow/);
     assert.deepEqual(calistirilabilirler(o), []);
-    await o.oturumuKapat();
-  } finally {
-    await k.kapat();
-  }
+  });
 });

@@ -5,9 +5,9 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { PROGRAM, bekle, kosulBekle, kullaniciOlustur, sonDosyalariKapat, yenidenBaslat } from './yardimci/ortam.mjs';
+import { PROGRAM, bekle, dosyaKullanicisi, kosulBekle, yenidenBaslat } from './yardimci/ortam.mjs';
 import { pngBoyutu, tikla, yaz } from './yardimci/etkilesim.mjs';
 import { KILAVUZ_RESIMLERI } from './kilavuz-resimleri.mjs';
 import { paletliPng } from './yardimci/png-paleti.mjs';
@@ -154,14 +154,7 @@ async function resim(ad, { hazir, gorunecek } = {}) {
 
 const sayfa = (ad) => tikla(o, '.vt-menu__oge', ad);
 
-before(async () => {
-  k = await kullaniciOlustur();
-  sonDosyalariKapat(k);
-});
-after(async () => {
-  await o?.kapat();
-  await k?.kapat();
-});
+dosyaKullanicisi((yeni) => (k = yeni), () => o);
 
 test('genel işletmenin sayfaları', async () => {
   await ac('ana');

@@ -6,9 +6,9 @@ import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { KAYNAK_KOKU, kosulBekle, kullaniciOlustur, oturumAc, sonDosyalariKapat } from './yardimci/ortam.mjs';
+import { KAYNAK_KOKU, dosyaKullanicisi, kosulBekle, oturumAc } from './yardimci/ortam.mjs';
 import { bildirimler, ekranGoruntuleri, kaydetmePenceresindeYaz, tikla } from './yardimci/etkilesim.mjs';
 
 const XLSX = createRequire(path.join(KAYNAK_KOKU, 'arayuz/package.json'))('@e965/xlsx');
@@ -24,17 +24,12 @@ const GECMIS_METNI = JSON.stringify(GECMIS);
 
 let k;
 let o;
-before(async () => {
-  k = await kullaniciOlustur();
-  sonDosyalariKapat(k);
+dosyaKullanicisi(async (yeni) => {
+  k = yeni;
   fs.mkdirSync(k.yol('veri'), { recursive: true });
   fs.writeFileSync(k.yol('veri/islem-gecmisi.json'), GECMIS_METNI);
   o = await oturumAc({ kullanici: k });
-});
-after(async () => {
-  await o?.kapat();
-  await k?.kapat();
-});
+}, () => o);
 
 // Opens a settings tab and waits until the card is really on screen.
 async function sekmeyeGit(id, kart) {

@@ -9,14 +9,13 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { KAYNAK_KOKU } from './yardimci/ortam.mjs';
+import { CSV_SUZGECI } from './yardimci/libreoffice.mjs';
 
 const modul = (p) => import(path.join(KAYNAK_KOKU, 'arayuz/src', p));
 const { tabloSayfasi, sayfaEkle, yeniKitap } = await modul('disaAktarmaYardimcilari/sayfa.js');
 const { calismaKitabiYaz } = await modul('disaAktarmaYardimcilari/kitap.js');
 const { aktarmaBaytlari } = await modul('islemGecmisi/aktarmaKitabi.js');
 
-// UTF-8, comma, double quote, from row 1, raw values, every sheet to its own file.
-const CSV_SUZGECI = 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1';
 
 function rapor() {
   const k = yeniKitap();

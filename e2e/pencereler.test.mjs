@@ -5,22 +5,17 @@ import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { kullaniciOlustur, oturumAc, sonDosyalariKapat } from './yardimci/ortam.mjs';
+import { dosyaKullanicisi, oturumAc } from './yardimci/ortam.mjs';
 import { acmaPenceresindeSec, kaydetmePenceresindeYaz, pencereKapandi, pencereler, pencereyiOdakla, pngBoyutu, tusBas } from './yardimci/etkilesim.mjs';
 
 let k;
 let o;
-before(async () => {
-  k = await kullaniciOlustur();
-  sonDosyalariKapat(k);
+dosyaKullanicisi(async (yeni) => {
+  k = yeni;
   o = await oturumAc({ kullanici: k });
-});
-after(async () => {
-  await o?.kapat();
-  await k?.kapat();
-});
+}, () => o);
 
 test('ekran görüntüsü sorun-bildirimleri klasörüne geçerli bir PNG olarak yazılır', async () => {
   const r = await o.cagir('ekran_goruntusu');

@@ -6,9 +6,9 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { PROGRAM, bekle, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
+import { PROGRAM, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
 import { kaydediciKur } from './yardimci/kaydedici.mjs';
-import { TUS, tikla, tuslar } from './yardimci/etkilesim.mjs';
+import { TUS, ekranKaydet, tikla, tuslar } from './yardimci/etkilesim.mjs';
 
 // The two windows stay in build/e2e-cikti/sayfa-acilamaz for a person to look at.
 const CIKTI = path.join(path.dirname(PROGRAM), 'e2e-cikti', 'sayfa-acilamaz');
@@ -43,11 +43,7 @@ const acikPencere = (o) =>
   o.betik(`var p = document.querySelector('.vt-katman--onay:not([hidden]) .vt-pencere--onay');
     return p ? { baslik: p.querySelector('h2').textContent, metin: (p.querySelector('.vt-pencere__metin') || {}).textContent } : null;`);
 
-async function ekran(o, ad) {
-  fs.mkdirSync(CIKTI, { recursive: true });
-  await bekle(300);
-  fs.writeFileSync(path.join(CIKTI, ad + '.png'), await o.ekranGoruntusu());
-}
+const ekran = (o, ad) => ekranKaydet(o, CIKTI, ad);
 
 async function raporuYazdir(o) {
   await tikla(o, '.vt-menu__oge', 'Raporlar');

@@ -2,9 +2,9 @@
 // or with the numpad's point, dates as day.month.year whatever the system's locale, impossible
 // years refused. Every figure is checked in the file the program wrote.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
+import { dosyaKullanicisi, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
 import { TUS, bildirimler, odaktaki, tuslar } from './yardimci/etkilesim.mjs';
 
 const { CTRL, TAB, SIL } = TUS;
@@ -12,17 +12,13 @@ const YIL = new Date().getFullYear();
 let k;
 let o;
 
-before(async () => {
-  k = await kullaniciOlustur();
+dosyaKullanicisi(async (yeni) => {
+  k = yeni;
   o = await oturumAc({ kullanici: k });
   await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
   await o.betik(`[...document.querySelectorAll('.vt-menu__oge')].find((x) => x.textContent.trim() === 'Z raporu girişi').click();`);
   await kosulBekle(() => o.betik('return !!document.querySelector(".zr-z-formu");'), { aciklama: 'Z raporu formu' });
-});
-after(async () => {
-  await o?.kapat();
-  await k?.kapat();
-});
+}, () => o);
 
 const kayitlar = (yil = YIL) => {
   const m = k.veriDosyasi(`veri/f_ana_zraporu-${yil}.json`);

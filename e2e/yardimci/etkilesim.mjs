@@ -102,6 +102,13 @@ export function pngBoyutu(b) {
   return { en: b.readUInt32BE(16), boy: b.readUInt32BE(20) };
 }
 
+// Writes the window as it is now to `klasor/ad.png`, once the page has settled.
+export async function ekranKaydet(o, klasor, ad) {
+  fs.mkdirSync(klasor, { recursive: true });
+  await bekle(300);
+  fs.writeFileSync(path.join(klasor, ad + '.png'), await o.ekranGoruntusu());
+}
+
 // Writes `klasor/ad-<width>-<theme>.png` at 1280 and 980 px × 820 in both themes (nothing when `klasor` is empty), scrolling `gorunecek` into view first and adding `ad-alt-…` with `kaydir` scrolled in; the window's size and theme are restored.
 export async function ekranGoruntuleri(o, klasor, ad, { gorunecek, kaydir } = {}) {
   if (!klasor) return;

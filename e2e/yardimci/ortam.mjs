@@ -8,6 +8,7 @@ import fsp from 'node:fs/promises';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
+import { after, before } from 'node:test';
 
 const BURASI = path.dirname(new URL(import.meta.url).pathname);
 export const KAYNAK_KOKU = process.env.ZR_KAYNAK_KOKU || path.resolve(BURASI, '../..');
@@ -137,6 +138,23 @@ export function sonDosyalariKapat(k) {
   const gtkAyari = path.join(k.ortam.XDG_CONFIG_HOME, 'gtk-3.0');
   fs.mkdirSync(gtkAyari, { recursive: true });
   fs.writeFileSync(path.join(gtkAyari, 'settings.ini'), '[Settings]\ngtk-recent-files-enabled=false\n');
+}
+
+// One user for all the tests of a file: made before the first (recent files off, as the dialog
+// suites need), then `hazirla(k)` is given it to keep, write its files and perhaps open the
+// first session; after the last test the session `oturum()` answers is closed (its program has
+// to close) and the user taken down.
+export function dosyaKullanicisi(hazirla, oturum) {
+  let k = null;
+  before(async () => {
+    k = await kullaniciOlustur();
+    sonDosyalariKapat(k);
+    await hazirla(k);
+  });
+  after(async () => {
+    await oturum()?.kapat();
+    await k?.kapat();
+  });
 }
 
 export async function kullaniciOlustur() {

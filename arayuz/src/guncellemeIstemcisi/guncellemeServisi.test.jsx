@@ -1,24 +1,17 @@
 // @vitest-environment jsdom
 // The strip and the settings panel wired to a live client over a stand-in shell.
-import { describe, it, expect, beforeAll, afterEach } from 'vitest';
+import { describe, it, expect } from 'vitest';
 import React, { act } from 'react';
-import { kitiYukle, sayfayiTemizle } from '../../kit/sinama-yardimcisi.mjs';
-import { sahne } from '../uygulamaKabugu/ortak/sinamaSahnesi.js';
+import { kitliSahne, bekle, tikla } from '../uygulamaKabugu/ortak/sinamaSahnesi.js';
 import { GuncellemeSekmesi } from '../ayarlarSayfasi/sekmeler.jsx';
 import { guncellemeBaslat, useGuncellemeBolumu, INDIRILIYOR_BILGISI } from './index.js';
 
-let D;
-beforeAll(() => {
-  D = kitiYukle();
+const s = kitliSahne({
+  sonra: () => {
+    delete window.kabuk;
+    localStorage.clear();
+  },
 });
-afterEach(() => {
-  sayfayiTemizle(D);
-  delete window.kabuk;
-  localStorage.clear();
-});
-const s = sahne();
-const bekle = (ms = 0) => act(() => new Promise((r) => setTimeout(r, ms)));
-const tikla = (o) => act(async () => o.click());
 
 function kabukKur(denetimler) {
   const cagrilar = [];

@@ -2,7 +2,7 @@
 import { describe, it, expect, beforeAll, afterEach } from 'vitest';
 import React, { act } from 'react';
 import { kitiYukle } from '../../kit/sinama-yardimcisi.mjs';
-import { sahne } from '../uygulamaKabugu/ortak/sinamaSahnesi.js';
+import { sahne, bekle } from '../uygulamaKabugu/ortak/sinamaSahnesi.js';
 import { kabukDeposu } from '../veriKoprusu/depo.js';
 import { sahteKabuk } from '../veriKoprusu/sahteKabuk.js';
 import { IslemGecmisi } from './IslemGecmisi.jsx';
@@ -16,7 +16,6 @@ afterEach(() => {
   delete window.Drovalis;
 });
 
-const bekle = (ms = 0) => act(() => new Promise((r) => setTimeout(r, ms)));
 
 function girdiler(n) {
   const k = [];

@@ -1,25 +1,13 @@
 // @vitest-environment jsdom
-import { describe, it, expect, beforeAll, afterEach, vi } from 'vitest';
+import { describe, it, expect, vi } from 'vitest';
 import React, { act } from 'react';
-import { kitiYukle, sayfayiTemizle } from '../../kit/sinama-yardimcisi.mjs';
-import { sahne } from '../uygulamaKabugu/ortak/sinamaSahnesi.js';
+import { kitliSahne, bekle, tikla, toastlar } from '../uygulamaKabugu/ortak/sinamaSahnesi.js';
 import { kabukDeposu, DESTEK } from '../veriKoprusu/index.js';
 import { sahteKabuk } from '../veriKoprusu/sahteKabuk.js';
 import { SorunBildirimiPenceresi } from './SorunBildirimiPenceresi.jsx';
 
-let D;
-beforeAll(() => {
-  D = kitiYukle();
-});
-afterEach(() => {
-  vi.restoreAllMocks();
-  sayfayiTemizle(D);
-});
-const s = sahne();
+const s = kitliSahne({ once: () => vi.restoreAllMocks() });
 
-const bekle = (ms = 0) => act(() => new Promise((r) => setTimeout(r, ms)));
-const tikla = (o) => act(async () => o.click());
-const toastlar = () => [...document.querySelectorAll('.vt-bildirim')].map((b) => b.textContent);
 const alan = () => document.getElementById('zr-sorun-aciklama');
 function yaz(deger) {
   Object.getOwnPropertyDescriptor(window.HTMLTextAreaElement.prototype, 'value').set.call(alan(), deger);
@@ -31,7 +19,7 @@ async function ac({ cevaplar = {} } = {}) {
   const depo = kabukDeposu(kabuk.cagir, { destek: DESTEK });
   const kapanislar = [];
   let n = 0;
-  vi.spyOn(D.destek, 'sorunKodu').mockImplementation(() => 'VT-20261216-1205-000' + n++);
+  vi.spyOn(window.Drovalis.destek, 'sorunKodu').mockImplementation(() => 'VT-20261216-1205-000' + n++);
   const ciz = (acik) =>
     act(async () => s.kok.render(<SorunBildirimiPenceresi acik={acik} kapaninca={(r) => kapanislar.push(r)} sayfa="Özet" surum="2.12.2" depo={depo} />));
   await ciz(true);

@@ -5,7 +5,7 @@ import { cerceveSinamasi } from './ortak/cerceveSinamasi.jsx';
 import { sahteKabuk } from '../veriKoprusu/sahteKabuk.js';
 import { tabloyuEtiketle } from './tabloEtiketiServisi.js';
 
-const { bekle, kadar, bul, tikla, yaz, toastlar, ciz } = cerceveSinamasi({ once: () => vi.useRealTimers() });
+const { bekle, kadar, bul, tikla, yaz, toastlar, ciz, ayarSekmesi } = cerceveSinamasi({ once: () => vi.useRealTimers() });
 
 describe('the frame on a first start', () => {
   it('draws the default firm, writes the default list and titles the page', async () => {
@@ -118,8 +118,7 @@ describe('firms', () => {
     await kadar(() => JSON.parse(kabuk.veri.get('firmalar.json')).aktif === 'ana');
     expect(document.title).toBe('Özet · D Ezadez');
     // remove the fuel station from the settings page
-    await tikla(bul('Ayarlar'));
-    await act(async () => document.getElementById('zr-ayar-sekme-firma').click());
+    await ayarSekmesi('firma');
     await kadar(() => bul('Bu firmayı listeden kaldır'));
     await tikla(bul('Bu firmayı listeden kaldır'));
     const onayAlani = document.getElementById('zr-firma-kaldir-ad');
@@ -142,8 +141,7 @@ describe('firms', () => {
     const kabuk = sahteKabuk();
     await ciz(kabuk);
     await kadar(() => !document.querySelector('.zr-yukleniyor'));
-    await tikla(bul('Ayarlar'));
-    await act(async () => document.getElementById('zr-ayar-sekme-firma').click());
+    await ayarSekmesi('firma');
     expect(bul('Bu firmayı listeden kaldır')).toBeUndefined();
     await act(async () => yaz(document.querySelector('input[name="firmaAdi"]'), 'Değişmiş Ad'));
     await kadar(() => document.querySelector('.vt-menu__nokta'));
@@ -162,8 +160,7 @@ describe('settings', () => {
     const kabuk = sahteKabuk();
     await ciz(kabuk);
     await kadar(() => !document.querySelector('.zr-yukleniyor'));
-    await tikla(bul('Ayarlar'));
-    await act(async () => document.getElementById('zr-ayar-sekme-firma').click());
+    await ayarSekmesi('firma');
     expect(document.querySelector('input[name="telefon"]').placeholder).toBe('0 216 000 00 00');
     await act(async () => yaz(document.querySelector('input[name="firmaAdi"]'), 'Örnek Gıda Ltd.'));
     expect(document.querySelector('.zr-kaydet-cubugu__durum').textContent).toBe('Kaydedilmemiş değişiklik: Firma');
@@ -182,8 +179,7 @@ describe('settings', () => {
     const kabuk = sahteKabuk();
     await ciz(kabuk);
     await kadar(() => !document.querySelector('.zr-yukleniyor'));
-    await tikla(bul('Ayarlar'));
-    await act(async () => document.getElementById('zr-ayar-sekme-hakkinda').click());
+    await ayarSekmesi('hakkinda');
     await kadar(() => bul('Bütün sürüm notları', 'a'));
     await tikla(bul('Bütün sürüm notları', 'a'));
     await kadar(() => kabuk.cagrilar.some(([k]) => k === 'baglanti_ac'));
@@ -196,8 +192,7 @@ describe('settings', () => {
     const kabuk = sahteKabuk({ cevaplar: { veri_yaz: (a, k) => (a.ad === 'f_ana_ayarlar.json' ? Promise.reject('Yazılamadı: No space left on device (os error 28)') : k.veri.set(a.ad, a.icerik) && null) } });
     await ciz(kabuk);
     await kadar(() => !document.querySelector('.zr-yukleniyor'));
-    await tikla(bul('Ayarlar'));
-    await act(async () => document.getElementById('zr-ayar-sekme-firma').click());
+    await ayarSekmesi('firma');
     await act(async () => yaz(document.querySelector('input[name="firmaAdi"]'), 'Yeni'));
     await tikla(bul('Kaydet'));
     await kadar(() => toastlar().some((t) => t.includes('kaydedilemedi')));
@@ -221,8 +216,7 @@ describe('reading documents', () => {
     });
     await ciz(kabuk);
     await kadar(() => !document.querySelector('.zr-yukleniyor'));
-    await tikla(bul('Ayarlar'));
-    await act(async () => document.getElementById('zr-ayar-sekme-firma').click());
+    await ayarSekmesi('firma');
     const alan = document.querySelector('input[name="firmaAdi"]');
     await act(async () => yaz(alan, 'Yazılan'));
     kayitHatasi = false;

@@ -9,7 +9,7 @@ import { ayrilmaSorusu } from './ortak/degisiklikler.js';
 import { kapanisDenetcisi, beklemedenKapatSorusu } from './kapanis.js';
 import { onayIste } from './ortak/kitKoprusu.js';
 
-const { bekle, kadar, bul, tikla, yaz, toastlar, ciz } = cerceveSinamasi({ once: () => vi.useRealTimers() });
+const { bekle, kadar, bul, tikla, yaz, toastlar, ciz, ayarSekmesi } = cerceveSinamasi({ once: () => vi.useRealTimers() });
 
 function kapanis() {
   const olaylar = [];
@@ -78,8 +78,7 @@ describe('closing the window over the frame', () => {
   it('with a changed settings field: the question is shown, "Vazgeç" keeps the window, the next close asks again', async () => {
     await ciz(sahteKabuk());
     await kadar(() => !document.querySelector('.zr-yukleniyor'));
-    await tikla(bul('Ayarlar'));
-    await act(async () => document.getElementById('zr-ayar-sekme-firma').click());
+    await ayarSekmesi('firma');
     await act(async () => yaz(document.querySelector('input[name="vergiDairesi"]'), 'Kadıköy'));
     await kadar(() => document.querySelector('.vt-menu__nokta'));
     const k = kapanis();

@@ -5,7 +5,7 @@ import { cerceveSinamasi } from '../uygulamaKabugu/ortak/cerceveSinamasi.jsx';
 import { sahteKabuk } from '../veriKoprusu/sahteKabuk.js';
 import { yedeklemeyiSifirla } from './yedeklemeServisi.js';
 
-const { bekle, kadar, bul, tikla, yaz, toastlar, ciz } = cerceveSinamasi({ sonra: yedeklemeyiSifirla });
+const { bekle, kadar, bul, tikla, yaz, toastlar, ciz, ayarSekmesi } = cerceveSinamasi({ sonra: yedeklemeyiSifirla });
 const pencere = () => document.querySelector('.zr-sifreli-yedek');
 
 const BELGE = {
@@ -32,8 +32,7 @@ describe('restore from the settings page', () => {
       },
     });
     await ciz(kabuk);
-    await tikla(bul('Ayarlar'));
-    await act(async () => document.getElementById('zr-ayar-sekme-yedek').click());
+    await ayarSekmesi('yedek');
     await kadar(() => bul('Yedek dosyası seç ve kayıtları al'));
     expect(document.body.textContent).not.toContain('henüz yok');
     await tikla(bul('Yedek dosyası seç ve kayıtları al'));

@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { describe, it, expect, afterEach } from 'vitest';
 import React, { act } from 'react';
-import { sahne } from '../uygulamaKabugu/ortak/sinamaSahnesi.js';
+import { sahne, bekle } from '../uygulamaKabugu/ortak/sinamaSahnesi.js';
 import { kabukDeposu } from '../veriKoprusu/depo.js';
 import { sahteKabuk } from '../veriKoprusu/sahteKabuk.js';
 import { TamYedekKarti } from './TamYedekKarti.jsx';
@@ -9,7 +9,6 @@ import { tamYedekBagla, yedeklemeyiSifirla } from './yedeklemeServisi.js';
 
 const s = sahne();
 afterEach(() => yedeklemeyiSifirla());
-const bekle = (ms = 0) => act(() => new Promise((r) => setTimeout(r, ms)));
 
 function kur(cevaplar) {
   let birak;

@@ -2,12 +2,11 @@
 // Restore and import in the frame: last year's Z reports they write show on the dashboard and
 // the first-steps card without a restart; a damaged stored year is left as it was.
 import { describe, it, expect } from 'vitest';
-import { act } from 'react';
 import { cerceveSinamasi } from '../uygulamaKabugu/ortak/cerceveSinamasi.jsx';
 import { sahteKabuk } from '../veriKoprusu/sahteKabuk.js';
 import { yedeklemeyiSifirla } from './yedeklemeServisi.js';
 
-const { kadar, bul, tikla, toastlar, ciz } = cerceveSinamasi({ sonra: yedeklemeyiSifirla });
+const { kadar, bul, tikla, toastlar, ciz, ayarSekmesi } = cerceveSinamasi({ sonra: yedeklemeyiSifirla });
 const gecenYil = new Date().getFullYear() - 1;
 const z = (zNo) => ({ anahtar: 'A1__' + gecenYil + '-03-1' + zNo + '__' + zNo, sicilNo: 'A1', tarih: gecenYil + '-03-1' + zNo, zNo, kalemler: [], nakit: 100, pos: 0, aciklama: '' });
 const LISTE = '{"aktif":"ana","liste":[{"id":"ana","ad":"Ada Gıda","tur":"genel"}]}';
@@ -28,8 +27,7 @@ describe('last year written by a restore or an import', () => {
     await ciz(kabuk);
     await kadar(() => document.querySelector('[data-kimlik="zraporu"]'));
     expect(zAdimiTamam()).toBe(false);
-    await tikla(bul('Ayarlar'));
-    await act(async () => document.getElementById('zr-ayar-sekme-yedek').click());
+    await ayarSekmesi('yedek');
     await tikla(bul('Yedek dosyası seç ve kayıtları al'));
     await kadar(() => toastlar().some((t) => t.includes('dönemi yüklendi')));
     expect(JSON.parse(kabuk.veri.get('f_ana_zraporu-' + gecenYil + '.json'))).toHaveLength(2);
@@ -54,8 +52,7 @@ describe('last year written by a restore or an import', () => {
     await ciz(kabuk);
     await kadar(() => document.querySelector('[data-kimlik="zraporu"]'));
     expect(zAdimiTamam()).toBe(false);
-    await tikla(bul('Ayarlar'));
-    await act(async () => document.getElementById('zr-ayar-sekme-yedek').click());
+    await ayarSekmesi('yedek');
     await kadar(() => bul('Eski programdan yeniden al'));
     await tikla(bul('Eski programdan yeniden al'));
     await kadar(() => bul('Tamam'));
@@ -92,8 +89,7 @@ describe('restoring over what is stored', () => {
       cevaplar: { yedek_dosyasi_sec: { ad: 'Tam.vzr', metin: JSON.stringify(yedek) } },
     });
     await ciz(kabuk);
-    await tikla(bul('Ayarlar'));
-    await act(async () => document.getElementById('zr-ayar-sekme-yedek').click());
+    await ayarSekmesi('yedek');
     await tikla(bul('Yedek dosyası seç ve kayıtları al'));
     await kadar(() => toastlar().some((t) => t.startsWith('Tam yedek yüklendi')));
     const ozet = toastlar().find((t) => t.startsWith('Tam yedek yüklendi'));

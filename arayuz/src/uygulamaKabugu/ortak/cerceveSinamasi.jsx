@@ -2,9 +2,8 @@
 // page afterwards, and the helpers that draw the application, wait, find, click and type.
 // Call at the level of a test file.
 import React, { act } from 'react';
-import { beforeAll, afterEach, vi } from 'vitest';
-import { kitiYukle, sayfayiTemizle } from '../../../kit/sinama-yardimcisi.mjs';
-import { sahne } from './sinamaSahnesi.js';
+import { beforeAll, vi } from 'vitest';
+import { kitliSahne, bekle, tikla, toastlar } from './sinamaSahnesi.js';
 import { kabukDeposu } from '../../veriKoprusu/depo.js';
 import { DESTEK } from '../../veriKoprusu/urunKatalogu.js';
 import Uygulama from '../Uygulama.jsx';
@@ -13,21 +12,13 @@ import Uygulama from '../Uygulama.jsx';
 // a fresh clone with two cores the first firm switch of a run took over 2 s, while modules were
 // still being transformed); once/sonra: extra clean-up around the page's.
 export function cerceveSinamasi({ bekleme = 8000, once, sonra } = {}) {
-  let D;
+  const s = kitliSahne({ once, sonra });
   beforeAll(() => {
-    D = kitiYukle();
     window.scrollTo = () => {};
   });
-  afterEach(() => {
-    once?.();
-    sayfayiTemizle(D);
-    sonra?.();
-  });
-  const s = sahne();
   // generous limits for a loaded two-core machine
   vi.setConfig({ testTimeout: 20000 });
 
-  const bekle = (ms = 0) => act(() => new Promise((r) => setTimeout(r, ms)));
   async function kadar(kosul, sure = bekleme) {
     const son = Date.now() + sure;
     while (!kosul()) {
@@ -36,12 +27,10 @@ export function cerceveSinamasi({ bekleme = 8000, once, sonra } = {}) {
     }
   }
   const bul = (metin, secici = 'button') => [...document.querySelectorAll(secici)].find((o) => o.textContent.trim() === metin);
-  const tikla = (o) => act(async () => o.click());
   function yaz(girdi, deger) {
     Object.getOwnPropertyDescriptor(window.HTMLInputElement.prototype, 'value').set.call(girdi, deger);
     girdi.dispatchEvent(new Event('input', { bubbles: true }));
   }
-  const toastlar = () => [...document.querySelectorAll('.vt-bildirim')].map((b) => b.textContent);
   // Draws the application over the fake host `kabuk` and waits for its frame; answers the store.
   async function ciz(kabuk) {
     // The support contacts as the program passes them, so that link checks run as they do there.
@@ -50,5 +39,10 @@ export function cerceveSinamasi({ bekleme = 8000, once, sonra } = {}) {
     await kadar(() => document.querySelector('.vt-firma-karti'));
     return depo;
   }
-  return { s, bekle, kadar, bul, tikla, yaz, toastlar, ciz };
+  // The settings page from the menu, at its tab `ad` (the tab's id without "zr-ayar-sekme-").
+  async function ayarSekmesi(ad) {
+    await tikla(bul('Ayarlar'));
+    await act(async () => document.getElementById('zr-ayar-sekme-' + ad).click());
+  }
+  return { s, bekle, kadar, bul, tikla, yaz, toastlar, ciz, ayarSekmesi };
 }

@@ -32,6 +32,7 @@ function sahteIsciKur(davranis, kullanilan) {
         kullanilan.push('işçi');
         queueMicrotask(() => {
           if (davranis === 'baslamaz') isci.onerror({ preventDefault() {} });
+          else if (davranis === 'okunamaz') isci.onmessageerror({});
           else if (davranis === 'yazamaz') isci.onmessage({ data: { hata: 'bozuk' } });
           else isci.onmessage({ data: { baytlar: XLSX.write({ SheetNames: ['İşçi'], Sheets: { İşçi: XLSX.utils.aoa_to_sheet([[m.fisler.length]]) } }, { bookType: 'biff8', type: 'array' }) } });
         });
@@ -52,6 +53,7 @@ describe('where the Orka workbook is written', () => {
     ['a large one in the worker, which is ended afterwards', 11, 'yazar', 'işçi', ['işçi', 'bitti']],
     ['a worker the engine refuses: back to the page', 11, 'kurulamaz', 'sayfa', []],
     ['a worker that fails to start: back to the page', 11, 'baslamaz', 'sayfa', ['işçi', 'bitti']],
+    ['an answer that cannot be read: back to the page', 11, 'okunamaz', 'sayfa', ['işçi', 'bitti']],
   ])('%s', async (_ad, sayfadaEnCok, davranis, yer, beklenen) => {
     vi.stubGlobal('window', { kabuk: {} });
     const kullanilan = [];

@@ -7,7 +7,7 @@ import { sirala } from '../uygulamaKabugu/listeler.js';
 import { herhangiEslesir } from '../uygulamaKabugu/arama.js';
 import { YAKIT_CINSLERI, cinsAdiSec, okcEtiketi, okcCinsleri, kullanimRet, kdvOraniOku } from './ayarlar.js';
 import { benzerAdlar, musteriIstatistikleri } from './musteriler.js';
-import { yeniKimlik } from '../genelIsletme/sayilar.js';
+import { yeniKimlik } from '../uygulamaKabugu/ortak/sayilar.js';
 
 const KALICI = ' Ayarları kaydedince kalıcı olur.';
 

@@ -1,8 +1,8 @@
 import React, { useEffect, useMemo, useRef, useState } from 'react';
 import { FormAlani, ZORUNLU_NOT, S, useFormIzleyici, ayrilmaSorusu, onayIste, TarihKutusu, formHatasiBildir, formHatalariniKapat } from '../uygulamaKabugu/ortak/index.js';
 import { bugun, gunMetni, tarihSorusu } from '../uygulamaKabugu/tarihler.js';
-import { TutarKutusu } from '../genelIsletme/TutarKutusu.jsx';
-import { gecersizFormulVarMi, gecersizTutarVarMi, TUTAR_HATA_BILDIRIMI } from '../genelIsletme/sayilar.js';
+import { TutarKutusu } from '../uygulamaKabugu/ortak/TutarKutusu.jsx';
+import { gecersizFormulVarMi, gecersizTutarVarMi, TUTAR_HATA_BILDIRIMI } from '../uygulamaKabugu/ortak/sayilar.js';
 import { okcBul, okcCinsleri } from './ayarlar.js';
 import { zNolari } from './net.js';
 import { fisleriOlustur } from './fisler.js';

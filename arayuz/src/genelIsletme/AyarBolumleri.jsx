@@ -1,7 +1,7 @@
 import React, { useState } from 'react';
 import { S, EkleDugmesi, SilDugmesi, bildir, onayIste, eklenenAlanaOdaklan } from '../uygulamaKabugu/ortak/index.js';
 import { buYil, gunMetni } from '../uygulamaKabugu/tarihler.js';
-import { oranEtiketi, sayiyaCevir, yeniKimlik } from './sayilar.js';
+import { oranEtiketi, sayiyaCevir, yeniKimlik } from '../uygulamaKabugu/ortak/sayilar.js';
 import { matrahHesaplariOlustur, okcAciklamasi, varsayilanMatrahKodu, varsayilanMatrahAdi } from './ayarlar.js';
 import { kumedeCevir } from './alanGezintisi.js';
 import { subeBasligi, subeSilmeDenetimi, subeyiSil, okcSilmeDenetimi, oranEkle } from './ayarSilmeKurallari.js';

@@ -1,8 +1,8 @@
 import React, { useEffect, useMemo, useRef, useState } from 'react';
 import { S, FormAlani, Serit, Simge, ZORUNLU_NOT, onayIste, useFormIzleyici, TarihKutusu, formHatasiBildir, formHatalariniKapat, KaydetSatiri } from '../uygulamaKabugu/ortak/index.js';
 import { bugun, gunMetni, tarihSorusu } from '../uygulamaKabugu/tarihler.js';
-import { TutarKutusu } from './TutarKutusu.jsx';
-import { tutarYaz, oranEtiketi, TUTAR_HATA_BILDIRIMI } from './sayilar.js';
+import { TutarKutusu } from '../uygulamaKabugu/ortak/TutarKutusu.jsx';
+import { tutarYaz, oranEtiketi, TUTAR_HATA_BILDIRIMI } from '../uygulamaKabugu/ortak/sayilar.js';
 import { subeAdi, okcSubesi } from './ayarlar.js';
 import {
   bosKalemler,

@@ -1,6 +1,6 @@
 import React, { useCallback, useLayoutEffect, useRef, useState } from 'react';
 import { createPortal } from 'react-dom';
-import { S } from '../uygulamaKabugu/ortak/index.js';
+import { S } from './stiller.js';
 import { formulMu, formulHesapla, tutarAlanMetni, tutarHatasi, tutarOku, tutarYaz, yuvarla2 } from './sayilar.js';
 
 export const TUTAR_IPUCU = 'Hesap için = ile başlayın, ör. =1500+250*2';

@@ -1,0 +1,147 @@
+import React, { useEffect, useRef } from 'react';
+import { FormAlani } from './FormAlani.jsx';
+import { Serit } from './Serit.jsx';
+import { TutarKutusu } from './TutarKutusu.jsx';
+import { ZORUNLU_NOT } from './urun.js';
+import { S } from './stiller.js';
+import { formHatasiBildir } from './kitKoprusu.js';
+import { gecersizFormulVarMi, gecersizTutarVarMi, TUTAR_HATA_BILDIRIMI } from './sayilar.js';
+import { enterIleGez, kaydetKisayolu } from './formGezintisi.js';
+
+// The pieces every entry form of both firm kinds is built from, so that a Z report or a slip
+// is typed, checked and saved the same way whichever kind the firm is.
+
+export const FORMUL_HATASI = 'Hesaplanamayan bir formül var. Kırmızı kutudaki formülü düzeltin ya da silin.';
+
+// An entry form's card: the title with the required-fields note beside it, then the form.
+export function FormKarti({ sinif, kimlik, baslik, children }) {
+  return (
+    <section className={'vt-kart ' + sinif} style={S.kart} aria-labelledby={kimlik}>
+      <div className="vt-kart__ust zr-form-basligi">
+        <h2 className="vt-kart__baslik" id={kimlik} style={S.kartBaslik}>
+          {baslik}
+        </h2>
+        <span className="zr-form-basligi__not">{ZORUNLU_NOT}</span>
+      </div>
+      {children}
+    </section>
+  );
+}
+
+// The note above a form while a saved record is being edited.
+export function DuzenlemeSeridi({ baslik, metin }) {
+  return <Serit tur="bilgi" baslik={baslik} metin={metin} sinif="zr-duzenleme-seridi" />;
+}
+
+// The form element: change tracking, Enter moves to the next field, submit saves (and, with
+// `sonEnterKaydeder`, Enter on the last field).
+export function KayitFormu({ formRef, izleyici, kaydet, sonEnterKaydeder, children }) {
+  return (
+    <form
+      ref={formRef}
+      {...izleyici.props}
+      data-enter-kaydet={sonEnterKaydeder ? '' : undefined}
+      noValidate
+      onKeyDown={enterIleGez}
+      onSubmit={(e) => {
+        e.preventDefault();
+        kaydet();
+      }}
+    >
+      {children}
+    </form>
+  );
+}
+
+// Ctrl+S / Ctrl+Enter anywhere on the page saves the form; `kaydet` makes its own checks.
+export function useKaydetKisayolu(formRef, kaydet) {
+  const son = useRef(kaydet);
+  son.current = kaydet;
+  useEffect(() => {
+    const tus = (e) => kaydetKisayolu(e, formRef.current, () => son.current());
+    document.addEventListener('keydown', tus);
+    return () => document.removeEventListener('keydown', tus);
+  }, [formRef]);
+}
+
+// Amounts a form cannot store: the first reason is told and false returned.
+export function tutarlarOkunur(formAdi, degerler) {
+  if (gecersizFormulVarMi(degerler)) {
+    formHatasiBildir(formAdi, FORMUL_HATASI);
+    return false;
+  }
+  if (gecersizTutarVarMi(degerler)) {
+    formHatasiBildir(formAdi, TUTAR_HATA_BILDIRIMI);
+    return false;
+  }
+  return true;
+}
+
+// "Kaydet" in the leave question: the same save with all its checks and questions; a form that
+// cannot be saved yet says why (`engel`, when there is one to say) and keeps the page.
+export async function ayrilirkenKaydet({ formAdi, kaydedilebilir, engel, kaydet }) {
+  if (!kaydedilebilir) {
+    if (engel) formHatasiBildir(formAdi, 'Kaydedilmedi: ' + engel);
+    return false;
+  }
+  return (await kaydet()) === true;
+}
+
+// A labelled choice; `bosMetni` stands alone when there is nothing to choose.
+// `kayitDisi`: the choice itself is nothing to lose when the page is left (the register of a form).
+export function SecimAlani({ etiket, zorunlu, kontrolId, deger, degistir, secenekler, bosMetni, secimRef, disabled, kayitDisi }) {
+  return (
+    <FormAlani etiket={etiket} zorunlu={zorunlu} kontrolId={kontrolId}>
+      <select id={kontrolId} ref={secimRef} className="vt-girdi vt-secim" value={deger} disabled={disabled} onChange={(e) => degistir(e.target.value)} data-kayit-disi={kayitDisi ? '' : undefined}>
+        {secenekler.length === 0 ? <option value="">{bosMetni}</option> : null}
+        {secenekler.map((s) => (
+          <option key={s.anahtar ?? s.deger} value={s.deger}>
+            {s.ad}
+          </option>
+        ))}
+      </select>
+    </FormAlani>
+  );
+}
+
+// The registers as choices, in their order (a number may repeat across branches).
+export const okcSecenekleri = (okcs) => okcs.map((o, i) => ({ anahtar: i + ':' + o.sicilNo, deger: o.sicilNo, ad: o.ad || o.sicilNo }));
+
+// A field shown for what it says only: no typing, no stop for Tab or Enter.
+export function GosterimAlani({ etiket, kontrolId, deger }) {
+  return (
+    <FormAlani etiket={etiket} kontrolId={kontrolId}>
+      <input id={kontrolId} className="vt-girdi" readOnly tabIndex={-1} value={deger} />
+    </FormAlani>
+  );
+}
+
+// The Z number of a report; `oneri` is the one proposed, which is nothing to lose on leaving.
+export function ZNoAlani({ kontrolId, deger, degistir, oneri, duzenleme }) {
+  return (
+    <FormAlani etiket="Z-No" zorunlu kontrolId={kontrolId}>
+      <input
+        id={kontrolId}
+        className="vt-girdi"
+        style={S.sayi}
+        type="text"
+        inputMode="numeric"
+        autoComplete="off"
+        placeholder="ör. 1147"
+        value={deger}
+        onChange={(e) => degistir(e.target.value)}
+        data-kayit-degeri={!duzenleme && (deger === '' || deger === oneri) ? '' : undefined}
+      />
+    </FormAlani>
+  );
+}
+
+// An amount cell of an entry table; `etiket` names the column on a narrow window.
+export function TutarHucresi({ etiket, stil, ...kutu }) {
+  return (
+    <td style={{ ...S.td, ...TUTAR_HUCRESI, ...stil }} data-etiket={etiket}>
+      <TutarKutusu {...kutu} />
+    </td>
+  );
+}
+const TUTAR_HUCRESI = { padding: '4px 6px' };

@@ -1,6 +1,6 @@
 import React, { useEffect, useMemo, useRef, useState } from 'react';
 import { FormAlani, KaydetSatiri, S, useFormIzleyici, ayrilmaSorusu, onayIste, TarihKutusu, formHatalariniKapat } from '../uygulamaKabugu/ortak/index.js';
-import { FormKarti, DuzenlemeSeridi, KayitFormu, SecimAlani, GosterimAlani, ZNoAlani, TutarHucresi, okcSecenekleri, useKaydetKisayolu, tutarlarOkunur, ayrilirkenKaydet } from '../uygulamaKabugu/ortak/KayitFormu.jsx';
+import { FormKarti, DuzenlemeSeridi, KayitFormu, SecimAlani, GosterimAlani, ZNoAlani, TutarHucresi, OneriNotu, okcSecenekleri, useKaydetKisayolu, tutarlarOkunur, ayrilirkenKaydet } from '../uygulamaKabugu/ortak/KayitFormu.jsx';
 import { bugun, gunMetni, tarihSorusu } from '../uygulamaKabugu/tarihler.js';
 import { zNoSorusu } from '../uygulamaKabugu/zNoDenetimi.js';
 import { okcBul, okcCinsleri, okcSubeAdi } from './ayarlar.js';
@@ -166,11 +166,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
           </FormAlani>
           <ZNoAlani kontrolId="zr-z-no" deger={zNo} degistir={setZNo} oneri={zOneri} duzenleme={duzenleme} />
         </div>
-        {ipucu ? (
-          <p className="zr-ipucu" style={{ ...S.kartAlt, marginTop: -4 }}>
-            {ipucu}
-          </p>
-        ) : null}
+        <OneriNotu>{ipucu}</OneriNotu>
         {cinsler.length === 0 ? (
           <p style={S.kartAlt}>Bu ÖKC'ye tanımlı yakıt cinsi yok. Ayarlar › Şubeler ve ÖKC'ler sekmesinden ekleyin.</p>
         ) : (

@@ -8,6 +8,7 @@ import {
   GosterimAlani,
   ZNoAlani,
   TutarHucresi,
+  OneriNotu,
   okcSecenekleri,
   useKaydetKisayolu,
   ayrilirkenKaydet,
@@ -215,11 +216,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
             <input id={id('aciklama')} className="vt-girdi" type="text" autoComplete="off" placeholder="not" value={aciklama} onChange={(e) => setAciklama(e.target.value)} />
           </FormAlani>
         </div>
-        {ipucu ? (
-          <p className="zr-oneri" style={{ ...S.soluk, fontSize: 13, margin: '-6px 0 12px' }}>
-            <Simge ad="bilgi" boyut="kucuk" /> {ipucu}
-          </p>
-        ) : null}
+        <OneriNotu>{ipucu}</OneriNotu>
         {mukerrer ? (
           <Serit tur="uyari" baslik={'Bu ÖKC için ' + gunMetni(tarih) + ' tarihli Z-No ' + zNo.trim() + ' zaten kayıtlı'} metin="Kaydederseniz eski kaydın üzerine yazılır." />
         ) : null}

@@ -1,6 +1,7 @@
 import React, { useEffect, useRef } from 'react';
 import { FormAlani } from './FormAlani.jsx';
 import { Serit } from './Serit.jsx';
+import { Simge } from './Simge.jsx';
 import { TutarKutusu } from './TutarKutusu.jsx';
 import { ZORUNLU_NOT } from './urun.js';
 import { S } from './stiller.js';
@@ -145,3 +146,13 @@ export function TutarHucresi({ etiket, stil, ...kutu }) {
   );
 }
 const TUTAR_HUCRESI = { padding: '4px 6px' };
+
+// What the form proposed (the date, the next Z number) and why, under the fields.
+export function OneriNotu({ children }) {
+  if (!children) return null;
+  return (
+    <p className="zr-oneri" style={{ ...S.soluk, fontSize: 13, margin: '-6px 0 12px' }}>
+      <Simge ad="bilgi" boyut="kucuk" /> {children}
+    </p>
+  );
+}

@@ -1,6 +1,6 @@
 import React, { useEffect, useMemo, useRef, useState } from 'react';
-import { FormAlani, KaydetSatiri, S, useFormIzleyici, ayrilmaSorusu, onayIste, TarihKutusu, formHatalariniKapat } from '../uygulamaKabugu/ortak/index.js';
-import { FormKarti, DuzenlemeSeridi, KayitFormu, SecimAlani, TutarHucresi, okcSecenekleri, useKaydetKisayolu, tutarlarOkunur, ayrilirkenKaydet } from '../uygulamaKabugu/ortak/KayitFormu.jsx';
+import { FormAlani, KaydetSatiri, S, useFormIzleyici, ayrilmaSorusu, onayIste, TarihKutusu } from '../uygulamaKabugu/ortak/index.js';
+import { FormKarti, DuzenlemeSeridi, KayitFormu, SecimAlani, MetinAlani, TutarHucresi, okcSecenekleri, useKaydetKisayolu, useKayitIslemi, tutarlarOkunur, ayrilirkenKaydet } from '../uygulamaKabugu/ortak/KayitFormu.jsx';
 import { bugun, gunMetni, tarihSorusu } from '../uygulamaKabugu/tarihler.js';
 import { okcBul, okcCinsleri } from './ayarlar.js';
 import { zNolari } from './net.js';
@@ -30,7 +30,7 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
   const [tarih, setTarih] = useState(bugunGunu || bugun());
   const [zNo, setZNo] = useState('');
   const [degerler, setDegerler] = useState({});
-  const [kaydediliyor, setKaydediliyor] = useState(false);
+  const { kaydediliyor, calistir } = useKayitIslemi('fatura-fisi');
   const alan = (k) => (v) => setForm((f) => ({ ...f, [k]: v }));
 
   const subeler = (ayarlar && ayarlar.subeler) || [];
@@ -103,15 +103,7 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
       degerlerTemizle();
       return true;
     }
-    setKaydediliyor(true);
-    let tamam = false;
-    try {
-      tamam = await ekleGuncelle(yeni, !!duzenlenen);
-    } finally {
-      setKaydediliyor(false);
-    }
-    if (!tamam) return false;
-    formHatalariniKapat('fatura-fisi');
+    if (!(await calistir(() => ekleGuncelle(yeni, !!duzenlenen)))) return false;
     await hatirla(form.musteri, form.plaka);
     if (duzenlenen) duzenlemeyiBirak();
     degerlerTemizle();
@@ -174,19 +166,8 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
             bosMetni="Bu tarihte Z raporu yok"
             disabled={zler.length === 0}
           />
-          <FormAlani etiket="Fiş no" kontrolId="zr-fis-no">
-            <input id="zr-fis-no" className="vt-girdi" value={form.fisNo} placeholder="ör. 6" autoComplete="off" onChange={(e) => alan('fisNo')(e.target.value)} />
-          </FormAlani>
-          <FormAlani etiket="Açıklama ya da fatura no" kontrolId="zr-fis-aciklama">
-            <input
-              id="zr-fis-aciklama"
-              className="vt-girdi"
-              value={form.aciklama}
-              placeholder="ör. FTR2026000123"
-              autoComplete="off"
-              onChange={(e) => alan('aciklama')(e.target.value)}
-            />
-          </FormAlani>
+          <MetinAlani etiket="Fiş no" kontrolId="zr-fis-no" deger={form.fisNo} degistir={alan('fisNo')} yerTutucu="ör. 6" />
+          <MetinAlani etiket="Açıklama ya da fatura no" kontrolId="zr-fis-aciklama" deger={form.aciklama} degistir={alan('aciklama')} yerTutucu="ör. FTR2026000123" />
         </div>
         <div style={S.formSatiri}>
           <FormAlani etiket="Müşteri" kontrolId="zr-fis-musteri">

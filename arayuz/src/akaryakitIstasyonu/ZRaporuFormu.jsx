@@ -1,6 +1,6 @@
 import React, { useEffect, useMemo, useRef, useState } from 'react';
-import { FormAlani, KaydetSatiri, S, useFormIzleyici, ayrilmaSorusu, onayIste, TarihKutusu, formHatalariniKapat } from '../uygulamaKabugu/ortak/index.js';
-import { FormKarti, DuzenlemeSeridi, KayitFormu, SecimAlani, GosterimAlani, ZNoAlani, TutarHucresi, OneriNotu, okcSecenekleri, useKaydetKisayolu, tutarlarOkunur, ayrilirkenKaydet } from '../uygulamaKabugu/ortak/KayitFormu.jsx';
+import { FormAlani, KaydetSatiri, S, useFormIzleyici, ayrilmaSorusu, onayIste, TarihKutusu } from '../uygulamaKabugu/ortak/index.js';
+import { FormKarti, DuzenlemeSeridi, KayitFormu, SecimAlani, GosterimAlani, ZNoAlani, TutarHucresi, OneriNotu, okcSecenekleri, useKaydetKisayolu, useKayitIslemi, tutarlarOkunur, ayrilirkenKaydet } from '../uygulamaKabugu/ortak/KayitFormu.jsx';
 import { bugun, gunMetni, tarihSorusu } from '../uygulamaKabugu/tarihler.js';
 import { zNoSorusu } from '../uygulamaKabugu/zNoDenetimi.js';
 import { okcBul, okcCinsleri, okcSubeAdi } from './ayarlar.js';
@@ -41,7 +41,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
   const [zNo, setZNo] = useState('');
   const [degerler, setDegerler] = useState({});
   const [ekAlanlar, setEkAlanlar] = useState({});
-  const [kaydediliyor, setKaydediliyor] = useState(false);
+  const { kaydediliyor, calistir } = useKayitIslemi('z-raporu');
   const [kayitSayaci, setKayitSayaci] = useState(0);
   const gun = bugunGunu || bugun();
 
@@ -113,15 +113,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
     if (zSoru && !(await onayIste(zSoru))) return false;
     const satirlar = zSatirlariOlustur({ okc, tarih, zNo, vatRate: ayarlar.vatRate, degerler, ekAlanlar });
     if (!satirlar.length) return false;
-    setKaydediliyor(true);
-    let tamam = false;
-    try {
-      tamam = await kaydet(satirlar, duzenlenen ? duzenlenen.anahtarlar : []);
-    } finally {
-      setKaydediliyor(false);
-    }
-    if (!tamam) return false;
-    formHatalariniKapat('z-raporu');
+    if (!(await calistir(() => kaydet(satirlar, duzenlenen ? duzenlenen.anahtarlar : [])))) return false;
     temizle();
     setKayitSayaci((n) => n + 1);
     if (okcRef.current) okcRef.current.focus();

@@ -1,16 +1,18 @@
 import React, { useEffect, useMemo, useRef, useState } from 'react';
-import { S, FormAlani, Serit, Simge, onayIste, ayrilmaSorusu, useFormIzleyici, TarihKutusu, TutarKutusu, formHatasiBildir, formHatalariniKapat, KaydetSatiri } from '../uygulamaKabugu/ortak/index.js';
+import { S, FormAlani, Serit, Simge, onayIste, ayrilmaSorusu, useFormIzleyici, TarihKutusu, TutarKutusu, formHatasiBildir, KaydetSatiri } from '../uygulamaKabugu/ortak/index.js';
 import {
   FormKarti,
   DuzenlemeSeridi,
   KayitFormu,
   SecimAlani,
   GosterimAlani,
+  MetinAlani,
   ZNoAlani,
   TutarHucresi,
   OneriNotu,
   okcSecenekleri,
   useKaydetKisayolu,
+  useKayitIslemi,
   ayrilirkenKaydet,
   FORMUL_HATASI,
 } from '../uygulamaKabugu/ortak/KayitFormu.jsx';
@@ -53,7 +55,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
   const [kalemler, setKalemler] = useState(() => bosKalemler(ayarlar, okcs[0] ? okcs[0].sicilNo : ''));
   const [pos, setPos] = useState('');
   const [nakitElle, setNakitElle] = useState(null);
-  const [kaydediliyor, setKaydediliyor] = useState(false);
+  const { kaydediliyor, calistir } = useKayitIslemi('z-raporu');
   const [kayitSayaci, setKayitSayaci] = useState(0);
   const hedefRef = useRef(null);
 
@@ -163,15 +165,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
       if (!evet) return false;
     }
     const kayit = kaydiOlustur({ ayarlar, sicilNo, tarih, zNo, kalemler, nakit: h.nakit, pos: h.pos, aciklama });
-    setKaydediliyor(true);
-    let tamam = false;
-    try {
-      tamam = await onKaydet(kayit, duzenleme ? duzenleme.anahtar : null);
-    } finally {
-      setKaydediliyor(false);
-    }
-    if (!tamam) return false;
-    formHatalariniKapat('z-raporu');
+    if (!(await calistir(() => onKaydet(kayit, duzenleme ? duzenleme.anahtar : null)))) return false;
     bosalt();
     setKayitSayaci((n) => n + 1);
     if (okcRef.current) okcRef.current.focus();
@@ -212,9 +206,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
             <TarihKutusu id={id('tarih')} deger={tarih} onDeger={setTarih} data-kayit-degeri={!duzenleme && tarih === oneri.tarih ? '' : undefined} />
           </FormAlani>
           <ZNoAlani kontrolId={id('zno')} deger={zNo} degistir={setZNo} oneri={oneri.zNo} duzenleme={!!duzenleme} />
-          <FormAlani etiket="Açıklama" kontrolId={id('aciklama')}>
-            <input id={id('aciklama')} className="vt-girdi" type="text" autoComplete="off" placeholder="not" value={aciklama} onChange={(e) => setAciklama(e.target.value)} />
-          </FormAlani>
+          <MetinAlani etiket="Açıklama" kontrolId={id('aciklama')} deger={aciklama} degistir={setAciklama} yerTutucu="not" />
         </div>
         <OneriNotu>{ipucu}</OneriNotu>
         {mukerrer ? (

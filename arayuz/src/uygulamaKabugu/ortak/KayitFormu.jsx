@@ -1,11 +1,11 @@
-import React, { useEffect, useRef } from 'react';
+import React, { useEffect, useRef, useState } from 'react';
 import { FormAlani } from './FormAlani.jsx';
 import { Serit } from './Serit.jsx';
 import { Simge } from './Simge.jsx';
 import { TutarKutusu } from './TutarKutusu.jsx';
 import { ZORUNLU_NOT } from './urun.js';
 import { S } from './stiller.js';
-import { formHatasiBildir } from './kitKoprusu.js';
+import { formHatasiBildir, formHatalariniKapat } from './kitKoprusu.js';
 import { gecersizFormulVarMi, gecersizTutarVarMi, TUTAR_HATA_BILDIRIMI } from './sayilar.js';
 import { enterIleGez, kaydetKisayolu } from './formGezintisi.js';
 
@@ -65,6 +65,24 @@ export function useKaydetKisayolu(formRef, kaydet) {
   }, [formRef]);
 }
 
+// The form's save while it runs (`kaydediliyor`); one that went through closes the error
+// toasts of the form's earlier attempts. `calistir(islem)` answers whether it went through.
+export function useKayitIslemi(formAdi) {
+  const [kaydediliyor, setKaydediliyor] = useState(false);
+  const calistir = async (islem) => {
+    setKaydediliyor(true);
+    let tamam = false;
+    try {
+      tamam = await islem();
+    } finally {
+      setKaydediliyor(false);
+    }
+    if (tamam) formHatalariniKapat(formAdi);
+    return !!tamam;
+  };
+  return { kaydediliyor, calistir };
+}
+
 // Amounts a form cannot store: the first reason is told and false returned.
 export function tutarlarOkunur(formAdi, degerler) {
   if (gecersizFormulVarMi(degerler)) {
@@ -113,6 +131,15 @@ export function GosterimAlani({ etiket, kontrolId, deger }) {
   return (
     <FormAlani etiket={etiket} kontrolId={kontrolId}>
       <input id={kontrolId} className="vt-girdi" readOnly tabIndex={-1} value={deger} />
+    </FormAlani>
+  );
+}
+
+// A plain text field of a form.
+export function MetinAlani({ etiket, kontrolId, deger, degistir, yerTutucu }) {
+  return (
+    <FormAlani etiket={etiket} kontrolId={kontrolId}>
+      <input id={kontrolId} className="vt-girdi" type="text" autoComplete="off" placeholder={yerTutucu} value={deger} onChange={(e) => degistir(e.target.value)} />
     </FormAlani>
   );
 }

@@ -165,6 +165,7 @@ export function ZNoAlani({ kontrolId, deger, degistir, oneri, duzenleme }) {
 }
 
 // An amount cell of an entry table; `etiket` names the column on a narrow window.
+const TUTAR_HUCRESI = { padding: '4px 6px' };
 export function TutarHucresi({ etiket, stil, ...kutu }) {
   return (
     <td style={{ ...S.td, ...TUTAR_HUCRESI, ...stil }} data-etiket={etiket}>
@@ -172,7 +173,6 @@ export function TutarHucresi({ etiket, stil, ...kutu }) {
     </td>
   );
 }
-const TUTAR_HUCRESI = { padding: '4px 6px' };
 
 // What the form proposed (the date, the next Z number) and why, under the fields.
 export function OneriNotu({ children }) {

@@ -7,7 +7,7 @@ import { ZORUNLU_NOT } from './urun.js';
 import { S } from './stiller.js';
 import { formHatasiBildir, formHatalariniKapat } from './kitKoprusu.js';
 import { gecersizFormulVarMi, gecersizTutarVarMi, TUTAR_HATA_BILDIRIMI } from './sayilar.js';
-import { enterIleGez, kaydetKisayolu } from './formGezintisi.js';
+import { enterIleGez } from './formGezintisi.js';
 
 // The pieces every entry form of both firm kinds is built from, so that a Z report or a slip
 // is typed, checked and saved the same way whichever kind the firm is.
@@ -54,7 +54,26 @@ export function KayitFormu({ formRef, izleyici, kaydet, sonEnterKaydeder, childr
   );
 }
 
-// Ctrl+S / Ctrl+Enter anywhere on the page saves the form; `kaydet` makes its own checks.
+function katmanAcik() {
+  if (typeof document === 'undefined') return false;
+  if (document.querySelector('.vt-katman--acik')) return true;
+  // Closed layers stay on the page, hidden: only a dialog that can be seen takes the keys.
+  return [...document.querySelectorAll('[aria-modal="true"]')].some((e) => !e.closest('[hidden]'));
+}
+
+// Ctrl+S / Ctrl+Enter anywhere on the page: the key handler of a page with an entry form.
+// The focused field of `form` is left first, so that a formula in it settles before the save.
+function kaydetKisayolu(e, form, kaydet) {
+  const kisayol = (e.ctrlKey || e.metaKey) && !e.altKey && (e.key === 's' || e.key === 'S' || e.key === 'Enter');
+  // The kit submits the form holding the focus itself (and marks the key handled).
+  if (!kisayol || e.defaultPrevented || katmanAcik()) return;
+  e.preventDefault();
+  const odak = document.activeElement;
+  if (odak && odak.blur && form && form.contains(odak)) odak.blur();
+  setTimeout(kaydet, 0);
+}
+
+// That key handler for as long as the form is on the page; `kaydet` makes its own checks.
 export function useKaydetKisayolu(formRef, kaydet) {
   const son = useRef(kaydet);
   son.current = kaydet;

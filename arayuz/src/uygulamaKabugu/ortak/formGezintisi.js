@@ -34,22 +34,3 @@ export function enterIleGez(e) {
   sonraki.focus();
   if (sonraki.tagName === 'INPUT' && typeof sonraki.select === 'function' && /^(text|number|search|)$/.test(sonraki.type)) sonraki.select();
 }
-
-function katmanAcik() {
-  if (typeof document === 'undefined') return false;
-  if (document.querySelector('.vt-katman--acik')) return true;
-  // Closed layers stay on the page, hidden: only a dialog that can be seen takes the keys.
-  return [...document.querySelectorAll('[aria-modal="true"]')].some((e) => !e.closest('[hidden]'));
-}
-
-// Ctrl+S / Ctrl+Enter anywhere on the page: the key handler of a page with an entry form.
-// The focused field of `form` is left first, so that a formula in it settles before the save.
-export function kaydetKisayolu(e, form, kaydet) {
-  const kisayol = (e.ctrlKey || e.metaKey) && !e.altKey && (e.key === 's' || e.key === 'S' || e.key === 'Enter');
-  // The kit submits the form holding the focus itself (and marks the key handled).
-  if (!kisayol || e.defaultPrevented || katmanAcik()) return;
-  e.preventDefault();
-  const odak = document.activeElement;
-  if (odak && odak.blur && form && form.contains(odak)) odak.blur();
-  setTimeout(kaydet, 0);
-}

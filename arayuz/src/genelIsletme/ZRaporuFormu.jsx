@@ -1,4 +1,4 @@
-import React, { useEffect, useMemo, useRef, useState } from 'react';
+import React, { useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
 import { S, FormAlani, Serit, Simge, onayIste, ayrilmaSorusu, useFormIzleyici, TarihKutusu, TutarKutusu, formHatasiBildir, KaydetSatiri } from '../uygulamaKabugu/ortak/index.js';
 import {
   FormKarti,
@@ -73,7 +73,9 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
     setKalemler((eski) => satirlariYenile(ayarlar, sicilNo, eski));
   }, [ayarlar, sicilNo, duzenleme]);
 
-  useEffect(() => {
+  // Before the page is painted: the note saying which record is edited never shows over the
+  // fields of the one typed before it.
+  useLayoutEffect(() => {
     if (!duzenleme) return;
     setSicilNo(duzenleme.sicilNo);
     setTarih(duzenleme.tarih);

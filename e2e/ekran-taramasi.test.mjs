@@ -282,7 +282,8 @@ async function tara(tur, dosyaAdi) {
 }
 
 // The look of the shared controls on the page as it stands: the figure face, where the save
-// button sits, the order of the output buttons, the branch buttons' classes.
+// button sits and how its row and an entry form's title are drawn, an amount box in its cell,
+// the order of the output buttons, the delete, add and branch buttons' classes.
 const GORUNUS = `
   const g = {};
   const icerik = document.getElementById('icerik');
@@ -294,10 +295,19 @@ const GORUNUS = `
     const f = kaydet.closest('form').getBoundingClientRect();
     const d = kaydet.getBoundingClientRect();
     g.kaydetYeri = f.right - d.right < d.left - f.left ? 'sağda' : 'solda';
+    g.kaydetSatiri = kaydet.parentElement.className + ' / ' + kaydet.className;
+    const baslik = kaydet.closest('.vt-kart').querySelector('h2');
+    const not = baslik.parentElement.querySelector('h2 + *');
+    g.formBasligi = baslik.parentElement.className + ' / ' + getComputedStyle(baslik).fontSize + ' / ' + (not ? not.textContent + ' ' + getComputedStyle(not).fontSize : '');
+  }
+  const tutar = icerik.querySelector('form td input.zr-tutar');
+  if (tutar) {
+    const st = getComputedStyle(tutar);
+    g.tutarKutusu = [tutar.className, st.fontFamily, st.fontSize, st.height, st.textAlign, st.borderRadius, getComputedStyle(tutar.closest('td')).padding].join(' / ');
   }
   const ciktilar = [...icerik.querySelectorAll('button')].map((b) => b.textContent.trim()).filter((m) => m === "Excel'e aktar" || m === 'Yazdır');
   if (ciktilar.length > 1) g.ciktiSirasi = ciktilar.join(' · ');
-  for (const m of ['Şubeyi sil', 'Yeni şube ekle']) if (dugme(m)) g[m] = dugme(m).className;
+  for (const m of ['Sil', 'Şubeyi sil', 'Yeni şube ekle']) if (dugme(m)) g[m] = dugme(m).className;
   return g;
 `;
 
@@ -354,6 +364,6 @@ test('every page of a fuel station fits at 1280 and 980 px in both themes', asyn
 
 test('both kinds draw the shared controls alike', () => {
   assert.ok(gorunusler.genel && gorunusler.akaryakit, 'both kinds were swept');
-  assert.equal(Object.keys(gorunusler.genel).length, 5, JSON.stringify(gorunusler.genel));
+  assert.equal(Object.keys(gorunusler.genel).length, 9, JSON.stringify(gorunusler.genel));
   assert.deepEqual(gorunusler.akaryakit, gorunusler.genel);
 });

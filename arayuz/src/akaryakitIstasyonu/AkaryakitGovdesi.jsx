@@ -3,7 +3,7 @@ import { depo as varsayilanDepo } from '../veriKoprusu/index.js';
 import { anahtarDosyaAdi } from '../veriKoprusu/anahtarlar.js';
 import { ayrilmaSorusu, onayIste, bildir, S } from '../uygulamaKabugu/ortak/index.js';
 import { bugun, buYil, gunMetni } from '../uygulamaKabugu/tarihler.js';
-import { yeniKimlik } from '../genelIsletme/sayilar.js';
+import { yeniKimlik } from '../uygulamaKabugu/ortak/sayilar.js';
 import { satirNeti } from './net.js';
 import { zSatirlariniBirlestir, cakisanSatirlar, duzenlemeHazirla, zSilmeAyrintisi } from './zRaporlari.js';
 import { fisleriBirlestir, fisSilmeAyrintisi, kayitYili } from './fisler.js';

@@ -1,7 +1,7 @@
 import React, { useEffect, useRef, useState } from 'react';
 import { S } from '../uygulamaKabugu/ortak/index.js';
 import { bugun as bugunMetni } from '../uygulamaKabugu/tarihler.js';
-import { tutarYaz } from '../genelIsletme/sayilar.js';
+import { tutarYaz } from '../uygulamaKabugu/ortak/sayilar.js';
 import { cinsRengi } from './ayarlar.js';
 import { netleriOncedenHesapla } from './netBellegi.js';
 import { hatirla } from '../uygulamaKabugu/bellek.js';

@@ -7,9 +7,18 @@ import { sirala } from '../uygulamaKabugu/listeler.js';
 import { herhangiEslesir } from '../uygulamaKabugu/arama.js';
 import { YAKIT_CINSLERI, cinsAdiSec, okcEtiketi, okcCinsleri, kullanimRet, kdvOraniOku } from './ayarlar.js';
 import { benzerAdlar, musteriIstatistikleri } from './musteriler.js';
-import { yeniKimlik } from '../genelIsletme/sayilar.js';
+import { yeniKimlik } from '../uygulamaKabugu/ortak/sayilar.js';
 
 const KALICI = ' Ayarları kaydedince kalıcı olur.';
+
+// The × that takes a fuel kind or a plate off its chip.
+function CiptenKaldir({ baslik, etiket, onClick }) {
+  return (
+    <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" style={{ padding: 0, minHeight: 0, height: 18 }} title={baslik} aria-label={etiket} onClick={onClick}>
+      ×
+    </button>
+  );
+}
 
 // "KDV oranı": the text is kept as typed; the number goes into the working copy.
 export function KdvBolumu({ taslak, degistir }) {
@@ -125,16 +134,7 @@ export function SubelerBolumu({ taslak, degistir, p = {} }) {
           {okcCinsleri(o).map((c) => (
             <span key={c} style={S.hap()}>
               {c}
-              <button
-                type="button"
-                className="vt-dugme vt-dugme--metin vt-dugme--kucuk"
-                style={{ padding: 0, minHeight: 0, height: 18 }}
-                title="Cinsi kaldır"
-                aria-label={c + ' cinsini kaldır'}
-                onClick={() => cinsKaldir(i, c)}
-              >
-                ×
-              </button>
+              <CiptenKaldir baslik="Cinsi kaldır" etiket={c + ' cinsini kaldır'} onClick={() => cinsKaldir(i, c)} />
             </span>
           ))}
           <select
@@ -151,9 +151,9 @@ export function SubelerBolumu({ taslak, degistir, p = {} }) {
               </option>
             ))}
           </select>
-          <button type="button" className="vt-dugme vt-dugme--cizgi vt-dugme--kucuk" disabled={!secimler[i]} onClick={() => cinsEkle(i)}>
+          <EkleDugmesi kucuk disabled={!secimler[i]} onClick={() => cinsEkle(i)}>
             Ekle
-          </button>
+          </EkleDugmesi>
         </div>
       </div>
       <SilDugmesi onClick={() => okcSil(i)} />
@@ -284,16 +284,7 @@ export function MusteriBolumu({ p = {} }) {
   const plakaCipi = (ad, p) => (
     <span key={p} style={{ ...S.hap(), ...S.sayi }}>
       {p}
-      <button
-        type="button"
-        className="vt-dugme vt-dugme--metin vt-dugme--kucuk"
-        style={{ padding: 0, minHeight: 0, height: 18 }}
-        title="Plakayı kaldır"
-        aria-label={p + ' plakasını kaldır'}
-        onClick={() => islemler.plakaSil && islemler.plakaSil(ad, p)}
-      >
-        ×
-      </button>
+      <CiptenKaldir baslik="Plakayı kaldır" etiket={p + ' plakasını kaldır'} onClick={() => islemler.plakaSil && islemler.plakaSil(ad, p)} />
     </span>
   );
 
@@ -418,14 +409,7 @@ export function MusteriBolumu({ p = {} }) {
                             >
                               Düzenle
                             </button>
-                            <button
-                              type="button"
-                              className="vt-dugme vt-dugme--metin vt-dugme--kucuk"
-                              style={{ color: 'var(--vt-hata)' }}
-                              onClick={() => islemler.sil && islemler.sil(m.ad)}
-                            >
-                              Sil
-                            </button>
+                            <SilDugmesi onClick={() => islemler.sil && islemler.sil(m.ad)} />
                           </>
                         )}
                       </td>

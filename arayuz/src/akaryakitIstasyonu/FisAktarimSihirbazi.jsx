@@ -80,7 +80,7 @@ function SatirTablosu({ plan, dosya, eslesme, suzgec, setSuzgec, sonucSutunu }) 
         <label htmlFor="zr-aktarim-suzgec" style={{ fontSize: 13, fontWeight: 600 }}>
           Gösterilen satırlar
         </label>
-        <select id="zr-aktarim-suzgec" className="vt-secim" style={{ ...S.girdi, width: 'auto', minWidth: 220 }} value={suzgec} onChange={(e) => setSuzgec(e.target.value)}>
+        <select id="zr-aktarim-suzgec" className="vt-girdi vt-secim" style={{ width: 'auto', minWidth: 220 }} value={suzgec} onChange={(e) => setSuzgec(e.target.value)}>
           {secenekler.map((s) => (
             <option key={s.id} value={s.id}>
               {s.ad}
@@ -388,8 +388,8 @@ export function FisAktarimSihirbazi({ ayarlar, islemler }) {
                     <td style={SIKI.td}>
                       <select
                         id={kimlik}
-                        className="vt-secim"
-                        style={{ ...S.girdi, minWidth: 200 }}
+                        className="vt-girdi vt-secim"
+                        style={{ minWidth: 200 }}
                         value={Number.isInteger(sutun) ? String(sutun) : ''}
                         onChange={(e) => setEslesme({ ...eslesme, [a.alan]: e.target.value === '' ? null : Number(e.target.value) })}
                       >

@@ -1,17 +1,19 @@
 import React, { useEffect, useMemo, useRef, useState } from 'react';
-import { FormAlani, ZORUNLU_NOT, S, useFormIzleyici, ayrilmaSorusu, onayIste, TarihKutusu, formHatasiBildir, formHatalariniKapat } from '../uygulamaKabugu/ortak/index.js';
+import { FormAlani, KaydetSatiri, S, useFormIzleyici, ayrilmaSorusu, onayIste, TarihKutusu } from '../uygulamaKabugu/ortak/index.js';
+import { FormKarti, DuzenlemeSeridi, KayitFormu, SecimAlani, MetinAlani, TutarHucresi, okcSecenekleri, useKaydetKisayolu, useKayitIslemi, tutarlarOkunur, ayrilirkenKaydet } from '../uygulamaKabugu/ortak/KayitFormu.jsx';
 import { bugun, gunMetni, tarihSorusu } from '../uygulamaKabugu/tarihler.js';
-import { TutarKutusu } from '../genelIsletme/TutarKutusu.jsx';
-import { gecersizFormulVarMi, gecersizTutarVarMi, TUTAR_HATA_BILDIRIMI } from '../genelIsletme/sayilar.js';
 import { okcBul, okcCinsleri } from './ayarlar.js';
 import { zNolari } from './net.js';
 import { fisleriOlustur } from './fisler.js';
 import { plakaOnerileri, plakaSahibi, plakaHarfleri } from './musteriler.js';
-import { useKaydetKisayolu } from './kancalar.js';
-import { FORMUL_HATASI } from './ZRaporuFormu.jsx';
-import { FormDugmeleri, DuzenlemeSeridi, KayitFormu, SecimAlani, OneriliGirdi, okcSecenekleri } from './ListeParcalari.jsx';
+import { OneriliGirdi } from './ListeParcalari.jsx';
 
 const SEKME = '"Z raporu girişi"';
+// The two amounts of a slip, with the column each one is typed in.
+const FIS_TUTARLARI = [
+  ['miktar', 'Faturaya dönüşen miktar'],
+  ['tutar', 'Faturaya dönüşen tutar'],
+];
 
 function formBos(ayarlar) {
   const subeler = (ayarlar && ayarlar.subeler) || [];
@@ -20,13 +22,15 @@ function formBos(ayarlar) {
 
 export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekleGuncelle, sil, yeniId, duzenlenen, duzenlemeyiBirak, bugunGunu, yil }) {
   const formRef = useRef(null);
-  const izleyici = useFormIzleyici(formRef, () => ayrilirkenKaydet());
+  const izleyici = useFormIzleyici(formRef, () =>
+    ayrilirkenKaydet({ formAdi: 'fatura-fisi', kaydedilebilir: etkin, engel: !kaydediliyor && 'ÖKC, tarih ve Z-No zorunludur.', kaydet: kaydetTikla }),
+  );
   const [form, setForm] = useState(() => formBos(ayarlar));
   const [sicilNo, setSicilNo] = useState('');
   const [tarih, setTarih] = useState(bugunGunu || bugun());
   const [zNo, setZNo] = useState('');
   const [degerler, setDegerler] = useState({});
-  const [kaydediliyor, setKaydediliyor] = useState(false);
+  const { kaydediliyor, calistir } = useKayitIslemi('fatura-fisi');
   const alan = (k) => (v) => setForm((f) => ({ ...f, [k]: v }));
 
   const subeler = (ayarlar && ayarlar.subeler) || [];
@@ -79,15 +83,7 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
 
   const kaydetTikla = async () => {
     if (!etkin) return false;
-    const tum = cinsler.flatMap((c) => [(degerler[c] || {}).miktar, (degerler[c] || {}).tutar]);
-    if (gecersizFormulVarMi(tum)) {
-      formHatasiBildir('fatura-fisi', FORMUL_HATASI);
-      return false;
-    }
-    if (gecersizTutarVarMi(tum)) {
-      formHatasiBildir('fatura-fisi', TUTAR_HATA_BILDIRIMI);
-      return false;
-    }
+    if (!tutarlarOkunur('fatura-fisi', cinsler.flatMap((c) => FIS_TUTARLARI.map(([a]) => (degerler[c] || {})[a])))) return false;
     const tarihSoru = tarihSorusu(tarih, bugunGunu || bugun(), yil);
     if (tarihSoru && !(await onayIste(tarihSoru))) return false;
     const yeni = fisleriOlustur({ form: { ...form, sicilNo, tarih, zNo }, cinsler, degerler, duzenlenen, yeniId });
@@ -107,32 +103,14 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
       degerlerTemizle();
       return true;
     }
-    setKaydediliyor(true);
-    let tamam = false;
-    try {
-      tamam = await ekleGuncelle(yeni, !!duzenlenen);
-    } finally {
-      setKaydediliyor(false);
-    }
-    if (!tamam) return false;
-    formHatalariniKapat('fatura-fisi');
+    if (!(await calistir(() => ekleGuncelle(yeni, !!duzenlenen)))) return false;
     await hatirla(form.musteri, form.plaka);
     if (duzenlenen) duzenlemeyiBirak();
     degerlerTemizle();
     return true;
   };
 
-  // "Kaydet" in the leave question: the same save with all its checks and questions; a form
-  // that cannot be saved yet says why and keeps the page.
-  const ayrilirkenKaydet = async () => {
-    if (!etkin) {
-      if (!kaydediliyor) formHatasiBildir('fatura-fisi', 'Kaydedilmedi: ÖKC, tarih ve Z-No zorunludur.');
-      return false;
-    }
-    return (await kaydetTikla()) === true;
-  };
-
-  useKaydetKisayolu(kaydetTikla, etkin);
+  useKaydetKisayolu(formRef, kaydetTikla);
 
   const vazgec = async () => {
     if (!(await ayrilmaSorusu())) return;
@@ -149,10 +127,7 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
   };
 
   return (
-    <section className="vt-kart zr-fis-formu" style={S.kart} aria-labelledby="zr-fis-formu-baslik">
-      <h2 id="zr-fis-formu-baslik" style={S.kartBaslik}>
-        {duzenlenen ? 'Fişi düzenle' : 'Yeni fatura fişi'}
-      </h2>
+    <FormKarti sinif="zr-fis-formu" kimlik="zr-fis-formu-baslik" baslik={duzenlenen ? 'Fişi düzenle' : 'Yeni fatura fişi'}>
       <p style={S.kartAlt}>
         Müşteriye fatura kesilmek üzere Z raporundan ayrılan fişleri buradan girin. Bu kayıtlar, {SEKME} sayfasındaki aynı ÖKC, tarih ve cins için
         net tutardan kendiliğinden düşülür; fatura miktarını ve tutarını ayrıca elle girmeniz gerekmez.
@@ -160,7 +135,6 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
         <strong>Klavye:</strong> Enter bir sonraki kutuya geçer (Shift+Enter geri döner), <strong>Ctrl+S</strong> ya da <strong>Ctrl+Enter</strong> fişi
         kaydeder.
       </p>
-      <p style={S.kartAlt}>{ZORUNLU_NOT}</p>
       {duzenlenen ? (
         <DuzenlemeSeridi
           baslik={gunMetni(duzenlenen.tarih) + ' · ÖKC ' + duzenlenen.sicilNo + ' · ' + duzenlenen.cinsi + ' · ' + (duzenlenen.musteri || 'müşterisiz') + ' fişi düzenleniyor'}
@@ -192,19 +166,8 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
             bosMetni="Bu tarihte Z raporu yok"
             disabled={zler.length === 0}
           />
-          <FormAlani etiket="Fiş no" kontrolId="zr-fis-no">
-            <input id="zr-fis-no" className="vt-girdi" value={form.fisNo} placeholder="ör. 6" autoComplete="off" onChange={(e) => alan('fisNo')(e.target.value)} />
-          </FormAlani>
-          <FormAlani etiket="Açıklama ya da fatura no" kontrolId="zr-fis-aciklama">
-            <input
-              id="zr-fis-aciklama"
-              className="vt-girdi"
-              value={form.aciklama}
-              placeholder="ör. FTR2026000123"
-              autoComplete="off"
-              onChange={(e) => alan('aciklama')(e.target.value)}
-            />
-          </FormAlani>
+          <MetinAlani etiket="Fiş no" kontrolId="zr-fis-no" deger={form.fisNo} degistir={alan('fisNo')} yerTutucu="ör. 6" />
+          <MetinAlani etiket="Açıklama ya da fatura no" kontrolId="zr-fis-aciklama" deger={form.aciklama} degistir={alan('aciklama')} yerTutucu="ör. FTR2026000123" />
         </div>
         <div style={S.formSatiri}>
           <FormAlani etiket="Müşteri" kontrolId="zr-fis-musteri">
@@ -240,22 +203,25 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
               <thead>
                 <tr>
                   <th style={S.th}>Cinsi</th>
-                  <th style={{ ...S.th, textAlign: 'right' }}>Faturaya dönüşen miktar</th>
-                  <th style={{ ...S.th, textAlign: 'right' }}>Faturaya dönüşen tutar</th>
+                  {FIS_TUTARLARI.map(([a, baslik]) => (
+                    <th key={a} style={{ ...S.th, textAlign: 'right' }}>
+                      {baslik}
+                    </th>
+                  ))}
                 </tr>
               </thead>
               <tbody>
                 {cinsler.map((cinsi) => (
                   <tr key={cinsi}>
                     <td style={{ ...S.td, fontWeight: 600 }}>{cinsi}</td>
-                    {['miktar', 'tutar'].map((a) => (
-                      <td key={a} style={S.td} data-etiket={a === 'miktar' ? 'Faturaya dönüşen miktar' : 'Faturaya dönüşen tutar'}>
-                        <TutarKutusu
-                          deger={(degerler[cinsi] || {})[a] || ''}
-                          onDeger={(v) => setDegerler((d) => ({ ...d, [cinsi]: { ...(d[cinsi] || {}), [a]: v } }))}
-                          aria-label={cinsi + (a === 'miktar' ? ' faturaya dönüşen miktar' : ' faturaya dönüşen tutar')}
-                        />
-                      </td>
+                    {FIS_TUTARLARI.map(([a, baslik]) => (
+                      <TutarHucresi
+                        key={a}
+                        etiket={baslik}
+                        deger={(degerler[cinsi] || {})[a] || ''}
+                        onDeger={(v) => setDegerler((d) => ({ ...d, [cinsi]: { ...(d[cinsi] || {}), [a]: v } }))}
+                        aria-label={cinsi + ' ' + baslik.toLocaleLowerCase('tr')}
+                      />
                     ))}
                   </tr>
                 ))}
@@ -263,8 +229,10 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
             </table>
           </div>
         )}
-        <FormDugmeleri etkin={etkin} kaydediliyor={kaydediliyor} duzenleme={!!duzenlenen} vazgec={vazgec} eksikIpucu="Kaydetmek için o tarihe ait bir Z raporu seçili olmalı." kaydetMetni="Fatura fişini kaydet" />
+        <KaydetSatiri kaydetMetni="Fatura fişini kaydet" devreDisi={!etkin} kaydediliyor={kaydediliyor} duzenleme={!!duzenlenen} vazgec={vazgec}>
+          {!etkin && !kaydediliyor ? 'Kaydetmek için o tarihe ait bir Z raporu seçili olmalı.' : null}
+        </KaydetSatiri>
       </KayitFormu>
-    </section>
+    </FormKarti>
   );
 }

@@ -5,7 +5,7 @@ import {
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { sirala } from '../uygulamaKabugu/listeler.js';
 import { karsilastir, eslesir, herhangiEslesir } from '../uygulamaKabugu/arama.js';
-import { sayiyaCevir } from '../genelIsletme/sayilar.js';
+import { sayiyaCevir } from '../uygulamaKabugu/ortak/sayilar.js';
 import { subeAdi } from './ayarlar.js';
 import { FIS_LISTESI_VARSAYILAN, fisSec, fisVarsayilanSira } from './fisler.js';
 import { useKayitSayfasi } from './kancalar.js';

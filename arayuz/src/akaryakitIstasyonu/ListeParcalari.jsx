@@ -1,8 +1,7 @@
 import React from 'react';
-import { BosListe, FormAlani, KaydetSatiri, ListeTablosu, S, SilDugmesi, TarihKutusu, YilKutusu } from '../uygulamaKabugu/ortak/index.js';
+import { BosListe, FormAlani, ListeTablosu, S, SilDugmesi, TarihKutusu, YilKutusu } from '../uygulamaKabugu/ortak/index.js';
 import { tarihSiniri, sinirSakla } from '../uygulamaKabugu/listeler.js';
 import { varsayilanDonem } from './net.js';
-import { enterIleGez } from './kancalar.js';
 
 // The period bounds of a list: a stored bound counts only in the selected year, otherwise the
 // month of the latest record (or the whole year).
@@ -140,58 +139,6 @@ export function KayitTablosu({ tablo, liste, yukleniyor, bos, toplamlar, hucrele
   );
 }
 
-// The note above a form while a saved record is being edited.
-export function DuzenlemeSeridi({ baslik, metin }) {
-  return (
-    <div className="vt-serit" role="status" style={{ marginBottom: 16 }}>
-      <div className="vt-serit__govde">
-        <strong className="vt-serit__baslik">{baslik}</strong>
-        <p className="vt-serit__metin">{metin}</p>
-      </div>
-    </div>
-  );
-}
-
-// The fuel forms' element: change tracking, Enter moves to the next field, submit saves (and,
-// with `sonEnterKaydeder`, Enter on the last field).
-export function KayitFormu({ formRef, izleyici, kaydet, sonEnterKaydeder, children }) {
-  return (
-    <form
-      ref={formRef}
-      {...izleyici.props}
-      data-enter-kaydet={sonEnterKaydeder ? '' : undefined}
-      noValidate
-      onKeyDown={enterIleGez}
-      onSubmit={(e) => {
-        e.preventDefault();
-        kaydet();
-      }}
-    >
-      {children}
-    </form>
-  );
-}
-
-// A labelled choice; `bosMetni` stands alone when there is nothing to choose.
-// `kayitDisi`: the choice itself is nothing to lose when the page is left (the register of a form).
-export function SecimAlani({ etiket, zorunlu, kontrolId, deger, degistir, secenekler, bosMetni, secimRef, disabled, kayitDisi }) {
-  return (
-    <FormAlani etiket={etiket} zorunlu={zorunlu} kontrolId={kontrolId}>
-      <select id={kontrolId} ref={secimRef} className="vt-girdi vt-secim" value={deger} disabled={disabled} onChange={(e) => degistir(e.target.value)} data-kayit-disi={kayitDisi ? '' : undefined}>
-        {secenekler.length === 0 ? <option value="">{bosMetni}</option> : null}
-        {secenekler.map((s) => (
-          <option key={s.anahtar ?? s.deger} value={s.deger}>
-            {s.ad}
-          </option>
-        ))}
-      </select>
-    </FormAlani>
-  );
-}
-
-// The registers of a list as choices, in their order (a number may repeat across branches).
-export const okcSecenekleri = (okcs) => okcs.map((o, i) => ({ anahtar: i + ':' + o.sicilNo, deger: o.sicilNo, ad: o.ad || o.sicilNo }));
-
 // A text field with the suggestions of its own list.
 export function OneriliGirdi({ kontrolId, listeId, deger, yerTutucu, degistir, oneriler }) {
   return (
@@ -203,14 +150,5 @@ export function OneriliGirdi({ kontrolId, listeId, deger, yerTutucu, degistir, o
         ))}
       </datalist>
     </>
-  );
-}
-
-// The save row of the fuel forms: the reason it cannot save yet, "Vazgeç" while editing, save.
-export function FormDugmeleri({ etkin, kaydediliyor, duzenleme, vazgec, eksikIpucu, kaydetMetni }) {
-  return (
-    <KaydetSatiri kaydetMetni={kaydetMetni} devreDisi={!etkin} kaydediliyor={kaydediliyor} duzenleme={duzenleme} vazgec={vazgec}>
-      {!etkin && !kaydediliyor ? eksikIpucu : null}
-    </KaydetSatiri>
   );
 }

@@ -1,22 +1,19 @@
 import React, { useEffect, useMemo, useRef, useState } from 'react';
-import { FormAlani, ZORUNLU_NOT, S, useFormIzleyici, ayrilmaSorusu, onayIste, TarihKutusu, formHatasiBildir, formHatalariniKapat } from '../uygulamaKabugu/ortak/index.js';
+import { FormAlani, KaydetSatiri, S, useFormIzleyici, ayrilmaSorusu, onayIste, TarihKutusu } from '../uygulamaKabugu/ortak/index.js';
+import { FormKarti, DuzenlemeSeridi, KayitFormu, SecimAlani, GosterimAlani, ZNoAlani, TutarHucresi, OneriNotu, okcSecenekleri, useKaydetKisayolu, useKayitIslemi, tutarlarOkunur, ayrilirkenKaydet } from '../uygulamaKabugu/ortak/KayitFormu.jsx';
 import { bugun, gunMetni, tarihSorusu } from '../uygulamaKabugu/tarihler.js';
-import { TutarKutusu } from '../genelIsletme/TutarKutusu.jsx';
 import { zNoSorusu } from '../uygulamaKabugu/zNoDenetimi.js';
-import { gecersizFormulVarMi, gecersizTutarVarMi, TUTAR_HATA_BILDIRIMI } from '../genelIsletme/sayilar.js';
 import { okcBul, okcCinsleri, okcSubeAdi } from './ayarlar.js';
 import { fisToplami, netHesapla } from './net.js';
 import { TUTAR_ALANLARI, canliTutarlar, zSatirlariOlustur, zNoOnerisi, tarihOnerisi, oneriIpucu } from './zRaporlari.js';
-import { useKaydetKisayolu } from './kancalar.js';
 import { iki } from './gorunum.js';
-import { SIKI, FormDugmeleri, DuzenlemeSeridi, KayitFormu, SecimAlani, okcSecenekleri } from './ListeParcalari.jsx';
+import { SIKI } from './ListeParcalari.jsx';
 
 // The kind stays in view while the wide amount table scrolls sideways.
 const YAPISKAN = { position: 'sticky', left: 0, zIndex: 1, background: 'var(--vt-yuzey)' };
 // The net amount and its VAT stay at the right edge while the eight boxes scroll sideways.
 const SONUC_SINIFI = { 'Net tutar': 'zr-sabit-sag zr-sabit-sag--2', KDV: 'zr-sabit-sag' };
-
-export const FORMUL_HATASI = 'Hesaplanamayan bir formül var. Kırmızı kutudaki formülü düzeltin ya da silin.';
+const EKSIK = 'ÖKC, tarih ve Z-No zorunludur.';
 
 const BASLIKLAR = ['Miktar (+)', 'Tutar (+)', 'TTS miktar (-)', 'TTS tutar (-)', 'UTTS miktar (-)', 'UTTS tutar (-)', 'Test miktar (-)', 'Test tutar (-)'];
 
@@ -37,16 +34,15 @@ function kimlikDisi(degerler) {
 export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, duzenlemeyiBirak, bugunGunu, yil }) {
   const formRef = useRef(null);
   const okcRef = useRef(null);
-  const izleyici = useFormIzleyici(formRef, () => ayrilirkenKaydet());
+  const izleyici = useFormIzleyici(formRef, () => ayrilirkenKaydet({ formAdi: 'z-raporu', kaydedilebilir: etkin, engel: !kaydediliyor && EKSIK, kaydet: kaydetTikla }));
   const okcs = (ayarlar && ayarlar.okcs) || [];
   const [sicilNo, setSicilNo] = useState(okcs[0] ? okcs[0].sicilNo : '');
   const [tarih, setTarih] = useState(bugunGunu || bugun());
   const [zNo, setZNo] = useState('');
   const [degerler, setDegerler] = useState({});
   const [ekAlanlar, setEkAlanlar] = useState({});
-  const [kaydediliyor, setKaydediliyor] = useState(false);
+  const { kaydediliyor, calistir } = useKayitIslemi('z-raporu');
   const [kayitSayaci, setKayitSayaci] = useState(0);
-  const zElleBosaltildi = useRef(false);
   const gun = bugunGunu || bugun();
 
   const okc = okcBul(ayarlar, sicilNo);
@@ -74,7 +70,6 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
 
   useEffect(() => {
     if (duzenleme) return;
-    zElleBosaltildi.current = false;
     setZNo((z) => (z.trim() === '' && zOneri ? zOneri : z));
   }, [sicilNo, zOneri, kayitSayaci, duzenleme]);
 
@@ -111,47 +106,21 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
 
   const kaydetTikla = async () => {
     if (!etkin) return false;
-    const tum = cinsler.flatMap((c) => TUTAR_ALANLARI.map((a) => (degerler[c] || {})[a]));
-    if (gecersizFormulVarMi(tum)) {
-      formHatasiBildir('z-raporu', FORMUL_HATASI);
-      return false;
-    }
-    if (gecersizTutarVarMi(tum)) {
-      formHatasiBildir('z-raporu', TUTAR_HATA_BILDIRIMI);
-      return false;
-    }
+    if (!tutarlarOkunur('z-raporu', cinsler.flatMap((c) => TUTAR_ALANLARI.map((a) => (degerler[c] || {})[a])))) return false;
     const tarihSoru = tarihSorusu(tarih, bugunGunu || bugun(), yil);
     if (tarihSoru && !(await onayIste(tarihSoru))) return false;
     const zSoru = zNoSorusu(kayitlar, { sicilNo, tarih, zNo }, (r) => !!duzenlenen && duzenlenen.anahtarlar.includes(r.anahtar));
     if (zSoru && !(await onayIste(zSoru))) return false;
     const satirlar = zSatirlariOlustur({ okc, tarih, zNo, vatRate: ayarlar.vatRate, degerler, ekAlanlar });
     if (!satirlar.length) return false;
-    setKaydediliyor(true);
-    let tamam = false;
-    try {
-      tamam = await kaydet(satirlar, duzenlenen ? duzenlenen.anahtarlar : []);
-    } finally {
-      setKaydediliyor(false);
-    }
-    if (!tamam) return false;
-    formHatalariniKapat('z-raporu');
+    if (!(await calistir(() => kaydet(satirlar, duzenlenen ? duzenlenen.anahtarlar : [])))) return false;
     temizle();
     setKayitSayaci((n) => n + 1);
     if (okcRef.current) okcRef.current.focus();
     return true;
   };
 
-  // "Kaydet" in the leave question: the same save with all its checks and questions; a form
-  // that cannot be saved yet says why and keeps the page.
-  const ayrilirkenKaydet = async () => {
-    if (!etkin) {
-      if (!kaydediliyor) formHatasiBildir('z-raporu', 'Kaydedilmedi: ÖKC, tarih ve Z-No zorunludur.');
-      return false;
-    }
-    return (await kaydetTikla()) === true;
-  };
-
-  useKaydetKisayolu(kaydetTikla, etkin);
+  useKaydetKisayolu(formRef, kaydetTikla);
 
   const vazgec = async () => {
     if (!(await ayrilmaSorusu())) return;
@@ -163,11 +132,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
   const ipucu = duzenleme ? '' : oneriIpucu({ kayitlar, sicilNo, tarih, zNo, bugun: gun });
 
   return (
-    <section className="vt-kart zr-z-formu" style={S.kart} aria-labelledby="zr-z-formu-baslik">
-      <h2 id="zr-z-formu-baslik" style={S.kartBaslik}>
-        {duzenleme ? 'Z raporunu düzenle' : 'Yeni Z raporu'}
-      </h2>
-      <p style={S.kartAlt}>{ZORUNLU_NOT}</p>
+    <FormKarti sinif="zr-z-formu" kimlik="zr-z-formu-baslik" baslik={duzenleme ? 'Z raporunu düzenle' : 'Yeni Z raporu'}>
       {duzenleme ? (
         <DuzenlemeSeridi
           baslik={duzenlenen.sicilNo + ' nolu ÖKC · ' + gunMetni(duzenlenen.tarih) + ' · Z-No ' + duzenlenen.zNo + ' düzenleniyor'}
@@ -187,32 +152,13 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
             secenekler={okcSecenekleri(okcs)}
             bosMetni="Önce Ayarlar'dan ÖKC ekleyin"
           />
-          <FormAlani etiket="Şube" kontrolId="zr-z-sube">
-            <input id="zr-z-sube" className="vt-girdi" readOnly tabIndex={-1} value={sicilNo ? okcSubeAdi(ayarlar, sicilNo) : ''} />
-          </FormAlani>
+          <GosterimAlani etiket="Şube" kontrolId="zr-z-sube" deger={sicilNo ? okcSubeAdi(ayarlar, sicilNo) : ''} />
           <FormAlani etiket="Tarih" zorunlu kontrolId="zr-z-tarih">
             <TarihKutusu id="zr-z-tarih" deger={tarih} onDeger={setTarih} data-kayit-degeri={!duzenleme && tarih === tOneri ? '' : undefined} />
           </FormAlani>
-          <FormAlani etiket="Z-No" zorunlu kontrolId="zr-z-no">
-            <input
-              id="zr-z-no"
-              className="vt-girdi"
-              value={zNo}
-              data-kayit-degeri={!duzenleme && (zNo === '' || zNo === zOneri) ? '' : undefined}
-              placeholder="ör. 1147"
-              autoComplete="off"
-              onChange={(e) => {
-                zElleBosaltildi.current = e.target.value === '';
-                setZNo(e.target.value);
-              }}
-            />
-          </FormAlani>
+          <ZNoAlani kontrolId="zr-z-no" deger={zNo} degistir={setZNo} oneri={zOneri} duzenleme={duzenleme} />
         </div>
-        {ipucu ? (
-          <p className="zr-ipucu" style={{ ...S.kartAlt, marginTop: -4 }}>
-            {ipucu}
-          </p>
-        ) : null}
+        <OneriNotu>{ipucu}</OneriNotu>
         {cinsler.length === 0 ? (
           <p style={S.kartAlt}>Bu ÖKC'ye tanımlı yakıt cinsi yok. Ayarlar › Şubeler ve ÖKC'ler sekmesinden ekleyin.</p>
         ) : (
@@ -238,13 +184,13 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
                   <tr key={cinsi}>
                     <td style={{ ...SIKI.td, ...YAPISKAN, fontWeight: 600, whiteSpace: 'nowrap' }}>{cinsi}</td>
                     {TUTAR_ALANLARI.map((a, i) => (
-                      <td key={a} style={{ ...S.td, padding: '4px 3px', minWidth: 88 }} data-etiket={BASLIKLAR[i]}>
-                        <TutarKutusu
-                          deger={(degerler[cinsi] || {})[a] || ''}
-                          onDeger={(v) => degerYaz(cinsi, a, v)}
-                          aria-label={cinsi + ' ' + BASLIKLAR[i]}
-                        />
-                      </td>
+                      <TutarHucresi
+                        key={a}
+                        etiket={BASLIKLAR[i]}
+                        deger={(degerler[cinsi] || {})[a] || ''}
+                        onDeger={(v) => degerYaz(cinsi, a, v)}
+                        aria-label={cinsi + ' ' + BASLIKLAR[i]}
+                      />
                     ))}
                     <td style={SIKI.tdSayi} data-etiket="Faturaya dönüşen miktar">{iki(net.faturaMiktar)}</td>
                     <td style={SIKI.tdSayi} data-etiket="Faturaya dönüşen tutar">{iki(net.faturaTutar)}</td>
@@ -257,8 +203,10 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
             </table>
           </div>
         )}
-        <FormDugmeleri etkin={etkin} kaydediliyor={kaydediliyor} duzenleme={duzenleme} vazgec={vazgec} eksikIpucu="ÖKC, tarih ve Z-No zorunludur." kaydetMetni="Z raporunu kaydet" />
+        <KaydetSatiri kaydetMetni="Z raporunu kaydet" devreDisi={!etkin} kaydediliyor={kaydediliyor} duzenleme={duzenleme} vazgec={vazgec}>
+          {!etkin && !kaydediliyor ? EKSIK : null}
+        </KaydetSatiri>
       </KayitFormu>
-    </section>
+    </FormKarti>
   );
 }

@@ -1,7 +1,7 @@
 // The fuel dashboard's rules: the period and the one before it, the slices of the chart, the
 // key figures, the stacked chart's geometry, the attention list and the cards under it. All of
 // it comes from the period summary; nothing is written.
-import { tutarYaz } from '../genelIsletme/sayilar.js';
+import { tutarYaz } from '../uygulamaKabugu/ortak/sayilar.js';
 import { AYLAR, AYLAR_KISA, gunCoz, gunEkle, gunMetni, sonGun, ayEkle, gunAraligi, saatMetni } from '../uygulamaKabugu/tarihler.js';
 import { YAKIT_CINSLERI, okcSubeAdi } from './ayarlar.js';
 import { akaryakitDonemOzeti, DAGILIM_BILESENLERI, TOLERANS } from './net.js';

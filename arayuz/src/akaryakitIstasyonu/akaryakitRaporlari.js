@@ -1,6 +1,6 @@
 // The fuel station's seven reports: pure functions of the Z rows, the slips and the settings.
 // Nothing here is stored; the screen, the workbook and the print all start from these tables.
-import { sayiyaCevir, yuvarla2, tutarYaz } from '../genelIsletme/sayilar.js';
+import { sayiyaCevir, yuvarla2, tutarYaz } from '../uygulamaKabugu/ortak/sayilar.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { raporGrupAnahtari } from '../uygulamaKabugu/tabloBantlari.js';
 import { anaCins, okcBul, subeBul, okcSubeAdi } from './ayarlar.js';

@@ -6,7 +6,7 @@ import {
   adimAdimCalistir,
 } from './fisAktarimi.js';
 import { tabloSayfasi, sayfaEkle, yeniKitap } from '../disaAktarmaYardimcilari/sayfa.js';
-import { tutarYaz } from '../genelIsletme/sayilar.js';
+import { tutarYaz } from '../uygulamaKabugu/ortak/sayilar.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 
 export const ADIM_ADLARI = Object.freeze(['Dosya', 'Sütun eşleştirme', 'Kontrol', 'Aktar ve sonuç']);

@@ -1,6 +1,6 @@
 // Slip import: header recognition and the column mapping, dates and numbers of a file, the
 // checks of every line, matching with stored slips, the import plan and the error report.
-import { sayiyaCevir, yuvarla2, tutarYaz, yeniKimlik } from '../genelIsletme/sayilar.js';
+import { sayiyaCevir, yuvarla2, tutarYaz, yeniKimlik } from '../uygulamaKabugu/ortak/sayilar.js';
 import { gunCoz, gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { aramaMetni, karsilastir } from './metin.js';
 import { okcBul, okcCinsleri } from './ayarlar.js';

@@ -1,5 +1,5 @@
 // Invoice slips: building them from the form, merging lists and the list's selection.
-import { sayiyaCevir, yuvarla2 } from '../genelIsletme/sayilar.js';
+import { sayiyaCevir, yuvarla2 } from '../uygulamaKabugu/ortak/sayilar.js';
 import { plakaNormallestir } from './musteriler.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 

@@ -1,5 +1,5 @@
 // How amounts and quantities are written on the fuel screens.
-import { tutarYaz } from '../genelIsletme/sayilar.js';
+import { tutarYaz } from '../uygulamaKabugu/ortak/sayilar.js';
 
 export const LIRA = '\u00a0₺';
 export const lira = (n) => tutarYaz(n) + LIRA;

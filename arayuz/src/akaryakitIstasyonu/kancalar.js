@@ -1,56 +1,7 @@
-// Keyboard wiring shared by the fuel forms and lists.
-import { sonAlandanKaydet } from '../genelIsletme/alanGezintisi.js';
+// Keyboard wiring and paging of the fuel lists.
 import { useSayfalama } from '../uygulamaKabugu/ortak/kancalar.js';
 import { satirBantlari } from '../uygulamaKabugu/tabloBantlari.js';
-import { useEffect, useRef, useState } from 'react';
-
-function katmanAcik() {
-  return typeof document !== 'undefined' && !!document.querySelector('.vt-katman--acik');
-}
-
-// Ctrl+S / Ctrl+Enter anywhere on the page saves the form when it can.
-export function useKaydetKisayolu(kaydet, etkin) {
-  const ref = useRef({ kaydet, etkin });
-  ref.current = { kaydet, etkin };
-  useEffect(() => {
-    const tus = (e) => {
-      if (e.defaultPrevented || e.altKey || !(e.ctrlKey || e.metaKey)) return;
-      if (!(e.key === 's' || e.key === 'S' || e.key === 'Enter')) return;
-      if (katmanAcik()) return;
-      e.preventDefault();
-      if (ref.current.etkin) ref.current.kaydet();
-    };
-    window.addEventListener('keydown', tus);
-    return () => window.removeEventListener('keydown', tus);
-  }, []);
-}
-
-const METIN_TURLERI = new Set(['text', 'number', 'search', 'tel', 'email', 'url', '']);
-
-function gezilebilir(el) {
-  if (el.disabled || el.readOnly) return false;
-  if (el.tagName === 'INPUT' && el.type === 'hidden') return false;
-  return el.getClientRects().length > 0;
-}
-
-// Enter moves to the next field of the form, Shift+Enter to the previous one.
-export function enterIleGez(e) {
-  if (e.key !== 'Enter' || e.ctrlKey || e.metaKey || e.altKey) return;
-  const hedef = e.target;
-  if (!(hedef.tagName === 'INPUT' || hedef.tagName === 'SELECT')) return;
-  const form = e.currentTarget;
-  const alanlar = Array.from(form.querySelectorAll('input, select')).filter(gezilebilir);
-  const i = alanlar.indexOf(hedef);
-  if (i < 0) return;
-  const sonraki = alanlar[i + (e.shiftKey ? -1 : 1)];
-  e.preventDefault();
-  if (!sonraki) {
-    sonAlandanKaydet(e);
-    return;
-  }
-  sonraki.focus();
-  if (sonraki.tagName === 'INPUT' && METIN_TURLERI.has(sonraki.type) && typeof sonraki.select === 'function') sonraki.select();
-}
+import { useEffect, useState } from 'react';
 
 // Arrow keys pick a row, Enter edits it, Delete deletes it.
 export function useSatirSecimi(satirlar, { duzenle, sil }) {

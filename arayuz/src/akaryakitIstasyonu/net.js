@@ -1,6 +1,6 @@
 // The net that goes to accounting: sales less TTS, UTTS, test and the slips split off for
 // invoicing, with the VAT contained in it; and the period summary with its checks.
-import { sayiyaCevir } from '../genelIsletme/sayilar.js';
+import { sayiyaCevir } from '../uygulamaKabugu/ortak/sayilar.js';
 import { anaCins } from './ayarlar.js';
 import { karsilastir } from './metin.js';
 import { gunEkle, sonGun } from '../uygulamaKabugu/tarihler.js';

@@ -1,6 +1,6 @@
 // Fuel Z report rows: building them from the form, keeping the document in order, the form's
 // suggestions and the list's selection.
-import { sayiyaCevir, yuvarla2, formulHesapla, canliTutar } from '../genelIsletme/sayilar.js';
+import { sayiyaCevir, yuvarla2, formulHesapla, canliTutar } from '../uygulamaKabugu/ortak/sayilar.js';
 import { anaCins, okcBul, okcCinsleri, okcSubeAdi } from './ayarlar.js';
 import { gunMetni, gunEkle } from '../uygulamaKabugu/tarihler.js';
 import { karsilastir } from './metin.js';

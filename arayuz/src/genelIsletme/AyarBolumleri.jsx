@@ -1,12 +1,12 @@
 import React, { useState } from 'react';
 import { S, EkleDugmesi, SilDugmesi, bildir, onayIste, eklenenAlanaOdaklan } from '../uygulamaKabugu/ortak/index.js';
 import { buYil, gunMetni } from '../uygulamaKabugu/tarihler.js';
-import { oranEtiketi, sayiyaCevir, yeniKimlik } from './sayilar.js';
+import { oranEtiketi, sayiyaCevir, yeniKimlik } from '../uygulamaKabugu/ortak/sayilar.js';
 import { matrahHesaplariOlustur, okcAciklamasi, varsayilanMatrahKodu, varsayilanMatrahAdi } from './ayarlar.js';
 import { kumedeCevir } from './alanGezintisi.js';
 import { subeBasligi, subeSilmeDenetimi, subeyiSil, okcSilmeDenetimi, oranEkle } from './ayarSilmeKurallari.js';
 
-const kodStili = { ...S.girdi, ...S.sayi, maxWidth: 160 };
+const kodStili = { ...S.sayi, maxWidth: 160 };
 
 function Baslik({ children }) {
   return <h3 style={{ fontSize: 15, fontWeight: 700, margin: '18px 0 8px' }}>{children}</h3>;
@@ -24,7 +24,7 @@ export function KdvVeHesaplarBolumu({ taslak, degistir }) {
   const alan = (ad, etiket, yer, kod) => (
     <label className="vt-alan">
       <span className="vt-alan__etiket">{etiket}</span>
-      <input className="vt-girdi" style={kod ? kodStili : S.girdi} value={taslak[ad] ?? ''} placeholder={yer} onChange={(e) => degistir({ [ad]: e.target.value })} />
+      <input className="vt-girdi" style={kod ? kodStili : undefined} value={taslak[ad] ?? ''} placeholder={yer} onChange={(e) => degistir({ [ad]: e.target.value })} />
     </label>
   );
   return (
@@ -58,7 +58,7 @@ export function KdvVeHesaplarBolumu({ taslak, degistir }) {
                     <input className="vt-girdi" aria-label={'KDV hesap kodu ' + oranEtiketi(k.oran)} style={kodStili} value={k.kdvHesap} placeholder="391.20" onChange={(e) => oranDegistir(i, { kdvHesap: e.target.value })} />
                   </td>
                   <td style={S.td}>
-                    <input className="vt-girdi" aria-label={'KDV hesap adı ' + oranEtiketi(k.oran)} style={S.girdi} value={k.kdvHesapAdi} placeholder="Hesaplanan KDV %20" onChange={(e) => oranDegistir(i, { kdvHesapAdi: e.target.value })} />
+                    <input className="vt-girdi" aria-label={'KDV hesap adı ' + oranEtiketi(k.oran)} value={k.kdvHesapAdi} placeholder="Hesaplanan KDV %20" onChange={(e) => oranDegistir(i, { kdvHesapAdi: e.target.value })} />
                   </td>
                 </>
               )}
@@ -72,7 +72,7 @@ export function KdvVeHesaplarBolumu({ taslak, degistir }) {
       <div style={{ display: 'flex', gap: 12, alignItems: 'end', marginTop: 12 }}>
         <label className="vt-alan" style={{ width: 180 }}>
           <span className="vt-alan__etiket">Yeni KDV oranı (%)</span>
-          <input className="vt-girdi" style={S.girdi} type="number" step="0.01" placeholder="ör. 8" value={yeniOran} onChange={(e) => setYeniOran(e.target.value)} onKeyDown={(e) => {
+          <input className="vt-girdi" type="number" step="0.01" placeholder="ör. 8" value={yeniOran} onChange={(e) => setYeniOran(e.target.value)} onKeyDown={(e) => {
             if (e.key === 'Enter') {
               e.preventDefault();
               oranEkleTikla();
@@ -156,11 +156,11 @@ export function SubelerVeOkclerBolumu({ taslak, degistir, p }) {
                 <div style={{ display: 'flex', gap: 12, alignItems: 'end', flexWrap: 'wrap' }}>
                   <label className="vt-alan" style={{ width: 140 }}>
                     <span className="vt-alan__etiket">Şube kodu</span>
-                    <input className="vt-girdi" style={S.girdi} aria-label="Şube kodu" value={s.kod} placeholder="ör. MRK" onChange={(e) => subeDegistir(s.id, { kod: e.target.value })} />
+                    <input className="vt-girdi" aria-label="Şube kodu" value={s.kod} placeholder="ör. MRK" onChange={(e) => subeDegistir(s.id, { kod: e.target.value })} />
                   </label>
                   <label className="vt-alan" style={{ width: 260 }}>
                     <span className="vt-alan__etiket">Şube adı</span>
-                    <input className="vt-girdi" style={S.girdi} value={s.ad} placeholder="ör. Merkez" onChange={(e) => subeDegistir(s.id, { ad: e.target.value })} />
+                    <input className="vt-girdi" value={s.ad} placeholder="ör. Merkez" onChange={(e) => subeDegistir(s.id, { ad: e.target.value })} />
                   </label>
                   <SilDugmesi onClick={() => subeSil(s.id)}>Şubeyi sil</SilDugmesi>
                 </div>
@@ -180,7 +180,7 @@ export function SubelerVeOkclerBolumu({ taslak, degistir, p }) {
                       {hesaplar.map((h, i) => (
                         <tr key={h.id}>
                           <td style={S.td}>
-                            <select className="vt-girdi vt-secim" style={{ ...S.girdi, width: 130 }} aria-label="KDV oranı" value={String(h.oran)} onChange={(e) => hesapDegistir(s.id, i, { oran: sayiyaCevir(e.target.value) })}>
+                            <select className="vt-girdi vt-secim" style={{ width: 130 }} aria-label="KDV oranı" value={String(h.oran)} onChange={(e) => hesapDegistir(s.id, i, { oran: sayiyaCevir(e.target.value) })}>
                               {oranlar.includes(sayiyaCevir(h.oran)) ? null : <option value={String(h.oran)}>{oranEtiketi(h.oran) + ' (tanımsız)'}</option>}
                               {oranlar.map((o) => (
                                 <option key={o} value={String(o)}>{oranEtiketi(o)}</option>
@@ -191,7 +191,7 @@ export function SubelerVeOkclerBolumu({ taslak, degistir, p }) {
                             <input className="vt-girdi" style={kodStili} aria-label="Matrah hesap kodu" value={h.kod} placeholder={varsayilanMatrahKodu(h.oran)} onChange={(e) => hesapDegistir(s.id, i, { kod: e.target.value })} />
                           </td>
                           <td style={S.td}>
-                            <input className="vt-girdi" style={S.girdi} aria-label="Matrah hesap adı" value={h.ad} placeholder={varsayilanMatrahAdi(h.oran)} onChange={(e) => hesapDegistir(s.id, i, { ad: e.target.value })} />
+                            <input className="vt-girdi" aria-label="Matrah hesap adı" value={h.ad} placeholder={varsayilanMatrahAdi(h.oran)} onChange={(e) => hesapDegistir(s.id, i, { ad: e.target.value })} />
                           </td>
                           <td style={S.td}>
                             <SilDugmesi onClick={() => degistir((t) => ({ ...t, subeler: t.subeler.map((x) => (x.id === s.id ? { ...x, matrahHesaplari: x.matrahHesaplari.filter((_, j) => j !== i) } : x)) }))} />
@@ -269,7 +269,7 @@ export function SubelerVeOkclerBolumu({ taslak, degistir, p }) {
               </label>
               <label className="vt-alan" style={{ width: 200 }}>
                 <span className="vt-alan__etiket">Şube</span>
-                <select className="vt-girdi vt-secim" style={S.girdi} value="" onChange={(e) => e.target.value && okcDegistir(i, { subeId: e.target.value })}>
+                <select className="vt-girdi vt-secim" value="" onChange={(e) => e.target.value && okcDegistir(i, { subeId: e.target.value })}>
                   <option value="">Şube seçin</option>
                   {subeler.map((s) => (
                     <option key={s.id} value={s.id}>{subeBasligi(s)}</option>

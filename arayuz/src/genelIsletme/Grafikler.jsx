@@ -1,5 +1,5 @@
 import React, { useEffect, useRef, useState } from 'react';
-import { tutarYaz } from './sayilar.js';
+import { tutarYaz } from '../uygulamaKabugu/ortak/sayilar.js';
 import { gunMetni, gunAdi, donemAdi, AYLAR_KISA } from '../uygulamaKabugu/tarihler.js';
 import { egriNoktalari, degerOlcegi, gunEtiketiVarMi, gunEtiketi, gunlukCubuklar, aylikNoktalar, GUNLUK, AYLIK } from './grafikler.js';
 

@@ -1,6 +1,6 @@
 import React, { useState } from 'react';
 import { S } from '../uygulamaKabugu/ortak/index.js';
-import { tutarYaz } from './sayilar.js';
+import { tutarYaz } from '../uygulamaKabugu/ortak/sayilar.js';
 import { DONEMLER, ozetGorunumu, bugununTarihi } from './ozet.js';
 import { KucukEgri, GunlukSatisGrafigi, AylikGidisatGrafigi, YatayCubuklar } from './Grafikler.jsx';
 import { hatirla } from '../uygulamaKabugu/bellek.js';

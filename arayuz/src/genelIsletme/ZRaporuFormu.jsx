@@ -1,8 +1,23 @@
-import React, { useEffect, useMemo, useRef, useState } from 'react';
-import { S, FormAlani, Serit, Simge, ZORUNLU_NOT, onayIste, useFormIzleyici, TarihKutusu, formHatasiBildir, formHatalariniKapat, KaydetSatiri } from '../uygulamaKabugu/ortak/index.js';
+import React, { useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
+import { S, FormAlani, Serit, Simge, onayIste, ayrilmaSorusu, useFormIzleyici, TarihKutusu, TutarKutusu, formHatasiBildir, KaydetSatiri } from '../uygulamaKabugu/ortak/index.js';
+import {
+  FormKarti,
+  DuzenlemeSeridi,
+  KayitFormu,
+  SecimAlani,
+  GosterimAlani,
+  MetinAlani,
+  ZNoAlani,
+  TutarHucresi,
+  OneriNotu,
+  okcSecenekleri,
+  useKaydetKisayolu,
+  useKayitIslemi,
+  ayrilirkenKaydet,
+  FORMUL_HATASI,
+} from '../uygulamaKabugu/ortak/KayitFormu.jsx';
 import { bugun, gunMetni, tarihSorusu } from '../uygulamaKabugu/tarihler.js';
-import { TutarKutusu } from './TutarKutusu.jsx';
-import { tutarYaz, oranEtiketi, TUTAR_HATA_BILDIRIMI } from './sayilar.js';
+import { tutarYaz, oranEtiketi, TUTAR_HATA_BILDIRIMI } from '../uygulamaKabugu/ortak/sayilar.js';
 import { subeAdi, okcSubesi } from './ayarlar.js';
 import {
   bosKalemler,
@@ -13,18 +28,10 @@ import {
   oneriIpucu,
   duzenlemeKalemleri,
 } from './zRaporu.js';
-import { enterIleGez } from './alanGezintisi.js';
 import { zNoSorusu } from '../uygulamaKabugu/zNoDenetimi.js';
 
 const TL = '\u00a0₺';
 const OTOMATIK = 'Otomatik hesaba dön';
-
-function katmanAcik() {
-  if (typeof document === 'undefined') return false;
-  if (document.querySelector('.vt-katman--acik')) return true;
-  // Closed layers stay on the page, hidden: only a dialog that can be seen takes the keys.
-  return [...document.querySelectorAll('[aria-modal="true"]')].some((e) => !e.closest('[hidden]'));
-}
 
 function satirlariYenile(ayarlar, sicilNo, eski) {
   return bosKalemler(ayarlar, sicilNo).map((b) => {
@@ -37,7 +44,10 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
   const okcs = ayarlar.okcs || [];
   const formRef = useRef(null);
   const okcRef = useRef(null);
-  const izleyici = useFormIzleyici(formRef, () => ayrilirkenKaydet());
+  // A red field is not what keeps the form from saving: its own save names it.
+  const izleyici = useFormIzleyici(formRef, () =>
+    ayrilirkenKaydet({ formAdi: 'z-raporu', kaydedilebilir: !h.engel || h.gecersizFormul || h.gecersizTutar, engel: h.engel, kaydet }),
+  );
   const [sicilNo, setSicilNo] = useState(() => (okcs[0] ? okcs[0].sicilNo : ''));
   const [tarih, setTarih] = useState(() => bugun());
   const [zNo, setZNo] = useState('');
@@ -45,7 +55,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
   const [kalemler, setKalemler] = useState(() => bosKalemler(ayarlar, okcs[0] ? okcs[0].sicilNo : ''));
   const [pos, setPos] = useState('');
   const [nakitElle, setNakitElle] = useState(null);
-  const [kaydediliyor, setKaydediliyor] = useState(false);
+  const { kaydediliyor, calistir } = useKayitIslemi('z-raporu');
   const [kayitSayaci, setKayitSayaci] = useState(0);
   const hedefRef = useRef(null);
 
@@ -63,7 +73,9 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
     setKalemler((eski) => satirlariYenile(ayarlar, sicilNo, eski));
   }, [ayarlar, sicilNo, duzenleme]);
 
-  useEffect(() => {
+  // Before the page is painted: the note saying which record is edited never shows over the
+  // fields of the one typed before it.
+  useLayoutEffect(() => {
     if (!duzenleme) return;
     setSicilNo(duzenleme.sicilNo);
     setTarih(duzenleme.tarih);
@@ -113,7 +125,8 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
     izleyici.temiz();
   };
 
-  const vazgec = () => {
+  const vazgec = async () => {
+    if (!(await ayrilmaSorusu())) return;
     bosalt();
     if (duzenlemeyiBirak) duzenlemeyiBirak();
   };
@@ -122,7 +135,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
     if (kaydediliyor) return false;
     // A red field comes first: the totals count it as nothing, so the rule it breaks may be its own.
     if (h.gecersizFormul) {
-      formHatasiBildir('z-raporu', 'Hesaplanamayan bir formül var. Kırmızı kutudaki formülü düzeltin ya da silin.');
+      formHatasiBildir('z-raporu', FORMUL_HATASI);
       return false;
     }
     if (h.gecersizTutar) {
@@ -154,48 +167,14 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
       if (!evet) return false;
     }
     const kayit = kaydiOlustur({ ayarlar, sicilNo, tarih, zNo, kalemler, nakit: h.nakit, pos: h.pos, aciklama });
-    setKaydediliyor(true);
-    let tamam = false;
-    try {
-      tamam = await onKaydet(kayit, duzenleme ? duzenleme.anahtar : null);
-    } finally {
-      setKaydediliyor(false);
-    }
-    if (!tamam) return false;
-    formHatalariniKapat('z-raporu');
+    if (!(await calistir(() => onKaydet(kayit, duzenleme ? duzenleme.anahtar : null)))) return false;
     bosalt();
     setKayitSayaci((n) => n + 1);
     if (okcRef.current) okcRef.current.focus();
     return true;
   };
 
-  // "Kaydet" in the leave question: the same save with all its checks and questions; a form
-  // that cannot be saved yet says why and keeps the page.
-  const ayrilirkenKaydet = async () => {
-    if (h.engel && !h.gecersizFormul && !h.gecersizTutar) {
-      formHatasiBildir('z-raporu', 'Kaydedilmedi: ' + h.engel);
-      return false;
-    }
-    return (await kaydet()) === true;
-  };
-
-  const kaydetRef = useRef(kaydet);
-  kaydetRef.current = kaydet;
-  useEffect(() => {
-    const tus = (e) => {
-      const kisayol = (e.ctrlKey || e.metaKey) && (e.key === 's' || e.key === 'S' || e.key === 'Enter');
-      // The kit submits the form holding the focus itself (and marks the key handled).
-      if (!kisayol || e.defaultPrevented || katmanAcik()) return;
-      e.preventDefault();
-      // Let a formula in the focused field settle first.
-      if (document.activeElement && document.activeElement.blur && formRef.current && formRef.current.contains(document.activeElement)) {
-        document.activeElement.blur();
-      }
-      setTimeout(() => kaydetRef.current(), 0);
-    };
-    document.addEventListener('keydown', tus);
-    return () => document.removeEventListener('keydown', tus);
-  }, []);
+  useKaydetKisayolu(formRef, kaydet);
 
   const subeId = okcSubesi(ayarlar, sicilNo);
   const baslik = duzenleme ? 'Z raporunu düzenle' : 'Yeni Z raporu';
@@ -203,70 +182,35 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
   const farkRengi = h.fark === 0 ? 'var(--vt-basari)' : 'var(--vt-hata)';
 
   return (
-    <section className="vt-kart zr-z-formu" style={S.kart} aria-labelledby={id('baslik')}>
-      <div className="vt-kart__ust" style={{ display: 'flex', justifyContent: 'space-between', alignItems: 'center', gap: 12 }}>
-        <h2 className="vt-kart__baslik" id={id('baslik')} style={S.kartBaslik}>
-          {baslik}
-        </h2>
-        <span style={{ ...S.soluk, fontSize: 12 }}>{ZORUNLU_NOT}</span>
-      </div>
+    <FormKarti sinif="zr-z-formu" kimlik={id('baslik')} baslik={baslik}>
       {duzenleme ? (
-        <Serit
-          tur="bilgi"
-          metin={
-            duzenleme.sicilNo + ' nolu ÖKC · ' + gunMetni(duzenleme.tarih) + ' · Z-No ' + duzenleme.zNo + ' düzenleniyor. ' +
-            "Tarihi ya da Z-No'yu değiştirirseniz eski kayıt yenisiyle değiştirilir."
-          }
-          islemler={
-            <button type="button" className="vt-dugme vt-dugme--cizgi vt-dugme--kucuk" onClick={async () => {
-              if (izleyici.kirliMi() && !(await onayIste({ baslik: 'Kaydetmeden çıkılsın mı?', aciklama: 'Yazdıklarınız kaybolacak.', onayMetni: 'Kaydetmeden çık', tehlikeli: true }))) return;
-              vazgec();
-            }}>
-              Vazgeç
-            </button>
-          }
+        <DuzenlemeSeridi
+          baslik={duzenleme.sicilNo + ' nolu ÖKC · ' + gunMetni(duzenleme.tarih) + ' · Z-No ' + duzenleme.zNo + ' düzenleniyor'}
+          metin="Tarihi ya da Z-No'yu değiştirirseniz eski kayıt yenisiyle değiştirilir."
         />
       ) : null}
-      <form
-        ref={formRef}
-        {...izleyici.props}
-        data-enter-kaydet=""
-        onKeyDown={enterIleGez}
-        onSubmit={(e) => {
-          e.preventDefault();
-          kaydet();
-        }}
-        noValidate
-      >
+      <KayitFormu formRef={formRef} izleyici={izleyici} kaydet={kaydet} sonEnterKaydeder>
         <div style={{ ...S.formSatiri, gridTemplateColumns: 'repeat(auto-fit, minmax(170px, 1fr))' }}>
-          <FormAlani etiket="ÖKC (sicil no)" zorunlu kontrolId={id('okc')}>
-            <select ref={okcRef} className="vt-girdi vt-secim" style={S.girdi} value={sicilNo} onChange={(e) => okcDegisti(e.target.value)} disabled={!!duzenleme} data-kayit-disi="">
-              {okcs.length === 0 ? <option value="">Önce Ayarlar'dan ÖKC ekleyin</option> : null}
-              {okcs.map((o) => (
-                <option key={o.sicilNo} value={o.sicilNo}>
-                  {o.ad || o.sicilNo}
-                </option>
-              ))}
-            </select>
-          </FormAlani>
-          <FormAlani etiket="Şube" kontrolId={id('sube')}>
-            <input className="vt-girdi" style={{ ...S.girdi, background: 'var(--vt-yuzey-2)' }} readOnly tabIndex={-1} value={sicilNo ? subeAdi(ayarlar, subeId) : ''} />
-          </FormAlani>
+          <SecimAlani
+            etiket="ÖKC (sicil no)"
+            zorunlu
+            kontrolId={id('okc')}
+            secimRef={okcRef}
+            deger={sicilNo}
+            degistir={okcDegisti}
+            disabled={!!duzenleme}
+            kayitDisi
+            secenekler={okcSecenekleri(okcs)}
+            bosMetni="Önce Ayarlar'dan ÖKC ekleyin"
+          />
+          <GosterimAlani etiket="Şube" kontrolId={id('sube')} deger={sicilNo ? subeAdi(ayarlar, subeId) : ''} />
           <FormAlani etiket="Tarih" zorunlu kontrolId={id('tarih')}>
-            <TarihKutusu style={S.girdi} deger={tarih} onDeger={setTarih} data-kayit-degeri={!duzenleme && tarih === oneri.tarih ? '' : undefined} />
+            <TarihKutusu id={id('tarih')} deger={tarih} onDeger={setTarih} data-kayit-degeri={!duzenleme && tarih === oneri.tarih ? '' : undefined} />
           </FormAlani>
-          <FormAlani etiket="Z-No" zorunlu kontrolId={id('zno')}>
-            <input className="vt-girdi" style={{ ...S.girdi, ...S.sayi }} type="text" inputMode="numeric" autoComplete="off" placeholder="ör. 1147" value={zNo} onChange={(e) => setZNo(e.target.value)} data-kayit-degeri={!duzenleme && (zNo === '' || zNo === oneri.zNo) ? '' : undefined} />
-          </FormAlani>
-          <FormAlani etiket="Açıklama" kontrolId={id('aciklama')}>
-            <input className="vt-girdi" style={S.girdi} type="text" autoComplete="off" placeholder="not" value={aciklama} onChange={(e) => setAciklama(e.target.value)} />
-          </FormAlani>
+          <ZNoAlani kontrolId={id('zno')} deger={zNo} degistir={setZNo} oneri={oneri.zNo} duzenleme={!!duzenleme} />
+          <MetinAlani etiket="Açıklama" kontrolId={id('aciklama')} deger={aciklama} degistir={setAciklama} yerTutucu="not" />
         </div>
-        {ipucu ? (
-          <p className="zr-oneri" style={{ ...S.soluk, fontSize: 13, margin: '-6px 0 12px' }}>
-            <Simge ad="bilgi" boyut="kucuk" /> {ipucu}
-          </p>
-        ) : null}
+        <OneriNotu>{ipucu}</OneriNotu>
         {mukerrer ? (
           <Serit tur="uyari" baslik={'Bu ÖKC için ' + gunMetni(tarih) + ' tarihli Z-No ' + zNo.trim() + ' zaten kayıtlı'} metin="Kaydederseniz eski kaydın üzerine yazılır." />
         ) : null}
@@ -296,13 +240,13 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
                         {k.kod ? <div style={{ ...S.soluk, ...S.sayi, fontSize: 12 }}>{k.kod}</div> : null}
                       </td>
                       <td style={{ ...S.td, ...S.sayi }}>{oranEtiketi(k.oran)}</td>
-                      <td style={{ ...S.td, width: 190 }}>
-                        <TutarKutusu
-                          aria-label={'KDV dahil tutar ' + (k.ad || k.kod) + ' ' + oranEtiketi(k.oran)}
-                          deger={k.tutar}
-                          onDeger={(v) => kalemDegistir(i, { tutar: v })}
-                        />
-                      </td>
+                      <TutarHucresi
+                        stil={{ width: 190 }}
+                        etiket="KDV dahil tutar"
+                        aria-label={'KDV dahil tutar ' + (k.ad || k.kod) + ' ' + oranEtiketi(k.oran)}
+                        deger={k.tutar}
+                        onDeger={(v) => kalemDegistir(i, { tutar: v })}
+                      />
                       <td style={{ ...S.td, width: 170 }}>
                         {k.oran === 0 ? (
                           <span style={{ ...S.soluk, display: 'block', textAlign: 'right' }}>—</span>
@@ -373,14 +317,20 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
         </div>
         {h.uyari ? <Serit tur="uyari" metin={h.uyari} sinif="zr-tahsilat-uyari" /> : null}
 
-        <KaydetSatiri kaydetMetni="Z raporunu kaydet" devreDisi={(!!h.engel && !h.gecersizFormul && !h.gecersizTutar) || kaydediliyor || yukleniyor} kaydediliyor={kaydediliyor} duzenleme={!!duzenleme}>
+        <KaydetSatiri
+          kaydetMetni="Z raporunu kaydet"
+          devreDisi={(!!h.engel && !h.gecersizFormul && !h.gecersizTutar) || kaydediliyor || yukleniyor}
+          kaydediliyor={kaydediliyor}
+          duzenleme={!!duzenleme}
+          vazgec={vazgec}
+        >
           {h.engel ? (
             <span className="zr-kayit-engeli" style={S.uyari}>{h.engel}</span>
           ) : h.sifir ? (
             'Tutar girilmedi: satışı olmayan gün için sıfır tutarlı Z raporu kaydedilir; muhasebe fişlerine eklenmez.'
           ) : null}
         </KaydetSatiri>
-      </form>
-    </section>
+      </KayitFormu>
+    </FormKarti>
   );
 }

@@ -2,7 +2,7 @@ import React, { useMemo, useRef, useState } from 'react';
 import { S, AramaKutusu, ListeTablosu, SilDugmesi, TemizleDugmesi, BosListe, Simge, useListeDurumu, useSayfalama, TarihKutusu, YilKutusu } from '../uygulamaKabugu/ortak/index.js';
 import { ZRAPORU_LISTESI_VARSAYILAN, sinirSakla } from '../uygulamaKabugu/listeler.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
-import { tutarYaz, oranEtiketi, sayiyaCevir } from './sayilar.js';
+import { tutarYaz, oranEtiketi, sayiyaCevir } from '../uygulamaKabugu/ortak/sayilar.js';
 import { subeAdi } from './ayarlar.js';
 import { kayitToplamlari } from './zRaporu.js';
 import { satirTusu } from './alanGezintisi.js';

@@ -1,7 +1,7 @@
 // Rules behind the buttons of the two settings sections: adding a rate, deleting a branch or a
 // register (judged on the loaded year).
 import { okcAciklamasi } from './ayarlar.js';
-import { sayiyaCevir, oranEtiketi } from './sayilar.js';
+import { sayiyaCevir, oranEtiketi } from '../uygulamaKabugu/ortak/sayilar.js';
 
 function yilOneki(yil, metin) {
   if (yil !== undefined && yil !== null && yil !== '') return yil + ' yılında ' + metin;

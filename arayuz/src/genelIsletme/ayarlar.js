@@ -1,6 +1,6 @@
 // The general-business settings document: defaults, repair of every stored shape, merge on
 // restore, the check before saving, and the look-ups the Z reports and vouchers use.
-import { sayiyaCevir, oranEtiketi, yeniKimlik } from './sayilar.js';
+import { sayiyaCevir, oranEtiketi, yeniKimlik } from '../uygulamaKabugu/ortak/sayilar.js';
 
 export const VARSAYILAN_FIS = Object.freeze({
   gruplama: 'z',

@@ -1,6 +1,6 @@
 // Geometry of the dashboard's charts: sparkline points, the value scale and the slots of the
 // daily and monthly charts. Pure numbers; the components only draw them.
-import { tutarYaz } from './sayilar.js';
+import { tutarYaz } from '../uygulamaKabugu/ortak/sayilar.js';
 import { AYLAR_KISA, gunCoz } from '../uygulamaKabugu/tarihler.js';
 
 const bir = (n) => Math.round(n * 10) / 10;

@@ -12,8 +12,8 @@ export {
   saklanacakMetin,
   imlecKonumu,
   yeniKimlik,
-} from './sayilar.js';
-export { TutarKutusu, TUTAR_IPUCU } from './TutarKutusu.jsx';
+} from '../uygulamaKabugu/ortak/sayilar.js';
+export { TutarKutusu, TUTAR_IPUCU } from '../uygulamaKabugu/ortak/TutarKutusu.jsx';
 export * from './ayarlar.js';
 export {
   EN_BUYUK_TUTAR,

@@ -1,5 +1,5 @@
 // The Z report list's rules, wired to the shell's list helpers (search folding and sort).
-import { sayiyaCevir, yuvarla2 } from './sayilar.js';
+import { sayiyaCevir, yuvarla2 } from '../uygulamaKabugu/ortak/sayilar.js';
 import { kayitToplamlari, sifirTutarliMi, metinSirasi } from './zRaporu.js';
 import { subeAdi, okcAdi } from './ayarlar.js';
 import { herhangiEslesir, aramaMetni } from '../uygulamaKabugu/arama.js';

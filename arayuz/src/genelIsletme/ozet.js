@@ -1,7 +1,7 @@
 // The dashboard's rules: the chosen period and the one it is compared with, the period's
 // sums, the things to check and the comparison badge. Records of several years may be given
 // together: a period that crosses the new year needs both.
-import { sayiyaCevir, yuvarla2, tutarYaz, birOndalikYaz, oranEtiketi } from './sayilar.js';
+import { sayiyaCevir, yuvarla2, tutarYaz, birOndalikYaz, oranEtiketi } from '../uygulamaKabugu/ortak/sayilar.js';
 import { okcAdi, hesapPlani, kalemHesabi, subeAdi } from './ayarlar.js';
 import { kayitToplamlari, sifirTutarliMi, aktarildiMi } from './zRaporu.js';
 import { AYLAR, bugun as bugunMetni, gunEkle, gunCoz, gunMetni, sonGun, ayEkle, donemAdi } from '../uygulamaKabugu/tarihler.js';

@@ -1,6 +1,6 @@
 // The seven summary tables of the reports tab: pure functions of the Z reports and the
 // settings. Nothing here is stored.
-import { sayiyaCevir, yuvarla2, tutarYaz, oranEtiketi } from './sayilar.js';
+import { sayiyaCevir, yuvarla2, tutarYaz, oranEtiketi } from '../uygulamaKabugu/ortak/sayilar.js';
 import { subeAdi, subeKodu, okcSubesi, hesapPlani, kalemHesabi } from './ayarlar.js';
 import { kayitToplamlari } from './zRaporu.js';
 import { donemAdi, gunMetni } from '../uygulamaKabugu/tarihler.js';

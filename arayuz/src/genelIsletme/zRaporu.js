@@ -1,6 +1,6 @@
 // The Z report record and the rules of its form: VAT from a gross amount, totals, zero
 // reports, the lines a register's branch opens, suggestions, and what a save must do.
-import { sayiyaCevir, yuvarla2, gecersizFormulVarMi, gecersizTutarVarMi, canliTutar } from './sayilar.js';
+import { sayiyaCevir, yuvarla2, gecersizFormulVarMi, gecersizTutarVarMi, canliTutar } from '../uygulamaKabugu/ortak/sayilar.js';
 import { okcMatrahHesaplari, okcSubesi } from './ayarlar.js';
 import { gunEkle, gunMetni } from '../uygulamaKabugu/tarihler.js';
 

@@ -2,7 +2,7 @@ import React, { useEffect, useMemo, useRef, useState } from 'react';
 import { S, CiktiDugmeleri, Serit, AramaKutusu, ListeTablosu, BosListe, useListeDurumu, useSayfalama } from '../../uygulamaKabugu/ortak/index.js';
 import { herhangiEslesir, aramaMetni } from '../../uygulamaKabugu/arama.js';
 import { gunMetni } from '../../uygulamaKabugu/tarihler.js';
-import { tutarYaz, sayiyaCevir, yuvarla2 } from '../sayilar.js';
+import { tutarYaz, sayiyaCevir, yuvarla2 } from '../../uygulamaKabugu/ortak/sayilar.js';
 import { subeAdi, VARSAYILAN_FIS } from '../ayarlar.js';
 import { sifirTutarliMi } from '../zRaporu.js';
 import { fisleriOlustur, fisAktarimDurumu, GRUPLAMALAR, gruplamaAdi } from './fisler.js';

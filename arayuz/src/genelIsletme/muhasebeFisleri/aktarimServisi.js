@@ -2,7 +2,7 @@
 import { yeniKitap, sayfaEkle, tabloSayfasi, exceliKaydet, raporDosyaAdi, bekle, yazdirmaBelgesi, htmlKacis, hataMetni, yazdirmaSayfasiniAc } from '../../disaAktarmaYardimcilari/index.js';
 import { depo as kabukDeposu } from '../../veriKoprusu/index.js';
 import { gunMetni } from '../../uygulamaKabugu/tarihler.js';
-import { tutarYaz } from '../sayilar.js';
+import { tutarYaz } from '../../uygulamaKabugu/ortak/sayilar.js';
 import { yatayIstekleri, aktarimCiftleri } from './orka.js';
 import { orkaBaytlari } from './orkaYaziciServisi.js';
 

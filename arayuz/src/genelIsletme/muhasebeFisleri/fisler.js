@@ -1,6 +1,6 @@
 // Accounting vouchers from Z reports: grouping, account lines on both sides, descriptions,
 // numbering and the export state. Pure: nothing here is stored.
-import { sayiyaCevir, yuvarla2, oranEtiketi } from '../sayilar.js';
+import { sayiyaCevir, yuvarla2, oranEtiketi } from '../../uygulamaKabugu/ortak/sayilar.js';
 import { hesapPlani, kalemHesabi, subeAdi, subeKodu, VARSAYILAN_FIS } from '../ayarlar.js';
 import { sifirTutarliMi } from '../zRaporu.js';
 import { anGunu, donemAdi, gunMetni, sonGun } from '../../uygulamaKabugu/tarihler.js';

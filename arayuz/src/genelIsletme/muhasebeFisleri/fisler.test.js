@@ -2,7 +2,7 @@ import { describe, it, expect, beforeEach, afterEach } from 'vitest';
 import { fisleriOlustur, aciklamaDoldur, fisAktarimDurumu } from './fisler.js';
 import { ayarlariNormallestir } from '../ayarlar.js';
 import { kdvHesapla, sifirTutarliMi } from '../zRaporu.js';
-import { yuvarla2 } from '../sayilar.js';
+import { yuvarla2 } from '../../uygulamaKabugu/ortak/sayilar.js';
 import { aktarimRozeti } from '../kancalar.js';
 
 const ayarlar = ayarlariNormallestir({

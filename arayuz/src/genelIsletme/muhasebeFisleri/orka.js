@@ -1,7 +1,7 @@
 // The two export workbooks of the vouchers, as SheetJS sheets: the Orka transfer sheet (one row
 // per voucher line, BIFF8) and the horizontal summary with its control sheet. Every text cell
 // is written as text, so a description that starts with "=" never becomes a formula.
-import { yuvarla2, oranEtiketi, sayiyaCevir } from '../sayilar.js';
+import { yuvarla2, oranEtiketi, sayiyaCevir } from '../../uygulamaKabugu/ortak/sayilar.js';
 import { tabloSeriNo } from '../../uygulamaKabugu/tarihler.js';
 
 export const ORKA_SAYFA_ADI = 'Muhasebe Fişleri';

@@ -16,3 +16,4 @@ export { TarihKutusu } from './TarihKutusu.jsx';
 export { YilKutusu } from './YilKutusu.jsx';
 
 export { SilDugmesi, EkleDugmesi, KaydetSatiri, CiktiDugmeleri } from './Dugmeler.jsx';
+export { TutarKutusu, TUTAR_IPUCU } from './TutarKutusu.jsx';

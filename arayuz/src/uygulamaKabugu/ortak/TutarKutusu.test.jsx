@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { describe, it, expect } from 'vitest';
 import React, { act, useState } from 'react';
-import { sahne } from '../uygulamaKabugu/ortak/sinamaSahnesi.js';
+import { sahne } from './sinamaSahnesi.js';
 import { TutarKutusu } from './TutarKutusu.jsx';
 
 const s = sahne();

@@ -1,12 +1,13 @@
 import React, { useCallback, useLayoutEffect, useRef, useState } from 'react';
 import { createPortal } from 'react-dom';
-import { S } from '../uygulamaKabugu/ortak/index.js';
+import { S } from './stiller.js';
 import { formulMu, formulHesapla, tutarAlanMetni, tutarHatasi, tutarOku, tutarYaz, yuvarla2 } from './sayilar.js';
 
 export const TUTAR_IPUCU = 'Hesap için = ile başlayın, ör. =1500+250*2';
 
 const FORMUL_STILI = { fontFamily: 'var(--vt-yazi-sayi)', color: 'var(--vt-bilgi)', background: 'var(--vt-bilgi-zemin)' };
-const GECERSIZ_STILI = { color: 'var(--vt-hata)', background: 'var(--vt-hata-zemin)', borderColor: 'var(--vt-hata)' };
+// the whole border, as the plain box sets it: taking a lone colour away again would clear the plain border's colour too
+const GECERSIZ_STILI = { color: 'var(--vt-hata)', background: 'var(--vt-hata-zemin)', border: '1px solid var(--vt-hata)' };
 const ONIZLEME_STILI = {
   position: 'fixed',
   zIndex: 60,

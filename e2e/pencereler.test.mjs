@@ -66,6 +66,31 @@ test('vazgeçilen kaydetme penceresi null döner ve hiçbir şey yazmaz', async 
   await pencereKapandi(o, 'Excel dosyasını kaydet');
 });
 
+// The JS engine drops the context the requests come in 10 s after its last use; an answer given
+// later (a dialog left open) must still arrive whole, and the channel go on working after it
+// with long texts both ways. Answers made in a context kept past the drop broke the engine's
+// heap, now and then, when they were sent.
+test('açma penceresi 12 s açık kalınca da uzun yanıt tam gelir; kanal sonra uzun metinlerle çalışır', async () => {
+  const metin = JSON.stringify({ tur: 'tam', dolgu: 'ğüşıöç ₺'.repeat(60000) });
+  fs.mkdirSync(o.veriKoku, { recursive: true });
+  fs.writeFileSync(o.yol('Geç yanıt.zryedek'), metin);
+  const cevap = o.cagir('yedek_dosyasi_sec');
+  await pencereyiOdakla(o, 'Yedek dosyasını seçin');
+  await new Promise((r) => setTimeout(r, 12000));
+  await acmaPenceresindeSec(o, 'Yedek dosyasını seçin', 'Geç yanıt.zryedek');
+  const r = await cevap;
+  assert.ok(r.ok && r.value.metin === metin, JSON.stringify(r).slice(0, 200));
+  await pencereKapandi(o, 'Yedek dosyasını seçin');
+  const sonuc = await o.asenkronBetik(`const bitti = arguments[0];
+    const metin = (i) => JSON.stringify({ i, dolgu: 'ğ'.repeat(70000 + i * 9973) });
+    Promise.all([0, 1, 2, 3].map(async (i) => {
+      const ad = 'gec_yanit_' + i + '.json';
+      await window.kabuk.cagir('veri_yaz', { ad, icerik: metin(i) });
+      return (await window.kabuk.cagir('veri_oku', { ad })) === metin(i);
+    })).then(bitti, (e) => bitti(String(e)));`);
+  assert.deepEqual(sonuc, [true, true, true, true]);
+});
+
 // An encrypted backup written by an independent writer (Node's own scrypt, AES-GCM and gzip).
 function sifreliYedek(metin, parola) {
   const tuz = crypto.randomBytes(16);

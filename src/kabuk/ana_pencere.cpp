@@ -58,8 +58,78 @@ void AnaPencere::gorunur_bolge_png(std::function<void(zr::SonucT<std::string>)> 
       new Bitti(std::move(bitti)));
 }
 
-YanitVerici::YanitVerici(WebKitScriptMessageReply* yanit, JSCContext* baglam)
-    : yanit_(webkit_script_message_reply_ref(yanit)), baglam_(JSC_CONTEXT(g_object_ref(baglam))) {}
+namespace {
+
+// Answers are made in the engine's shared context of the UI process, the one the requests
+// arrive in. The engine drops that context 10 s after its last use and makes a new one at the
+// next; an answer made in a context other than the current one (one kept past the drop, or one
+// of the program's own) broke the engine's heap when it was sent. So the context of the latest
+// request is used only shortly after that request came; later, a trivial evaluation brings a
+// value from the page, in the context current at that moment. Main thread only.
+constexpr gint64 BAGLAM_GUVENLI_SURESI = 2 * G_USEC_PER_SEC;
+JSCContext* son_baglam = nullptr;
+gint64 son_baglam_zamani = 0;
+GWeakRef son_gorunum;
+
+void son_baglami_ayarla(JSCContext* b) {
+  g_object_ref(b);
+  if (son_baglam) g_object_unref(son_baglam);
+  son_baglam = b;
+  son_baglam_zamani = g_get_monotonic_time();
+}
+
+void degerle_yanitla(WebKitScriptMessageReply* y, JSCContext* baglam, const std::string& metin) {
+  JSCValue* v = jsc_value_new_string(baglam, metin.c_str());
+  webkit_script_message_reply_return_value(y, v);
+  g_object_unref(v);
+}
+
+struct BeklenenYanit {
+  WebKitScriptMessageReply* y;
+  std::string metin;
+};
+
+// Takes over `y`.
+void metinle_yanitla(WebKitScriptMessageReply* y, std::string metin) {
+  if (son_baglam && g_get_monotonic_time() - son_baglam_zamani < BAGLAM_GUVENLI_SURESI) {
+    degerle_yanitla(y, son_baglam, metin);
+    webkit_script_message_reply_unref(y);
+    return;
+  }
+  auto* v = static_cast<WebKitWebView*>(g_weak_ref_get(&son_gorunum));
+  if (!v) {
+    // The page is gone; the engine answers what is left itself.
+    webkit_script_message_reply_unref(y);
+    return;
+  }
+  // Evaluated after what was sent to the page before, so a progress channel's last messages
+  // still come before the answer.
+  webkit_web_view_evaluate_javascript(
+      v, "0", -1, nullptr, nullptr, nullptr,
+      [](GObject* kaynak, GAsyncResult* sonuc, gpointer p) {
+        std::unique_ptr<BeklenenYanit> b(static_cast<BeklenenYanit*>(p));
+        JSCValue* d = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(kaynak), sonuc, nullptr);
+        if (d) {
+          son_baglami_ayarla(jsc_value_get_context(d));
+          degerle_yanitla(b->y, son_baglam, b->metin);
+          g_object_unref(d);
+        } else {
+          webkit_script_message_reply_return_error_message(b->y, "The page could not take the answer");
+        }
+        webkit_script_message_reply_unref(b->y);
+      },
+      new BeklenenYanit{y, std::move(metin)});
+  g_object_unref(v);
+}
+
+}  // namespace
+
+void istek_baglamini_bildir(JSCValue* ileti, WebKitWebView* gorunum) {
+  son_baglami_ayarla(jsc_value_get_context(ileti));
+  g_weak_ref_set(&son_gorunum, gorunum);
+}
+
+YanitVerici::YanitVerici(WebKitScriptMessageReply* yanit) : yanit_(webkit_script_message_reply_ref(yanit)) {}
 
 YanitVerici::~YanitVerici() {
   if (!verildi_.exchange(true)) gonder(false, Json("The command ended without an answer"));
@@ -78,31 +148,18 @@ void YanitVerici::gonder(bool tamam, Json deger) {
   Json zarf = tamam ? Json{{"tamam", true}, {"deger", std::move(deger)}} : Json{{"tamam", false}, {"hata", std::move(deger)}};
   auto metin = yanit_metni(zarf);
   WebKitScriptMessageReply* y = std::exchange(yanit_, nullptr);
-  JSCContext* b = std::exchange(baglam_, nullptr);
-  ana_is_parcaciginda_calistir([y, b, metin = std::move(metin)] {
-    JSCValue* v = jsc_value_new_string(b, metin.c_str());
-    webkit_script_message_reply_return_value(y, v);
-    g_object_unref(v);
-    webkit_script_message_reply_unref(y);
-    g_object_unref(b);
-  });
+  ana_is_parcaciginda_calistir([y, metin = std::move(metin)]() mutable { metinle_yanitla(y, std::move(metin)); });
 }
 
 void YanitVerici::birak() {
-  if (!yanit_ && !baglam_) return;
+  if (!yanit_) return;
   WebKitScriptMessageReply* y = std::exchange(yanit_, nullptr);
-  JSCContext* b = std::exchange(baglam_, nullptr);
-  ana_is_parcaciginda_calistir([y, b] {
-    if (y) webkit_script_message_reply_unref(y);
-    if (b) g_object_unref(b);
-  });
+  ana_is_parcaciginda_calistir([y] { webkit_script_message_reply_unref(y); });
 }
 
-void hemen_reddet(WebKitScriptMessageReply* yanit, JSCContext* baglam, const std::string& metin) {
-  auto zarf = yanit_metni(Json{{"tamam", false}, {"hata", metin}});
-  JSCValue* v = jsc_value_new_string(baglam, zarf.c_str());
-  webkit_script_message_reply_return_value(yanit, v);
-  g_object_unref(v);
+void hemen_reddet(WebKitScriptMessageReply* yanit, JSCValue* ileti, const std::string& metin) {
+  // Still inside the request's handler: its context is the engine's current one.
+  degerle_yanitla(yanit, jsc_value_get_context(ileti), yanit_metni(Json{{"tamam", false}, {"hata", metin}}));
 }
 
 }  // namespace kabuk

@@ -39,7 +39,7 @@ class AnaPencere final : public Pencere {
 // The answer to one page request, carried back on the main thread through the reply object.
 class YanitVerici final : public Cevaplayici {
  public:
-  YanitVerici(WebKitScriptMessageReply* yanit, JSCContext* baglam);
+  explicit YanitVerici(WebKitScriptMessageReply* yanit);
   ~YanitVerici() override;
   void coz(Json deger) override;
   void reddet(Json deger) override;
@@ -48,11 +48,14 @@ class YanitVerici final : public Cevaplayici {
   void gonder(bool tamam, Json deger);
   void birak();
   WebKitScriptMessageReply* yanit_;
-  JSCContext* baglam_;
   std::atomic<bool> verildi_{false};
 };
 
-// A page request refused by the shell before any handler saw it.
-void hemen_reddet(WebKitScriptMessageReply* yanit, JSCContext* baglam, const std::string& metin);
+// On the main thread, for every page request as it arrives: the context it came in is the
+// engine's current one, in which the answers given shortly after are made.
+void istek_baglamini_bildir(JSCValue* ileti, WebKitWebView* gorunum);
+
+// A page request refused by the shell before any handler saw it, from inside its handler.
+void hemen_reddet(WebKitScriptMessageReply* yanit, JSCValue* ileti, const std::string& metin);
 
 }  // namespace kabuk

@@ -454,12 +454,12 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
   }
 
   void istek_geldi(JSCValue* ileti, WebKitScriptMessageReply* yanit) {
-    JSCContext* baglam = jsc_value_get_context(ileti);
+    istek_baglamini_bildir(ileti, ana_ ? ana_->v() : nullptr);
     IletiMetinleri m = ileti_metinleri(ileti);
     auto denetlenen = istegi_denetle(ana_ && uygulama_adresi_mi(webkit_web_view_get_uri(ana_->v())), m.istek, anahtar_, m.ekler);
     m = {};
-    if (!denetlenen) return hemen_reddet(yanit, baglam, denetlenen.error());
-    auto cevap = std::make_shared<YanitVerici>(yanit, baglam);
+    if (!denetlenen) return hemen_reddet(yanit, ileti, denetlenen.error());
+    auto cevap = std::make_shared<YanitVerici>(yanit);
     if (eklenti_komutu(denetlenen->komut))
       return eklenti_komutunu_calistir(*this, y_.izinler, denetlenen->komut, denetlenen->argumanlar, *cevap);
     std::string ad = denetlenen->komut;

@@ -66,6 +66,7 @@ function menuKapat() {
 //   onYedektenYukle restore from a backup file
 //   simdi           the pages' clock (a function answering a Date), for tests
 //   ayarlaraGitBagla(f) receives the opener of a settings tab (the update strip's privacy link)
+//   ondenBitir()    called once the first state is in: the reads begun before the frame are done
 export default function Uygulama(props) {
   const depo = props.depo || kabukDeposu;
   const k = useFirmaKabugu({ depo, simdi: props.simdi || sistemSaati });
@@ -100,6 +101,9 @@ export default function Uygulama(props) {
   useEffect(() => {
     if (k.ilkDurumHazir && !k.ayarlarHazir) hazirIsaretle();
   }, [k.ilkDurumHazir, k.ayarlarHazir]);
+  useEffect(() => {
+    if (k.ilkDurumHazir && props.ondenBitir) props.ondenBitir();
+  }, [k.ilkDurumHazir]); // eslint-disable-line react-hooks/exhaustive-deps
 
   // When the page's process ended unexpectedly the host loads the page again and says so, before
   // or after this frame is ready.

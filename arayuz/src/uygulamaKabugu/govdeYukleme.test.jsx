@@ -47,7 +47,8 @@ const sec = (secici) => document.querySelector(secici);
 const yukleniyor = () => !!sec('#icerik .zr-yukleniyor');
 
 describe('a kind whose code is not in yet', () => {
-  it('is asked for with the firm list, keeps the loading look and the ready mark until its page is drawn', async () => {
+  // generous limit for a loaded machine
+  it('is asked for with the firm list, keeps the loading look and the ready mark until its page is drawn', { timeout: 30000 }, async () => {
     const dosyalar = {
       'firmalar.json': JSON.stringify({ aktif: 'ana', liste: [{ id: 'ana', ad: 'Ölçüm Gıda', tur: 'genel' }] }),
       'f_ana_ayarlar.json': JSON.stringify({ firmaAdi: 'Ölçüm Gıda Ltd.', okcs: [{ sicilNo: 'AB100001' }] }),

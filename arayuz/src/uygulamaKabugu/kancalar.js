@@ -229,6 +229,9 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
       if (!f) return false;
       const yeniTur = firmaTuru(f.tur);
       turGovdesi(yeniTur).hazirla().catch(() => {});
+      // Its documents are asked for now, not after the loading frame is painted (the effect that
+      // follows the choice then finds nothing new to read).
+      yukleyici.sec(id, d.yil);
       setAktif(id);
       setAyarKirli(false);
       setSekmeDurum((s) => firmaDegisinceSekme(s, gorunurSekmeler(yeniTur.sekmeler, YETKILER)));
@@ -238,7 +241,7 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
       listeyiKaydet(d.firmalar, id);
       return true;
     },
-    [listeyiKaydet]
+    [listeyiKaydet, yukleyici]
   );
 
   // ---- Firm picker ----

@@ -171,8 +171,18 @@ test('the Orka worker of the built program loads and writes a workbook', async (
   const sonuc = await o.asenkronBetik(
     `const bitti = arguments[0];
      (async () => {
-       const dizin = await (await fetch(document.querySelector('script[src*="/assets/index-"]').src)).text();
-       const ad = (dizin.match(/orka\\.worker-[\\w-]+\\.js/) || [])[0];
+       // the screens come in chunks of their own: the worker is named by one the bundle reaches
+       const gorulen = new Set();
+       const sira = [document.querySelector('script[src*="/assets/index-"]').src.replace(/^.*\\/assets\\//, '')];
+       let ad = null;
+       while (sira.length && !ad) {
+         const parca = sira.shift();
+         if (gorulen.has(parca)) continue;
+         gorulen.add(parca);
+         const metin = await (await fetch('/assets/' + parca)).text();
+         ad = (metin.match(/orka\\.worker-[\\w-]+\\.js/) || [])[0];
+         for (const m of metin.matchAll(/[\\w.-]+-[\\w-]{8}\\.js/g)) if (!/\\.worker-/.test(m[0])) sira.push(m[0]);
+       }
        if (!ad) return bitti({ hata: 'paket işçiyi anmıyor' });
        const isci = new Worker('/assets/' + ad, { type: 'module' });
        isci.onerror = (e) => bitti({ hata: 'işçi başlamadı: ' + (e.message || e.type) });

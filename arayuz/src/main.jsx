@@ -3,6 +3,8 @@ import { createRoot } from 'react-dom/client';
 import { depo } from './veriKoprusu/index.js';
 import Uygulama from './uygulamaKabugu/Uygulama.jsx';
 import { HataSiniri } from './uygulamaKabugu/HataEkrani.jsx';
+import { firmaTuru, turGovdesi } from './uygulamaKabugu/firmaTurleri.jsx';
+import { ondenOku } from './uygulamaKabugu/ondenOkumaServisi.js';
 import { temaGecisiniUygula, genelHataIsleyicileriniKur, baslangicHizmeti, kabukHazirBekle } from './uygulamaKabugu/baslangicServisi.js';
 import { SorunPencereleri, sorunBildirimiPenceresi, destekPenceresi } from './sorunBildirimi/index.js';
 import * as yedekleme from './yedekleme/index.js';
@@ -17,6 +19,9 @@ islemGecmisi.islemGecmisiBagla(depo);
 temaGecisiniUygula();
 // 3. Errors no code caught.
 genelHataIsleyicileriniKur();
+// The firm list, the active firm's settings and its kind's code are asked for now, while the
+// frame draws for the first time; the shell's own first reads take these answers.
+const onden = ondenOku(depo, { turHazirla: (tur) => turGovdesi(firmaTuru(tur)).hazirla().catch(() => {}) });
 
 const baslangic = baslangicHizmeti({ depo, yedekleme, islemGecmisi });
 baslangic.kapanisiDinle();
@@ -68,6 +73,8 @@ function Baslangic() {
   return (
     <>
       <Uygulama
+        depo={onden.depo}
+        ondenBitir={onden.bitir}
         surumBilgisi={surumBilgisi || undefined}
         sorunBildir={sorunBildir}
         destekGoster={destekGoster}

@@ -20,13 +20,18 @@ import { ZRaporuListesi } from './ZRaporuListesi.jsx';
 import { FisFormu } from './FisFormu.jsx';
 import { FisListesi } from './FisListesi.jsx';
 import { AkaryakitOzetEkrani } from './AkaryakitOzetEkrani.jsx';
-import { AkaryakitRaporlariEkrani } from './AkaryakitRaporlariEkrani.jsx';
-import { FisAktarimSihirbazi } from './FisAktarimSihirbazi.jsx';
 import { aktarimYillari, aktarimPlaniParcali, adimAdimCalistir } from './fisAktarimi.js';
 import { hataRaporuKitabi } from './aktarimSihirbazi.js';
 import { aktarimiYap, ornekDosyayiKaydet } from './aktarimServisi.js';
 import { exceliKaydet, raporDosyaAdi } from '../disaAktarmaYardimcilari/index.js';
-import { AyarlarSayfasi } from '../ayarlarSayfasi/index.js';
+import { tembel, bostaHazirla } from '../uygulamaKabugu/ortak/tembel.jsx';
+
+// The summary is the first page and comes with the body; the reports and the slip import on first
+// use, fetched ahead once the body is drawn.
+const AkaryakitRaporlariEkrani = tembel(() => import('./AkaryakitRaporlariEkrani.jsx').then((m) => m.AkaryakitRaporlariEkrani), 'AkaryakitRaporlariEkrani');
+const FisAktarimSihirbazi = tembel(() => import('./FisAktarimSihirbazi.jsx').then((m) => m.FisAktarimSihirbazi), 'FisAktarimSihirbazi');
+const EKRANLAR = [FisAktarimSihirbazi, AkaryakitRaporlariEkrani];
+export const akaryakitEkranlariHazirla = () => Promise.all(EKRANLAR.map((e) => e.hazirla()));
 
 const FIS_OKUNAMADI = 'Fatura fişleri henüz okunamadı; birkaç saniye sonra tekrar deneyin.';
 const MUSTERI_OKUNAMADI = 'Müşteri hafızası henüz okunamadı; birkaç saniye sonra tekrar deneyin.';
@@ -103,6 +108,7 @@ export function AkaryakitGovdesi({ b, sekme }) {
   const musteriler = musteriBelgesi.liste;
   const [duzenlenen, setDuzenlenen] = useState(null);
   const [fisDuzenlenen, setFisDuzenlenen] = useState(null);
+  useEffect(() => bostaHazirla(EKRANLAR), []);
   const guncel = useRef({});
   guncel.current = {
     kayitlar, fisler, musteriler, fisDurumu: fisBelgesi.durum, musteriDurumu: musteriBelgesi.durum, yil,
@@ -449,6 +455,7 @@ export function AkaryakitGovdesi({ b, sekme }) {
 
   let ekran = null;
   if (sekme === 'ayarlar') {
+    const AyarlarSayfasi = b.AyarlarSayfasi;
     ekran = (
       <AyarlarSayfasi
         {...b.ayarlarProps}

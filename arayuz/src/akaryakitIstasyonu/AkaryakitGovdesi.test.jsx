@@ -1,5 +1,5 @@
 // @vitest-environment jsdom
-import { describe, it, expect, beforeEach, afterEach } from 'vitest';
+import { describe, it, expect, beforeAll, beforeEach, afterEach } from 'vitest';
 import React, { act, useState } from 'react';
 import { sahne } from '../uygulamaKabugu/ortak/sinamaSahnesi.js';
 import { sahteKabuk } from '../veriKoprusu/sahteKabuk.js';
@@ -7,9 +7,10 @@ import { kabukDeposu } from '../veriKoprusu/depo.js';
 import { listeBelleginiBosalt } from '../uygulamaKabugu/listeler.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { herhangiKirli, ayrilmaSorusu } from '../uygulamaKabugu/ortak/degisiklikler.js';
-import { AkaryakitGovdesi } from './AkaryakitGovdesi.jsx';
+import { AkaryakitGovdesi, akaryakitEkranlariHazirla } from './AkaryakitGovdesi.jsx';
 import { ayarlariNormallestir } from './ayarlar.js';
 import { AYAR_BOLUMLERI } from './bolumler.jsx';
+import { AyarlarSayfasi } from '../ayarlarSayfasi/index.js';
 
 const s = sahne();
 const YIL = new Date().getFullYear();
@@ -20,6 +21,8 @@ let onaylar;
 let onayCevabi;
 let yedekler;
 
+// the screens the body loads on first use, in before the pages are drawn
+beforeAll(() => akaryakitEkranlariHazirla());
 beforeEach(() => {
   toastlar = [];
   onaylar = [];
@@ -68,6 +71,7 @@ function Kabuk({ depo, sekme, ilkKayitlar = [], ayarlar = AYARLAR }) {
       return '/sahte/kok/yedekler/TamYedek_1.vzr';
     },
     depo,
+    AyarlarSayfasi,
     ayarlarProps: { ayarlar, kayitlar, yil, bolum, setBolum, ayarBolumleri: AYAR_BOLUMLERI, onKaydet: async () => true },
   };
   return <AkaryakitGovdesi b={b} sekme={sekme} />;

@@ -1,11 +1,11 @@
 // @vitest-environment jsdom
-import { describe, it, expect, beforeEach, afterEach } from 'vitest';
+import { describe, it, expect, beforeAll, beforeEach, afterEach } from 'vitest';
 import React, { act } from 'react';
 import { sahne } from '../uygulamaKabugu/ortak/sinamaSahnesi.js';
 import { sahteKabuk } from '../veriKoprusu/sahteKabuk.js';
 import { kabukDeposu } from '../veriKoprusu/depo.js';
 import { listeBelleginiBosalt } from '../uygulamaKabugu/listeler.js';
-import { AkaryakitGovdesi } from './AkaryakitGovdesi.jsx';
+import { AkaryakitGovdesi, akaryakitEkranlariHazirla } from './AkaryakitGovdesi.jsx';
 import { ayarlariNormallestir } from './ayarlar.js';
 import * as XLSX from '@e965/xlsx';
 import { ISCI_HATALARI } from './kitapOkuyucu.js';
@@ -19,6 +19,8 @@ const CSV = ['Tarih;Z-Seri;Z-No;Fiş No;Cinsi;Miktar;Tutar;Müşteri', `14.03.${
 const b64 = (t) => Buffer.from(t, 'utf8').toString('base64');
 
 let toastlar;
+// the screens the body loads on first use, in before the pages are drawn
+beforeAll(() => akaryakitEkranlariHazirla());
 beforeEach(() => {
   toastlar = [];
   listeBelleginiBosalt();

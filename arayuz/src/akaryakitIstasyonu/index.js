@@ -1,11 +1,6 @@
 // The fuel-station firm kind: what the shell needs to know, and the body that draws its pages.
-import { ayarlariNormallestir, ayarlariBirlestir, yeniFirmaAyarlari, ayarlarKaydedilebilirMi } from './ayarlar.js';
-import { kayitAnahtari, kayitSirala } from './zRaporlari.js';
-import { fisleriBirlestir } from './fisler.js';
-import { musterileriBirlestir } from './musteriler.js';
 import { AYAR_BOLUMLERI } from './bolumler.jsx';
 import { AkaryakitGovdesi } from './AkaryakitGovdesi.jsx';
-import { turTanimi } from '../uygulamaKabugu/turler/turSozlesmesi.js';
 
 export * from './ayarlar.js';
 export * from './net.js';
@@ -16,43 +11,4 @@ export * from './akaryakitRaporlari.js';
 export * from './akaryakitOzeti.js';
 export { akaryakitRaporKitabi, akaryakitRaporBelgesi, tutanakBelgesi } from './raporCiktilari.js';
 export { AkaryakitGovdesi, AYAR_BOLUMLERI };
-
-export function dosyaBirlestir(tur, kayitli, gelen) {
-  if (tur === 'fisler') return fisleriBirlestir(kayitli, gelen);
-  if (tur === 'musteriler') return musterileriBirlestir(kayitli, gelen);
-  return gelen;
-}
-
-export const SEKMELER = Object.freeze([
-  { id: 'ozet', ad: 'Özet', altAd: 'Özet', simge: 'izgara' },
-  { id: 'giris', ad: 'Z raporu girişi', altAd: 'Z raporu', simge: 'zraporu' },
-  { id: 'fatura', ad: 'Faturaya dönüştürülecek fiş girişi', kisaAd: 'Fatura fişi girişi', altAd: 'Fatura fişi', simge: 'fatura' },
-  { id: 'raporlar', ad: 'Raporlar', altAd: 'Raporlar', simge: 'grafik' },
-]);
-
-export const akaryakitTuru = turTanimi({
-  tur: 'akaryakit',
-  ad: 'Akaryakıt istasyonu',
-  kisaAd: 'Akaryakıt',
-  aciklama:
-    'Benzin, motorin, LPG satışı: yakıt cinsi başına Z raporu, TTS/UTTS ve test düşümleri, faturaya dönüşen fişler, muhasebe aktarımı ve tutanak.',
-  dosyaTurleri: ['ayarlar', 'zraporu', 'fisler', 'musteriler'],
-  aylikEkAlanlar: [
-    { alan: 'fisler', tur: 'fisler', yillik: true },
-    { alan: 'musteriler', tur: 'musteriler', yillik: false },
-  ],
-  varsayilanAyarlar: yeniFirmaAyarlari('İstasyon'),
-  ayarlariNormallestir,
-  ayarlariBirlestir,
-  dosyaBirlestir,
-  kayitAnahtari,
-  kayitSirala,
-  sekmeler: SEKMELER,
-  Govde: AkaryakitGovdesi,
-  ayarBolumleri: AYAR_BOLUMLERI,
-  // The rate must be a percentage; everything else the settings accept as typed.
-  ayarlariKaydetmedenOnce: (taslak) => {
-    const hata = ayarlarKaydedilebilirMi(taslak);
-    return hata ? { hata } : null;
-  },
-});
+export { akaryakitTuru, dosyaBirlestir, SEKMELER } from './akaryakitTuruServisi.js';

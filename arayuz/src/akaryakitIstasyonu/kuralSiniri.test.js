@@ -4,7 +4,7 @@ import path from 'node:path';
 
 // Rule modules run in Node: data in, data out. Screens, hooks and the store stay out of them.
 const KLASOR = path.dirname(new URL(import.meta.url).pathname);
-const KURAL_DISI = new Set(['index.js', 'kancalar.js', 'belgeler.js']);
+const KURAL_DISI = new Set(['index.js', 'kancalar.js', 'belgeler.js', 'akaryakitTuruServisi.js']);
 const YASAK = [/^react(-dom)?(\/|$)/, /\.jsx$/, /veriKoprusu\/depo(\.js)?$/, /(^|\/)kit(\/|$)/, /drovalis-kit/];
 
 describe('rule modules', () => {

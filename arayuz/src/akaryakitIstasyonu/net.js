@@ -4,7 +4,6 @@ import { sayiyaCevir } from '../uygulamaKabugu/ortak/sayilar.js';
 import { anaCins } from './ayarlar.js';
 import { karsilastir } from './metin.js';
 import { gunEkle, sonGun } from '../uygulamaKabugu/tarihler.js';
-import { satirHesabi } from './netBellegi.js';
 
 export const TOLERANS = 0.005;
 
@@ -120,6 +119,33 @@ export function fisDizini(fisler) {
 
 export function dizindenToplam(dizin, sicilNo, tarih, zNo, cinsi) {
   return dizin.get(sicilNo + '\u0000' + tarih + '\u0000' + zNo + '\u0000' + cinsi) || { miktar: 0, tutar: 0 };
+}
+
+// Nets of stored rows, remembered between renders: reports and dashboard periods that are
+// switched back and forth reuse them. A row's entry holds only while the slip list and the
+// rate it was computed with are the same (lists and rows are replaced, never changed in place).
+const dizinler = new WeakMap();
+const netler = new WeakMap();
+
+export function yilDizini(fisler) {
+  if (!fisler || typeof fisler !== 'object') return fisDizini(fisler);
+  let d = dizinler.get(fisler);
+  if (!d) {
+    d = fisDizini(fisler);
+    dizinler.set(fisler, d);
+  }
+  return d;
+}
+
+// {toplam: the row's slip sums, net: its NetSonucu}
+export function satirHesabi(r, fisler, ayarlar) {
+  const oran = satirOrani(r, ayarlar);
+  const c = netler.get(r);
+  if (c && c.fisler === fisler && c.oran === oran) return c;
+  const toplam = dizindenToplam(yilDizini(fisler), r.sicilNo, r.tarih, r.zNo, r.cinsi);
+  const yeni = { fisler, oran, toplam, net: netHesapla(r, oran, toplam) };
+  if (r && typeof r === 'object') netler.set(r, yeni);
+  return yeni;
 }
 
 export const MUSTERISIZ = '(müşteri yazılmamış)';

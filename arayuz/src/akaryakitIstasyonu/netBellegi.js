@@ -1,32 +1,8 @@
-// Nets of stored rows, remembered between renders: reports and dashboard periods that are
-// switched back and forth reuse them. A row's entry holds only while the slip list and the
-// rate it was computed with are the same (lists and rows are replaced, never changed in place).
-import { fisDizini, dizindenToplam, netHesapla, satirOrani } from './net.js';
+// The remembered nets of stored rows (kept in net.js), filled in ahead while the page is idle.
+import { satirHesabi, yilDizini } from './net.js';
 import { bostaCalistir } from '../uygulamaKabugu/bosta.js';
 
-const dizinler = new WeakMap();
-const netler = new WeakMap();
-
-export function yilDizini(fisler) {
-  if (!fisler || typeof fisler !== 'object') return fisDizini(fisler);
-  let d = dizinler.get(fisler);
-  if (!d) {
-    d = fisDizini(fisler);
-    dizinler.set(fisler, d);
-  }
-  return d;
-}
-
-// {toplam: the row's slip sums, net: its NetSonucu}
-export function satirHesabi(r, fisler, ayarlar) {
-  const oran = satirOrani(r, ayarlar);
-  const c = netler.get(r);
-  if (c && c.fisler === fisler && c.oran === oran) return c;
-  const toplam = dizindenToplam(yilDizini(fisler), r.sicilNo, r.tarih, r.zNo, r.cinsi);
-  const yeni = { fisler, oran, toplam, net: netHesapla(r, oran, toplam) };
-  if (r && typeof r === 'object') netler.set(r, yeni);
-  return yeni;
-}
+export { satirHesabi, yilDizini };
 
 // Fills in the nets of the loaded year's rows a slice at a time while the page is idle, so the
 // first "Yıl" or the first report reads them from memory instead of computing 7,300 at once.

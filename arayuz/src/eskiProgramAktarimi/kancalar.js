@@ -4,10 +4,9 @@ import { useEffect, useMemo, useRef, useState } from 'react';
 import { yedegiBirlestir as geriYuklemeMotoru } from '../yedekleme/index.js';
 import { islemKaydet } from '../islemGecmisi/index.js';
 import { onayIste } from '../uygulamaKabugu/ortak/kitKoprusu.js';
-import { FIRMA_TURLERI } from '../uygulamaKabugu/firmaTurleri.jsx';
 import { eskiProgramAktarimi } from './eskiAktarimServisi.js';
 
-export function useEskiProgramAktarimi({ depo, k, yedegiBirlestir = geriYuklemeMotoru }) {
+export function useEskiProgramAktarimi({ depo, k, turler, yedegiBirlestir = geriYuklemeMotoru }) {
   const [durum, setDurum] = useState({ kokler: [], tasimaBilgisi: null, iceAlma: null });
   const kRef = useRef(k);
   kRef.current = k;
@@ -16,7 +15,7 @@ export function useEskiProgramAktarimi({ depo, k, yedegiBirlestir = geriYuklemeM
       eskiProgramAktarimi({
         depo,
         yedegiBirlestir,
-        turler: FIRMA_TURLERI,
+        turler,
         tamYedekAl: (sessiz) => kRef.current.tamYedekAl(sessiz),
         islemKaydet,
         bildir: (m, t) => kRef.current.flashMesaj(m, t),

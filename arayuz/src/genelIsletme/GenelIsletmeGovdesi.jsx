@@ -1,13 +1,18 @@
-import React, { useCallback, useMemo, useRef, useState } from 'react';
-import { AyarlarSayfasi } from '../ayarlarSayfasi/index.js';
+import React, { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { depo as kabukDeposu } from '../veriKoprusu/index.js';
+import { tembel, bostaHazirla } from '../uygulamaKabugu/ortak/tembel.jsx';
 import { ZRaporuFormu } from './ZRaporuFormu.jsx';
 import { ZRaporuListesi } from './ZRaporuListesi.jsx';
-import { RaporlarEkrani } from './RaporlarEkrani.jsx';
 import { OzetEkrani } from './OzetEkrani.jsx';
-import { MuhasebeFisleriEkrani } from './muhasebeFisleri/MuhasebeFisleriEkrani.jsx';
 import { zRaporuIslemleri } from './zRaporuServisi.js';
 import { KILIT_MESAJI } from './zRaporu.js';
+
+// The summary is the first page and comes with the body; the reports and the vouchers on first
+// use, fetched ahead once the body is drawn.
+const RaporlarEkrani = tembel(() => import('./RaporlarEkrani.jsx').then((m) => m.RaporlarEkrani), 'RaporlarEkrani');
+const MuhasebeFisleriEkrani = tembel(() => import('./muhasebeFisleri/MuhasebeFisleriEkrani.jsx').then((m) => m.MuhasebeFisleriEkrani), 'MuhasebeFisleriEkrani');
+const EKRANLAR = [MuhasebeFisleriEkrani, RaporlarEkrani];
+export const genelEkranlariHazirla = () => Promise.all(EKRANLAR.map((e) => e.hazirla()));
 
 function yukariKaydir(yumusak) {
   if (typeof window !== 'undefined' && typeof window.scrollTo === 'function') {
@@ -27,6 +32,7 @@ export function GenelIsletmeGovdesi({ b, sekme }) {
   bagRef.current = { ...b, duzenlemeyiBirak: () => setDuzenleme(null) };
   const islemler = useMemo(() => zRaporuIslemleri(() => bagRef.current, b.depo || kabukDeposu), []); // eslint-disable-line react-hooks/exhaustive-deps
   const onaylama = !b.yetkiler || b.yetkiler.onaylama !== false;
+  useEffect(() => bostaHazirla(EKRANLAR), []);
 
   const girisineGit = useCallback(
     (sicilNo, tarih) => {
@@ -57,7 +63,10 @@ export function GenelIsletmeGovdesi({ b, sekme }) {
     yukariKaydir(true);
   };
 
-  if (sekme === 'ayarlar') return <AyarlarSayfasi {...b.ayarlarProps} />;
+  if (sekme === 'ayarlar') {
+    const AyarlarSayfasi = b.AyarlarSayfasi;
+    return <AyarlarSayfasi {...b.ayarlarProps} />;
+  }
   if (sekme === 'ozet') {
     return <OzetEkrani ayarlar={b.ayarlar} kayitlar={b.ozetKayitlar || b.kayitlar} girisineGit={girisineGit} fislereGit={fislereGit} simdi={b.simdi} />;
   }

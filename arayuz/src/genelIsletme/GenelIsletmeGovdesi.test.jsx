@@ -1,8 +1,8 @@
 // @vitest-environment jsdom
-import { describe, it, expect, beforeEach } from 'vitest';
+import { describe, it, expect, beforeAll, beforeEach } from 'vitest';
 import React, { act } from 'react';
 import { sahne } from '../uygulamaKabugu/ortak/sinamaSahnesi.js';
-import { GenelIsletmeGovdesi } from './GenelIsletmeGovdesi.jsx';
+import { GenelIsletmeGovdesi, genelEkranlariHazirla } from './GenelIsletmeGovdesi.jsx';
 import { ayarlariNormallestir } from './ayarlar.js';
 import { listeBelleginiBosalt } from '../uygulamaKabugu/listeler.js';
 import { ayrilmaSorusu, herhangiKirli } from '../uygulamaKabugu/ortak/index.js';
@@ -48,6 +48,8 @@ async function yaz(el, metin) {
   });
 }
 
+// the screens the body loads on first use, in before the pages are drawn
+beforeAll(() => genelEkranlariHazirla());
 beforeEach(() => {
   listeBelleginiBosalt();
   durum = { kayitlar: [], kaydedilen: [], mesajlar: [], sekmeler: [] };

@@ -1,7 +1,7 @@
-// The general-business kind's descriptor for the shell's registry.
+// The general-business kind's descriptor for the shell's registry. The body that draws its pages
+// is loaded on first use (`govdeYukle`), so the frame starts without the kind's screens.
 import { turTanimi } from '../uygulamaKabugu/turler/turSozlesmesi.js';
 import { varsayilanAyarlar, ayarlariNormallestir, ayarlariBirlestir, ayarlariKaydetmedenOnce, subeKimlikEslemesi } from './ayarlar.js';
-import { GenelIsletmeGovdesi } from './GenelIsletmeGovdesi.jsx';
 import { tarihSicilSirasi } from './zRaporu.js';
 import { KdvVeHesaplarBolumu, SubelerVeOkclerBolumu } from './AyarBolumleri.jsx';
 
@@ -38,7 +38,7 @@ export const GENEL_TURU = turTanimi({
   kayitAnahtari: (k) => String((k && k.anahtar) || ''),
   kayitSirala: tarihSicilSirasi,
   sekmeler: GENEL_SEKMELERI,
-  Govde: GenelIsletmeGovdesi,
+  govdeYukle: () => import('./GenelIsletmeGovdesi.jsx').then((m) => m.GenelIsletmeGovdesi),
   ayarBolumleri: GENEL_AYAR_BOLUMLERI,
   ayarlariKaydetmedenOnce: (taslak) => {
     const r = ayarlariKaydetmedenOnce(taslak);

@@ -1,17 +1,22 @@
-import React, { useCallback, useEffect, useLayoutEffect, useMemo, useRef } from 'react';
+import React, { Suspense, useCallback, useEffect, useLayoutEffect, useMemo, useRef } from 'react';
 import { depo as kabukDeposu } from '../veriKoprusu/index.js';
 import { URUN_ADI, DERLEME_SURUMU } from './ortak/urun.js';
 import { Simge, UrunSimgesi, LogoYeri } from './ortak/Simge.jsx';
 import { kit, kitMetni } from './ortak/kitKoprusu.js';
 import { useFirmaKabugu, YETKILER } from './kancalar.js';
+import { FIRMA_TURLERI, turGovdesi } from './firmaTurleri.jsx';
+import { tembel } from './ortak/tembel.jsx';
 import { sayfaBasligi, belgeBasligi, ilkAdimDurumu, subeBolumu } from './belgeKurallari.js';
 import { YeniFirmaCekmecesi } from './YeniFirmaCekmecesi.jsx';
 import { FirmaKaldirPenceresi } from './FirmaKaldirPenceresi.jsx';
 import { tabloEtiketleyici } from './tabloEtiketiServisi.js';
 import { acilamayanSayfayiBildir } from '../disaAktarmaYardimcilari/sayfaAcmaServisi.js';
 import { useYedektenYukle } from '../yedekleme/SifreliYedekPenceresi.jsx';
-import { useEskiProgramAktarimi, EskiAktarimPenceresi } from '../eskiProgramAktarimi/index.js';
-import { YedekSekmesi } from '../ayarlarSayfasi/index.js';
+import { useEskiProgramAktarimi } from '../eskiProgramAktarimi/kancalar.js';
+import { AyarlarSayfasi, YedekSekmesi } from '../ayarlarSayfasi/index.js';
+
+// Drawn only when older programs' data is found: its code comes then.
+const EskiAktarimPenceresi = tembel(() => import('../eskiProgramAktarimi/EskiAktarimPenceresi.jsx').then((m) => m.EskiAktarimPenceresi), 'EskiAktarimPenceresi');
 
 const ILK_ADIMLAR_ANAHTARI = 'vzr-ilk-adimlar-gizli-yerel';
 const WEB_SURECI_BITTI_MESAJI =
@@ -61,11 +66,14 @@ function menuKapat() {
 //   onYedektenYukle restore from a backup file
 //   simdi           the pages' clock (a function answering a Date), for tests
 //   ayarlaraGitBagla(f) receives the opener of a settings tab (the update strip's privacy link)
+//   ondenBitir()    called once the first state is in: the reads begun before the frame are done
 export default function Uygulama(props) {
   const depo = props.depo || kabukDeposu;
   const k = useFirmaKabugu({ depo, simdi: props.simdi || sistemSaati });
-  const geriYukleme = useYedektenYukle({ depo, k });
-  const eski = useEskiProgramAktarimi({ depo, k });
+  const geriYukleme = useYedektenYukle({ depo, k, turler: FIRMA_TURLERI });
+  const eski = useEskiProgramAktarimi({ depo, k, turler: FIRMA_TURLERI });
+  const eskiPenceresiRef = useRef(false);
+  if (eski.iceAlma) eskiPenceresiRef.current = true;
   const eskiProgram = props.eskiProgram || eski.ayarlar;
   const [ilkAdimlarGizli, setIlkAdimlarGizli] = React.useState(() => depolamaOku(ILK_ADIMLAR_ANAHTARI) === '1');
   const yardimRef = useRef(null);
@@ -88,10 +96,14 @@ export default function Uygulama(props) {
     if (props.ayarlaraGitBagla) props.ayarlaraGitBagla(k.ayarlaraGit);
   }, [props.ayarlaraGitBagla, k.ayarlaraGit]); // eslint-disable-line react-hooks/exhaustive-deps
 
-  // Ready once the frame shows the active firm's settings (or why it cannot).
+  // Ready once the frame shows the active firm's page (`HazirIsareti` beside the body), or why it
+  // cannot.
   useEffect(() => {
-    if (k.ilkDurumHazir) document.documentElement.dataset.zrHazir = '1';
-  }, [k.ilkDurumHazir]);
+    if (k.ilkDurumHazir && !k.ayarlarHazir) hazirIsaretle();
+  }, [k.ilkDurumHazir, k.ayarlarHazir]);
+  useEffect(() => {
+    if (k.ilkDurumHazir && props.ondenBitir) props.ondenBitir();
+  }, [k.ilkDurumHazir]); // eslint-disable-line react-hooks/exhaustive-deps
 
   // When the page's process ended unexpectedly the host loads the page again and says so, before
   // or after this frame is ready.
@@ -293,9 +305,10 @@ export default function Uygulama(props) {
     yetkiler: YETKILER,
     depo,
     simdi: props.simdi || sistemSaati,
+    AyarlarSayfasi,
   };
 
-  const Govde = k.tur.Govde;
+  const Govde = turGovdesi(k.tur);
   const ayarlarda = k.sekme === 'ayarlar';
   const altBaslik = ayarlarda
     ? kitMetni('kaydetme', 'ayarlar_alt_baslik', 'Değişiklikleri her bölümün altındaki “Kaydet” ile kaydedin')
@@ -392,13 +405,15 @@ export default function Uygulama(props) {
         </div>
         <div ref={ilkAdimYeriRef} data-vt-ilk-adimlar-yeri="" />
         {k.ayarlarHazir ? (
-          <Govde key={k.aktif + '#' + k.govdeSurumu} b={b} sekme={cizilecek} />
+          // Until the kind's code (or a screen's) is in, the page keeps the loading look.
+          <Suspense fallback={<Yukleniyor />}>
+            <Govde key={k.aktif + '#' + k.govdeSurumu} b={b} sekme={cizilecek} />
+            <HazirIsareti />
+          </Suspense>
         ) : k.ayarOkumaHatasi ? (
           <AyarlarOkunamadi hata={k.ayarOkumaHatasi} p={ayarlarProps} />
         ) : (
-          <p className="zr-yukleniyor" role="status">
-            Yükleniyor…
-          </p>
+          <Yukleniyor />
         )}
       </main>
       <nav className="vt-alt-cubuk" aria-label="Sık kullanılan sayfalar">
@@ -416,9 +431,31 @@ export default function Uygulama(props) {
       <YeniFirmaCekmecesi acik={k.yeniFirmaAcik} kapat={() => k.setYeniFirmaAcik(false)} ekle={k.firmaEkle} />
       <FirmaKaldirPenceresi firma={k.kaldirilacak} kapat={() => k.setKaldirilacak(null)} kaldir={k.firmaKaldir} />
       {geriYukleme.pencere}
-      <EskiAktarimPenceresi durum={eski.iceAlma} al={eski.al} kapat={eski.kapat} kaldir={eski.kaldir} />
+      {eskiPenceresiRef.current ? (
+        <Suspense fallback={null}>
+          <EskiAktarimPenceresi durum={eski.iceAlma} al={eski.al} kapat={eski.kapat} kaldir={eski.kaldir} />
+        </Suspense>
+      ) : null}
     </div>
   );
+}
+
+function Yukleniyor() {
+  return (
+    <p className="zr-yukleniyor" role="status">
+      Yükleniyor…
+    </p>
+  );
+}
+
+function hazirIsaretle() {
+  document.documentElement.dataset.zrHazir = '1';
+}
+
+// Commits with the body only, once its code is in and its page drawn.
+function HazirIsareti() {
+  useEffect(hazirIsaretle, []);
+  return null;
 }
 
 // The firm's settings could not be read: its pages cannot be drawn, but backup and restore

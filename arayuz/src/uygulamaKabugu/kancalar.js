@@ -3,7 +3,7 @@
 // hook only reads, writes and publishes.
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { firmaAnahtari, anahtarDosyaAdi } from '../veriKoprusu/anahtarlar.js';
-import { firmaTuru } from './firmaTurleri.jsx';
+import { firmaTuru, turGovdesi } from './firmaTurleri.jsx';
 import { firmaListesiniOku, firmaListesiniKaydet } from './firmaListesiServisi.js';
 import { belgeYukleyici } from './belgeYukleyici.js';
 import {
@@ -151,6 +151,9 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
         bildir: flashMesaj,
       });
       if (!sonuc.hata) {
+        // The active kind's pages load while its documents are read.
+        const f = sonuc.liste.find((x) => x.id === sonuc.aktif);
+        turGovdesi(firmaTuru(f ? f.tur : 'genel')).hazirla().catch(() => {});
         setFirmalar(sonuc.liste);
         setAktif(sonuc.aktif);
         setListeOkundu(true);
@@ -225,6 +228,10 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
       const f = d.firmalar.find((x) => x.id === id);
       if (!f) return false;
       const yeniTur = firmaTuru(f.tur);
+      turGovdesi(yeniTur).hazirla().catch(() => {});
+      // Its documents are asked for now, not after the loading frame is painted (the effect that
+      // follows the choice then finds nothing new to read).
+      yukleyici.sec(id, d.yil);
       setAktif(id);
       setAyarKirli(false);
       setSekmeDurum((s) => firmaDegisinceSekme(s, gorunurSekmeler(yeniTur.sekmeler, YETKILER)));
@@ -234,7 +241,7 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
       listeyiKaydet(d.firmalar, id);
       return true;
     },
-    [listeyiKaydet]
+    [listeyiKaydet, yukleyici]
   );
 
   // ---- Firm picker ----

@@ -2,7 +2,6 @@ import React, { useCallback, useEffect, useRef, useState } from 'react';
 import { Pencere } from '../uygulamaKabugu/ortak/Katman.jsx';
 import { FormAlani } from '../uygulamaKabugu/ortak/FormAlani.jsx';
 import { hataMetni } from '../disaAktarmaYardimcilari/hataMetni.js';
-import { FIRMA_TURLERI } from '../uygulamaKabugu/firmaTurleri.jsx';
 import { yedekMetniniCoz } from './kurallar.js';
 import { yedektenYukle } from './geriYuklemeServisi.js';
 
@@ -70,22 +69,22 @@ export function SifreliYedekPenceresi({ secim, kapat, ac, yukle }) {
 
 // The shell's restore: `yedektenYukle(belge?, {guvenlikYedegi})` for the settings page, and the
 // password dialog to draw. k: the shell's state (firmalar, aktif, flashMesaj, yenidenYukle,
-// firmaListesiniUygula).
-export function useYedektenYukle({ depo, k }) {
+// firmaListesiniUygula); turler: the shell's firm kinds.
+export function useYedektenYukle({ depo, k, turler }) {
   const [secim, setSecim] = useState(null);
   const kRef = useRef(k);
   kRef.current = k;
   const ortam = useCallback(
     () => ({
       depo,
-      turler: FIRMA_TURLERI,
+      turler,
       firmaListesi: () => ({ aktif: kRef.current.aktif, liste: kRef.current.firmalar }),
       bildir: (m, t) => kRef.current.flashMesaj(m, t),
       listeyiUygula: (liste, aktif) => kRef.current.firmaListesiniUygula(liste, aktif),
       yenidenYukle: () => kRef.current.yenidenYukle(),
       sifreliAc: (s) => setSecim(s),
     }),
-    [depo]
+    [depo, turler]
   );
   const yukle = useCallback((belge, secenekler) => yedektenYukle(ortam(), belge, secenekler), [ortam]);
   const pencere = (

@@ -7,14 +7,20 @@ import { kitliSahne, bekle, tikla, toastlar } from './sinamaSahnesi.js';
 import { kabukDeposu } from '../../veriKoprusu/depo.js';
 import { DESTEK } from '../../veriKoprusu/urunKatalogu.js';
 import Uygulama from '../Uygulama.jsx';
+import { FIRMA_TURLERI, turGovdesi } from '../firmaTurleri.jsx';
+import { genelEkranlariHazirla } from '../../genelIsletme/GenelIsletmeGovdesi.jsx';
+import { akaryakitEkranlariHazirla } from '../../akaryakitIstasyonu/AkaryakitGovdesi.jsx';
 
 // bekleme: how long kadar() waits by default (a condition that holds ends the wait at once; on
 // a fresh clone with two cores the first firm switch of a run took over 2 s, while modules were
 // still being transformed); once/sonra: extra clean-up around the page's.
 export function cerceveSinamasi({ bekleme = 8000, once, sonra } = {}) {
   const s = kitliSahne({ once, sonra });
-  beforeAll(() => {
+  beforeAll(async () => {
     window.scrollTo = () => {};
+    // Every kind's body and screens in ahead, as the program's idle loading leaves them, so a
+    // scenario's clicks find their page drawn (the loading itself is tested on its own).
+    await Promise.all([...FIRMA_TURLERI.map((t) => turGovdesi(t).hazirla()), genelEkranlariHazirla(), akaryakitEkranlariHazirla()]);
   });
   // generous limits for a loaded two-core machine
   vi.setConfig({ testTimeout: 20000 });

@@ -15,9 +15,12 @@
 //   kayitAnahtari(kayit) → text
 //   kayitSirala(a, b) → number         by `tarih`, then `sicilNo`
 //   sekmeler                           [{ id, ad, kisaAd?, altAd, simge, yetki? }]
-//   Govde({ b, sekme })                draws the firm's pages; `b` is the shell's bag, `sekme`
-//                                      the page to draw ("ayarlar" included: render the settings
-//                                      page with `b.ayarlarProps`)
+//   govdeYukle() → Promise<Govde>      loads the body that draws the firm's pages (a dynamic
+//                                      import, so the body is its own chunk); Govde({ b, sekme }):
+//                                      `b` is the shell's bag, `sekme` the page to draw
+//                                      ("ayarlar" included: render `b.AyarlarSayfasi` with
+//                                      `b.ayarlarProps`). A body imports neither the registry nor
+//                                      the settings page: the shell hands them over.
 //   ayarBolumleri                      settings sections, each
 //                                      { id, ad, farkVarMi?(yeni, eski), Bilesen, aninda?, genis? };
 //                                      a working-copy section's `Bilesen` receives
@@ -29,7 +32,7 @@
 const kimlik = (a) => a;
 
 export function turTanimi(t) {
-  for (const alan of ['tur', 'ad', 'kisaAd', 'aciklama', 'Govde']) {
+  for (const alan of ['tur', 'ad', 'kisaAd', 'aciklama', 'govdeYukle']) {
     if (!t || !t[alan]) throw new Error('Firma türü eksik: ' + alan);
   }
   return Object.freeze({

@@ -58,6 +58,22 @@ void AnaPencere::gorunur_bolge_png(std::function<void(zr::SonucT<std::string>)> 
       new Bitti(std::move(bitti)));
 }
 
+namespace {
+
+// The answer's text as a JS string of the request's context, taken with its length: the C-string
+// way widens the whole text to UTF-16 first, megabytes for a document. The bytes stay owned by
+// the GBytes for as long as the engine holds it.
+JSCValue* metin_degeri(JSCContext* baglam, std::string metin) {
+  auto* sahip = new std::string(std::move(metin));
+  GBytes* bayt = g_bytes_new_with_free_func(sahip->data(), sahip->size(),
+                                            [](gpointer p) { delete static_cast<std::string*>(p); }, sahip);
+  JSCValue* v = jsc_value_new_string_from_bytes(baglam, bayt);
+  g_bytes_unref(bayt);
+  return v;
+}
+
+}  // namespace
+
 YanitVerici::YanitVerici(WebKitScriptMessageReply* yanit, JSCContext* baglam)
     : yanit_(webkit_script_message_reply_ref(yanit)), baglam_(JSC_CONTEXT(g_object_ref(baglam))) {}
 
@@ -79,8 +95,8 @@ void YanitVerici::gonder(bool tamam, Json deger) {
   auto metin = yanit_metni(zarf);
   WebKitScriptMessageReply* y = std::exchange(yanit_, nullptr);
   JSCContext* b = std::exchange(baglam_, nullptr);
-  ana_is_parcaciginda_calistir([y, b, metin = std::move(metin)] {
-    JSCValue* v = jsc_value_new_string(b, metin.c_str());
+  ana_is_parcaciginda_calistir([y, b, metin = std::move(metin)]() mutable {
+    JSCValue* v = metin_degeri(b, std::move(metin));
     webkit_script_message_reply_return_value(y, v);
     g_object_unref(v);
     webkit_script_message_reply_unref(y);
@@ -99,8 +115,7 @@ void YanitVerici::birak() {
 }
 
 void hemen_reddet(WebKitScriptMessageReply* yanit, JSCContext* baglam, const std::string& metin) {
-  auto zarf = yanit_metni(Json{{"tamam", false}, {"hata", metin}});
-  JSCValue* v = jsc_value_new_string(baglam, zarf.c_str());
+  JSCValue* v = metin_degeri(baglam, yanit_metni(Json{{"tamam", false}, {"hata", metin}}));
   webkit_script_message_reply_return_value(yanit, v);
   g_object_unref(v);
 }

@@ -127,7 +127,7 @@ char* dizgi_dok(const unsigned char* bas, const unsigned char* son, char* h, boo
 // A piece of a long string: the room for its worst case is made before it is written, so a
 // whole document is written in one pass and the answer grows only if its measure fell short.
 constexpr std::size_t PARCA = std::size_t{1} << 14;
-constexpr std::size_t PARCA_PAYI = 6 * (PARCA + 3) + 16;
+constexpr std::size_t parca_payi(std::size_t boy) { return 6 * ((boy < PARCA ? boy : PARCA) + 3) + 16; }
 
 // Appends s as a JSON string; false (and `out` as it was) when s is not well-formed UTF-8, whose
 // replacement characters are left to nlohmann.
@@ -144,7 +144,7 @@ bool dizgi_yaz(const std::string& s, std::string& out, bool ascii) {
     bool gecerli = true;
     // Not zeroed first: what is not written is cut off. The buffer given may be longer than
     // asked for; the length is where the writing ended.
-    out.resize_and_overwrite(simdi + 6 * static_cast<std::size_t>(kesim - p) + 16, [&](char* d, std::size_t) {
+    out.resize_and_overwrite(simdi + parca_payi(static_cast<std::size_t>(kesim - p)), [&](char* d, std::size_t) {
       char* h = dizgi_dok(p, kesim, d + simdi, ascii);
       if (!h) gecerli = false;
       return h ? static_cast<std::size_t>(h - d) : simdi;
@@ -167,9 +167,10 @@ struct Olcu {
   // The escapes' extra bytes, written as ASCII and as UTF-8.
   std::size_t ek_ascii = 0;
   std::size_t ek_utf8 = 0;
+  std::size_t en_uzun = 0;  // the longest string's bytes: the last piece's room is made at its end
   // At most one character in twenty not ASCII: each then takes six bytes instead of two or three.
   bool ascii() const { return cok_baytli * 20 <= boy; }
-  std::size_t yazilacak(bool ascii) const { return boy + (ascii ? ek_ascii : ek_utf8) + PARCA_PAYI + 64; }
+  std::size_t yazilacak(bool ascii) const { return boy + (ascii ? ek_ascii : ek_utf8) + parca_payi(en_uzun) + 64; }
 };
 
 // Per byte, in one word: its extra bytes written as ASCII, as UTF-8, and 1 for a character's first
@@ -197,6 +198,7 @@ void dizgi_olc(const std::string& s, Olcu& o) {
   auto* p = reinterpret_cast<const unsigned char*>(s.data());
   auto* son = p + s.size();
   o.boy += s.size() + 2;
+  if (s.size() > o.en_uzun) o.en_uzun = s.size();
   constexpr std::uint64_t alan = (std::uint64_t{1} << 21) - 1;
   while (p < son) {
     auto* blok_sonu = son - p > static_cast<std::ptrdiff_t>(OLCU_BLOGU) ? p + OLCU_BLOGU : son;

@@ -96,6 +96,24 @@ TEST(YanitMetni, BuyukBelgeAyniBaytlar) {
   EXPECT_EQ(kabuk::yanit_metni(j), nlohmann_metni(j));
 }
 
+// A long string is written in pieces of 16 KiB: a character, a broken sequence or an escape at
+// every place around a piece's end, in both writings.
+TEST(YanitMetni, UzunDizgininParcaSinirlari) {
+  const std::vector<std::string> araya = {"\xC5\x9F", "\xE2\x82\xBA", "\xF0\x9F\x98\x80", "\"", "\n", std::string(1, '\0'),
+                                          "\x7F", "\xC3", "\xE2\x82", "\x80\x80\x80\x80", "\xED\xA0\x80"};
+  for (std::size_t parca : {std::size_t{1} << 14, std::size_t{2} << 14})
+    for (const auto& ek : araya)
+      for (std::size_t geri = 0; geri <= 4; ++geri)
+        for (const std::string& dolgu : {std::string(1, 'a'), std::string("\xC3\xA7")}) {
+          std::string s;
+          while (s.size() < parca - geri) s += dolgu;
+          s.resize(parca - geri);
+          s += ek + std::string(40, 'b');
+          Json j{{"deger", s}};
+          ASSERT_EQ(kabuk::yanit_metni(j), nlohmann_metni(j)) << "geri " << geri << " ek " << Json(ek).dump(-1, ' ', true, Json::error_handler_t::replace);
+        }
+}
+
 }  // namespace
 
 namespace {

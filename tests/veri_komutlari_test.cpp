@@ -34,6 +34,17 @@ TEST_F(VeriKomutlari, YazilanAynenOkunur) {
   EXPECT_EQ(zr::veri_oku("firmalar.json"), Json(metin));
 }
 
+// A document is read straight into its text: a large one, past every buffer's end, and an empty
+// one come back byte for byte.
+TEST_F(VeriKomutlari, BuyukVeBosBelgeAynenOkunur) {
+  std::string buyuk;
+  for (int i = 0; buyuk.size() < 300000; ++i) buyuk += "{\"kasa\": \"Kasa " + std::to_string(i) + " — Şube\"},\n";
+  ASSERT_TRUE(zr::veri_yaz("yil-1.json", buyuk));
+  ASSERT_TRUE(zr::veri_yaz("bos.json", ""));
+  EXPECT_EQ(zr::veri_oku("yil-1.json"), Json(buyuk));
+  EXPECT_EQ(zr::veri_oku("bos.json"), Json(""));
+}
+
 TEST_F(VeriKomutlari, OkunamayanDosyalar) {
   yaz(kok / "veri" / "bozuk.json", "ab\xFF\xFE");
   fs::create_directories(kok / "veri" / "klasor.json");
@@ -297,6 +308,31 @@ TEST(Utf8, GecerlilikVeOnarim) {
     EXPECT_EQ(k.boy, girdi.size()) << girdi;
   }
   EXPECT_EQ(platform::utf8_karakter("\xC3(", 0).boy, 0u);
+}
+
+// The check skips runs of ASCII a word at a time: a bad or good byte at every place of such a run
+// is judged as a character-by-character walk judges it.
+TEST(Utf8, GecerlilikHerBaytHerKonumda) {
+  auto tek_tek = [](const std::string& s) {
+    for (std::size_t i = 0; i < s.size();) {
+      std::size_t n = platform::utf8_karakter(s, i).boy;
+      if (n == 0) return false;
+      i += n;
+    }
+    return true;
+  };
+  for (int c = 0x80; c < 256; ++c)
+    for (std::size_t yer = 0; yer < 19; ++yer) {
+      std::string s(19, 'a');
+      s[yer] = static_cast<char>(c);
+      for (const std::string& d : {s, s.substr(0, yer + 1), s + "\xC5\x9F", s.substr(0, yer + 1) + "\x9F" + s})
+        ASSERT_EQ(platform::utf8_gecerli_mi(d), tek_tek(d)) << "bayt " << c << " yer " << yer;
+    }
+  std::string uzun(100000, 'a');
+  uzun += "\xE2\x82\xBA";
+  EXPECT_TRUE(platform::utf8_gecerli_mi(uzun));
+  uzun[70001] = '\xFF';
+  EXPECT_FALSE(platform::utf8_gecerli_mi(uzun));
 }
 
 }  // namespace

@@ -60,6 +60,18 @@ void AnaPencere::gorunur_bolge_png(std::function<void(zr::SonucT<std::string>)> 
 
 namespace {
 
+// The answer's text as a JS string of `baglam`, taken with its length: the C-string
+// way widens the whole text to UTF-16 first, megabytes for a document. The bytes stay owned by
+// the GBytes for as long as the engine holds it.
+JSCValue* metin_degeri(JSCContext* baglam, std::string metin) {
+  auto* sahip = new std::string(std::move(metin));
+  GBytes* bayt = g_bytes_new_with_free_func(sahip->data(), sahip->size(),
+                                            [](gpointer p) { delete static_cast<std::string*>(p); }, sahip);
+  JSCValue* v = jsc_value_new_string_from_bytes(baglam, bayt);
+  g_bytes_unref(bayt);
+  return v;
+}
+
 // Answers are made in the engine's shared context of the UI process, the one the requests
 // arrive in. The engine drops that context 10 s after its last use and makes a new one at the
 // next; an answer made in a context other than the current one (one kept past the drop, or one
@@ -78,8 +90,8 @@ void son_baglami_ayarla(JSCContext* b) {
   son_baglam_zamani = g_get_monotonic_time();
 }
 
-void degerle_yanitla(WebKitScriptMessageReply* y, JSCContext* baglam, const std::string& metin) {
-  JSCValue* v = jsc_value_new_string(baglam, metin.c_str());
+void degerle_yanitla(WebKitScriptMessageReply* y, JSCContext* baglam, std::string metin) {
+  JSCValue* v = metin_degeri(baglam, std::move(metin));
   webkit_script_message_reply_return_value(y, v);
   g_object_unref(v);
 }
@@ -92,7 +104,7 @@ struct BeklenenYanit {
 // Takes over `y`.
 void metinle_yanitla(WebKitScriptMessageReply* y, std::string metin) {
   if (son_baglam && g_get_monotonic_time() - son_baglam_zamani < BAGLAM_GUVENLI_SURESI) {
-    degerle_yanitla(y, son_baglam, metin);
+    degerle_yanitla(y, son_baglam, std::move(metin));
     webkit_script_message_reply_unref(y);
     return;
   }
@@ -111,7 +123,7 @@ void metinle_yanitla(WebKitScriptMessageReply* y, std::string metin) {
         JSCValue* d = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(kaynak), sonuc, nullptr);
         if (d) {
           son_baglami_ayarla(jsc_value_get_context(d));
-          degerle_yanitla(b->y, son_baglam, b->metin);
+          degerle_yanitla(b->y, son_baglam, std::move(b->metin));
           g_object_unref(d);
         } else {
           webkit_script_message_reply_return_error_message(b->y, "The page could not take the answer");

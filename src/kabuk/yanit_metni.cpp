@@ -16,16 +16,31 @@ std::string yedek_metin(const Json& j, bool ascii) { return j.dump(-1, ' ', asci
 
 using platform::utf8_dizi_boyu;
 
-// True when none of the 8 bytes at p needs a look: no escape, no DEL, no byte of a multi-byte
-// sequence.
-inline bool sade_sekiz(const unsigned char* p) {
-  constexpr std::uint64_t bir = 0x0101010101010101ull, ust_bit = 0x8080808080808080ull;
+constexpr std::uint64_t BIR = 0x0101010101010101ull, UST_BIT = 0x8080808080808080ull;
+
+// The top bit of each byte of v that needs a look: an escape, DEL, a byte of a multi-byte
+// sequence (without `ascii_disi`, only the escapes). A flag above a flagged byte may be false, the
+// lowest one never is: so the first byte to look at is the lowest flag's.
+inline std::uint64_t bakilacaklar(std::uint64_t v, bool ascii_disi = true) {
+  auto sifir_var = [](std::uint64_t x) { return (x - BIR) & ~x & UST_BIT; };
+  std::uint64_t bak = ((v - 0x20 * BIR) & ~v & UST_BIT) | sifir_var(v ^ (0x22 * BIR)) | sifir_var(v ^ (0x5C * BIR));
+  if (ascii_disi) bak |= (v & UST_BIT) | sifir_var(v ^ (0x7F * BIR));
+  return bak;
+}
+
+inline std::uint64_t sekiz_bayt(const unsigned char* p) {
   std::uint64_t v;
   std::memcpy(&v, p, sizeof v);
-  auto sifir_var = [&](std::uint64_t x) { return (x - bir) & ~x & ust_bit; };
-  std::uint64_t bak = (v & ust_bit) | ((v - 0x20 * bir) & ~v & ust_bit) | sifir_var(v ^ (0x22 * bir)) |
-                      sifir_var(v ^ (0x5C * bir)) | sifir_var(v ^ (0x7F * bir));
-  return bak == 0;
+  return v;
+}
+
+// True when none of the 8 bytes at p needs a look.
+inline bool sade_sekiz(const unsigned char* p) { return bakilacaklar(sekiz_bayt(p)) == 0; }
+
+// How many bytes from p before the first that needs a look, at most the 8 read.
+inline std::size_t sade_onek(const unsigned char* p, bool ascii_disi = true) {
+  std::uint64_t bak = bakilacaklar(sekiz_bayt(p), ascii_disi);
+  return bak == 0 ? 8 : static_cast<std::size_t>(__builtin_ctzll(bak)) >> 3;
 }
 
 // Extra bytes of an ASCII byte's escape: 1 for the short ones (\" \\ \b \t \n \f \r), 5 for \u00XX.
@@ -65,46 +80,29 @@ inline char* u_kacisi(char* h, unsigned kod) {
   return h + 6;
 }
 
-// Appends s as a JSON string; false (and `out` as it was) when s is not well-formed UTF-8, whose
-// replacement characters are left to nlohmann. First the length (and the check), then the bytes.
-bool dizgi_yaz(const std::string& s, std::string& out, bool ascii) {
-  auto* bas = reinterpret_cast<const unsigned char*>(s.data());
-  auto* son = bas + s.size();
-  std::size_t boy = s.size() + 2;
+// Writes s (or a piece of it that splits no sequence) as the inside of a JSON string at h, where
+// there is room for six bytes a byte and eight more; answers the end, or null when s is not
+// well-formed UTF-8. Plain bytes go eight at a time: a whole word is copied and only its plain
+// part kept (the rest is overwritten next), which the room allows.
+char* dizgi_dok(const unsigned char* bas, const unsigned char* son, char* h, bool ascii) {
   for (auto* p = bas; p < son;) {
-    if (son - p >= 8 && sade_sekiz(p)) {
-      p += 8;
-    } else if (*p >= 0x80) {
-      std::size_t n = utf8_dizi_boyu(p, son);
-      if (n == 0) return false;
-      if (ascii) boy += (n == 4 ? 12 : 6) - n;
-      p += n;
-    } else {
-      boy += *p == 0x7F && !ascii ? 0 : KACIS.ek[*p];
-      ++p;
-    }
-  }
-  const std::size_t once = out.size();
-  out.resize(once + boy);
-  char* h = out.data() + once;
-  *h++ = '"';
-  for (auto* p = bas; p < son;) {
-    if (son - p >= 8 && sade_sekiz(p)) {
+    if (son - p >= 8) {
+      std::size_t n = sade_onek(p);
       std::memcpy(h, p, 8);
-      h += 8;
-      p += 8;
-      continue;
-    }
-    unsigned char c = *p;
-    if (c >= 0x80 && !ascii) {
-      std::size_t n = utf8_dizi_boyu(p, son);
-      std::memcpy(h, p, n);
       h += n;
       p += n;
-      continue;
+      if (n == 8) continue;
     }
+    unsigned char c = *p;
     if (c >= 0x80) {
       std::size_t n = utf8_dizi_boyu(p, son);
+      if (n == 0) return nullptr;
+      if (!ascii) {
+        std::memcpy(h, p, n);
+        h += n;
+        p += n;
+        continue;
+      }
       char32_t k = kod_noktasi(p, n);
       p += n;
       if (k < 0x10000) {
@@ -123,7 +121,41 @@ bool dizgi_yaz(const std::string& s, std::string& out, bool ascii) {
       default: h = u_kacisi(h, c);
     }
   }
-  *h++ = '"';
+  return h;
+}
+
+// A piece of a long string: the room for its worst case is made before it is written, so a
+// whole document is written in one pass and the answer grows only if its measure fell short.
+constexpr std::size_t PARCA = std::size_t{1} << 14;
+constexpr std::size_t parca_payi(std::size_t boy) { return 6 * ((boy < PARCA ? boy : PARCA) + 3) + 16; }
+
+// Appends s as a JSON string; false (and `out` as it was) when s is not well-formed UTF-8, whose
+// replacement characters are left to nlohmann.
+bool dizgi_yaz(const std::string& s, std::string& out, bool ascii) {
+  auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  auto* son = p + s.size();
+  const std::size_t once = out.size();
+  out.push_back('"');
+  while (p < son) {
+    auto* kesim = son - p > static_cast<std::ptrdiff_t>(PARCA) ? p + PARCA : son;
+    // A sequence is never split: at most three continuation bytes follow its first one.
+    for (int i = 0; i < 3 && kesim < son && (*kesim & 0xC0) == 0x80; ++i) ++kesim;
+    const std::size_t simdi = out.size();
+    bool gecerli = true;
+    // Not zeroed first: what is not written is cut off. The buffer given may be longer than
+    // asked for; the length is where the writing ended.
+    out.resize_and_overwrite(simdi + parca_payi(static_cast<std::size_t>(kesim - p)), [&](char* d, std::size_t) {
+      char* h = dizgi_dok(p, kesim, d + simdi, ascii);
+      if (!h) gecerli = false;
+      return h ? static_cast<std::size_t>(h - d) : simdi;
+    });
+    if (!gecerli) {
+      out.resize(once);
+      return false;
+    }
+    p = kesim;
+  }
+  out.push_back('"');
   return true;
 }
 
@@ -132,24 +164,49 @@ bool dizgi_yaz(const std::string& s, std::string& out, bool ascii) {
 struct Olcu {
   std::size_t boy = 0;
   std::size_t cok_baytli = 0;
+  // The escapes' extra bytes, written as ASCII and as UTF-8.
+  std::size_t ek_ascii = 0;
+  std::size_t ek_utf8 = 0;
+  std::size_t en_uzun = 0;  // the longest string's bytes: the last piece's room is made at its end
   // At most one character in twenty not ASCII: each then takes six bytes instead of two or three.
   bool ascii() const { return cok_baytli * 20 <= boy; }
+  std::size_t yazilacak(bool ascii) const { return boy + (ascii ? ek_ascii : ek_utf8) + parca_payi(en_uzun) + 64; }
 };
+
+// Per byte, in one word: its extra bytes written as ASCII, as UTF-8, and 1 for a character's first
+// byte (two top bits set), in fields of 21 bits; summed over at most OLCU_BLOGU bytes at a time.
+struct OlcuTablosu {
+  std::uint64_t d[256] = {};
+  constexpr OlcuTablosu() {
+    for (int c = 0; c < 256; ++c) {
+      std::uint64_t a = 0, u = 0, bas = 0;
+      if (c < 0x80) {
+        a = KACIS.ek[c];
+        u = c == 0x7F ? 0 : KACIS.ek[c];
+      } else if (c >= 0xC0) {
+        bas = 1;
+        a = c >= 0xF0 ? 8 : c >= 0xE0 ? 3 : 4;
+      }
+      d[c] = a | (u << 21) | (bas << 42);
+    }
+  }
+};
+constexpr OlcuTablosu OLCU;
+constexpr std::size_t OLCU_BLOGU = std::size_t{1} << 16;
 
 void dizgi_olc(const std::string& s, Olcu& o) {
   auto* p = reinterpret_cast<const unsigned char*>(s.data());
   auto* son = p + s.size();
   o.boy += s.size() + 2;
+  if (s.size() > o.en_uzun) o.en_uzun = s.size();
+  constexpr std::uint64_t alan = (std::uint64_t{1} << 21) - 1;
   while (p < son) {
-    if (son - p >= 8) {
-      std::uint64_t v;
-      std::memcpy(&v, p, sizeof v);
-      if ((v & 0x8080808080808080ull) == 0) {
-        p += 8;
-        continue;
-      }
-    }
-    if ((*p++ & 0xC0) == 0xC0) ++o.cok_baytli;
+    auto* blok_sonu = son - p > static_cast<std::ptrdiff_t>(OLCU_BLOGU) ? p + OLCU_BLOGU : son;
+    std::uint64_t t = 0;
+    for (; p < blok_sonu; ++p) t += OLCU.d[*p];
+    o.ek_ascii += t & alan;
+    o.ek_utf8 += (t >> 21) & alan;
+    o.cok_baytli += t >> 42;
   }
 }
 
@@ -419,7 +476,7 @@ std::string yanit_metni(const Json& j) {
   olc(j, o);
   const bool ascii = o.ascii();
   std::string out;
-  out.reserve(o.boy + (ascii ? o.cok_baytli * 4 : 0) + 64);
+  out.reserve(o.yazilacak(ascii));
   yaz(j, out, ascii);
   return out;
 }

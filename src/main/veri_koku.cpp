@@ -162,24 +162,32 @@ SonucT<std::string> dosyayi_oku(const fs::path& yol, int* hata_kodu, std::size_t
     ::close(fd);
     return hata(EFBIG, cok_buyuk(en_cok));
   }
+  // Read straight into the text, a byte more than the size so the end needs no other room.
   std::string icerik;
-  if (bilgi.st_size > 0) icerik.reserve(static_cast<std::size_t>(bilgi.st_size));
-  char tampon[1 << 16];
+  icerik.reserve(static_cast<std::size_t>(bilgi.st_size) + 1);
   for (;;) {
-    ssize_t n = ::read(fd, tampon, sizeof tampon);
+    const std::size_t once = icerik.size();
+    std::size_t bos = icerik.capacity() - once;
+    if (bos == 0) bos = std::size_t{1} << 16;
+    ssize_t n = 0;
+    int e = 0;
+    // Not zeroed first: what the read does not fill is cut off.
+    icerik.resize_and_overwrite(once + bos, [&](char* d, std::size_t) {
+      n = ::read(fd, d + once, bos);
+      e = errno;
+      return n > 0 ? once + static_cast<std::size_t>(n) : once;
+    });
     if (n < 0) {
-      if (errno == EINTR) continue;
-      int e = errno;
+      if (e == EINTR) continue;
       ::close(fd);
       return hata(e);
     }
     if (n == 0) break;
     // A file that grows while it is read is bounded all the same.
-    if (icerik.size() + static_cast<std::size_t>(n) > en_cok) {
+    if (icerik.size() > en_cok) {
       ::close(fd);
       return hata(EFBIG, cok_buyuk(en_cok));
     }
-    icerik.append(tampon, static_cast<std::size_t>(n));
   }
   ::close(fd);
   return icerik;

@@ -3,6 +3,8 @@
 // rule of the program, used by the shell's answer writer, the commands' text checks, the log's
 // cleaning, the link check and the title cut.
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -46,11 +48,22 @@ inline Utf8Karakter utf8_karakter(std::string_view s, std::size_t i) {
   return {k, n};
 }
 
+// Whole documents pass here: runs of ASCII are skipped eight bytes at a time.
 inline bool utf8_gecerli_mi(std::string_view s) {
-  for (std::size_t i = 0; i < s.size();) {
-    std::size_t n = utf8_karakter(s, i).boy;
+  auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  auto* son = p + s.size();
+  while (p < son) {
+    if (son - p >= 8) {
+      std::uint64_t v;
+      std::memcpy(&v, p, sizeof v);
+      if ((v & 0x8080808080808080ull) == 0) {
+        p += 8;
+        continue;
+      }
+    }
+    std::size_t n = utf8_dizi_boyu(p, son);
     if (n == 0) return false;
-    i += n;
+    p += n;
   }
   return true;
 }

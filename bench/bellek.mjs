@@ -1,15 +1,19 @@
 // Memory of the web process in long use, in the real window: a loop of everyday actions (firm
-// switches between two general firms and a fuel station, the lists and forms, a Z report saved
-// from the keyboard, the Orka workbook through the real save dialog, "Şimdi tam yedek al", the
-// dashboards and reports). The web process's PSS and RSS are sampled every 100 actions, with
-// the page's element count. Prints "[ölçüm] bellek 100 <MB> 1000 <MB> oran <x>" (PSS after
+// switches between a general firm and a fuel station, the lists and forms, a Z report saved from
+// the keyboard, the Orka workbook through the real save dialog, "Şimdi tam yedek al", the
+// dashboards and reports; a cycle of twenty, so every sample finds the same page). The web
+// process's PSS and RSS (the least of six readings over eight seconds: one reading moves with
+// the collector's timing) are sampled every 100 actions, with the page's element count, its
+// toasts and its console errors. Prints "[ölçüm] bellek 100 <MB> 1000 <MB> oran <x>" (PSS after
 // action 100 and after the last, and their ratio), then every sample.
 // Usage: ZR_PROGRAM=$PWD/build/drovalis-zraporu node bench/bellek.mjs [actions]
-//   BELLEK_EYLEMLER=firma,sayfa,kayit,orka,yedek runs only those kinds (to find what grows).
+//   BELLEK_EYLEMLER=firma,sayfa,kayit,orka,yedek runs only those kinds (to find what grows);
+//   BELLEK_EYLEMLER=bos is the bare baseline: the same WebDriver traffic on a page left alone.
+//   BELLEK_ARALIK=<n> samples every n actions.
 import fs from 'node:fs';
 import path from 'node:path';
 import { kullaniciOlustur, oturumAc, kosulBekle, sonDosyalariKapat, bekle } from '../e2e/yardimci/ortam.mjs';
-import { kaydetmePenceresindeYaz, tuslar, TUS } from '../e2e/yardimci/etkilesim.mjs';
+import { kaydetmePenceresindeYaz, pencereler, tusBas, tuslar, xdotool, TUS } from '../e2e/yardimci/etkilesim.mjs';
 import { genelYili } from './genel-veri.mjs';
 import { akaryakitYili } from './akaryakit-rapor-veri.mjs';
 
@@ -28,12 +32,12 @@ function bellek(pid) {
 function veriYaz(veri) {
   fs.mkdirSync(veri, { recursive: true });
   const yaz = (ad, v) => fs.writeFileSync(path.join(veri, ad), JSON.stringify(v));
-  // two general firms, each a year of five registers
-  for (const id of ['g1', 'g2']) {
+  // a general firm with a year of five registers
+  for (const id of ['g1']) {
     const gecici = path.join(veri, 'gecici-' + id);
     genelYili(gecici, YIL);
     const ayarlar = JSON.parse(fs.readFileSync(path.join(gecici, 'f_ana_ayarlar.json'), 'utf8'));
-    ayarlar.firmaAdi = id === 'g1' ? 'Ölçüm Gıda' : 'Ölçüm Market';
+    ayarlar.firmaAdi = 'Ölçüm Gıda';
     yaz(`f_${id}_ayarlar.json`, ayarlar);
     fs.renameSync(path.join(gecici, `f_ana_zraporu-${YIL}.json`), path.join(veri, `f_${id}_zraporu-${YIL}.json`));
     fs.rmSync(gecici, { recursive: true });
@@ -47,7 +51,6 @@ function veriYaz(veri) {
     aktif: 'g1',
     liste: [
       { id: 'g1', ad: 'Ölçüm Gıda', tur: 'genel' },
-      { id: 'g2', ad: 'Ölçüm Market', tur: 'genel' },
       { id: 'p1', ad: 'Ölçüm Petrol', tur: 'akaryakit' },
     ],
   });
@@ -100,6 +103,8 @@ try {
     await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
     await o.wd('POST', '/timeouts', { script: 300000 });
     await kosulBekle(() => o.betik(`return !!document.querySelector('.vt-firma-karti') && !document.querySelector('.zr-yukleniyor');`), { sure: 60000 });
+    // console errors and warnings of the page, counted (a message kept by the engine keeps its arguments)
+    await o.betik(`window.__konsol = 0; for (const ad of ['error', 'warn']) { const e = console[ad].bind(console); console[ad] = (...a) => { window.__konsol++; e(...a); }; }`);
     const webSureci = () => {
       const l = k.webSurecleri();
       if (!l.length) throw new Error('web süreci yok');
@@ -109,11 +114,12 @@ try {
     let disari = 0;
     let zNo = 0;
 
-    // One cycle of ten actions; kinds left out by BELLEK_EYLEMLER are skipped (the cycle is
-    // then shorter, and the count still counts only what ran).
+    // One cycle of twenty actions, so that every sample finds the same page; most are page
+    // openings, as in a working day. Kinds left out by BELLEK_EYLEMLER are skipped (the cycle
+    // is then shorter, and the count still counts only what ran).
     const dongu = [
-      ['firma', () => adim(o, `await firma('Ölçüm Gıda');`)],
-      ['sayfa', () => adim(o, `await git('Z raporu girişi', '.zr-z-formu');`)],
+      ['firma', () => adim(o, `await firma('Ölçüm Gıda'); await git('Özet');`)],
+      ['sayfa', () => adim(o, `await firma('Ölçüm Gıda'); await git('Z raporu girişi', '.zr-z-formu');`)],
       [
         'kayit',
         async () => {
@@ -141,15 +147,35 @@ try {
         'orka',
         async () => {
           await adim(o, `await firma('Ölçüm Gıda'); await git('Muhasebe fişleri', '.zr-fis-tablosu');`);
-          const hedef = path.join(k.ev, `o${disari++}.xls`);
-          await o.betik(`[...document.querySelectorAll('.zr-fis-islemleri button')].find((b) => b.textContent.includes("Excel'e aktar")).click();`);
-          await kaydetmePenceresindeYaz(o, 'Excel dosyasını kaydet', hedef);
-          await kosulBekle(() => fs.existsSync(hedef), { aciklama: 'Orka dosyası', sure: 60000 });
+          // keys typed into the dialog on a loaded machine are now and then lost: a dialog
+          // that saved nothing is cancelled and the export is done again under a new name
+          for (let deneme = 1; ; deneme++) {
+            const hedef = path.join(k.ev, `o${disari++}.xls`);
+            await o.betik(`[...document.querySelectorAll('.zr-fis-islemleri button')].find((b) => b.textContent.includes("Excel'e aktar")).click();`);
+            await kaydetmePenceresindeYaz(o, 'Excel dosyasını kaydet', hedef);
+            const oldu = await kosulBekle(() => fs.existsSync(hedef), { aciklama: 'Orka dosyası', sure: 20000 }).then(() => true, () => false);
+            if (oldu) break;
+            if (deneme === 3) throw new Error('Orka dosyası üç denemede de yazılmadı');
+            for (const p of await pencereler(k, 'Excel dosyasını kaydet')) {
+              await xdotool(k, 'windowfocus', '--sync', p).catch(() => {});
+              await tusBas(k, 'Escape').catch(() => {});
+            }
+            await kosulBekle(() => o.betik(`return [...document.querySelectorAll('.zr-fis-islemleri button')].some((b) => b.textContent.includes("Excel'e aktar") && !b.disabled);`), { sure: 60000 });
+          }
           await kosulBekle(() => o.betik(`return [...document.querySelectorAll('.zr-fis-islemleri button')].some((b) => b.textContent.includes("Excel'e aktar") && !b.disabled);`), { sure: 60000 });
         },
       ],
       ['sayfa', () => adim(o, `await firma('Ölçüm Gıda'); await git('Raporlar');`)],
+      ['sayfa', () => adim(o, `await firma('Ölçüm Gıda'); await git('Özet');`)],
+      ['sayfa', () => adim(o, `await firma('Ölçüm Gıda'); await git('Z raporu girişi', '.zr-z-formu');`)],
+      ['sayfa', () => adim(o, `await firma('Ölçüm Gıda'); await git('Muhasebe fişleri', '.zr-fis-tablosu');`)],
+      ['sayfa', () => adim(o, `await firma('Ölçüm Gıda'); await git('Raporlar');`)],
       ['firma', () => adim(o, `await firma('Ölçüm Petrol'); await git('Özet');`)],
+      ['sayfa', () => adim(o, `await firma('Ölçüm Petrol'); await git('Z raporu girişi');`)],
+      ['sayfa', () => adim(o, `await firma('Ölçüm Petrol'); await git('Fatura fişi girişi');`)],
+      ['sayfa', () => adim(o, `await firma('Ölçüm Petrol'); await git('Raporlar');`)],
+      ['sayfa', () => adim(o, `await firma('Ölçüm Petrol'); await git('Özet');`)],
+      ['sayfa', () => adim(o, `await firma('Ölçüm Petrol'); await git('Z raporu girişi');`)],
       ['sayfa', () => adim(o, `await firma('Ölçüm Petrol'); await git('Fatura fişi girişi');`)],
       ['sayfa', () => adim(o, `await firma('Ölçüm Petrol'); await git('Raporlar');`)],
       [
@@ -167,8 +193,9 @@ try {
              await kare();`,
           ),
       ],
-      ['firma', () => adim(o, `await firma('Ölçüm Market'); await git('Özet');`)],
-      ['sayfa', () => adim(o, `await firma('Ölçüm Market'); await git('Z raporu girişi', '.zr-z-formu');`)],
+      ['sayfa', () => adim(o, `await firma('Ölçüm Petrol'); await git('Özet');`)],
+      // the bare baseline: the same WebDriver traffic on an unchanged page (not in the default mix)
+      ['bos', () => adim(o, `await kare();`)],
     ].filter(([tur]) => TURLER.includes(tur));
 
     const t0 = Date.now();
@@ -183,13 +210,18 @@ try {
         throw new Error(`eylem ${n} (${tur}): ${e.message}\nsayfa: ${JSON.stringify(durum)}`);
       }
       if (n % ARALIK === 0 || n === EYLEM) {
-        await bekle(1500);
+        await bekle(3000);
+        let w = webSureci();
+        for (let i = 0; i < 5; i++) {
+          await bekle(1000);
+          const y = webSureci();
+          if (y.pss < w.pss) w = y;
+        }
         const sayfa = await o.betik(
-          `return { dugum: document.getElementsByTagName('*').length, bildirim: document.querySelectorAll('.vt-bildirim').length };`,
+          `return { dugum: document.getElementsByTagName('*').length, bildirim: document.querySelectorAll('.vt-bildirim').length, konsol: window.__konsol };`,
         );
-        const w = webSureci();
         satirlar.push({ n, pss: w.pss, rss: w.rss, ...sayfa, s: (Date.now() - t0) / 1000 });
-        process.stderr.write(`[bellek] ${n} pss ${w.pss.toFixed(1)} rss ${w.rss.toFixed(1)} düğüm ${sayfa.dugum} bildirim ${sayfa.bildirim} ${((Date.now() - t0) / 1000).toFixed(0)} s\n`);
+        process.stderr.write(`[bellek] ${n} pss ${w.pss.toFixed(1)} rss ${w.rss.toFixed(1)} düğüm ${sayfa.dugum} bildirim ${sayfa.bildirim} konsol ${sayfa.konsol} ${((Date.now() - t0) / 1000).toFixed(0)} s\n`);
       }
     }
   } finally {
@@ -201,4 +233,4 @@ try {
 const ilk = satirlar.find((s) => s.n === ARALIK) || satirlar[0];
 const son = satirlar[satirlar.length - 1];
 console.log(`[ölçüm] bellek ${ilk.n} ${ilk.pss.toFixed(1)} ${son.n} ${son.pss.toFixed(1)} oran ${(son.pss / ilk.pss).toFixed(3)}`);
-for (const s of satirlar) console.log(`[ölçüm] bellek-ornek ${s.n} pss ${s.pss.toFixed(1)} rss ${s.rss.toFixed(1)} dugum ${s.dugum} bildirim ${s.bildirim} sure ${s.s.toFixed(0)}`);
+for (const s of satirlar) console.log(`[ölçüm] bellek-ornek ${s.n} pss ${s.pss.toFixed(1)} rss ${s.rss.toFixed(1)} dugum ${s.dugum} bildirim ${s.bildirim} konsol ${s.konsol} sure ${s.s.toFixed(0)}`);

@@ -224,6 +224,15 @@ try {
         process.stderr.write(`[bellek] ${n} pss ${w.pss.toFixed(1)} rss ${w.rss.toFixed(1)} düğüm ${sayfa.dugum} bildirim ${sayfa.bildirim} konsol ${sayfa.konsol} ${((Date.now() - t0) / 1000).toFixed(0)} s\n`);
       }
     }
+    // BELLEK_DINLEN=<s>: one more sample after the window has been left alone that long
+    // (whether what was taken is given back when the page is idle)
+    const dinlen = Number(process.env.BELLEK_DINLEN || 0);
+    if (dinlen > 0) {
+      await bekle(dinlen * 1000);
+      const w = webSureci();
+      satirlar.push({ n: EYLEM, pss: w.pss, rss: w.rss, dugum: 0, bildirim: 0, konsol: 0, s: (Date.now() - t0) / 1000, dinlendi: dinlen });
+      process.stderr.write(`[bellek] ${dinlen} s dinlendikten sonra pss ${w.pss.toFixed(1)} rss ${w.rss.toFixed(1)}\n`);
+    }
   } finally {
     await o.kapat();
   }
@@ -231,6 +240,6 @@ try {
   await k.kapat();
 }
 const ilk = satirlar.find((s) => s.n === ARALIK) || satirlar[0];
-const son = satirlar[satirlar.length - 1];
+const son = satirlar.filter((x) => !x.dinlendi).at(-1);
 console.log(`[ölçüm] bellek ${ilk.n} ${ilk.pss.toFixed(1)} ${son.n} ${son.pss.toFixed(1)} oran ${(son.pss / ilk.pss).toFixed(3)}`);
-for (const s of satirlar) console.log(`[ölçüm] bellek-ornek ${s.n} pss ${s.pss.toFixed(1)} rss ${s.rss.toFixed(1)} dugum ${s.dugum} bildirim ${s.bildirim} konsol ${s.konsol} sure ${s.s.toFixed(0)}`);
+for (const s of satirlar) console.log(`[ölçüm] bellek-ornek ${s.n}${s.dinlendi ? ' +' + s.dinlendi + 's-dinlenme' : ''} pss ${s.pss.toFixed(1)} rss ${s.rss.toFixed(1)} dugum ${s.dugum} bildirim ${s.bildirim} konsol ${s.konsol} sure ${s.s.toFixed(0)}`);

@@ -160,9 +160,9 @@ try {
               await xdotool(k, 'windowfocus', '--sync', p).catch(() => {});
               await tusBas(k, 'Escape').catch(() => {});
             }
-            await kosulBekle(() => o.betik(`return [...document.querySelectorAll('.zr-fis-islemleri button')].some((b) => b.textContent.includes("Excel'e aktar") && !b.disabled);`), { sure: 60000 });
+            await kosulBekle(() => o.betik(`return [...document.querySelectorAll('.zr-fis-islemleri button')].some((b) => b.textContent.includes("Excel'e aktar") && !b.disabled);`), { sure: 120000, aciklama: "Excel'e aktar düğmesi" });
           }
-          await kosulBekle(() => o.betik(`return [...document.querySelectorAll('.zr-fis-islemleri button')].some((b) => b.textContent.includes("Excel'e aktar") && !b.disabled);`), { sure: 60000 });
+          await kosulBekle(() => o.betik(`return [...document.querySelectorAll('.zr-fis-islemleri button')].some((b) => b.textContent.includes("Excel'e aktar") && !b.disabled);`), { sure: 120000, aciklama: "Excel'e aktar düğmesi" });
         },
       ],
       ['sayfa', () => adim(o, `await firma('Ölçüm Gıda'); await git('Raporlar');`)],

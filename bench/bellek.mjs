@@ -9,7 +9,8 @@
 // Usage: ZR_PROGRAM=$PWD/build/drovalis-zraporu node bench/bellek.mjs [actions]
 //   BELLEK_EYLEMLER=firma,sayfa,kayit,orka,yedek runs only those kinds (to find what grows);
 //   BELLEK_EYLEMLER=bos is the bare baseline: the same WebDriver traffic on a page left alone.
-//   BELLEK_ARALIK=<n> samples every n actions.
+//   BELLEK_ARALIK=<n> samples every n actions; BELLEK_DINLEN=<s> samples once more after the
+//   window was left alone s seconds at the end.
 import fs from 'node:fs';
 import path from 'node:path';
 import { kullaniciOlustur, oturumAc, kosulBekle, sonDosyalariKapat, bekle } from '../e2e/yardimci/ortam.mjs';

@@ -107,8 +107,12 @@ int main(int argc, char** argv) {
     webkit_user_content_manager_register_script_message_handler_with_reply(icerik, ad.c_str(), nullptr);
     g_signal_connect(icerik, ("script-message-with-reply-received::" + ad).c_str(),
                      G_CALLBACK(+[](WebKitUserContentManager*, JSCValue* ileti, WebKitScriptMessageReply* yanit, gpointer p) -> gboolean {
-                       // A bare answer of the same bytes: only the carrying is timed.
-                       JSCValue* v = jsc_value_new_string(jsc_value_get_context(ileti), static_cast<std::string*>(p)->c_str());
+                       // A bare answer of the same bytes: only the carrying is timed. Taken with its
+                       // length, the quickest way there is (the C-string way widens to UTF-16 first).
+                       const auto* m = static_cast<std::string*>(p);
+                       GBytes* bayt = g_bytes_new_static(m->data(), m->size());
+                       JSCValue* v = jsc_value_new_string_from_bytes(jsc_value_get_context(ileti), bayt);
+                       g_bytes_unref(bayt);
                        webkit_script_message_reply_return_value(yanit, v);
                        g_object_unref(v);
                        return TRUE;

@@ -11,6 +11,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createRequire } from 'node:module';
 import { kullaniciOlustur, oturumAc, kosulBekle } from '../e2e/yardimci/ortam.mjs';
+import { ORKA_ISCISI_ADRESI } from '../e2e/yardimci/etkilesim.mjs';
 import { genelYili } from './genel-veri.mjs';
 
 const BURASI = path.dirname(fileURLToPath(import.meta.url));
@@ -190,10 +191,7 @@ try {
     }
     if (bolum('orka')) {
       // the worker's file as the program's own bundle names it
-      const isciAdresi = await o.asenkronBetik(
-        `const bitti = arguments[0];
-         fetch(document.querySelector('script[src*="/assets/index-"]').src).then((y) => y.text()).then((t) => bitti('/assets/' + t.match(/orka\\.worker-[\\w-]+\\.js/)[0]));`,
-      );
+      const isciAdresi = await o.asenkronBetik(`const bitti = arguments[0]; (${ORKA_ISCISI_ADRESI})().then(bitti);`);
       const orka = JSON.parse(
         await o.asenkronBetik('window.zrGenelOrka(arguments[0], arguments[1], arguments[2], arguments[3], arguments[arguments.length - 1]);', kayitlar, ayarlar, isciAdresi, TEKRAR),
       );

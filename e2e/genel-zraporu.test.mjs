@@ -10,7 +10,7 @@ import * as XLSX from '../arayuz/node_modules/@e965/xlsx/xlsx.mjs';
 
 import { bekle, dosyaKullanicisi, kosulBekle, oturumAc } from './yardimci/ortam.mjs';
 import { excelKaydetmePenceresindeYaz } from './genel-yardimci.mjs';
-import { bildirimler as sayfaBildirimleri, odaktaki as odaktakiOge, tuslar as sayfayaTuslar } from './yardimci/etkilesim.mjs';
+import { ORKA_ISCISI_ADRESI, bildirimler as sayfaBildirimleri, odaktaki as odaktakiOge, tuslar as sayfayaTuslar } from './yardimci/etkilesim.mjs';
 
 // Keys to whatever has the focus, as a user types them; \uE007 is Enter, \uE009 Control.
 const tuslar = (metin) => sayfayaTuslar(o, metin);
@@ -171,20 +171,9 @@ test('the Orka worker of the built program loads and writes a workbook', async (
   const sonuc = await o.asenkronBetik(
     `const bitti = arguments[0];
      (async () => {
-       // the screens come in chunks of their own: the worker is named by one the bundle reaches
-       const gorulen = new Set();
-       const sira = [document.querySelector('script[src*="/assets/index-"]').src.replace(/^.*\\/assets\\//, '')];
-       let ad = null;
-       while (sira.length && !ad) {
-         const parca = sira.shift();
-         if (gorulen.has(parca)) continue;
-         gorulen.add(parca);
-         const metin = await (await fetch('/assets/' + parca)).text();
-         ad = (metin.match(/orka\\.worker-[\\w-]+\\.js/) || [])[0];
-         for (const m of metin.matchAll(/[\\w.-]+-[\\w-]{8}\\.js/g)) if (!/\\.worker-/.test(m[0])) sira.push(m[0]);
-       }
-       if (!ad) return bitti({ hata: 'paket işçiyi anmıyor' });
-       const isci = new Worker('/assets/' + ad, { type: 'module' });
+       const adres = await (${ORKA_ISCISI_ADRESI})();
+       if (!adres) return bitti({ hata: 'paket işçiyi anmıyor' });
+       const isci = new Worker(adres, { type: 'module' });
        isci.onerror = (e) => bitti({ hata: 'işçi başlamadı: ' + (e.message || e.type) });
        isci.onmessage = (e) => {
          isci.terminate();

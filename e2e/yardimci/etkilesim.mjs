@@ -52,6 +52,23 @@ export async function yaz(o, css, metin) {
 }
 
 // WebDriver key codes for tuslar().
+// Page-side source of an async function that gives the address of the program's Orka worker:
+// the screens come in chunks of their own, so the worker is named by one the bundle reaches.
+export const ORKA_ISCISI_ADRESI = `async () => {
+  const gorulen = new Set();
+  const sira = [document.querySelector('script[src*="/assets/index-"]').src.replace(/^.*\\/assets\\//, '')];
+  while (sira.length) {
+    const parca = sira.shift();
+    if (gorulen.has(parca)) continue;
+    gorulen.add(parca);
+    const metin = await (await fetch('/assets/' + parca)).text();
+    const ad = (metin.match(/orka\\.worker-[\\w-]+\\.js/) || [])[0];
+    if (ad) return '/assets/' + ad;
+    for (const m of metin.matchAll(/[\\w.-]+-[\\w-]{8}\\.js/g)) if (!/\\.worker-/.test(m[0])) sira.push(m[0]);
+  }
+  return null;
+}`;
+
 export const TUS = { ENTER: '\uE007', CTRL: '\uE009', ESC: '\uE00C', TAB: '\uE004', SIL: '\uE017', SHIFT: '\uE008' };
 
 // Real key presses to the focused element, in order: a string is typed key by key, an array is a chord (all down, then up in reverse).

@@ -6,7 +6,7 @@ import { hatirla } from '../uygulamaKabugu/bellek.js';
 import { bostaCalistir } from '../uygulamaKabugu/bosta.js';
 import { eslesir } from '../uygulamaKabugu/arama.js';
 import { cumleDuzeni } from '../genelIsletme/raporlar.js';
-import { satirTusu } from '../genelIsletme/alanGezintisi.js';
+import { satirTusu } from '../uygulamaKabugu/ortak/alanGezintisi.js';
 import { varsayilanDonem } from './net.js';
 import { cinsSecenekleri } from './zRaporlari.js';
 import {

@@ -3,7 +3,7 @@ import { S, EkleDugmesi, SilDugmesi, bildir, onayIste, eklenenAlanaOdaklan } fro
 import { buYil, gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { oranEtiketi, sayiyaCevir, yeniKimlik } from '../uygulamaKabugu/ortak/sayilar.js';
 import { matrahHesaplariOlustur, okcAciklamasi, varsayilanMatrahKodu, varsayilanMatrahAdi } from './ayarlar.js';
-import { kumedeCevir } from './alanGezintisi.js';
+import { kumedeCevir } from '../uygulamaKabugu/ortak/alanGezintisi.js';
 import { subeBasligi, subeSilmeDenetimi, subeyiSil, okcSilmeDenetimi, oranEkle } from './ayarSilmeKurallari.js';
 
 const kodStili = { ...S.sayi, maxWidth: 160 };

@@ -5,7 +5,7 @@ import { RAPOR_TURLERI, raporOlustur, raporToplami, hucreYaz, cumleDuzeni, rapor
 import { donemSinirlari } from './muhasebeFisleri/donem.js';
 import { DonemSuzgeci } from './muhasebeFisleri/DonemSuzgeci.jsx';
 import { raporuAktar, raporuYazdir } from './raporlarServisi.js';
-import { satirTusu } from './alanGezintisi.js';
+import { satirTusu } from '../uygulamaKabugu/ortak/alanGezintisi.js';
 
 const LISTE_VARSAYILAN = Object.freeze({ donem: '', bas: '', bit: '' });
 const NOT =

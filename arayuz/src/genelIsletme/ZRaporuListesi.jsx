@@ -5,7 +5,7 @@ import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { tutarYaz, oranEtiketi, sayiyaCevir } from '../uygulamaKabugu/ortak/sayilar.js';
 import { subeAdi } from './ayarlar.js';
 import { kayitToplamlari } from './zRaporu.js';
-import { satirTusu } from './alanGezintisi.js';
+import { satirTusu } from '../uygulamaKabugu/ortak/alanGezintisi.js';
 import { listeSatirlari, listeToplamlari, sinirlar, aktarimRozeti, oranTutarlari } from './kancalar.js';
 
 // Fourteen columns and more: the compact table's narrower cells keep most of them in the window.

@@ -11,7 +11,7 @@ import { DonemSuzgeci } from './DonemSuzgeci.jsx';
 import { excelAktar, fisleriYazdir } from './aktarimServisi.js';
 import { orkaYazicisiniHazirla } from './orkaYaziciServisi.js';
 import { bostaCalistir } from '../../uygulamaKabugu/bosta.js';
-import { kumedeCevir } from '../alanGezintisi.js';
+import { kumedeCevir } from '../../uygulamaKabugu/ortak/alanGezintisi.js';
 
 // The voucher table has eleven columns: the compact table keeps it within the window.
 const FIS_SUTUNLARI = [

@@ -1,4 +1,4 @@
-// Small interaction helpers of the general business's lists and cards.
+// Small interaction helpers of both kinds' lists and cards.
 // The set with `oge` taken out when it is in, put in when it is not (open cards and rows).
 export function kumedeCevir(kume, oge) {
   const y = new Set(kume);

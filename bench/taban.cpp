@@ -24,6 +24,7 @@ static const char* BETIK = R"JS((function () {
   window.addEventListener('load', function () {
     requestAnimationFrame(function () { requestAnimationFrame(function () {
       olcum.postMessage('ilk-cizim');
+      olcum.postMessage('ayrinti baslangic ' + performance.timeOrigin.toFixed(1) + ' | hazir ' + performance.now().toFixed(1));
       var PARTI = 20, PARTI_SAYISI = 25, sureler = [], n = 0, t = 0;
       function bir() {
         if (n % PARTI === 0) t = performance.now();
@@ -138,6 +139,8 @@ int main(int argc, char** argv) {
                      g_free(m);
                      if (metin == "ilk-cizim") {
                        std::fprintf(stderr, "[ölçüm] ilk-cizim %.6f\n", static_cast<double>(g_get_real_time()) / 1e6);
+                     } else if (metin.starts_with("ayrinti ")) {
+                       std::fprintf(stderr, "[ölçüm] %s\n", metin.c_str());
                      } else {
                        std::fprintf(stderr, "[ölçüm] %s\n", metin.c_str());
                        gtk_widget_destroy(GTK_WIDGET(p));

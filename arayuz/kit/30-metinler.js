@@ -21,19 +21,27 @@
         .trim();
     }
 
-    var harmanlayici = null;
-    try {
-      if (typeof Intl !== 'undefined' && Intl.Collator) {
-        harmanlayici = new Intl.Collator('tr', { sensitivity: 'base', numeric: true });
-      }
-    } catch (e) {
+    // Built on the first comparison: the Turkish collation tables are costly to load, and the
+    // first frame sorts nothing.
+    var harmanlayici;
+
+    function harmanlayiciAl() {
+      if (harmanlayici !== undefined) return harmanlayici;
       harmanlayici = null;
+      try {
+        if (typeof Intl !== 'undefined' && Intl.Collator) {
+          harmanlayici = new Intl.Collator('tr', { sensitivity: 'base', numeric: true });
+        }
+      } catch (e) {
+        harmanlayici = null;
+      }
+      return harmanlayici;
     }
 
     function karsilastir(a, b) {
       var x = a === null || a === undefined ? '' : String(a);
       var y = b === null || b === undefined ? '' : String(b);
-      if (harmanlayici) return harmanlayici.compare(x, y);
+      if (harmanlayiciAl()) return harmanlayici.compare(x, y);
       return x.localeCompare(y, 'tr');
     }
 

@@ -410,6 +410,7 @@ std::string olcum_betigi() {
       an('hazir');
       var ayrinti = ['baslangic ' + z.toFixed(1), 'belge ' + (n.responseEnd || 0).toFixed(1)];
       Object.keys(anlar).forEach(function (a) { ayrinti.push(a + ' ' + anlar[a].toFixed(1)); });
+      performance.getEntriesByType('mark').forEach(function (m) { ayrinti.push(m.name + ' ' + m.startTime.toFixed(1)); });
       performance.getEntriesByType('resource').forEach(function (r) {
         ayrinti.push(r.name.replace(/^.*\/\/[^/]*/, '') + ' ' + r.startTime.toFixed(1) + '-' + r.responseEnd.toFixed(1));
       });

@@ -1,5 +1,5 @@
 import React from 'react';
-import { bostaCalistir } from '../bosta.js';
+import { bostaCalistir, boyamadanSonraBosta } from '../bosta.js';
 
 // A component whose code is loaded on first use (`yukle()` answers the component). Unlike
 // React.lazy it draws at once when its code is already in, so a screen fetched ahead with
@@ -42,8 +42,9 @@ export function tembel(yukle, ad = 'Ekran') {
 }
 
 // Starts loading the given lazy screens, one after the other while the page is idle (`planla`
-// runs a step later and answers its cancel). The answer stops what is not started yet.
-export function bostaHazirla(ekranlar, planla = bostaCalistir) {
+// runs a step later and answers its cancel; by default the first step waits for the frame being
+// drawn to be painted). The answer stops what is not started yet.
+export function bostaHazirla(ekranlar, planla = bostaCalistir, ilkPlanla = planla === bostaCalistir ? boyamadanSonraBosta : planla) {
   let i = 0;
   let dur = false;
   let iptal = null;
@@ -58,7 +59,7 @@ export function bostaHazirla(ekranlar, planla = bostaCalistir) {
         if (!dur) iptal = planla(adim);
       });
   };
-  iptal = planla(adim);
+  iptal = ilkPlanla(adim);
   return () => {
     dur = true;
     if (typeof iptal === 'function') iptal();

@@ -1,0 +1,53 @@
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { boyamadanSonraBosta } from './bosta.js';
+
+// Frames and idle callbacks the test runs by hand.
+function elleSaat() {
+  const kareler = new Map();
+  const bostalar = new Map();
+  let sira = 0;
+  vi.stubGlobal('requestAnimationFrame', (f) => (kareler.set(++sira, f), sira));
+  vi.stubGlobal('cancelAnimationFrame', (k) => kareler.delete(k));
+  vi.stubGlobal('requestIdleCallback', (f) => (bostalar.set(++sira, f), sira));
+  vi.stubGlobal('cancelIdleCallback', (k) => bostalar.delete(k));
+  const calistir = (m) => {
+    const fs = [...m.values()];
+    m.clear();
+    fs.forEach((f) => f());
+  };
+  return { kare: () => calistir(kareler), bosta: () => calistir(bostalar), bekleyen: () => [kareler.size, bostalar.size] };
+}
+
+afterEach(() => vi.unstubAllGlobals());
+
+describe('boyamadanSonraBosta', () => {
+  it('waits for the frame being drawn to be painted, then for the page to be idle', () => {
+    const saat = elleSaat();
+    const is = vi.fn();
+    boyamadanSonraBosta(is);
+    // an idle moment before the paint (the page waiting for the host) does not run it
+    saat.bosta();
+    saat.kare();
+    saat.bosta();
+    expect(is).not.toHaveBeenCalled();
+    saat.kare();
+    expect(saat.bekleyen()).toEqual([0, 1]);
+    saat.bosta();
+    expect(is).toHaveBeenCalledTimes(1);
+  });
+
+  it('cancels at every stage', () => {
+    const saat = elleSaat();
+    for (const kareSayisi of [0, 1, 2]) {
+      const is = vi.fn();
+      const iptal = boyamadanSonraBosta(is);
+      for (let i = 0; i < kareSayisi; i++) saat.kare();
+      iptal();
+      saat.kare();
+      saat.kare();
+      saat.bosta();
+      expect(is).not.toHaveBeenCalled();
+      expect(saat.bekleyen()).toEqual([0, 0]);
+    }
+  });
+});

@@ -305,9 +305,28 @@
     (window.requestAnimationFrame || function (f) { return setTimeout(f, 16); })(tabloBakimi);
   }
 
+  // ---- Fonts ----
+
+  // The faces a page draws first, asked for as soon as the kit runs: otherwise each is fetched
+  // only when the first layout meets its text, and the page is laid out again as each arrives.
+  // The sample text takes both subsets (Latin and Latin-extended) of every face.
+  var ILK_YUZLER = [
+    '400 1em "Plus Jakarta Sans"', '500 1em "Plus Jakarta Sans"', '600 1em "Plus Jakarta Sans"',
+    '700 1em "Plus Jakarta Sans"', '400 1em "DM Serif Display"', '700 1em "JetBrains Mono"',
+  ];
+
+  function yaziTipleriniIste() {
+    var f = document.fonts;
+    if (!f || typeof f.load !== 'function') return;
+    ILK_YUZLER.forEach(function (y) {
+      try { f.load(y, 'Aa\u011f\u20ba').catch(function () {}); } catch (e) { /* an engine without the font API */ }
+    });
+  }
+
   // ---- Start ----
 
   kok.setAttribute('data-tema', tema());
+  yaziTipleriniIste();
 
   document.addEventListener('click', tiklama);
   document.addEventListener('change', degisiklik);

@@ -1,19 +1,3 @@
-export {
-  formulMu,
-  sayiyaCevir,
-  yuvarla2,
-  tutarYaz,
-  birOndalikYaz,
-  oranEtiketi,
-  formulHesapla,
-  gecersizFormulVarMi,
-  tutarMaskesi,
-  tutarGosterimi,
-  saklanacakMetin,
-  imlecKonumu,
-  yeniKimlik,
-} from '../uygulamaKabugu/ortak/sayilar.js';
-export { TutarKutusu, TUTAR_IPUCU } from '../uygulamaKabugu/ortak/TutarKutusu.jsx';
 export * from './ayarlar.js';
 export {
   EN_BUYUK_TUTAR,

@@ -96,6 +96,11 @@ async function tikla(metin) {
 }
 const hucreler = () => [...s.kap.querySelectorAll('.zr-z-listesi tbody tr')].map((tr) => [...tr.children].map((td) => td.textContent));
 const belge = (k, ad) => JSON.parse(k.veri.get(ad));
+// Elements of the record lists' rows and the amount boxes that carry an inline style. The engine
+// keeps the memory of every element that had one, and these are drawn by the hundred at each
+// opening, so they take their look from classes.
+const satirStilleri = () =>
+  [...s.kap.querySelectorAll('.zr-kayit-tablosu:not(.zr-z-cinsleri) :is(tbody, tfoot) [style], input.zr-tutar[style], td.zr-tutar-hucresi[style]')].map((e) => e.outerHTML.slice(0, 80));
 
 async function ciz(k, sekme, ilk, ayarlar) {
   await act(async () => s.kok.render(<Kabuk depo={kabukDeposu(k.cagir)} sekme={sekme} ilkKayitlar={ilk} ayarlar={ayarlar} />));
@@ -132,11 +137,14 @@ describe('Z raporu ve bağlı fiş', { timeout: 30000 }, () => {
     expect(f).toHaveLength(1);
     expect(f[0]).toMatchObject({ sicilNo: '0132', zNo: '41', cinsi: 'Motorin', miktar: 50, tutar: 2000, musteri: 'Deniz Petrol', plaka: '34 BIC 12' });
     expect(belge(k, 'f_f1_musteriler.json')).toEqual([{ ad: 'Deniz Petrol', plakalar: ['34 BIC 12'] }]);
+    expect(s.kap.querySelectorAll('.zr-kayit-tablosu tbody tr')).toHaveLength(1);
+    expect(satirStilleri()).toEqual([]);
 
     await ciz(k, 'giris', kayitlar);
     const motorin = hucreler().find((h) => h[4] === 'Motorin');
     // sold 40000, TTS 4000, slip 2000 → net 34000, KDV 34000 × 20 ⁄ 120
     expect(motorin.slice(5, 11)).toEqual(['1.000,00', '40.000,00', '2.000,00', '950,00', '34.000,00', '5.666,67']);
+    expect(satirStilleri()).toEqual([]);
   });
 
   it('another register proposes its own Z-No and leaves the empty form clean; a repeated Z-No asks once', async () => {

@@ -9,7 +9,7 @@ import { sayiyaCevir } from '../uygulamaKabugu/ortak/sayilar.js';
 import { subeAdi } from './ayarlar.js';
 import { FIS_LISTESI_VARSAYILAN, fisSec, fisVarsayilanSira } from './fisler.js';
 import { useKayitSayfasi } from './kancalar.js';
-import { DonemSuzgeci, SubeSuzgeci, KayitTablosu, KIMLIK_SUTUNLARI, ISLEMLER_SUTUNU, OneriliGirdi, donemSinirlari, suzgecIzgarasi, SIKI } from './ListeParcalari.jsx';
+import { DonemSuzgeci, SubeSuzgeci, KayitTablosu, KIMLIK_SUTUNLARI, ISLEMLER_SUTUNU, OneriliGirdi, donemSinirlari, suzgecIzgarasi } from './ListeParcalari.jsx';
 import { iki, lira, tire } from './gorunum.js';
 
 const TABLO = {
@@ -97,24 +97,24 @@ export function FisListesi({ firmaId, yil, setYil, ayarlar, fisler, yukleniyor, 
         bos={{ kayitVar: (fisler || []).length > 0, kayit: 'fatura fişi', bosMetni: yil + ' yılında henüz fatura fişi yok.', suzgecleriTemizle: suzgecTemizle }}
         toplamlar={
           <>
-            <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(toplam.miktar)}</td>
-            <td style={{ ...SIKI.tdSayi, fontWeight: 700, whiteSpace: 'nowrap' }} data-etiket="Tutar">{lira(toplam.tutar)}</td>
-            <td style={SIKI.td} colSpan={2} />
+            <td className="zr-kt-sayi" data-etiket="Miktar">{iki(toplam.miktar)}</td>
+            <td className="zr-kt-sayi zr-kt-kalin" data-etiket="Tutar">{lira(toplam.tutar)}</td>
+            <td colSpan={2} />
           </>
         }
         hucreler={(f) => (
           <>
-            <td style={{ ...SIKI.td, whiteSpace: 'nowrap' }}>{gunMetni(f.tarih)}</td>
-            <td style={SIKI.td} data-etiket="Şube">{subeAdi(ayarlar, f.subeId)}</td>
-            <td style={SIKI.td} data-etiket="ÖKC">{tire(f.sicilNo)}</td>
-            <td style={SIKI.td} data-etiket="Z-No">{tire(f.zNo)}</td>
-            <td style={SIKI.td} data-etiket="Fiş no">{tire(f.fisNo)}</td>
-            <td style={SIKI.td} data-etiket="Müşteri">{tire(f.musteri)}</td>
-            <td style={SIKI.td} data-etiket="Plaka">{tire(f.plaka)}</td>
-            <td style={SIKI.td} data-etiket="Cinsi">{f.cinsi}</td>
-            <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(f.miktar)}</td>
-            <td style={{ ...SIKI.tdSayi, whiteSpace: 'nowrap' }} data-etiket="Tutar">{lira(f.tutar)}</td>
-            <td style={SIKI.td} data-etiket="Açıklama">{tire(f.aciklama)}</td>
+            <td className="zr-kt-tek">{gunMetni(f.tarih)}</td>
+            <td data-etiket="Şube">{subeAdi(ayarlar, f.subeId)}</td>
+            <td data-etiket="ÖKC">{tire(f.sicilNo)}</td>
+            <td data-etiket="Z-No">{tire(f.zNo)}</td>
+            <td data-etiket="Fiş no">{tire(f.fisNo)}</td>
+            <td data-etiket="Müşteri">{tire(f.musteri)}</td>
+            <td data-etiket="Plaka">{tire(f.plaka)}</td>
+            <td data-etiket="Cinsi">{f.cinsi}</td>
+            <td className="zr-kt-sayi" data-etiket="Miktar">{iki(f.miktar)}</td>
+            <td className="zr-kt-sayi" data-etiket="Tutar">{lira(f.tutar)}</td>
+            <td data-etiket="Açıklama">{tire(f.aciklama)}</td>
           </>
         )}
       />

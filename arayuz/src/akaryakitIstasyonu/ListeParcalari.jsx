@@ -68,7 +68,7 @@ export const suzgecIzgarasi = { display: 'grid', gridTemplateColumns: 'repeat(au
 
 export function Eylemler({ duzenle, sil }) {
   return (
-    <td className="zr-islemler" style={{ ...S.td, padding: '6px 8px', whiteSpace: 'nowrap', textAlign: 'right' }}>
+    <td className="zr-islemler zr-kt-tek zr-kt-sag">
       <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" onClick={duzenle}>
         Düzenle
       </button>
@@ -90,7 +90,10 @@ export const ISLEMLER_SUTUNU = Object.freeze({ ad: null, etiket: 'İşlemler', s
 // A record list's table: sortable headers, the tight cells, keyboard row selection, paging
 // and bands. `tablo` is the list's fixed part: { sutunlar, etiket, yukleniyorMetni,
 // toplamGenisligi, anahtar }; `liste` its page as `useKayitSayfasi` gives it.
-// `hucreler(kayit)` draws a row's data cells, the actions cell comes last.
+// `hucreler(kayit)` draws a row's data cells, the actions cell comes last. The cells take their
+// look from the table's class (`zr-kt-sayi`, `zr-kt-tek`, `zr-kt-kalin`), never from an inline
+// style: the engine keeps the memory of every element that had one, and these lists draw a few
+// hundred cells at each opening.
 // While `yukleniyor` it says so; with no rows `bos` ({ kayitVar, kayit, bosMetni, suzgecleriTemizle }) explains why.
 // The footer row starts with the row count over `toplamGenisligi` columns, then `toplamlar`.
 export function KayitTablosu({ tablo, liste, yukleniyor, bos, toplamlar, hucreler }) {
@@ -110,13 +113,14 @@ export function KayitTablosu({ tablo, liste, yukleniyor, bos, toplamlar, hucrele
       sira={durum.sira}
       setSira={(s) => ayarla({ sira: s })}
       thStil={SIKI.th}
+      tabloSinifi="vt-tablo zr-kayit-tablosu"
       tabloStil={SIKI.tablo}
       etiket={etiket}
       onKeyDown={secim.tus}
       sayfa={sayfa}
       ayak={
         <tr>
-          <td style={{ ...SIKI.td, fontWeight: 700 }} colSpan={toplamGenisligi}>
+          <td className="zr-kt-kalin" colSpan={toplamGenisligi}>
             {'Toplam (' + sayfa.toplam + ' satır)'}
           </td>
           {toplamlar}
@@ -129,7 +133,6 @@ export function KayitTablosu({ tablo, liste, yukleniyor, bos, toplamlar, hucrele
           data-bant={bantlar[i].bant}
           aria-selected={secim.secili === i ? 'true' : undefined}
           onClick={() => secim.setSecili(i)}
-          style={bantlar[i].bant ? { background: 'var(--zr-bant)' } : undefined}
         >
           {hucreler(x)}
           <Eylemler duzenle={() => duzenle(x)} sil={() => sil(x)} />

@@ -163,7 +163,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
           <p style={S.kartAlt}>Bu ÖKC'ye tanımlı yakıt cinsi yok. Ayarlar › Şubeler ve ÖKC'ler sekmesinden ekleyin.</p>
         ) : (
           <div className="vt-tablo-kaydirma">
-            <table className="vt-tablo zr-z-cinsleri" style={SIKI.tablo}>
+            <table className="vt-tablo zr-kayit-tablosu zr-z-cinsleri" style={SIKI.tablo}>
               <thead>
                 <tr>
                   <th style={{ ...SIKI.th, ...YAPISKAN, background: 'var(--vt-yuzey-3)' }}>Cinsi</th>
@@ -192,11 +192,11 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
                         aria-label={cinsi + ' ' + BASLIKLAR[i]}
                       />
                     ))}
-                    <td style={SIKI.tdSayi} data-etiket="Faturaya dönüşen miktar">{iki(net.faturaMiktar)}</td>
-                    <td style={SIKI.tdSayi} data-etiket="Faturaya dönüşen tutar">{iki(net.faturaTutar)}</td>
-                    <td style={SIKI.tdSayi} data-etiket="Net miktar">{iki(net.netMiktar)}</td>
-                    <td className={SONUC_SINIFI['Net tutar']} style={{ ...SIKI.tdSayi, fontWeight: 700 }} data-etiket="Net tutar">{iki(net.netTutar)}</td>
-                    <td className={SONUC_SINIFI.KDV} style={SIKI.tdSayi} data-etiket="KDV">{iki(net.kdv)}</td>
+                    <td className="zr-kt-sayi" data-etiket="Faturaya dönüşen miktar">{iki(net.faturaMiktar)}</td>
+                    <td className="zr-kt-sayi" data-etiket="Faturaya dönüşen tutar">{iki(net.faturaTutar)}</td>
+                    <td className="zr-kt-sayi" data-etiket="Net miktar">{iki(net.netMiktar)}</td>
+                    <td className={SONUC_SINIFI['Net tutar'] + ' zr-kt-sayi zr-kt-kalin'} data-etiket="Net tutar">{iki(net.netTutar)}</td>
+                    <td className={SONUC_SINIFI.KDV + ' zr-kt-sayi'} data-etiket="KDV">{iki(net.kdv)}</td>
                   </tr>
                 ))}
               </tbody>

@@ -10,7 +10,7 @@ import { fisDizini, dizindenToplam, netHesapla, satirOrani } from './net.js';
 import { Z_LISTESI_VARSAYILAN, zSatirSec, zVarsayilanSira, zGrupAnahtari, cinsSecenekleri } from './zRaporlari.js';
 import { bagliFisSayisi } from './fisler.js';
 import { useKayitSayfasi } from './kancalar.js';
-import { DonemSuzgeci, SubeSuzgeci, OzetKarti, KayitTablosu, KIMLIK_SUTUNLARI, ISLEMLER_SUTUNU, donemSinirlari, suzgecIzgarasi, SIKI } from './ListeParcalari.jsx';
+import { DonemSuzgeci, SubeSuzgeci, OzetKarti, KayitTablosu, KIMLIK_SUTUNLARI, ISLEMLER_SUTUNU, donemSinirlari, suzgecIzgarasi } from './ListeParcalari.jsx';
 import { iki, lira, litre } from './gorunum.js';
 
 const SUTUNLAR = {
@@ -144,28 +144,28 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, fisler
         bos={{ kayitVar: (kayitlar || []).length > 0, kayit: 'Z raporu', bosMetni: yil + ' yılında henüz Z raporu yok.', suzgecleriTemizle: suzgecTemizle }}
         toplamlar={
           <>
-            <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(toplam.miktar)}</td>
-            <td style={{ ...SIKI.tdSayi, fontWeight: 700 }} data-etiket="Tutar">{iki(toplam.tutar)}</td>
-            <td style={SIKI.tdSayi} data-etiket="Faturaya dönüşen">{iki(toplam.fatura)}</td>
-            <td style={SIKI.tdSayi} data-etiket="Net miktar">{iki(toplam.netMiktar)}</td>
-            <td style={SIKI.tdSayi} data-etiket="Net tutar">{iki(toplam.netTutar)}</td>
-            <td style={SIKI.tdSayi} data-etiket="KDV">{iki(toplam.kdv)}</td>
-            <td style={SIKI.td} />
+            <td className="zr-kt-sayi" data-etiket="Miktar">{iki(toplam.miktar)}</td>
+            <td className="zr-kt-sayi zr-kt-kalin" data-etiket="Tutar">{iki(toplam.tutar)}</td>
+            <td className="zr-kt-sayi" data-etiket="Faturaya dönüşen">{iki(toplam.fatura)}</td>
+            <td className="zr-kt-sayi" data-etiket="Net miktar">{iki(toplam.netMiktar)}</td>
+            <td className="zr-kt-sayi" data-etiket="Net tutar">{iki(toplam.netTutar)}</td>
+            <td className="zr-kt-sayi" data-etiket="KDV">{iki(toplam.kdv)}</td>
+            <td />
           </>
         }
         hucreler={(s) => (
           <>
-            <td style={{ ...SIKI.td, whiteSpace: 'nowrap' }}>{gunMetni(s.r.tarih)}</td>
-            <td style={{ ...SIKI.td, whiteSpace: 'nowrap' }} data-etiket="Şube">{s.sube}</td>
-            <td style={SIKI.td} data-etiket="ÖKC">{s.r.sicilNo}</td>
-            <td style={SIKI.td} data-etiket="Z-No">{s.r.zNo}</td>
-            <td style={SIKI.td} data-etiket="Cinsi">{s.r.cinsi}</td>
-            <td style={SIKI.tdSayi} data-etiket="Miktar">{iki(s.n.dagilim.toplam.miktar)}</td>
-            <td style={{ ...SIKI.tdSayi, fontWeight: 700 }} data-etiket="Tutar">{iki(s.n.dagilim.toplam.tutar)}</td>
-            <td style={SIKI.tdSayi} data-etiket="Faturaya dönüşen">{iki(s.n.faturaTutar)}</td>
-            <td style={SIKI.tdSayi} data-etiket="Net miktar">{iki(s.n.netMiktar)}</td>
-            <td style={SIKI.tdSayi} data-etiket="Net tutar">{iki(s.n.netTutar)}</td>
-            <td style={SIKI.tdSayi} data-etiket="KDV">{iki(s.n.kdv)}</td>
+            <td className="zr-kt-tek">{gunMetni(s.r.tarih)}</td>
+            <td className="zr-kt-tek" data-etiket="Şube">{s.sube}</td>
+            <td data-etiket="ÖKC">{s.r.sicilNo}</td>
+            <td data-etiket="Z-No">{s.r.zNo}</td>
+            <td data-etiket="Cinsi">{s.r.cinsi}</td>
+            <td className="zr-kt-sayi" data-etiket="Miktar">{iki(s.n.dagilim.toplam.miktar)}</td>
+            <td className="zr-kt-sayi zr-kt-kalin" data-etiket="Tutar">{iki(s.n.dagilim.toplam.tutar)}</td>
+            <td className="zr-kt-sayi" data-etiket="Faturaya dönüşen">{iki(s.n.faturaTutar)}</td>
+            <td className="zr-kt-sayi" data-etiket="Net miktar">{iki(s.n.netMiktar)}</td>
+            <td className="zr-kt-sayi" data-etiket="Net tutar">{iki(s.n.netTutar)}</td>
+            <td className="zr-kt-sayi" data-etiket="KDV">{iki(s.n.kdv)}</td>
           </>
         )}
       />

@@ -9,9 +9,10 @@ import { satirTusu } from '../uygulamaKabugu/ortak/alanGezintisi.js';
 import { listeSatirlari, listeToplamlari, sinirlar, aktarimRozeti, oranTutarlari } from './kancalar.js';
 
 // Fourteen columns and more: the compact table's narrower cells keep most of them in the window.
-const HAP_AKTARILDI = S.hap('basari');
-const HAP_SIFIR = S.hap(null);
-const HAP_YOK = S.hap('uyari');
+// the pills as classes (liste.css): an inline style on an element of every row costs memory
+const HAP_AKTARILDI = 'zr-rozet zr-hap zr-hap--basari';
+const HAP_SIFIR = 'zr-rozet zr-hap';
+const HAP_YOK = 'zr-rozet zr-hap zr-hap--uyari';
 const KILITLI_DUZENLE = 'Muhasebeye aktarılmış Z raporu kilitli: önce aktarımı geri alın.';
 
 export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, yukleniyor, onSil, onDuzenle, onAktarimiGeriAl }) {
@@ -177,7 +178,7 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, yuklen
                 <td className="zr-sag zr-sayi">{tutarYaz(k.nakit)}</td>
                 <td className="zr-sag zr-sayi">{tutarYaz(k.pos)}</td>
                 <td>
-                  <span className="zr-rozet" style={r.tur === 'aktarildi' ? HAP_AKTARILDI : r.tur === 'sifir' ? HAP_SIFIR : HAP_YOK} title={r.baslik || undefined}>
+                  <span className={r.tur === 'aktarildi' ? HAP_AKTARILDI : r.tur === 'sifir' ? HAP_SIFIR : HAP_YOK} title={r.baslik || undefined}>
                     {r.metin}
                   </span>
                 </td>

@@ -20,14 +20,11 @@ const FIS_SUTUNLARI = [
   { ad: 'Aktarım' },
   { ad: 'Satırlar', sinif: 'zr-islemler' },
 ];
-const SATIR = { cursor: 'pointer' };
 const AKTARILMADI = Object.freeze({ tur: 'yok', tarih: '', adet: 0 });
-const ACIKLAMA = { maxWidth: 180, overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' };
-const FARK_YOK = { color: 'var(--vt-basari)' };
-const FARK_VAR = { color: 'var(--vt-hata)' };
-const HAP_TAM = S.hap('basari');
-const HAP_KISMI = S.hap('uyari');
-const HAP_YOK = S.hap(null);
+// a row's marks as classes (liste.css): an inline style on an element of every row costs memory
+const HAP_TAM = 'zr-hap zr-hap--basari';
+const HAP_KISMI = 'zr-hap zr-hap--uyari';
+const HAP_YOK = 'zr-hap';
 const LISTE_VARSAYILAN = Object.freeze({ ara: '', donem: '', bas: '', bit: '', sayfa: 1 });
 const TL = '\u00a0₺';
 const SABLON_ETIKETI = {
@@ -241,18 +238,18 @@ export function MuhasebeFisleriEkrani({ firmaId, yil, setYil, ayarlar, kayitlar,
               const hatali = f.fark !== 0 || f.hesapsiz;
               return (
                 <React.Fragment key={f.fisNo}>
-                  <tr className={hatali ? 'zr-hatali' : undefined} style={SATIR} onClick={(e) => e.target.closest('button') || satirAc(f.fisNo)}>
+                  <tr className={hatali ? 'zr-tiklanir zr-hatali' : 'zr-tiklanir'} onClick={(e) => e.target.closest('button') || satirAc(f.fisNo)}>
                     <td className="zr-sayi zr-kalin">{f.fisNo}</td>
                     <td className="zr-sayi">{f.belgeNo}</td>
                     <td className="zr-sayi">{gunMetni(f.tarih)}</td>
                     <td>{f.subeAd}</td>
                     <td title={f.zNolar.join(', ')}>{f.zAdet === 1 ? f.zNolar[0] : f.zAdet + ' adet'}</td>
-                    <td style={ACIKLAMA} title={f.aciklama}>{f.aciklama}</td>
+                    <td className="zr-kisalt" title={f.aciklama}>{f.aciklama}</td>
                     <td className="zr-sag zr-sayi">{tutarYaz(f.borcToplam)}</td>
                     <td className="zr-sag zr-sayi">{tutarYaz(f.alacakToplam)}</td>
-                    <td className="zr-sag zr-sayi zr-yari-kalin" style={f.fark === 0 ? FARK_YOK : FARK_VAR}>{tutarYaz(f.fark)}</td>
+                    <td className={'zr-sag zr-sayi zr-yari-kalin ' + (f.fark === 0 ? 'zr-renk-basari' : 'zr-renk-hata')}>{tutarYaz(f.fark)}</td>
                     <td>
-                      <span style={d.tur === 'tam' ? HAP_TAM : d.tur === 'kismi' ? HAP_KISMI : HAP_YOK}>
+                      <span className={d.tur === 'tam' ? HAP_TAM : d.tur === 'kismi' ? HAP_KISMI : HAP_YOK}>
                         {d.tur === 'yok' ? 'Aktarılmadı' : d.tur === 'tam' ? 'Aktarıldı ' + gunMetni(d.tarih) : 'Kısmen (' + d.adet + '/' + f.zAdet + ') ' + gunMetni(d.tarih)}
                       </span>
                     </td>

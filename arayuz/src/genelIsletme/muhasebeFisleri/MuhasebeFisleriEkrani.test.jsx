@@ -29,6 +29,9 @@ it('opens on the latest month, warns about differences, zero and exported report
   const satirlar = [...s.kap.querySelectorAll('.zr-fis-tablosu > tbody > tr')].map((r) => r.textContent);
   expect(satirlar[0]).toMatch(/^12.*Aktarıldı 07\.03\.2025/);
   expect(satirlar[1]).toMatch(/Aktarılmadı/);
+  // the rows' cells and pills take their look from classes: an inline style on an element of
+  // every row is memory the engine keeps
+  expect([...s.kap.querySelectorAll('.zr-fis-tablosu > tbody > tr, .zr-fis-tablosu > tbody > tr [style]')].filter((e) => e.hasAttribute('style'))).toEqual([]);
   // only the unexported ones
   await act(async () => s.kap.querySelector('.zr-yalniz-aktarilmamis input').click());
   expect(s.kap.querySelector('.zr-fis-ozeti').textContent).toBe('1 fiş · 2 Z raporu · Borç 50,00\u00a0₺ · Alacak 60,00\u00a0₺');

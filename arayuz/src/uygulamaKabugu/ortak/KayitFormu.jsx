@@ -183,11 +183,11 @@ export function ZNoAlani({ kontrolId, deger, degistir, oneri, duzenleme }) {
   );
 }
 
-// An amount cell of an entry table; `etiket` names the column on a narrow window.
-const TUTAR_HUCRESI = { padding: '4px 6px' };
+// An amount cell of an entry table; `etiket` names the column on a narrow window. Its look is
+// a class (uygulama.css), as the box's is.
 export function TutarHucresi({ etiket, stil, ...kutu }) {
   return (
-    <td style={{ ...S.td, ...TUTAR_HUCRESI, ...stil }} data-etiket={etiket}>
+    <td className="zr-tutar-hucresi" style={stil} data-etiket={etiket}>
       <TutarKutusu {...kutu} />
     </td>
   );

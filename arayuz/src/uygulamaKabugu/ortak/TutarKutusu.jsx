@@ -1,6 +1,5 @@
 import React, { useCallback, useLayoutEffect, useRef, useState } from 'react';
 import { createPortal } from 'react-dom';
-import { S } from './stiller.js';
 import { formulMu, formulHesapla, tutarAlanMetni, tutarHatasi, tutarOku, tutarYaz, yuvarla2 } from './sayilar.js';
 
 export const TUTAR_IPUCU = 'Hesap için = ile başlayın, ör. =1500+250*2';
@@ -99,9 +98,12 @@ export function TutarKutusu({ deger, onDeger, stil, yerTutucu = '0,00', baslik, 
     if (onKeyDown) onKeyDown(e);
   };
 
-  let gorunum = { ...S.girdi, ...S.sayi, textAlign: 'right', ...stil };
-  if (formul) gorunum = { ...gorunum, ...FORMUL_STILI, textAlign: 'left' };
-  if (gecersiz || hata) gorunum = { ...gorunum, ...GECERSIZ_STILI };
+  // The box's look comes from its classes (uygulama.css): a form draws dozens of these at each
+  // opening, and the engine keeps the memory of every element that had an inline style. Only a
+  // caller's own `stil` stays inline, with the formula or error look over it as before.
+  let gorunum = stil;
+  if (stil && formul) gorunum = { ...gorunum, ...FORMUL_STILI, textAlign: 'left' };
+  if (stil && (gecersiz || hata)) gorunum = { ...gorunum, ...GECERSIZ_STILI };
 
   return (
     <>

@@ -121,11 +121,12 @@ function YiginGrafik({ grafik, dilim }) {
 }
 
 const HUCRE = { padding: '6px 8px', whiteSpace: 'nowrap' };
-const SAYI = { ...HUCRE, ...S.sayi, textAlign: 'right' };
+// The body and foot cells take their look from classes (uygulama.css): an inline style on every
+// cell is memory the engine keeps after the dashboard is left.
 const ikiSatir = (d, kalin) => (
   <>
-    <div style={kalin ? { fontWeight: 700 } : undefined}>{tutarYaz(d.tutar) + LIRA}</div>
-    <div style={{ ...S.soluk, fontSize: 11 }}>{tamSayiYaz(d.miktar) + ' L'}</div>
+    <div className={kalin ? 'zr-oo-kalin' : undefined}>{tutarYaz(d.tutar) + LIRA}</div>
+    <div className="zr-oo-alt">{tamSayiYaz(d.miktar) + ' L'}</div>
   </>
 );
 
@@ -142,20 +143,20 @@ function OkcTablosu({ t }) {
         <tbody>
           {t.satirlar.map((r) => (
             <tr key={r.sicilNo}>
-              <td style={{ ...HUCRE, fontWeight: 700 }}>{r.sicilNo}</td>
-              <td style={HUCRE}>{r.sube}</td>
-              <td style={SAYI}>{r.z}</td>
-              <td style={{ ...SAYI, ...(r.eksik ? { fontWeight: 700, color: 'var(--vt-hata)' } : S.soluk) }}>{r.eksik || '—'}</td>
-              {r.degerler.map((d, i) => <td key={i} style={SAYI}>{ikiSatir(d, i === 0)}</td>)}
+              <td className="zr-oo-kalin">{r.sicilNo}</td>
+              <td>{r.sube}</td>
+              <td className="zr-oo-sayi">{r.z}</td>
+              <td className={'zr-oo-sayi ' + (r.eksik ? 'zr-oo-eksik' : 'zr-oo-soluk')}>{r.eksik || '—'}</td>
+              {r.degerler.map((d, i) => <td key={i} className="zr-oo-sayi">{ikiSatir(d, i === 0)}</td>)}
             </tr>
           ))}
         </tbody>
         <tfoot>
           <tr style={{ fontWeight: 700 }}>
-            <td colSpan={2} style={HUCRE}>Toplam</td>
-            <td style={SAYI}>{t.toplam.z}</td>
-            <td style={SAYI}>{t.toplam.eksik || '—'}</td>
-            {t.toplam.degerler.map((d, i) => <td key={i} style={SAYI}>{ikiSatir(d, i === 0)}</td>)}
+            <td colSpan={2}>Toplam</td>
+            <td className="zr-oo-sayi">{t.toplam.z}</td>
+            <td className="zr-oo-sayi">{t.toplam.eksik || '—'}</td>
+            {t.toplam.degerler.map((d, i) => <td key={i} className="zr-oo-sayi">{ikiSatir(d, i === 0)}</td>)}
           </tr>
         </tfoot>
       </table>

@@ -125,8 +125,8 @@ export function OzetEkrani({ ayarlar, kayitlar, firmaAdi, girisineGit, fislereGi
                       {h.kod ? <span style={{ ...S.soluk, marginLeft: 6 }}>{h.kod}</span> : null}
                       {h.sube ? <span className="zr-hesap-subesi" style={{ ...S.soluk, display: 'block', fontSize: 12 }}>{h.sube}</span> : null}
                     </td>
-                    <td style={{ textAlign: 'right', ...S.sayi }}>{tutarYaz(h.matrah) + TL}</td>
-                    <td style={{ textAlign: 'right', ...S.sayi }}>{h.pay}</td>
+                    <td className="zr-oo-sayi">{tutarYaz(h.matrah) + TL}</td>
+                    <td className="zr-oo-sayi">{h.pay}</td>
                   </tr>
                 ))}
               </tbody>

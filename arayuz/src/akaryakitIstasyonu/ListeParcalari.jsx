@@ -112,7 +112,6 @@ export function KayitTablosu({ tablo, liste, yukleniyor, bos, toplamlar, hucrele
       sutunlar={sutunlar}
       sira={durum.sira}
       setSira={(s) => ayarla({ sira: s })}
-      thStil={SIKI.th}
       tabloSinifi="vt-tablo zr-kayit-tablosu"
       tabloStil={SIKI.tablo}
       etiket={etiket}

@@ -2,13 +2,12 @@ import React from 'react';
 import { S } from './stiller.js';
 import { Sayfalama } from './Liste.jsx';
 
-const DAR_TH = { ...S.th, padding: '6px 8px' };
-
 // The reports' table: one page of rows, the totals row as footer, a row picked with the keys
 // (`tus` moves `secili`). `bantlar` ({bant, yeni} per row) groups the rows; without it they
-// alternate. Cells and rows take their look from classes and attributes (uygulama.css), not
-// from inline styles: a page holds up to 50 × 18 cells, and cells without a style attribute of
-// their own share their computed style, which halves the table's style and layout time.
+// alternate. Headings, cells and rows take their look from classes and attributes (uygulama.css),
+// not from inline styles: a page holds up to 50 × 18 cells, and cells without a style attribute
+// of their own share their computed style, which halves the table's style and layout time; the
+// engine also keeps the memory of every element that had an inline style.
 export function RaporTablosu({ kolonlar, sayfa, toplam, hucre, baslik, secili, setSecili, tus, bantlar, tur }) {
   if (!sayfa.toplam) {
     return (
@@ -26,7 +25,7 @@ export function RaporTablosu({ kolonlar, sayfa, toplam, hucre, baslik, secili, s
           <thead>
             <tr>
               {kolonlar.map((k, i) => (
-                <th key={i} scope="col" style={{ ...DAR_TH, textAlign: k.sayi ? 'right' : 'left' }}>{baslik(k)}</th>
+                <th key={i} scope="col" className={k.sayi ? 'zr-rt-sayi' : undefined}>{baslik(k)}</th>
               ))}
             </tr>
           </thead>

@@ -9,18 +9,17 @@ import { bostaCalistir } from '../uygulamaKabugu/bosta.js';
 import { OZET_DONEMLERI, ozetDonemi, akaryakitOzetGorunumu, egriNoktalari, ipucuSatirlari, tamSayiYaz, EGRI, YIGIN, LIRA } from './akaryakitOzeti.js';
 
 const TON = { kritik: 'var(--vt-hata)', uyar: 'var(--vt-uyari)', iyi: 'var(--vt-basari)' };
-// The kit spaces stacked cards apart; in a grid that would stagger the rows.
-const kart = { ...S.kart, minWidth: 0, margin: 0 };
-const not = { ...S.soluk, fontSize: 12, marginTop: 0 };
 
+// The cards' frames take their look from classes (uygulama.css): the dashboard is opened again
+// and again, and the engine keeps the memory of every element that had an inline style.
 function Kart({ baslik, ipucu, sinif, ek, children }) {
   return (
-    <section className={'vt-kart ' + sinif} style={kart} aria-label={baslik}>
-      <div style={{ display: 'flex', justifyContent: 'space-between', gap: 8, alignItems: 'baseline', flexWrap: 'wrap' }}>
-        <h3 className="vt-kart__baslik" style={{ ...S.kartBaslik, fontSize: 16 }}>{baslik}</h3>
+    <section className={'vt-kart zr-pano-karti ' + sinif} aria-label={baslik}>
+      <div className="zr-pano-karti__ust zr-pano-karti__ust--sarar">
+        <h3 className="vt-kart__baslik zr-pano-karti__baslik">{baslik}</h3>
         {ek}
       </div>
-      {ipucu ? <p style={not}>{ipucu}</p> : null}
+      {ipucu ? <p className="zr-pano-karti__not">{ipucu}</p> : null}
       {children}
     </section>
   );
@@ -52,20 +51,20 @@ function Degisim({ d }) {
 
 function AnaKutu({ k }) {
   return (
-    <div className="vt-kart zr-ak-kutu" style={{ ...kart, padding: 14, display: 'flex', flexDirection: 'column', gap: 6 }}>
-      <div style={{ ...S.soluk, fontSize: 12, fontWeight: 600 }}>{k.baslik}</div>
+    <div className="vt-kart zr-pano-karti zr-ak-kutu">
+      <div className="zr-ak-kutu__baslik">{k.baslik}</div>
       <div className="zr-kutu-degeri">{k.deger}</div>
       <Degisim d={k.degisim} />
-      <dl style={{ margin: 0, display: 'grid', gridTemplateColumns: '1fr auto', gap: '2px 12px', fontSize: 12 }}>
+      <dl className="zr-ak-kutu__satirlar">
         {k.satirlar.map((s) => (
           <React.Fragment key={s.ad}>
-            <dt style={S.soluk}>{s.ad}</dt>
-            <dd style={{ margin: 0, textAlign: 'right', ...S.sayi }}>{s.deger}</dd>
+            <dt>{s.ad}</dt>
+            <dd>{s.deger}</dd>
           </React.Fragment>
         ))}
       </dl>
       <Egri degerler={k.egri} />
-      <div style={{ ...S.soluk, fontSize: 11 }}>{k.dip}</div>
+      <div className="zr-ak-kutu__dip">{k.dip}</div>
     </div>
   );
 }

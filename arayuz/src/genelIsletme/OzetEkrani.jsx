@@ -10,17 +10,17 @@ const TL = '\u00a0₺';
 const RENK = { metin: 'var(--vt-metin)', birincil: 'var(--vt-birincil)', 'seq-1': 'var(--zr-seq-1)', 'seq-2': 'var(--zr-seq-2)', 'seq-3': 'var(--zr-seq-3)', 'seq-4': 'var(--zr-seq-4)' };
 const SERIT = { crit: 'var(--vt-hata)', warn: 'var(--vt-uyari)', ok: 'var(--vt-basari)' };
 const ROZET = { yukari: 'basari', asagi: 'hata', duz: null };
-// The kit spaces stacked cards apart; in a grid that would stagger the rows.
-const kart = { ...S.kart, minWidth: 0, margin: 0 };
 
+// The cards' frames take their look from classes (uygulama.css): the dashboard is opened again
+// and again, and the engine keeps the memory of every element that had an inline style.
 function Kart({ baslik, not, children, sinif, ek, esnek }) {
   return (
-    <section className={'vt-kart ' + sinif} style={esnek ? { ...kart, flex: esnek } : kart}>
-      <div style={{ display: 'flex', justifyContent: 'space-between', gap: 8, alignItems: 'baseline' }}>
-        <h3 className="vt-kart__baslik" style={{ ...S.kartBaslik, fontSize: 16 }}>{baslik}</h3>
+    <section className={'vt-kart zr-pano-karti ' + sinif} style={esnek ? { flex: esnek } : undefined}>
+      <div className="zr-pano-karti__ust">
+        <h3 className="vt-kart__baslik zr-pano-karti__baslik">{baslik}</h3>
         {ek}
       </div>
-      {not ? <p style={{ ...S.soluk, fontSize: 12, marginTop: 0 }}>{not}</p> : null}
+      {not ? <p className="zr-pano-karti__not">{not}</p> : null}
       {children}
     </section>
   );
@@ -65,7 +65,7 @@ export function OzetEkrani({ ayarlar, kayitlar, firmaAdi, girisineGit, fislereGi
       </div>
       <div className="zr-ozet-kutulari">
         {g.kutular.map((k) => (
-          <div key={k.ad} className="vt-kart zr-ozet-kutusu" style={{ ...kart, padding: 14 }}>
+          <div key={k.ad} className="vt-kart zr-pano-karti zr-ozet-kutusu">
             <div style={{ ...S.soluk, fontSize: 12 }}>{k.ad}</div>
             <div style={{ display: 'flex', alignItems: 'baseline', gap: 8, margin: '4px 0' }}>
               <span className="zr-kutu-degeri">{k.deger}</span>

@@ -124,7 +124,7 @@ const HUCRE = { padding: '6px 8px', whiteSpace: 'nowrap' };
 // cell is memory the engine keeps after the dashboard is left.
 const ikiSatir = (d, kalin) => (
   <>
-    <div className={kalin ? 'zr-oo-kalin' : undefined}>{tutarYaz(d.tutar) + LIRA}</div>
+    <div className={kalin ? 'zr-kalin' : undefined}>{tutarYaz(d.tutar) + LIRA}</div>
     <div className="zr-oo-alt">{tamSayiYaz(d.miktar) + ' L'}</div>
   </>
 );
@@ -142,7 +142,7 @@ function OkcTablosu({ t }) {
         <tbody>
           {t.satirlar.map((r) => (
             <tr key={r.sicilNo}>
-              <td className="zr-oo-kalin">{r.sicilNo}</td>
+              <td className="zr-kalin">{r.sicilNo}</td>
               <td>{r.sube}</td>
               <td className="zr-oo-sayi">{r.z}</td>
               <td className={'zr-oo-sayi ' + (r.eksik ? 'zr-oo-eksik' : 'zr-oo-soluk')}>{r.eksik || '—'}</td>

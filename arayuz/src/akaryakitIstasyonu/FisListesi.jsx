@@ -98,13 +98,13 @@ export function FisListesi({ firmaId, yil, setYil, ayarlar, fisler, yukleniyor, 
         toplamlar={
           <>
             <td className="zr-kt-sayi" data-etiket="Miktar">{iki(toplam.miktar)}</td>
-            <td className="zr-kt-sayi zr-kt-kalin" data-etiket="Tutar">{lira(toplam.tutar)}</td>
+            <td className="zr-kt-sayi zr-kalin" data-etiket="Tutar">{lira(toplam.tutar)}</td>
             <td colSpan={2} />
           </>
         }
         hucreler={(f) => (
           <>
-            <td className="zr-kt-tek">{gunMetni(f.tarih)}</td>
+            <td className="zr-tek-satir">{gunMetni(f.tarih)}</td>
             <td data-etiket="Şube">{subeAdi(ayarlar, f.subeId)}</td>
             <td data-etiket="ÖKC">{tire(f.sicilNo)}</td>
             <td data-etiket="Z-No">{tire(f.zNo)}</td>

@@ -68,7 +68,7 @@ export const suzgecIzgarasi = { display: 'grid', gridTemplateColumns: 'repeat(au
 
 export function Eylemler({ duzenle, sil }) {
   return (
-    <td className="zr-islemler zr-kt-tek zr-kt-sag">
+    <td className="zr-islemler zr-tek-satir zr-sag">
       <button type="button" className="vt-dugme vt-dugme--metin vt-dugme--kucuk" onClick={duzenle}>
         Düzenle
       </button>
@@ -91,7 +91,7 @@ export const ISLEMLER_SUTUNU = Object.freeze({ ad: null, etiket: 'İşlemler', s
 // and bands. `tablo` is the list's fixed part: { sutunlar, etiket, yukleniyorMetni,
 // toplamGenisligi, anahtar }; `liste` its page as `useKayitSayfasi` gives it.
 // `hucreler(kayit)` draws a row's data cells, the actions cell comes last. The cells take their
-// look from the table's class (`zr-kt-sayi`, `zr-kt-tek`, `zr-kt-kalin`), never from an inline
+// look from the table's class (`zr-kt-sayi`, `zr-tek-satir`, `zr-kalin`), never from an inline
 // style: the engine keeps the memory of every element that had one, and these lists draw a few
 // hundred cells at each opening.
 // While `yukleniyor` it says so; with no rows `bos` ({ kayitVar, kayit, bosMetni, suzgecleriTemizle }) explains why.
@@ -119,7 +119,7 @@ export function KayitTablosu({ tablo, liste, yukleniyor, bos, toplamlar, hucrele
       sayfa={sayfa}
       ayak={
         <tr>
-          <td className="zr-kt-kalin" colSpan={toplamGenisligi}>
+          <td className="zr-kalin" colSpan={toplamGenisligi}>
             {'Toplam (' + sayfa.toplam + ' satır)'}
           </td>
           {toplamlar}

@@ -195,7 +195,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
                     <td className="zr-kt-sayi" data-etiket="Faturaya dönüşen miktar">{iki(net.faturaMiktar)}</td>
                     <td className="zr-kt-sayi" data-etiket="Faturaya dönüşen tutar">{iki(net.faturaTutar)}</td>
                     <td className="zr-kt-sayi" data-etiket="Net miktar">{iki(net.netMiktar)}</td>
-                    <td className={SONUC_SINIFI['Net tutar'] + ' zr-kt-sayi zr-kt-kalin'} data-etiket="Net tutar">{iki(net.netTutar)}</td>
+                    <td className={SONUC_SINIFI['Net tutar'] + ' zr-kt-sayi zr-kalin'} data-etiket="Net tutar">{iki(net.netTutar)}</td>
                     <td className={SONUC_SINIFI.KDV + ' zr-kt-sayi'} data-etiket="KDV">{iki(net.kdv)}</td>
                   </tr>
                 ))}

@@ -145,7 +145,7 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, fisler
         toplamlar={
           <>
             <td className="zr-kt-sayi" data-etiket="Miktar">{iki(toplam.miktar)}</td>
-            <td className="zr-kt-sayi zr-kt-kalin" data-etiket="Tutar">{iki(toplam.tutar)}</td>
+            <td className="zr-kt-sayi zr-kalin" data-etiket="Tutar">{iki(toplam.tutar)}</td>
             <td className="zr-kt-sayi" data-etiket="Faturaya dönüşen">{iki(toplam.fatura)}</td>
             <td className="zr-kt-sayi" data-etiket="Net miktar">{iki(toplam.netMiktar)}</td>
             <td className="zr-kt-sayi" data-etiket="Net tutar">{iki(toplam.netTutar)}</td>
@@ -155,13 +155,13 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, fisler
         }
         hucreler={(s) => (
           <>
-            <td className="zr-kt-tek">{gunMetni(s.r.tarih)}</td>
-            <td className="zr-kt-tek" data-etiket="Şube">{s.sube}</td>
+            <td className="zr-tek-satir">{gunMetni(s.r.tarih)}</td>
+            <td className="zr-tek-satir" data-etiket="Şube">{s.sube}</td>
             <td data-etiket="ÖKC">{s.r.sicilNo}</td>
             <td data-etiket="Z-No">{s.r.zNo}</td>
             <td data-etiket="Cinsi">{s.r.cinsi}</td>
             <td className="zr-kt-sayi" data-etiket="Miktar">{iki(s.n.dagilim.toplam.miktar)}</td>
-            <td className="zr-kt-sayi zr-kt-kalin" data-etiket="Tutar">{iki(s.n.dagilim.toplam.tutar)}</td>
+            <td className="zr-kt-sayi zr-kalin" data-etiket="Tutar">{iki(s.n.dagilim.toplam.tutar)}</td>
             <td className="zr-kt-sayi" data-etiket="Faturaya dönüşen">{iki(s.n.faturaTutar)}</td>
             <td className="zr-kt-sayi" data-etiket="Net miktar">{iki(s.n.netMiktar)}</td>
             <td className="zr-kt-sayi" data-etiket="Net tutar">{iki(s.n.netTutar)}</td>

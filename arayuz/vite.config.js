@@ -1,3 +1,4 @@
+import { fileURLToPath } from 'node:url';
 import { defineConfig } from 'vite';
 import react from '@vitejs/plugin-react';
 import { kitiOlustur } from './araclar/kit-olustur.mjs';
@@ -10,8 +11,17 @@ const kitEklentisi = {
   },
 };
 
+const ortak = (ad) => fileURLToPath(new URL('./src/uygulamaKabugu/ortak/' + ad, import.meta.url));
+
 export default defineConfig({
-  plugins: [kitEklentisi, react()],
+  // The screens compile against our JSX runtime, which hands inline styles to shared class rules.
+  plugins: [kitEklentisi, react({ jsxImportSource: 'zr-jsx' })],
+  resolve: {
+    alias: [
+      { find: /^zr-jsx\/jsx-runtime$/, replacement: ortak('jsxCalismasi.js') },
+      { find: /^zr-jsx\/jsx-dev-runtime$/, replacement: ortak('jsxGelistirmeCalismasi.js') },
+    ],
+  },
   build: {
     target: 'es2022',
     sourcemap: false,

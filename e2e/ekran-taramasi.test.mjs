@@ -283,9 +283,12 @@ async function tara(tur, dosyaAdi) {
 
 // The look of the shared controls on the page as it stands: the figure face, where the save
 // button sits and how its row and an entry form's title are drawn, an amount box in its cell,
-// the order of the output buttons, the delete, add and branch buttons' classes.
+// the order of the output buttons, the delete, add and branch buttons' classes. The classes are
+// the kit's and the application's: a "zs…" class carries a style the screen set for the spot
+// (a margin), not the control's look.
 const GORUNUS = `
   const g = {};
+  const sinifi = (e) => e.className.split(' ').filter((s) => s && !/^zs[0-9a-z]+$/.test(s)).join(' ');
   const icerik = document.getElementById('icerik');
   const dugme = (metin) => [...icerik.querySelectorAll('button')].find((b) => b.textContent.trim() === metin);
   const deger = icerik.querySelector('.zr-kutu-degeri');
@@ -295,19 +298,19 @@ const GORUNUS = `
     const f = kaydet.closest('form').getBoundingClientRect();
     const d = kaydet.getBoundingClientRect();
     g.kaydetYeri = f.right - d.right < d.left - f.left ? 'sağda' : 'solda';
-    g.kaydetSatiri = kaydet.parentElement.className + ' / ' + kaydet.className;
+    g.kaydetSatiri = sinifi(kaydet.parentElement) + ' / ' + sinifi(kaydet);
     const baslik = kaydet.closest('.vt-kart').querySelector('h2');
     const not = baslik.parentElement.querySelector('h2 + *');
-    g.formBasligi = baslik.parentElement.className + ' / ' + getComputedStyle(baslik).fontSize + ' / ' + (not ? not.textContent + ' ' + getComputedStyle(not).fontSize : '');
+    g.formBasligi = sinifi(baslik.parentElement) + ' / ' + getComputedStyle(baslik).fontSize + ' / ' + (not ? not.textContent + ' ' + getComputedStyle(not).fontSize : '');
   }
   const tutar = icerik.querySelector('form td input.zr-tutar');
   if (tutar) {
     const st = getComputedStyle(tutar);
-    g.tutarKutusu = [tutar.className, st.fontFamily, st.fontSize, st.height, st.textAlign, st.borderRadius, getComputedStyle(tutar.closest('td')).padding].join(' / ');
+    g.tutarKutusu = [sinifi(tutar), st.fontFamily, st.fontSize, st.height, st.textAlign, st.borderRadius, getComputedStyle(tutar.closest('td')).padding].join(' / ');
   }
   const ciktilar = [...icerik.querySelectorAll('button')].map((b) => b.textContent.trim()).filter((m) => m === "Excel'e aktar" || m === 'Yazdır');
   if (ciktilar.length > 1) g.ciktiSirasi = ciktilar.join(' · ');
-  for (const m of ['Sil', 'Şubeyi sil', 'Yeni şube ekle']) if (dugme(m)) g[m] = dugme(m).className;
+  for (const m of ['Sil', 'Şubeyi sil', 'Yeni şube ekle']) if (dugme(m)) g[m] = sinifi(dugme(m));
   return g;
 `;
 

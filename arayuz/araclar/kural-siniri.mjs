@@ -16,6 +16,8 @@ export const BAGLANTI_MODULLERI = new Set([
   'uygulamaKabugu/ortak/degisiklikler.js',
   'uygulamaKabugu/ortak/urun.js',
   'uygulamaKabugu/ortak/sinamaSahnesi.js',
+  'uygulamaKabugu/ortak/jsxCalismasi.js',
+  'uygulamaKabugu/ortak/jsxGelistirmeCalismasi.js',
 ]);
 
 const YASAK_PAKETLER = /^(react|react-dom|scheduler)(\/|$)/;

@@ -34,7 +34,7 @@ describe('arama kutusu', () => {
     expect(g.type).toBe('search');
     expect(g.hasAttribute('data-vt-ara')).toBe(true);
     expect(ekran.kap.querySelector('label').textContent).toBe('Z raporlarında ara');
-    expect(ekran.kap.querySelector('.zr-arama').style.width).toBe('260px');
+    expect(getComputedStyle(ekran.kap.querySelector('.zr-arama')).width).toBe('260px');
     await act(async () => yaz(g, 'çı'));
     await act(async () => vi.advanceTimersByTime(299));
     expect(uygula).not.toHaveBeenCalled();

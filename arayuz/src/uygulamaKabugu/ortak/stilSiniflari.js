@@ -3,10 +3,11 @@
 // a page drawn a thousand times grew the web process without end. Every `style={...}` that the
 // screens write reaches the page as one class of a rule written once for that set of values.
 //
-// The rule is `:where(.zsN) { ... !important }`: an important declaration of no specificity
-// outweighs every normal declaration of the style sheets and yields to their important ones,
-// which is the weight an inline style has; the narrow-window rules that fold grids and tables
-// keep working the same.
+// The rule is `.zsN { ... !important }`: an important declaration outweighs every normal one of
+// the style sheets, as an inline style does, and yields to their important rules of more than one
+// class's weight (the narrow-window rules that fold grids and tables all start at `#root`). A
+// class and not `:where(.zsN)`: the engine files class rules under their class, while it tries
+// every `:where()` rule on every element (a thousand of them doubled a restyle of the page).
 
 // React's own list of properties whose bare numbers take no "px".
 const BIRIMSIZ = new Set([
@@ -67,7 +68,7 @@ export function stilSiniflari({ belge = null, enCok = EN_COK_SINIF } = {}) {
     const sinif = 'zs' + anahtarla.size.toString(36);
     const etiket = belge.createElement('style');
     etiket.setAttribute('data-zr-stiller', '');
-    etiket.textContent = `:where(.${sinif}) { ${tarif.cssText} }`;
+    etiket.textContent = `.${sinif} { ${tarif.cssText} }`;
     belge.head.appendChild(etiket);
     return sinif;
   }

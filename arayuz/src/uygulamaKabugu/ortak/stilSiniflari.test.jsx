@@ -12,7 +12,7 @@ afterEach(() => {
 const kurallar = () => [...document.querySelectorAll('style[data-zr-stiller]')].flatMap((e) => [...e.sheet.cssRules].map((k) => k.cssText));
 
 describe('stil sınıfları', () => {
-  it('writes each declaration as React would inline it, as an important rule of no specificity', () => {
+  it('writes each declaration as React would inline it, as an important class rule', () => {
     const sinifi = stilSiniflari({ belge: document });
     const durumlar = [
       [{ width: 260, maxWidth: '100%' }, 'width: 260px !important; max-width: 100% !important;'],
@@ -25,7 +25,7 @@ describe('stil sınıfları', () => {
     for (const [stil, beklenen] of durumlar) {
       const sinif = sinifi(stil);
       expect(sinif).toMatch(/^zs[0-9a-z]+$/);
-      const kural = kurallar().find((k) => k.startsWith(`:where(.${sinif})`));
+      const kural = kurallar().find((k) => k.startsWith(`.${sinif} `));
       // compared as the engine writes the expected declarations out
       const olcu = document.createElement('div').style;
       olcu.cssText = beklenen;

@@ -5,9 +5,10 @@
 //
 // The rule is `.zsN { ... !important }`: an important declaration outweighs every normal one of
 // the style sheets, as an inline style does, and yields to their important rules of more than one
-// class's weight (the narrow-window rules that fold grids and tables all start at `#root`). A
-// class and not `:where(.zsN)`: the engine files class rules under their class, while it tries
-// every `:where()` rule on every element (a thousand of them doubled a restyle of the page).
+// class's weight (the narrow-window rules that fold grids and tables all start at `#root`, and
+// `uygulama.css` keeps `[hidden]` as `html [hidden]`). A class and not `:where(.zsN)`: the engine
+// files class rules under their class, while it tries every `:where()` rule on every element (a
+// thousand of them doubled a restyle of the page).
 
 // React's own list of properties whose bare numbers take no "px".
 const BIRIMSIZ = new Set([
@@ -27,13 +28,13 @@ function birimsiz(ad) {
 }
 
 // The value as React would write it; '' for a declaration React leaves out.
-export function stilDegeri(ad, deger) {
+function stilDegeri(ad, deger) {
   if (deger == null || typeof deger === 'boolean' || deger === '') return '';
   if (typeof deger === 'number' && deger !== 0 && !ad.startsWith('--') && !birimsiz(ad)) return deger + 'px';
   return String(deger).trim();
 }
 
-export function ozellikAdi(ad) {
+function ozellikAdi(ad) {
   if (ad.startsWith('--')) return ad;
   return ad.replace(/([A-Z])/g, '-$1').toLowerCase().replace(/^ms-/, '-ms-');
 }
@@ -48,7 +49,7 @@ function satirIcindeKalir(stil) {
 
 // Past this many distinct styles a new one stays inline: values that never repeat must not grow
 // the style sheet instead.
-export const EN_COK_SINIF = 5000;
+const EN_COK_SINIF = 5000;
 
 // `belge` is the page's document; without one (a render outside a page) every style stays inline.
 export function stilSiniflari({ belge = null, enCok = EN_COK_SINIF } = {}) {

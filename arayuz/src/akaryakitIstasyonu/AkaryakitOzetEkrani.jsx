@@ -10,8 +10,8 @@ import { OZET_DONEMLERI, ozetDonemi, akaryakitOzetGorunumu, egriNoktalari, ipucu
 
 const TON = { kritik: 'var(--vt-hata)', uyar: 'var(--vt-uyari)', iyi: 'var(--vt-basari)' };
 
-// The cards' frames take their look from classes (uygulama.css): the dashboard is opened again
-// and again, and the engine keeps the memory of every element that had an inline style.
+// The cards' frames take their look from classes (uygulama.css): one rule for every card of
+// both dashboards, in the style sheet with the rest of their look.
 function Kart({ baslik, ipucu, sinif, ek, children }) {
   return (
     <section className={'vt-kart zr-pano-karti ' + sinif} aria-label={baslik}>

@@ -91,9 +91,8 @@ export const ISLEMLER_SUTUNU = Object.freeze({ ad: null, etiket: 'İşlemler', s
 // and bands. `tablo` is the list's fixed part: { sutunlar, etiket, yukleniyorMetni,
 // toplamGenisligi, anahtar }; `liste` its page as `useKayitSayfasi` gives it.
 // `hucreler(kayit)` draws a row's data cells, the actions cell comes last. The cells take their
-// look from the table's class (`zr-kt-sayi`, `zr-tek-satir`, `zr-kalin`), never from an inline
-// style: the engine keeps the memory of every element that had one, and these lists draw a few
-// hundred cells at each opening.
+// look from the table's class (`zr-kt-sayi`, `zr-tek-satir`, `zr-kalin`): a few hundred cells at
+// each opening share a handful of rules.
 // While `yukleniyor` it says so; with no rows `bos` ({ kayitVar, kayit, bosMetni, suzgecleriTemizle }) explains why.
 // The footer row starts with the row count over `toplamGenisligi` columns, then `toplamlar`.
 export function KayitTablosu({ tablo, liste, yukleniyor, bos, toplamlar, hucreler }) {

@@ -11,8 +11,8 @@ const RENK = { metin: 'var(--vt-metin)', birincil: 'var(--vt-birincil)', 'seq-1'
 const SERIT = { crit: 'var(--vt-hata)', warn: 'var(--vt-uyari)', ok: 'var(--vt-basari)' };
 const ROZET = { yukari: 'basari', asagi: 'hata', duz: null };
 
-// The cards' frames take their look from classes (uygulama.css): the dashboard is opened again
-// and again, and the engine keeps the memory of every element that had an inline style.
+// The cards' frames take their look from classes (uygulama.css): one rule for every card of
+// both dashboards, in the style sheet with the rest of their look.
 function Kart({ baslik, not, children, sinif, ek, esnek }) {
   return (
     <section className={'vt-kart zr-pano-karti ' + sinif} style={esnek ? { flex: esnek } : undefined}>

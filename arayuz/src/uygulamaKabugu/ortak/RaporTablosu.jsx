@@ -6,8 +6,7 @@ import { Sayfalama } from './Liste.jsx';
 // (`tus` moves `secili`). `bantlar` ({bant, yeni} per row) groups the rows; without it they
 // alternate. Headings, cells and rows take their look from classes and attributes (uygulama.css),
 // not from inline styles: a page holds up to 50 × 18 cells, and cells without a style attribute
-// of their own share their computed style, which halves the table's style and layout time; the
-// engine also keeps the memory of every element that had an inline style.
+// of their own share their computed style, which halves the table's style and layout time.
 export function RaporTablosu({ kolonlar, sayfa, toplam, hucre, baslik, secili, setSecili, tus, bantlar, tur }) {
   if (!sayfa.toplam) {
     return (

@@ -98,9 +98,8 @@ export function TutarKutusu({ deger, onDeger, stil, yerTutucu = '0,00', baslik, 
     if (onKeyDown) onKeyDown(e);
   };
 
-  // The box's look comes from its classes (uygulama.css): a form draws dozens of these at each
-  // opening, and the engine keeps the memory of every element that had an inline style. Only a
-  // caller's own `stil` stays inline, with the formula or error look over it as before.
+  // The box's look comes from its classes (uygulama.css), one rule for the dozens a form draws;
+  // a caller's own `stil` comes on top, with the formula or error look over it as before.
   let gorunum = stil;
   if (stil && formul) gorunum = { ...gorunum, ...FORMUL_STILI, textAlign: 'left' };
   if (stil && (gecersiz || hata)) gorunum = { ...gorunum, ...GECERSIZ_STILI };

@@ -1,10 +1,12 @@
+// First of all: its reads are posted while the rest of the bundle is evaluated.
+import { ilkOkumalar as onden } from './uygulamaKabugu/ilkOkumaServisi.js';
 import React, { StrictMode, useCallback, useEffect, useRef, useState } from 'react';
+import { flushSync } from 'react-dom';
 import { createRoot } from 'react-dom/client';
 import { depo } from './veriKoprusu/index.js';
 import Uygulama from './uygulamaKabugu/Uygulama.jsx';
 import { HataSiniri } from './uygulamaKabugu/HataEkrani.jsx';
 import { firmaTuru, turGovdesi } from './uygulamaKabugu/firmaTurleri.jsx';
-import { ondenOku } from './uygulamaKabugu/ondenOkumaServisi.js';
 import { temaGecisiniUygula, genelHataIsleyicileriniKur, baslangicHizmeti, kabukHazirBekle } from './uygulamaKabugu/baslangicServisi.js';
 import { SorunPencereleri, sorunBildirimiPenceresi, destekPenceresi } from './sorunBildirimi/index.js';
 import * as yedekleme from './yedekleme/index.js';
@@ -19,9 +21,13 @@ islemGecmisi.islemGecmisiBagla(depo);
 temaGecisiniUygula();
 // 3. Errors no code caught.
 genelHataIsleyicileriniKur();
-// The firm list, the active firm's settings and its kind's code are asked for now, while the
-// frame draws for the first time; the shell's own first reads take these answers.
-const onden = ondenOku(depo, { turHazirla: (tur) => turGovdesi(firmaTuru(tur)).hazirla().catch(() => {}) });
+// The first reads (firm list, active settings, the first page's records) were posted by the
+// first module; the active kind's code is fetched as soon as the list names it, and the shell's
+// own first reads take these answers.
+onden.turHazirla((tur) => turGovdesi(firmaTuru(tur)).hazirla().catch(() => {}));
+
+// A slow disk delays the first frame by no more than this; the shell then reads as it goes.
+const ILK_CIZIM_EN_COK_BEKLEME_MS = 150;
 
 const baslangic = baslangicHizmeti({ depo, yedekleme, islemGecmisi });
 baslangic.kapanisiDinle();
@@ -75,6 +81,7 @@ function Baslangic() {
       <Uygulama
         depo={onden.depo}
         ondenBitir={onden.bitir}
+        ilkDurum={onden.ilkDurum}
         surumBilgisi={surumBilgisi || undefined}
         sorunBildir={sorunBildir}
         destekGoster={destekGoster}
@@ -86,13 +93,20 @@ function Baslangic() {
   );
 }
 
-// 4. Strict mode, the error boundary, the shell.
-createRoot(document.getElementById('root')).render(
-  <StrictMode>
-    <HataSiniri>
-      <Baslangic />
-    </HataSiniri>
-  </StrictMode>,
-);
+// 4. Strict mode, the error boundary, the shell: drawn once the first reads are in, so that its
+// first renders follow one another without waiting between them for answers.
+onden.hazir(ILK_CIZIM_EN_COK_BEKLEME_MS).then(() => {
+  const kok = createRoot(document.getElementById('root'));
+  // At once, in this task: the answers are here, and the frame waits for nothing else.
+  flushSync(() =>
+    kok.render(
+      <StrictMode>
+        <HataSiniri>
+          <Baslangic />
+        </HataSiniri>
+      </StrictMode>,
+    ),
+  );
+});
 // The update client's timers start with the page.
 if (guncelleme) guncelleme.istemci.baslat();

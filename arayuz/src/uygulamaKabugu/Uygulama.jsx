@@ -67,9 +67,10 @@ function menuKapat() {
 //   simdi           the pages' clock (a function answering a Date), for tests
 //   ayarlaraGitBagla(f) receives the opener of a settings tab (the update strip's privacy link)
 //   ondenBitir()    called once the first state is in: the reads begun before the frame are done
+//   ilkDurum()      what those reads have brought so far (their `ilkDurum`), for the first render
 export default function Uygulama(props) {
   const depo = props.depo || kabukDeposu;
-  const k = useFirmaKabugu({ depo, simdi: props.simdi || sistemSaati });
+  const k = useFirmaKabugu({ depo, simdi: props.simdi || sistemSaati, ilk: props.ilkDurum });
   const geriYukleme = useYedektenYukle({ depo, k, turler: FIRMA_TURLERI });
   const eski = useEskiProgramAktarimi({ depo, k, turler: FIRMA_TURLERI });
   const eskiPenceresiRef = useRef(false);
@@ -452,9 +453,10 @@ function hazirIsaretle() {
   document.documentElement.dataset.zrHazir = '1';
 }
 
-// Commits with the body only, once its code is in and its page drawn.
+// Commits with the body only, once its code is in; set as the page is committed, before the frame
+// that shows it is painted (whoever waits for it waits for that frame after it).
 function HazirIsareti() {
-  useEffect(hazirIsaretle, []);
+  useLayoutEffect(hazirIsaretle, []);
   return null;
 }
 

@@ -4,8 +4,11 @@ import React, { act } from 'react';
 import { cerceveSinamasi } from './ortak/cerceveSinamasi.jsx';
 import { sahteKabuk } from '../veriKoprusu/sahteKabuk.js';
 import { tabloyuEtiketle } from './tabloEtiketiServisi.js';
+import { kabukDeposu } from '../veriKoprusu/depo.js';
+import { ondenOku } from './ondenOkumaServisi.js';
+import Uygulama from './Uygulama.jsx';
 
-const { bekle, kadar, bul, tikla, yaz, toastlar, ciz, ayarSekmesi } = cerceveSinamasi({ once: () => vi.useRealTimers() });
+const { s: sahne, bekle, kadar, bul, tikla, yaz, toastlar, ciz, ayarSekmesi } = cerceveSinamasi({ once: () => vi.useRealTimers() });
 
 describe('the frame on a first start', () => {
   it('draws the default firm, writes the default list and titles the page', async () => {
@@ -155,6 +158,61 @@ describe('firms', () => {
   });
 });
 
+describe('a firm switch', () => {
+  it('draws the new firm in one go; a slow read shows the loading look after a moment; the last choice wins', async () => {
+    const liste = { aktif: 'a', liste: ['a', 'b', 'c'].map((id) => ({ id, ad: 'Firma ' + id.toUpperCase(), tur: 'genel' })) };
+    const tutulan = new Map();
+    const kabuk = sahteKabuk({
+      dosyalar: Object.fromEntries([['firmalar.json', JSON.stringify(liste)], ...['a', 'b', 'c'].map((id) => ['f_' + id + '_ayarlar.json', JSON.stringify({ firmaAdi: 'Firma ' + id.toUpperCase() + ' Ltd.' })])]),
+      cevaplar: {
+        // b's settings answer only when the test says (once the picker is up)
+        veri_oku: (a, k) => (a.ad === 'f_b_ayarlar.json' && tutulan.has('tut') ? new Promise((r) => tutulan.set(a.ad, () => r(k.veri.get(a.ad)))) : k.veri.has(a.ad) ? k.veri.get(a.ad) : null),
+      },
+    });
+    await ciz(kabuk);
+    await kadar(() => document.querySelector('.zr-ozet-baslik'));
+    const altBaslik = () => document.querySelector('.vt-sayfa-basligi__alt').textContent;
+    const kart = () => document.querySelector('.vt-firma-karti__ad').textContent;
+    const yukleniyor = [];
+    const izci = new MutationObserver(() => yukleniyor.push(!!document.querySelector('#icerik .zr-yukleniyor')));
+    izci.observe(document.body, { childList: true, subtree: true });
+    const sec = async (ad, tut = false) => {
+      await act(async () => document.querySelector('.vt-firma-karti').click());
+      // the rows of the picker now open, not of one still closing
+      await kadar(() => document.querySelector('.vt-katman--acik .vt-firma-secici__satir'));
+      if (tut) tutulan.set('tut', true);
+      await tikla([...document.querySelectorAll('.vt-katman--acik .vt-firma-secici__satir')].find((o) => o.querySelector('.vt-firma-secici__ad').textContent === ad));
+    };
+
+    await sec('Firma C');
+    await kadar(() => altBaslik().startsWith('Firma C Ltd.'));
+    expect([yukleniyor.includes(true), kart()]).toEqual([false, 'Firma C Ltd.']);
+
+    // b's settings are slow: the old firm stays for a moment, then b with the loading look
+    await sec('Firma B', true);
+    await kadar(() => tutulan.has('f_b_ayarlar.json'));
+    expect(kart()).toBe('Firma C Ltd.');
+    await kadar(() => kart().startsWith('Firma B') && document.querySelector('#icerik .zr-yukleniyor'));
+    tutulan.delete('tut');
+    await act(async () => tutulan.get('f_b_ayarlar.json')());
+    await kadar(() => altBaslik().startsWith('Firma B Ltd.'));
+
+    // a choice overtaken while it waits does nothing: a held b, then a
+    tutulan.clear();
+    await sec('Firma C');
+    await kadar(() => altBaslik().startsWith('Firma C Ltd.'));
+    await sec('Firma B', true);
+    await kadar(() => tutulan.has('f_b_ayarlar.json'));
+    tutulan.delete('tut');
+    await sec('Firma A');
+    await kadar(() => altBaslik().startsWith('Firma A Ltd.'));
+    await act(async () => tutulan.get('f_b_ayarlar.json')());
+    await bekle(250);
+    izci.disconnect();
+    expect([kart(), altBaslik().startsWith('Firma A Ltd.'), JSON.parse(kabuk.veri.get('firmalar.json')).aktif]).toEqual(['Firma A Ltd.', true, 'a']);
+  });
+});
+
 describe('settings', () => {
   it('saves with Ctrl+S, renames the firm and lists what changed', async () => {
     const kabuk = sahteKabuk();
@@ -248,6 +306,40 @@ describe('reading documents', () => {
     okunamaz = false;
     await kadar(() => !document.querySelector('.zr-ayar-okunamadi') && !document.querySelector('.zr-yukleniyor'), 8000);
     expect(document.querySelector('.zr-ozet-baslik')).not.toBeNull();
+  });
+
+  it.each([
+    // the first render is the firm's page, from the answers the start already had
+    ['all read ahead', {}, false],
+    // one that does not read: the frame reads for itself and says so, as without the reads ahead
+    ['damaged settings', { 'f_ana_ayarlar.json': '{"firmaAdi":' }, true],
+  ])('a start with its reads ahead: %s', async (_, bozuk, okunamadi) => {
+    const yil = new Date().getFullYear();
+    const kabuk = sahteKabuk({
+      dosyalar: {
+        'firmalar.json': '{"aktif":"ana","liste":[{"id":"ana","ad":"Firma","tur":"genel"}]}',
+        'f_ana_ayarlar.json': '{"firmaAdi":"Önden Gıda Ltd.","vergiNo":"1234567890"}',
+        ['f_ana_zraporu-' + (yil - 1) + '.json']: '[]',
+        ...bozuk,
+      },
+    });
+    const onden = ondenOku(kabukDeposu(kabuk.cagir), { yil });
+    await onden.hazir(5000);
+    const gorulen = [];
+    const izci = new MutationObserver(() => gorulen.push(!!document.querySelector('#icerik .zr-yukleniyor')));
+    izci.observe(document.body, { childList: true, subtree: true });
+    await act(async () => sahne.kok.render(<Uygulama depo={onden.depo} ondenBitir={onden.bitir} ilkDurum={onden.ilkDurum} />));
+    await kadar(() => document.querySelector('.zr-ozet-baslik') || document.querySelector('.zr-ayar-okunamadi'));
+    izci.disconnect();
+    const okunanlar = kabuk.cagrilar.filter(([k]) => k === 'veri_oku').map(([, a]) => a.ad);
+    if (okunamadi) {
+      expect([!!document.querySelector('.zr-ayar-okunamadi'), toastlar().some((t) => t.includes('f_ana_ayarlar.json'))]).toEqual([true, true]);
+    } else {
+      expect([gorulen.includes(true), document.querySelector('.vt-sayfa-basligi__alt').textContent.startsWith('Önden Gıda Ltd.')]).toEqual([false, true]);
+      // each document read once, by the start
+      expect(okunanlar.filter((a) => a.startsWith('f_ana_')).sort()).toEqual(['f_ana_ayarlar.json', 'f_ana_zraporu-' + (yil - 1) + '.json', 'f_ana_zraporu-' + yil + '.json']);
+      expect(document.documentElement.dataset.zrHazir).toBe('1');
+    }
   });
 
   it('a records file that is not an array is never saved over', async () => {

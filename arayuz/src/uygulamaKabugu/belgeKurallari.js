@@ -43,6 +43,40 @@ export function kayitMetniniCoz(yazi) {
   return b;
 }
 
+// The shell's first state from what a start has already read (`ilk`: { liste, aktif,
+// yazi(anahtar) }, yazi answering { yazi } for a read that succeeded, else null): { liste,
+// aktif, belgeler } where `belgeler` is { ayar, kayitlar, ozet } (the settings document or
+// null, the year's records, the summary years' records by year) or
+// null when one of them is not in hand or does not read, for the shell to read as usual.
+export function ilkBelgeDurumu(ilk, { yil, buYil, ayarAnahtari, kayitAnahtari }) {
+  if (!ilk) return null;
+  const { liste, aktif } = ilk;
+  const metin = (anahtar) => {
+    const c = ilk.yazi(anahtar);
+    if (!c) throw new Error('yok');
+    return c.yazi;
+  };
+  try {
+    const ayar = ayarMetniniCoz(metin(ayarAnahtari(aktif)));
+    const kayitlar = kayitMetniniCoz(metin(kayitAnahtari(aktif, yil)));
+    // As the summary's own read takes them: a year that does not read is an empty one.
+    const ozet = {};
+    for (const y of ozetYillari(buYil, yil)) {
+      const yazi = metin(kayitAnahtari(aktif, y));
+      let d = [];
+      try {
+        d = yazi === null || yazi === undefined ? [] : JSON.parse(yazi);
+      } catch {
+        d = [];
+      }
+      ozet[y] = Array.isArray(d) ? d : [];
+    }
+    return { liste, aktif, belgeler: { ayar, kayitlar, ozet } };
+  } catch {
+    return { liste, aktif, belgeler: null };
+  }
+}
+
 // The previous calendar year's reports, then the current year's; the selected year comes
 // from memory.
 export function ozetKayitlariniBirlestir(buYil, yil, kayitlar, okunanlar) {

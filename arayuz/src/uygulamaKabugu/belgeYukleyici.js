@@ -54,7 +54,9 @@ export function belgeYukleyici({ depo, anahtarlar, yayinla, bildir, hataOldu = (
     }, yenidenDenemeGecikmesi(hataSayisi()));
   }
 
-  async function ayarlariOku() {
+  // Each read answers its publication (run at once unless `ertele`): checked again when run, so
+  // that an answer held back until the other document came is still dropped if stale by then.
+  async function ayarlariOku(ertele = false) {
     const n = ++nesil.ayarlar;
     const { firmaId } = secim;
     if (!firmaId) return;
@@ -66,12 +68,16 @@ export function belgeYukleyici({ depo, anahtarlar, yayinla, bildir, hataOldu = (
       if (n === nesil.ayarlar && firmaId === secim.firmaId) basarisiz('ayarlar', h, anahtar);
       return;
     }
-    if (n !== nesil.ayarlar || firmaId !== secim.firmaId || kapali) return;
-    basarili('ayarlar', anahtar);
-    yayinla.ayarlar(firmaId, belge);
+    const yayin = () => {
+      if (n !== nesil.ayarlar || firmaId !== secim.firmaId || kapali) return;
+      basarili('ayarlar', anahtar);
+      yayinla.ayarlar(firmaId, belge);
+    };
+    if (!ertele) yayin();
+    return yayin;
   }
 
-  async function kayitlariOku() {
+  async function kayitlariOku(ertele = false) {
     const n = ++nesil.kayitlar;
     const { firmaId, yil } = secim;
     if (!firmaId) return;
@@ -83,9 +89,13 @@ export function belgeYukleyici({ depo, anahtarlar, yayinla, bildir, hataOldu = (
       if (n === nesil.kayitlar && firmaId === secim.firmaId && yil === secim.yil) basarisiz('kayitlar', h, anahtar);
       return;
     }
-    if (n !== nesil.kayitlar || firmaId !== secim.firmaId || yil !== secim.yil || kapali) return;
-    basarili('kayitlar', anahtar);
-    yayinla.kayitlar(firmaId, yil, dizi);
+    const yayin = () => {
+      if (n !== nesil.kayitlar || firmaId !== secim.firmaId || yil !== secim.yil || kapali) return;
+      basarili('kayitlar', anahtar);
+      yayinla.kayitlar(firmaId, yil, dizi);
+    };
+    if (!ertele) yayin();
+    return yayin;
   }
 
   function hepsiniOku() {
@@ -93,8 +103,9 @@ export function belgeYukleyici({ depo, anahtarlar, yayinla, bildir, hataOldu = (
   }
 
   return {
-    // A new firm or year: read what changed.
-    sec(firmaId, yil) {
+    // A new firm or year: read what changed. With `birlikte`, both documents are published
+    // together once both answered (a failed one is said as it fails).
+    sec(firmaId, yil, { birlikte = false } = {}) {
       const firmaDegisti = firmaId !== secim.firmaId;
       const yilDegisti = yil !== secim.yil;
       secim = { firmaId, yil };
@@ -107,9 +118,16 @@ export function belgeYukleyici({ depo, anahtarlar, yayinla, bildir, hataOldu = (
         okumaDurumu('kayitlar', null);
       }
       const isler = [];
-      if (firmaDegisti) isler.push(ayarlariOku());
-      if (firmaDegisti || yilDegisti) isler.push(kayitlariOku());
-      return Promise.all(isler);
+      if (firmaDegisti) isler.push(ayarlariOku(birlikte));
+      if (firmaDegisti || yilDegisti) isler.push(kayitlariOku(birlikte));
+      return Promise.all(isler).then((yayinlar) => {
+        if (birlikte) for (const y of yayinlar) if (y) y();
+      });
+    },
+    // The choice whose documents the caller already has (read for it before the loader
+    // existed): `sec` with the same choice then reads nothing.
+    okunmusSec(firmaId, yil) {
+      secim = { firmaId, yil };
     },
     yenidenOku: hepsiniOku,
     // Saves: every read started before this one is now stale.

@@ -1,6 +1,6 @@
 import { describe, it, expect, vi, afterEach } from 'vitest';
 import { belgeYukleyici } from './belgeYukleyici.js';
-import { mesajTuru, yenidenDenemeGecikmesi, kayitMetniniCoz, ayarMetniniCoz, ozetKayitlariniBirlestir, degisenBolumler, firmaDegisinceSekme, firmaDegisinceBolum, ilkAdimDurumu } from './belgeKurallari.js';
+import { mesajTuru, yenidenDenemeGecikmesi, kayitMetniniCoz, ayarMetniniCoz, ozetKayitlariniBirlestir, ilkBelgeDurumu, degisenBolumler, firmaDegisinceSekme, firmaDegisinceBolum, ilkAdimDurumu } from './belgeKurallari.js';
 import { FIRMA_ALANLARI } from './ortak/firmaKimligi.js';
 
 afterEach(() => vi.useRealTimers());
@@ -189,6 +189,41 @@ describe('stale reads', () => {
     expect(y.hataSayisi()).toBe(0);
     expect(vi.getTimerCount()).toBe(0);
     y.kapat();
+  });
+});
+
+describe('the first state from what the start read', () => {
+  const liste = [{ id: 'a', ad: 'A', tur: 'genel' }];
+  const anahtarlar = { ayarAnahtari: (f) => f + '/ayar', kayitAnahtari: (f, yil) => f + '/' + yil };
+  const ilk = (dosyalar) => ({ liste, aktif: 'a', yazi: (k) => (k in dosyalar ? { yazi: dosyalar[k] } : null) });
+  const tamam = { 'a/ayar': '{"firmaAdi":"A Ltd."}', 'a/2026': '[1]', 'a/2025': '[2]' };
+  it.each([
+    ['everything in', tamam, { ayar: { firmaAdi: 'A Ltd.' }, kayitlar: [1], ozet: { 2025: [2] } }],
+    ['no files yet: defaults, empty years', { 'a/ayar': null, 'a/2026': null, 'a/2025': null }, { ayar: null, kayitlar: [], ozet: { 2025: [] } }],
+    // the summary's own read takes a damaged year as an empty one, without a word
+    ['a damaged summary year', { ...tamam, 'a/2025': '{' }, { ayar: { firmaAdi: 'A Ltd.' }, kayitlar: [1], ozet: { 2025: [] } }],
+    // these the shell reads again itself, and says what is wrong
+    ['damaged settings', { ...tamam, 'a/ayar': '[]' }, null],
+    ['records that are not a list', { ...tamam, 'a/2026': '{}' }, null],
+    ['a read not in (failed or late)', { 'a/ayar': '{}', 'a/2025': '[]' }, null],
+  ])('%s', (_, dosyalar, belgeler) => {
+    expect(ilkBelgeDurumu(ilk(dosyalar), { yil: 2026, buYil: 2026, ...anahtarlar })).toEqual({ liste, aktif: 'a', belgeler });
+  });
+
+  it('nothing read: nothing to start from', () => {
+    expect(ilkBelgeDurumu(null, { yil: 2026, buYil: 2026, ...anahtarlar })).toBe(null);
+  });
+
+  it('a loader told what was read reads nothing for that choice, and reads the next one', async () => {
+    const depo = elleDepo();
+    const { y } = kur(depo);
+    y.okunmusSec('a', 2026);
+    y.sec('a', 2026);
+    await bitir();
+    expect(depo.bekleyenler).toEqual([]);
+    y.sec('a', 2025);
+    await bitir();
+    expect(depo.bekleyenler.map((b) => b.anahtar)).toEqual(['a/2025']);
   });
 });
 

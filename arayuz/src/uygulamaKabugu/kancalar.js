@@ -18,6 +18,7 @@ import {
   subeBolumu,
   yenidenDenemeGecikmesi,
   ayarMetniniCoz,
+  ilkBelgeDurumu,
 } from './belgeKurallari.js';
 import { firmaEkle as listeyeEkle, firmaCikar, firmaYenidenAdlandir, yeniFirmaKimligi, gosterilenAd } from './firmaListesi.js';
 import { hataMetni } from '../disaAktarmaYardimcilari/hataMetni.js';
@@ -42,16 +43,52 @@ export const SON_FIRMALAR_ANAHTARI = 'vzr-son-firmalar-yerel';
 const ayarAnahtari = (id) => firmaAnahtari(id, 'ayarlar');
 const kayitAnahtari = (id, yil) => firmaAnahtari(id, 'zraporu', yil);
 
-export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
-  const [firmalar, setFirmalar] = useState([]);
-  const [aktif, setAktif] = useState('');
-  const [listeOkundu, setListeOkundu] = useState(false);
-  const [ayarlar, setAyarlar] = useState(null);
-  const [ayarSahibi, setAyarSahibi] = useState(null);
+// The active firm's settings as its pages take them: the document normalised by its kind, or
+// the kind's defaults under the firm's name when there is none.
+function yayinlanacakAyarlar(firmalar, firmaId, belge) {
+  const f = firmalar.find((x) => x.id === firmaId);
+  const t = firmaTuru(f ? f.tur : 'genel');
+  return belge ? t.ayarlariNormallestir(belge) : t.ayarlariNormallestir({ ...t.varsayilanAyarlar, firmaAdi: (f && f.ad) || 'Firma' });
+}
+
+// The summary years of a choice, by year: an error or no file is an empty array, without retry.
+function ozetYillariniOku(depo, firmaId, buYil, yil) {
+  return Promise.all(
+    ozetYillari(buYil, yil).map(async (y) => {
+      try {
+        const yazi = await depo.oku(kayitAnahtari(firmaId, y));
+        const d = yazi === null || yazi === undefined ? [] : JSON.parse(yazi);
+        return [y, Array.isArray(d) ? d : []];
+      } catch {
+        return [y, []];
+      }
+    })
+  ).then((ciftler) => Object.fromEntries(ciftler));
+}
+
+// A firm switch waits this long at most for the new firm's documents before it shows the
+// loading look; in the usual case they come first and the page changes in one go.
+const GECIS_EN_COK_BEKLEME_MS = 150;
+
+// `ilk()`, when given, answers what the start has already read (the first reads' `ilkDurum`):
+// the first render then draws the active firm's page from it, without a loading frame between.
+export function useFirmaKabugu({ depo, simdi = () => new Date(), ilk }) {
+  const ilkRef = useRef(undefined);
+  if (ilkRef.current === undefined) {
+    const buYil = simdi().getFullYear();
+    ilkRef.current = ilkBelgeDurumu(ilk ? ilk() : null, { yil: buYil, buYil, ayarAnahtari, kayitAnahtari });
+  }
+  const ilkD = ilkRef.current;
+  const ilkB = ilkD && ilkD.belgeler;
+  const [firmalar, setFirmalar] = useState(() => (ilkD ? ilkD.liste : []));
+  const [aktif, setAktif] = useState(() => (ilkD ? ilkD.aktif : ''));
+  const [listeOkundu, setListeOkundu] = useState(!!ilkD);
+  const [ayarlar, setAyarlar] = useState(() => (ilkB ? yayinlanacakAyarlar(ilkD.liste, ilkD.aktif, ilkB.ayar) : null));
+  const [ayarSahibi, setAyarSahibi] = useState(() => (ilkB ? ilkD.aktif : null));
   const [yil, setYilDurum] = useState(() => simdi().getFullYear());
-  const [kayitlar, setKayitlar] = useState([]);
-  const [kayitAnahtar, setKayitAnahtar] = useState('');
-  const [ozetOkunan, setOzetOkunan] = useState({});
+  const [kayitlar, setKayitlar] = useState(() => (ilkB ? ilkB.kayitlar : []));
+  const [kayitAnahtar, setKayitAnahtar] = useState(() => (ilkB ? ilkD.aktif + '/' + yil : ''));
+  const [ozetOkunan, setOzetOkunan] = useState(() => (ilkB ? ilkB.ozet : {}));
   const [sekme, setSekmeDurum] = useState('ozet');
   const [ayarBolumu, setAyarBolumu] = useState('genel');
   const [ayarKirli, setAyarKirli] = useState(false);
@@ -64,7 +101,10 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
   const yedekDurumu = useYedekDurumu();
   const vknRef = useRef(new Map());
   const durumRef = useRef({});
-  durumRef.current = { firmalar, aktif, ayarlar, ayarSahibi, yil, kayitAnahtar, sekme, okunamayan };
+  durumRef.current = { firmalar, aktif, ayarlar, ayarSahibi, yil, kayitAnahtar, sekme, okunamayan, govdeSurumu };
+  // Counts firm switches, so that one overtaken while it waited for its documents does nothing.
+  const gecisRef = useRef(0);
+  const gecisHedefiRef = useRef(null);
 
   const flashMesaj = useCallback((metin, tur, secenekler) => kitBildir(metin, mesajTuru(metin, tur), secenekler), []);
   // The backup and the audit log work on this store and this list.
@@ -90,10 +130,7 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
         setOkunamayan((o) => (o[belge] === hata || (o[belge] && hata && o[belge].dosya === hata.dosya && o[belge].hata === hata.hata) ? o : { ...o, [belge]: hata })),
       yayinla: {
         ayarlar: (firmaId, belge) => {
-          const d = durumRef.current;
-          const f = d.firmalar.find((x) => x.id === firmaId);
-          const t = firmaTuru(f ? f.tur : 'genel');
-          const a = belge ? t.ayarlariNormallestir(belge) : t.ayarlariNormallestir({ ...t.varsayilanAyarlar, firmaAdi: (f && f.ad) || 'Firma' });
+          const a = yayinlanacakAyarlar(durumRef.current.firmalar, firmaId, belge);
           vknRef.current.set(firmaId, String(a.vergiNo || ''));
           setAyarlar(a);
           setAyarSahibi(firmaId);
@@ -104,6 +141,11 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
         },
       },
     });
+    if (ilkB) {
+      // What the start read is this loader's first choice.
+      yukleyiciRef.current.okunmusSec(ilkD.aktif, yil);
+      vknRef.current.set(ilkD.aktif, String(ayarlar.vergiNo || ''));
+    }
   }
   const yukleyici = yukleyiciRef.current;
   useEffect(() => {
@@ -116,24 +158,21 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
     yukleyici.sec(aktif, yil);
   }, [listeOkundu, aktif, yil, yukleyici]);
 
-  // Summary years: an error or no file is an empty array, without retry. Read again after a
-  // restore or import (the reload counter): either may have written last year.
+  // Summary years: read again after a restore or import (the reload counter): either may have
+  // written last year. Not when the start or the firm switch had read them already for this
+  // choice (`ozetHazirRef` holds its key).
+  const ozetSecimi = aktif + '/' + yil + '/' + govdeSurumu;
+  const ozetHazirRef = useRef(ilkB ? ozetSecimi : null);
   useEffect(() => {
     if (!listeOkundu || !aktif) return undefined;
+    if (ozetHazirRef.current === ozetSecimi) {
+      ozetHazirRef.current = null;
+      return undefined;
+    }
+    ozetHazirRef.current = null;
     let iptal = false;
-    const buYil = simdi().getFullYear();
-    Promise.all(
-      ozetYillari(buYil, yil).map(async (y) => {
-        try {
-          const yazi = await depo.oku(kayitAnahtari(aktif, y));
-          const d = yazi === null || yazi === undefined ? [] : JSON.parse(yazi);
-          return [y, Array.isArray(d) ? d : []];
-        } catch {
-          return [y, []];
-        }
-      })
-    ).then((ciftler) => {
-      if (!iptal) setOzetOkunan(Object.fromEntries(ciftler));
+    ozetYillariniOku(depo, aktif, simdi().getFullYear(), yil).then((okunan) => {
+      if (!iptal) setOzetOkunan(okunan);
     });
     return () => {
       iptal = true;
@@ -170,7 +209,8 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
   }, [depo, flashMesaj]);
 
   useEffect(() => {
-    listeOku();
+    // A list the start read needing no repair is already in the state.
+    if (!ilkRef.current) listeOku();
   }, [listeOku]);
 
   useEffect(() => {
@@ -223,15 +263,43 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
   const firmaSec = useCallback(
     async (id) => {
       const d = durumRef.current;
-      if (!id || id === d.aktif) return false;
+      if (!id) return false;
+      if (id === d.aktif) {
+        // Back to the active firm while a switch still waits: that switch is dropped.
+        if (gecisHedefiRef.current !== null) {
+          gecisRef.current += 1;
+          gecisHedefiRef.current = null;
+          yukleyici.sec(d.aktif, d.yil);
+        }
+        return false;
+      }
       if (!(await ayrilmaSorusu())) return false;
       const f = d.firmalar.find((x) => x.id === id);
       if (!f) return false;
       const yeniTur = firmaTuru(f.tur);
-      turGovdesi(yeniTur).hazirla().catch(() => {});
-      // Its documents are asked for now, not after the loading frame is painted (the effect that
-      // follows the choice then finds nothing new to read).
-      yukleyici.sec(id, d.yil);
+      const n = ++gecisRef.current;
+      gecisHedefiRef.current = id;
+      // Its documents, its summary years and its kind's code first, and then the switch with
+      // all of them in one render, without a loading frame between; the effects that follow the
+      // choice then find nothing new to read. A slow disk waits no longer than the limit.
+      let ozet = null;
+      const okumalar = Promise.all([
+        turGovdesi(yeniTur).hazirla().catch(() => {}),
+        yukleyici.sec(id, d.yil, { birlikte: true }),
+        ozetYillariniOku(depo, id, simdi().getFullYear(), d.yil).then((o) => {
+          ozet = o;
+        }),
+      ]);
+      let zamanlayici;
+      await Promise.race([okumalar, new Promise((coz) => (zamanlayici = setTimeout(coz, GECIS_EN_COK_BEKLEME_MS)))]);
+      clearTimeout(zamanlayici);
+      // a later choice made meanwhile wins
+      if (n !== gecisRef.current) return false;
+      gecisHedefiRef.current = null;
+      if (ozet) {
+        setOzetOkunan(ozet);
+        ozetHazirRef.current = id + '/' + d.yil + '/' + durumRef.current.govdeSurumu;
+      }
       setAktif(id);
       setAyarKirli(false);
       setSekmeDurum((s) => firmaDegisinceSekme(s, gorunurSekmeler(yeniTur.sekmeler, YETKILER)));
@@ -241,7 +309,7 @@ export function useFirmaKabugu({ depo, simdi = () => new Date() }) {
       listeyiKaydet(d.firmalar, id);
       return true;
     },
-    [listeyiKaydet, yukleyici]
+    [listeyiKaydet, yukleyici, depo] // eslint-disable-line react-hooks/exhaustive-deps
   );
 
   // ---- Firm picker ----

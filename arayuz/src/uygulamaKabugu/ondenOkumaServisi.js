@@ -1,17 +1,38 @@
-// The first reads of a start, begun while the page's code runs instead of after the frame's first
-// draw: the firm list, then the active firm's settings, with the active kind's code alongside.
+// The first reads of a start, begun by the first code of the bundle instead of after the
+// frame's first draw: the firm list, then the active firm's settings and the records its first
+// page shows (the year `yil` and the one before), with the active kind's code alongside.
 // The store answered hands each of these answers once, to the first read of its key; a write of
 // that key drops it first, and `bitir()` (called once the first page is up) drops what is left,
 // so no read answers older than a save or than the start.
 import { ANAHTAR_FIRMALAR, firmaAnahtari } from '../veriKoprusu/anahtarlar.js';
 import { listeyiCoz } from './firmaListesi.js';
 
-export function ondenOku(depo, { turHazirla = () => {} } = {}) {
+export function ondenOku(depo, { yil } = {}) {
   const bekleyen = new Map();
+  // The answers already in, by key: the text of each read that succeeded.
+  const gelen = new Map();
+  // The list as read, when it needed no repair: { liste, aktif }.
+  let okunanListe = null;
   let bitti = false;
+  // The kind of the active firm once the list has named it, and who waits for it.
+  let tur = null;
+  let turHazirla = null;
+  // Settled once every read begun here (and the kind's code) has settled, whatever the answers.
+  const islerSozu = [];
+  const bekle = (is) => islerSozu.push(new Promise((coz) => coz(is())).catch(() => {}));
+  let listeBitti;
+  const liste = new Promise((coz) => {
+    listeBitti = coz;
+  });
   const basla = (anahtar) => {
-    const soz = Promise.resolve().then(() => depo.oku(anahtar));
-    soz.catch(() => {});
+    let soz;
+    try {
+      soz = Promise.resolve(depo.oku(anahtar));
+    } catch (h) {
+      soz = Promise.reject(h);
+    }
+    soz.then((yazi) => gelen.set(anahtar, yazi), () => {});
+    islerSozu.push(soz);
     bekleyen.set(anahtar, soz);
     return soz;
   };
@@ -21,12 +42,15 @@ export function ondenOku(depo, { turHazirla = () => {} } = {}) {
       // not be this one.
       const c = listeyiCoz(yazi);
       if (bitti || c.durum !== 'tamam') return;
+      okunanListe = { liste: c.liste, aktif: c.aktif };
       const f = c.liste.find((x) => x.id === c.aktif);
-      turHazirla(f ? f.tur : '');
+      tur = f ? f.tur : '';
+      if (turHazirla) bekle(() => turHazirla(tur));
       basla(firmaAnahtari(c.aktif, 'ayarlar'));
+      if (Number.isInteger(yil)) for (const y of [yil, yil - 1]) basla(firmaAnahtari(c.aktif, 'zraporu', y));
     },
     () => {},
-  );
+  ).finally(() => listeBitti());
   return {
     depo: {
       ...depo,
@@ -40,6 +64,33 @@ export function ondenOku(depo, { turHazirla = () => {} } = {}) {
         bekleyen.delete(anahtar);
         return depo.yaz(anahtar, yazi);
       },
+    },
+    // fn(kind) once the list has named the active firm's kind: at once when it already has.
+    turHazirla: (fn) => {
+      turHazirla = fn;
+      if (tur !== null && !bitti) bekle(() => fn(tur));
+    },
+    // Settles once the reads above and the kind's code are in (or failed), or after `enFazlaMs`:
+    // the first frame is then drawn from answers already here, in one go.
+    hazir: (enFazlaMs) =>
+      new Promise((coz) => {
+        const t = setTimeout(coz, enFazlaMs);
+        liste
+          .then(() => Promise.allSettled(islerSozu))
+          .then(() => {
+            clearTimeout(t);
+            coz();
+          });
+      }),
+    // What is already in, for a first render that reads nothing: null before the list came (or
+    // when it needs repair, or after `bitir`), else { liste, aktif, yazi(anahtar) } where
+    // `yazi` answers { yazi } for a read that succeeded and is not dropped, null for any other.
+    ilkDurum: () => {
+      if (bitti || !okunanListe) return null;
+      return {
+        ...okunanListe,
+        yazi: (anahtar) => (bekleyen.has(anahtar) && gelen.has(anahtar) ? { yazi: gelen.get(anahtar) } : null),
+      };
     },
     bitir: () => {
       bitti = true;

@@ -41,7 +41,9 @@ function belgelerVeDisaridaKalanlar(cevap) {
 }
 
 export function kabukDeposu(cagir, { destek } = {}) {
-  const c = (komut, argumanlar) => Promise.resolve().then(() => cagir(komut, argumanlar ?? {}));
+  // Posted at once (a throw becomes a rejection): a start's first reads leave while the rest of
+  // the page's code is still being evaluated.
+  const c = (komut, argumanlar) => new Promise((coz) => coz(cagir(komut, argumanlar ?? {})));
   return {
     oku: async (anahtar) => {
       const cevap = await c('veri_oku', { ad: anahtarDosyaAdi(anahtar) });

@@ -223,6 +223,17 @@ describe('kabuk deposu', () => {
     await expect(p).rejects.toThrow('kapalı');
   });
 
+  it('a call is posted with the calling code, before any microtask, and in the order of the calls', () => {
+    const gonderilen = [];
+    const d = kabukDeposu((komut, a) => {
+      gonderilen.push(komut + ' ' + (a.ad || ''));
+      return new Promise(() => {});
+    });
+    d.oku('zr_firmalar');
+    d.yaz('zr_ana_ayarlar', '{}');
+    expect(gonderilen).toEqual(['veri_oku firmalar.json', 'veri_yaz f_ana_ayarlar.json']);
+  });
+
   it('bytes: the Excel answer is decoded, an empty file gives no bytes, a cancel null, saving sends base64', async () => {
     let gelen = Buffer.from([0, 1, 2, 250]).toString('base64');
     const k = sahteKabuk({ excel_dosyasi_sec: () => gelen, dosya_kaydet: '/ev/a.xlsx' });

@@ -114,15 +114,16 @@ toplam=$(alan toplam buyuk-program)
 for kim in program ${ONCEKI:+onceki}; do
   [ "$kim" = onceki ] && echo "Önceki derleme ($ONCEKI), aynı çalıştırmada:" ||
     printf 'Ölçüm (%d tekrarın medyanı, aynı çalıştırmada çıplak WebKitGTK penceresine karşı)\n' "$TEKRAR"
-  satir "açılıştan çerçeveye:" ms "  (hedef ≤ 1.5×)" "$kim.ms" taban.ms 1
+  satir "açılıştan çerçeveye:" ms "  (hedef ≤ 1.25×)" "$kim.ms" taban.ms 1
   satir "veri_oku gidiş-dönüşü:" ms "  (hedef < 2 ms)" "$kim.ms" taban.ms 2
   printf '  bir yıllık veri (%d tekrar; belge %d karakter, klasör 4 dosya, %d karakter):\n' "$TEKRAR_BUYUK" "$boyut" "$toplam"
-  for ad in veri_oku veri_yaz veri_hepsini_oku; do satir "  $ad" ms "" "buyuk-$kim" buyuk-taban "$ad"; done
+  satir "  veri_oku" ms "  (hedef ≤ 1.2×)" "buyuk-$kim" buyuk-taban veri_oku
+  for ad in veri_yaz veri_hepsini_oku; do satir "  $ad" ms "" "buyuk-$kim" buyuk-taban "$ad"; done
 done
 
 # Click to drawn page in the real window: 20 firms, settings of 50 branches and 200 registers.
 gecis=$(ZR_PROGRAM="$PROGRAM" ZR_X_YARDIMCI="$YAPI/e2e/zr_x_yardimci" timeout 300 node "$BENCH/kabuk-gecis.mjs" 2>&1 | sed -n 's/^\[ölçüm\] kabuk //p')
-echo "  20 firma, 50 şube / 200 ÖKC: $gecis (ms, tıklamadan çizime, medyan; hedef < 100 ms)"
+echo "  20 firma, 50 şube / 200 ÖKC: $gecis (ms, tıklamadan çizime, medyan; firma geçişi hedefi < 80 ms)"
 
 # A full backup of 10 firms × 5 years: the button in the real window against the bare host calls.
 yedek=$(ZR_PROGRAM="$PROGRAM" ZR_X_YARDIMCI="$YAPI/e2e/zr_x_yardimci" timeout 900 node "$BENCH/ortak-yedek.mjs" 5 2>&1 | sed -n 's/^\[ölçüm\] yedek //p')

@@ -7,7 +7,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import { kosulBekle, oturumAc, kullaniciOlustur, bekle } from './yardimci/ortam.mjs';
-import { bildirimBekle, ekranGoruntuleri, hedefle, tikla, yaz } from './yardimci/etkilesim.mjs';
+import { bildirimBekle, ekranGoruntuleri, firmaGecildi, hedefle, tikla, yaz } from './yardimci/etkilesim.mjs';
 
 const EKRAN = process.env.ZR_KABUK_EKRAN;
 const SURE = { timeout: EKRAN ? 900000 : 420000 };
@@ -119,6 +119,7 @@ test('ilk açılış, iki türden firma, ayarlar yeniden açılışta duruyor', 
       // remove the fuel station: switch to it, then confirm with its name typed
       await tikla(o, '.vt-firma-karti');
       await tikla(o, '.vt-firma-secici__ad', 'Kurgu Petrol');
+      await firmaGecildi(o, 'Kurgu Petrol');
       await tikla(o, '[role="tab"]', 'Firma');
       await tikla(o, 'button', 'Bu firmayı listeden kaldır');
       await yaz(o, '#zr-firma-kaldir-ad', 'kurgu  PETROL');

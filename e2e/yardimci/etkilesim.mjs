@@ -39,6 +39,15 @@ export async function hedefle(o, css, metin) {
   return oge;
 }
 
+// Once a firm is chosen, its page comes with its documents: until then the old firm's page stays
+// on screen. Waits for the firm card to name the chosen firm.
+export async function firmaGecildi(o, ad) {
+  await kosulBekle(
+    () => o.betik(`const a = document.querySelector('.vt-firma-karti__ad'); return !!a && a.textContent === arguments[0];`, ad),
+    { aciklama: 'firma kartında ' + ad },
+  );
+}
+
 // Clicks (a real WebDriver click) the element hedefle() finds.
 export async function tikla(o, css, metin) {
   await o.tikla(await hedefle(o, css, metin));

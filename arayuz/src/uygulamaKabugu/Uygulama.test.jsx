@@ -115,8 +115,9 @@ describe('firms', () => {
     await tikla(bul('Fatura fişi girişi'));
     expect(document.title).toBe('Faturaya dönüştürülecek fiş girişi · D Ezadez');
     await act(async () => document.querySelector('.vt-firma-karti').click());
-    await kadar(() => document.querySelector('.vt-firma-secici__satir'));
-    const satir = [...document.querySelectorAll('.vt-firma-secici__satir')].find((o) => o.textContent.includes('Firma') && !o.textContent.includes('Kurgu'));
+    // the picker just opened: the one before may still be closing
+    await kadar(() => document.querySelector('.vt-katman--acik .vt-firma-secici__satir'));
+    const satir = [...document.querySelectorAll('.vt-katman--acik .vt-firma-secici__satir')].find((o) => o.textContent.includes('Firma') && !o.textContent.includes('Kurgu'));
     await tikla(satir);
     await kadar(() => JSON.parse(kabuk.veri.get('firmalar.json')).aktif === 'ana');
     expect(document.title).toBe('Özet · D Ezadez');
@@ -336,8 +337,9 @@ describe('reading documents', () => {
       expect([!!document.querySelector('.zr-ayar-okunamadi'), toastlar().some((t) => t.includes('f_ana_ayarlar.json'))]).toEqual([true, true]);
     } else {
       expect([gorulen.includes(true), document.querySelector('.vt-sayfa-basligi__alt').textContent.startsWith('Önden Gıda Ltd.')]).toEqual([false, true]);
-      // each document read once, by the start
+      // each document read once, by the start, and the installed version asked for once too
       expect(okunanlar.filter((a) => a.startsWith('f_ana_')).sort()).toEqual(['f_ana_ayarlar.json', 'f_ana_zraporu-' + (yil - 1) + '.json', 'f_ana_zraporu-' + yil + '.json']);
+      expect(kabuk.cagrilar.filter(([k]) => k === 'uygulama_surumu').length).toBe(1);
       expect(document.documentElement.dataset.zrHazir).toBe('1');
     }
   });

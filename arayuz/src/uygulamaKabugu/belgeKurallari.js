@@ -43,14 +43,16 @@ export function kayitMetniniCoz(yazi) {
   return b;
 }
 
-// The shell's first state from what a start has already read (`ilk`: { liste, aktif,
+// The shell's first state from what a start has already read (`ilk`: { liste, aktif, surum,
 // yazi(anahtar) }, yazi answering { yazi } for a read that succeeded, else null): { liste,
-// aktif, belgeler } where `belgeler` is { ayar, kayitlar, ozet } (the settings document or
-// null, the year's records, the summary years' records by year) or
-// null when one of them is not in hand or does not read, for the shell to read as usual.
+// aktif, surum, belgeler } where `surum` is the installed version or null when it is not in,
+// and `belgeler` is { ayar, kayitlar, ozet } (the settings document or null, the year's
+// records, the summary years' records by year) or null when one of them is not in hand or does
+// not read, for the shell to read as usual.
 export function ilkBelgeDurumu(ilk, { yil, buYil, ayarAnahtari, kayitAnahtari }) {
   if (!ilk) return null;
   const { liste, aktif } = ilk;
+  const surum = typeof ilk.surum === 'string' ? ilk.surum : null;
   const metin = (anahtar) => {
     const c = ilk.yazi(anahtar);
     if (!c) throw new Error('yok');
@@ -71,9 +73,9 @@ export function ilkBelgeDurumu(ilk, { yil, buYil, ayarAnahtari, kayitAnahtari })
       }
       ozet[y] = Array.isArray(d) ? d : [];
     }
-    return { liste, aktif, belgeler: { ayar, kayitlar, ozet } };
+    return { liste, aktif, surum, belgeler: { ayar, kayitlar, ozet } };
   } catch {
-    return { liste, aktif, belgeler: null };
+    return { liste, aktif, surum, belgeler: null };
   }
 }
 

@@ -207,7 +207,12 @@ describe('the first state from what the start read', () => {
     ['records that are not a list', { ...tamam, 'a/2026': '{}' }, null],
     ['a read not in (failed or late)', { 'a/ayar': '{}', 'a/2025': '[]' }, null],
   ])('%s', (_, dosyalar, belgeler) => {
-    expect(ilkBelgeDurumu(ilk(dosyalar), { yil: 2026, buYil: 2026, ...anahtarlar })).toEqual({ liste, aktif: 'a', belgeler });
+    expect(ilkBelgeDurumu(ilk(dosyalar), { yil: 2026, buYil: 2026, ...anahtarlar })).toEqual({ liste, aktif: 'a', surum: null, belgeler });
+  });
+
+  it('the installed version, when it came with them, whatever the documents', () => {
+    const surumuyla = (dosyalar) => ilkBelgeDurumu({ ...ilk(dosyalar), surum: '3.2.1' }, { yil: 2026, buYil: 2026, ...anahtarlar }).surum;
+    expect([surumuyla(tamam), surumuyla({})]).toEqual(['3.2.1', '3.2.1']);
   });
 
   it('nothing read: nothing to start from', () => {

@@ -92,7 +92,7 @@ export function useFirmaKabugu({ depo, simdi = () => new Date(), ilk }) {
   const [sekme, setSekmeDurum] = useState('ozet');
   const [ayarBolumu, setAyarBolumu] = useState('genel');
   const [ayarKirli, setAyarKirli] = useState(false);
-  const [yuklu, setYuklu] = useState('');
+  const [yuklu, setYuklu] = useState(() => (ilkD && ilkD.surum !== null ? ilkD.surum : ''));
   const [govdeSurumu, setGovdeSurumu] = useState(0);
   const [okumaHatasi, setOkumaHatasi] = useState(false);
   // The active choice's documents that could not be read: { ayarlar, kayitlar }, each
@@ -214,6 +214,8 @@ export function useFirmaKabugu({ depo, simdi = () => new Date(), ilk }) {
   }, [listeOku]);
 
   useEffect(() => {
+    // The start's version is already in the state.
+    if (ilkRef.current && ilkRef.current.surum !== null) return undefined;
     let iptal = false;
     Promise.resolve()
       .then(() => depo.surum())

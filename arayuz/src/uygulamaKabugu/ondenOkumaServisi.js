@@ -51,6 +51,19 @@ export function ondenOku(depo, { yil } = {}) {
     },
     () => {},
   ).finally(() => listeBitti());
+  // The installed version, which the frame names: with it in, the first render is not followed
+  // by a second one for it.
+  let surum = null;
+  if (typeof depo.surum === 'function') {
+    let soz;
+    try {
+      soz = Promise.resolve(depo.surum());
+    } catch (h) {
+      soz = Promise.reject(h);
+    }
+    soz.then((s) => (surum = String(s || '')), () => {});
+    islerSozu.push(soz);
+  }
   return {
     depo: {
       ...depo,
@@ -83,12 +96,14 @@ export function ondenOku(depo, { yil } = {}) {
           });
       }),
     // What is already in, for a first render that reads nothing: null before the list came (or
-    // when it needs repair, or after `bitir`), else { liste, aktif, yazi(anahtar) } where
-    // `yazi` answers { yazi } for a read that succeeded and is not dropped, null for any other.
+    // when it needs repair, or after `bitir`), else { liste, aktif, surum, yazi(anahtar) } where
+    // `surum` is the installed version (null until it answered) and `yazi` answers { yazi } for
+    // a read that succeeded and is not dropped, null for any other.
     ilkDurum: () => {
       if (bitti || !okunanListe) return null;
       return {
         ...okunanListe,
+        surum,
         yazi: (anahtar) => (bekleyen.has(anahtar) && gelen.has(anahtar) ? { yazi: gelen.get(anahtar) } : null),
       };
     },

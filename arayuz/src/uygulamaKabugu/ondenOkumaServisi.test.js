@@ -20,7 +20,7 @@ function depoKur(dosyalar, hatali = new Set()) {
     yaz: async (a, t) => {
       dosyalar[a] = t;
     },
-    surum: async () => '1',
+    surum: async () => '3.2.1',
   };
 }
 const sirada = () => new Promise((r) => setTimeout(r, 0));
@@ -40,7 +40,7 @@ describe('the first reads of a start', () => {
     expect(d.okunan).toHaveLength(4);
     // the second read of a key is the host's, and so is every other store call
     d.dosyalar[AYAR('b')] = '{"firmaAdi":"B2"}';
-    expect([await o.depo.oku(AYAR('b')), await o.depo.oku(AYAR('a')), await o.depo.surum()]).toEqual(['{"firmaAdi":"B2"}', null, '1']);
+    expect([await o.depo.oku(AYAR('b')), await o.depo.oku(AYAR('a')), await o.depo.surum()]).toEqual(['{"firmaAdi":"B2"}', null, '3.2.1']);
     expect(d.okunan.slice(4)).toEqual([AYAR('b'), AYAR('a')]);
   });
 
@@ -118,8 +118,8 @@ describe('the first reads of a start', () => {
       expect(hazir).toBe(true);
       // what came is handed to the first render; a read that failed is not
       const ilk = o.ilkDurum();
-      expect([ilk.aktif, ilk.liste.map((f) => f.id), ilk.yazi(AYAR('b')), ilk.yazi(KAYIT('b', 2026)), ilk.yazi(KAYIT('b', 2025))])
-        .toEqual(['b', ['a', 'b'], { yazi: '{"firmaAdi":"B"}' }, { yazi: null }, null]);
+      expect([ilk.aktif, ilk.liste.map((f) => f.id), ilk.surum, ilk.yazi(AYAR('b')), ilk.yazi(KAYIT('b', 2026)), ilk.yazi(KAYIT('b', 2025))])
+        .toEqual(['b', ['a', 'b'], '3.2.1', { yazi: '{"firmaAdi":"B"}' }, { yazi: null }, null]);
       // a written key is no longer the start's, and after the start nothing is
       await o.depo.yaz(AYAR('b'), 'yeni');
       expect(o.ilkDurum().yazi(AYAR('b'))).toBe(null);
@@ -127,7 +127,7 @@ describe('the first reads of a start', () => {
       expect(o.ilkDurum()).toBe(null);
 
       // a host that never answers holds the frame no longer than the cap
-      const asili = ondenOku({ oku: () => new Promise(() => {}) }, { yil: 2026 });
+      const asili = ondenOku({ oku: () => new Promise(() => {}), surum: () => new Promise(() => {}) }, { yil: 2026 });
       let geldi = false;
       asili.hazir(150).then(() => (geldi = true));
       await vi.advanceTimersByTimeAsync(149);

@@ -242,10 +242,11 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
     gezinme_kurallarini_bagla(gorunum);
     GtkWidget* pencere = ust_pencereyi_kur(gorunum);
     ana_ = std::make_unique<AnaPencere>(y_.pencere.etiket, GTK_WINDOW(pencere), gorunum);
-    gtk_widget_show_all(pencere);
-    gtk_widget_grab_focus(GTK_WIDGET(gorunum));
+    // The load first: the page's processes start while the window is realised and mapped.
     std::string sayfa = std::string(UYGULAMA_KOKENI) + "/" + y_.pencere.sayfa;
     webkit_web_view_load_uri(gorunum, sayfa.c_str());
+    gtk_widget_show_all(pencere);
+    gtk_widget_grab_focus(GTK_WIDGET(gorunum));
   }
 
   // The page scripts and the message channels: "kabuk" for requests, "olcum" only for the bench.

@@ -7,7 +7,7 @@ import { depo } from './veriKoprusu/index.js';
 import Uygulama from './uygulamaKabugu/Uygulama.jsx';
 import { HataSiniri } from './uygulamaKabugu/HataEkrani.jsx';
 import { firmaTuru, turGovdesi } from './uygulamaKabugu/firmaTurleri.jsx';
-import { temaGecisiniUygula, genelHataIsleyicileriniKur, baslangicHizmeti, kabukHazirBekle } from './uygulamaKabugu/baslangicServisi.js';
+import { temaGecisiniUygula, genelHataIsleyicileriniKur, baslangicHizmeti, kabukHazirBekle, kareCizilince } from './uygulamaKabugu/baslangicServisi.js';
 import { SorunPencereleri, sorunBildirimiPenceresi, destekPenceresi } from './sorunBildirimi/index.js';
 import * as yedekleme from './yedekleme/index.js';
 import * as islemGecmisi from './islemGecmisi/index.js';
@@ -31,9 +31,9 @@ const ILK_CIZIM_EN_COK_BEKLEME_MS = 150;
 
 const baslangic = baslangicHizmeti({ depo, yedekleme, islemGecmisi });
 baslangic.kapanisiDinle();
-// 5. The version check starts now and runs once the shell has its firm list, so a close
-// request at any moment waits for it.
-const surumIsi = baslangic.surumDenetimi(kabukHazirBekle());
+// 5. The version check starts now and runs once the shell has its firm list and its first page
+// is on screen, so a close request at any moment waits for it.
+const surumIsi = baslangic.surumDenetimi(kabukHazirBekle().then(() => kareCizilince()));
 
 // The update client: created once; the installed version is the host's once it answered.
 let kuruluSurum = '';

@@ -32,7 +32,11 @@ export function eskiProgramAktarimi({
   simdi = () => new Date(),
 }) {
   const durum = { kokler: [], tasimaBilgisi: null, iceAlma: null };
+  // Told only of a change: at a start with nothing to import, the two reads would otherwise
+  // redraw the whole frame twice, right after its first page, with nothing new on it.
+  const ayni = (a, b) => Object.is(a, b) || (Array.isArray(a) && Array.isArray(b) && !a.length && !b.length);
   const yay = (degisen) => {
+    if (Object.keys(degisen).every((a) => ayni(durum[a], degisen[a]))) return;
     Object.assign(durum, degisen);
     durumDegisti({ ...durum });
   };

@@ -316,6 +316,15 @@ describe('başlangıç teklifi ve geri dönüşüm', () => {
     expect(s.akis.durum().tasimaBilgisi.tarih).toBe('2026-01-01T00:00:00.000Z');
   });
 
+  it('içe alınacak bir şey yokken başlangıç durumu değiştirmez; bulunan klasör söylenir', async () => {
+    const bos = kur({ kokler: [] });
+    await bos.akis.baslangictaTeklifEt();
+    expect(bos.durumlar).toEqual([]);
+    const s = kur();
+    await s.akis.baslangictaTeklifEt();
+    expect(s.durumlar.map((d) => [d.kokler.length, d.iceAlma && d.iceAlma.asama])).toEqual([[1, null], [1, 'teklif']]);
+  });
+
   it('geri dönüşüm sonrası yeniden taranır; hata bildirilir', async () => {
     const kokler = [MUNELKA];
     const s = kur({ kokler, cevaplar: { eski_kokleri_tara: () => kokler.slice() } });

@@ -1,4 +1,4 @@
-import { describe, it, expect } from 'vitest';
+import { describe, it, expect, vi } from 'vitest';
 import { sahteKabuk } from '../veriKoprusu/sahteKabuk.js';
 import { kabukDeposu, DESTEK } from '../veriKoprusu/index.js';
 import { aradakiNotlar, YERLESIK_NOTLAR } from '../surumNotlari/index.js';
@@ -167,5 +167,33 @@ describe('eski tema tercihi', () => {
     [{ eski: 'mor', kitTemasiVar: false, kitVar: true, sistemKoyu: false }, { ayarla: null, sil: true }],
   ])('%j → %j', (girdi, beklenen) => {
     expect(temaGecisi(girdi)).toEqual(beklenen);
+  });
+});
+
+describe('ilk kare çizilince', () => {
+  it('iki kareden sonra; kare çizmeyen pencerede en çok süre dolunca', async () => {
+    const { kareCizilince } = await import('./baslangicServisi.js');
+    vi.useFakeTimers();
+    try {
+      const kareler = [];
+      const pencere = { requestAnimationFrame: (f) => kareler.push(f) };
+      let cizildi = false;
+      kareCizilince(200, pencere).then(() => (cizildi = true));
+      kareler.shift()();
+      await vi.advanceTimersByTimeAsync(0);
+      expect(cizildi).toBe(false);
+      kareler.shift()();
+      await vi.advanceTimersByTimeAsync(0);
+      expect([cizildi, vi.getTimerCount()]).toEqual([true, 0]);
+
+      let dolu = false;
+      kareCizilince(200, { requestAnimationFrame: () => {} }).then(() => (dolu = true));
+      await vi.advanceTimersByTimeAsync(199);
+      expect(dolu).toBe(false);
+      await vi.advanceTimersByTimeAsync(1);
+      expect(dolu).toBe(true);
+    } finally {
+      vi.useRealTimers();
+    }
   });
 });

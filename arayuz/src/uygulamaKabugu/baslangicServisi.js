@@ -132,3 +132,20 @@ export function kabukHazirBekle(sure = 10000, belge = document) {
     }, sure);
   });
 }
+
+// Settles once the frame being drawn now is on screen (two animation frames), or after
+// `enFazlaMs` in a window that draws nothing (hidden, minimised). Work that can wait goes after
+// it, so the first page's frames are not held up by it.
+export function kareCizilince(enFazlaMs = 200, pencere = window) {
+  return new Promise((coz) => {
+    const t = setTimeout(coz, enFazlaMs);
+    const raf = pencere.requestAnimationFrame;
+    if (typeof raf !== 'function') return;
+    raf.call(pencere, () =>
+      raf.call(pencere, () => {
+        clearTimeout(t);
+        coz();
+      }),
+    );
+  });
+}

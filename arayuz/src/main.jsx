@@ -35,10 +35,11 @@ baslangic.kapanisiDinle();
 // is on screen, so a close request at any moment waits for it.
 const surumIsi = baslangic.surumDenetimi(kabukHazirBekle().then(() => kareCizilince()));
 
-// The update client: created once; the installed version is the host's once it answered.
+// The update client: created once; the installed version is the host's once it answered (the
+// answer to the start's own question for it).
 let kuruluSurum = '';
 Promise.resolve()
-  .then(() => depo.surum())
+  .then(() => onden.depo.surum())
   .then((v) => {
     kuruluSurum = typeof v === 'string' ? v.trim() : '';
   }, () => {});

@@ -3,6 +3,7 @@
 import { kit, bildir, onayIste, ayrilmaSorusu, URUN_ADI } from './ortak/index.js';
 import { temaGecisi, hataIsleyicisi, sorunKoduUret, surumDenetimi, ESKI_TEMA_ANAHTARI, KIT_TEMA_ANAHTARI } from './baslangic.js';
 import { kapanisDenetcisi, yedekHatasiSorusu, beklemedenKapatSorusu } from './kapanis.js';
+import { enFazlaBekle } from './enFazlaBekle.js';
 
 export function temaGecisiniUygula(pencere = window) {
   try {
@@ -137,15 +138,8 @@ export function kabukHazirBekle(sure = 10000, belge = document) {
 // `enFazlaMs` in a window that draws nothing (hidden, minimised). Work that can wait goes after
 // it, so the first page's frames are not held up by it.
 export function kareCizilince(enFazlaMs = 200, pencere = window) {
-  return new Promise((coz) => {
-    const t = setTimeout(coz, enFazlaMs);
-    const raf = pencere.requestAnimationFrame;
-    if (typeof raf !== 'function') return;
-    raf.call(pencere, () =>
-      raf.call(pencere, () => {
-        clearTimeout(t);
-        coz();
-      }),
-    );
-  });
+  const raf = pencere.requestAnimationFrame;
+  // A window without frames only waits out the limit.
+  const ikiKare = typeof raf === 'function' ? new Promise((coz) => raf.call(pencere, () => raf.call(pencere, coz))) : new Promise(() => {});
+  return enFazlaBekle(ikiKare, enFazlaMs);
 }

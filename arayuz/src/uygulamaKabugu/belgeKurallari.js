@@ -43,6 +43,17 @@ export function kayitMetniniCoz(yazi) {
   return b;
 }
 
+// A summary year's records as the summary takes them: a year with no file or a damaged one is
+// an empty year, without a word.
+export function ozetYiliniCoz(yazi) {
+  try {
+    const d = yazi === null || yazi === undefined ? [] : JSON.parse(yazi);
+    return Array.isArray(d) ? d : [];
+  } catch {
+    return [];
+  }
+}
+
 // The shell's first state from what a start has already read (`ilk`: { liste, aktif, surum,
 // yazi(anahtar) }, yazi answering { yazi } for a read that succeeded, else null): { liste,
 // aktif, surum, belgeler } where `surum` is the installed version or null when it is not in,
@@ -63,16 +74,7 @@ export function ilkBelgeDurumu(ilk, { yil, buYil, ayarAnahtari, kayitAnahtari })
     const kayitlar = kayitMetniniCoz(metin(kayitAnahtari(aktif, yil)));
     // As the summary's own read takes them: a year that does not read is an empty one.
     const ozet = {};
-    for (const y of ozetYillari(buYil, yil)) {
-      const yazi = metin(kayitAnahtari(aktif, y));
-      let d = [];
-      try {
-        d = yazi === null || yazi === undefined ? [] : JSON.parse(yazi);
-      } catch {
-        d = [];
-      }
-      ozet[y] = Array.isArray(d) ? d : [];
-    }
+    for (const y of ozetYillari(buYil, yil)) ozet[y] = ozetYiliniCoz(metin(kayitAnahtari(aktif, y)));
     return { liste, aktif, surum, belgeler: { ayar, kayitlar, ozet } };
   } catch {
     return { liste, aktif, surum, belgeler: null };

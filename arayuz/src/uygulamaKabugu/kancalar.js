@@ -19,7 +19,9 @@ import {
   yenidenDenemeGecikmesi,
   ayarMetniniCoz,
   ilkBelgeDurumu,
+  ozetYiliniCoz,
 } from './belgeKurallari.js';
+import { enFazlaBekle } from './enFazlaBekle.js';
 import { firmaEkle as listeyeEkle, firmaCikar, firmaYenidenAdlandir, yeniFirmaKimligi, gosterilenAd } from './firmaListesi.js';
 import { hataMetni } from '../disaAktarmaYardimcilari/hataMetni.js';
 import { FIRMA_ALANLARI } from './ortak/firmaKimligi.js';
@@ -54,17 +56,17 @@ function yayinlanacakAyarlar(firmalar, firmaId, belge) {
 // The summary years of a choice, by year: an error or no file is an empty array, without retry.
 function ozetYillariniOku(depo, firmaId, buYil, yil) {
   return Promise.all(
-    ozetYillari(buYil, yil).map(async (y) => {
-      try {
-        const yazi = await depo.oku(kayitAnahtari(firmaId, y));
-        const d = yazi === null || yazi === undefined ? [] : JSON.parse(yazi);
-        return [y, Array.isArray(d) ? d : []];
-      } catch {
-        return [y, []];
-      }
-    })
+    ozetYillari(buYil, yil).map((y) =>
+      Promise.resolve()
+        .then(() => depo.oku(kayitAnahtari(firmaId, y)))
+        .then(ozetYiliniCoz, () => [])
+        .then((d) => [y, d])
+    )
   ).then((ciftler) => Object.fromEntries(ciftler));
 }
+
+// The choice whose summary years are in hand: the firm, the year and the reload counter.
+const ozetSecimiAnahtari = (firmaId, yil, govdeSurumu) => firmaId + '/' + yil + '/' + govdeSurumu;
 
 // A firm switch waits this long at most for the new firm's documents before it shows the
 // loading look; in the usual case they come first and the page changes in one go.
@@ -161,15 +163,13 @@ export function useFirmaKabugu({ depo, simdi = () => new Date(), ilk }) {
   // Summary years: read again after a restore or import (the reload counter): either may have
   // written last year. Not when the start or the firm switch had read them already for this
   // choice (`ozetHazirRef` holds its key).
-  const ozetSecimi = aktif + '/' + yil + '/' + govdeSurumu;
+  const ozetSecimi = ozetSecimiAnahtari(aktif, yil, govdeSurumu);
   const ozetHazirRef = useRef(ilkB ? ozetSecimi : null);
   useEffect(() => {
     if (!listeOkundu || !aktif) return undefined;
-    if (ozetHazirRef.current === ozetSecimi) {
-      ozetHazirRef.current = null;
-      return undefined;
-    }
+    const hazir = ozetHazirRef.current === ozetSecimi;
     ozetHazirRef.current = null;
+    if (hazir) return undefined;
     let iptal = false;
     ozetYillariniOku(depo, aktif, simdi().getFullYear(), yil).then((okunan) => {
       if (!iptal) setOzetOkunan(okunan);
@@ -292,15 +292,13 @@ export function useFirmaKabugu({ depo, simdi = () => new Date(), ilk }) {
           ozet = o;
         }),
       ]);
-      let zamanlayici;
-      await Promise.race([okumalar, new Promise((coz) => (zamanlayici = setTimeout(coz, GECIS_EN_COK_BEKLEME_MS)))]);
-      clearTimeout(zamanlayici);
+      await enFazlaBekle(okumalar, GECIS_EN_COK_BEKLEME_MS);
       // a later choice made meanwhile wins
       if (n !== gecisRef.current) return false;
       gecisHedefiRef.current = null;
       if (ozet) {
         setOzetOkunan(ozet);
-        ozetHazirRef.current = id + '/' + d.yil + '/' + durumRef.current.govdeSurumu;
+        ozetHazirRef.current = ozetSecimiAnahtari(id, d.yil, durumRef.current.govdeSurumu);
       }
       setAktif(id);
       setAyarKirli(false);

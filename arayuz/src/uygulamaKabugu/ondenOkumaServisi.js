@@ -6,6 +6,7 @@
 // so no read answers older than a save or than the start.
 import { ANAHTAR_FIRMALAR, firmaAnahtari } from '../veriKoprusu/anahtarlar.js';
 import { listeyiCoz } from './firmaListesi.js';
+import { enFazlaBekle } from './enFazlaBekle.js';
 
 export function ondenOku(depo, { yil } = {}) {
   const bekleyen = new Map();
@@ -19,24 +20,18 @@ export function ondenOku(depo, { yil } = {}) {
   let turHazirla = null;
   // Settled once every read begun here (and the kind's code) has settled, whatever the answers.
   const islerSozu = [];
-  const bekle = (is) => islerSozu.push(new Promise((coz) => coz(is())).catch(() => {}));
-  let listeBitti;
-  const liste = new Promise((coz) => {
-    listeBitti = coz;
-  });
+  // A call as a promise, posted at once: a throw becomes a rejection.
+  const sozle = (fn) => new Promise((coz) => coz(fn()));
+  const bekle = (is) => islerSozu.push(sozle(is).catch(() => {}));
   const basla = (anahtar) => {
-    let soz;
-    try {
-      soz = Promise.resolve(depo.oku(anahtar));
-    } catch (h) {
-      soz = Promise.reject(h);
-    }
+    const soz = sozle(() => depo.oku(anahtar));
     soz.then((yazi) => gelen.set(anahtar, yazi), () => {});
     islerSozu.push(soz);
     bekleyen.set(anahtar, soz);
     return soz;
   };
-  basla(ANAHTAR_FIRMALAR).then(
+  // Settles after the list's answer was taken in (and the reads it starts were begun).
+  const liste = basla(ANAHTAR_FIRMALAR).then(
     (yazi) => {
       // Only a list that needs no repair: any other is written first, and its active firm may
       // not be this one.
@@ -50,19 +45,15 @@ export function ondenOku(depo, { yil } = {}) {
       if (Number.isInteger(yil)) for (const y of [yil, yil - 1]) basla(firmaAnahtari(c.aktif, 'zraporu', y));
     },
     () => {},
-  ).finally(() => listeBitti());
+  );
   // The installed version, which the frame names: with it in, the first render is not followed
-  // by a second one for it.
+  // by a second one for it. Handed once, like the reads, to the first who asks the store.
   let surum = null;
+  let surumSozu = null;
   if (typeof depo.surum === 'function') {
-    let soz;
-    try {
-      soz = Promise.resolve(depo.surum());
-    } catch (h) {
-      soz = Promise.reject(h);
-    }
-    soz.then((s) => (surum = String(s || '')), () => {});
-    islerSozu.push(soz);
+    surumSozu = sozle(() => depo.surum());
+    surumSozu.then((s) => (surum = String(s || '')), () => {});
+    islerSozu.push(surumSozu);
   }
   return {
     depo: {
@@ -77,6 +68,13 @@ export function ondenOku(depo, { yil } = {}) {
         bekleyen.delete(anahtar);
         return depo.yaz(anahtar, yazi);
       },
+      ...(surumSozu && {
+        surum: () => {
+          const soz = surumSozu;
+          surumSozu = null;
+          return soz || depo.surum();
+        },
+      }),
     },
     // fn(kind) once the list has named the active firm's kind: at once when it already has.
     turHazirla: (fn) => {
@@ -85,16 +83,7 @@ export function ondenOku(depo, { yil } = {}) {
     },
     // Settles once the reads above and the kind's code are in (or failed), or after `enFazlaMs`:
     // the first frame is then drawn from answers already here, in one go.
-    hazir: (enFazlaMs) =>
-      new Promise((coz) => {
-        const t = setTimeout(coz, enFazlaMs);
-        liste
-          .then(() => Promise.allSettled(islerSozu))
-          .then(() => {
-            clearTimeout(t);
-            coz();
-          });
-      }),
+    hazir: (enFazlaMs) => enFazlaBekle(liste.then(() => Promise.allSettled(islerSozu)), enFazlaMs),
     // What is already in, for a first render that reads nothing: null before the list came (or
     // when it needs repair, or after `bitir`), else { liste, aktif, surum, yazi(anahtar) } where
     // `surum` is the installed version (null until it answered) and `yazi` answers { yazi } for
@@ -110,6 +99,7 @@ export function ondenOku(depo, { yil } = {}) {
     bitir: () => {
       bitti = true;
       bekleyen.clear();
+      surumSozu = null;
     },
   };
 }

@@ -77,7 +77,7 @@ const YARDIMCI = `
     await bekleK(() => document.querySelector('.vt-firma-karti'));
     if (document.querySelector('.vt-firma-karti__ad').textContent === ad) return;
     document.querySelector('.vt-firma-karti').click();
-    const satir = await bekleK(() => [...document.querySelectorAll('.vt-firma-secici__satir')].find((s) => s.querySelector('.vt-firma-secici__ad').textContent === ad));
+    const satir = await bekleK(() => [...document.querySelectorAll('.vt-katman--acik .vt-firma-secici__satir')].find((s) => s.querySelector('.vt-firma-secici__ad').textContent === ad));
     satir.click();
     await bekleK(() => document.querySelector('.vt-firma-karti__ad').textContent === ad && ciz() && document.querySelector('.vt-icerik h1'));
     await kare();

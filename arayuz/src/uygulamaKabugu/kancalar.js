@@ -65,8 +65,10 @@ function ozetYillariniOku(depo, firmaId, buYil, yil) {
   ).then((ciftler) => Object.fromEntries(ciftler));
 }
 
-// The choice whose summary years are in hand: the firm, the year and the reload counter.
-const ozetSecimiAnahtari = (firmaId, yil, govdeSurumu) => firmaId + '/' + yil + '/' + govdeSurumu;
+// The choice whose year's records are in hand: the firm and the year.
+const kayitSecimiAnahtari = (firmaId, yil) => firmaId + '/' + yil;
+// The choice whose summary years are in hand: that, and the reload counter.
+const ozetSecimiAnahtari = (firmaId, yil, govdeSurumu) => kayitSecimiAnahtari(firmaId, yil) + '/' + govdeSurumu;
 
 // A firm switch waits this long at most for the new firm's documents before it shows the
 // loading look; in the usual case they come first and the page changes in one go.
@@ -89,7 +91,7 @@ export function useFirmaKabugu({ depo, simdi = () => new Date(), ilk }) {
   const [ayarSahibi, setAyarSahibi] = useState(() => (ilkB ? ilkD.aktif : null));
   const [yil, setYilDurum] = useState(() => simdi().getFullYear());
   const [kayitlar, setKayitlar] = useState(() => (ilkB ? ilkB.kayitlar : []));
-  const [kayitAnahtar, setKayitAnahtar] = useState(() => (ilkB ? ilkD.aktif + '/' + yil : ''));
+  const [kayitAnahtar, setKayitAnahtar] = useState(() => (ilkB ? kayitSecimiAnahtari(ilkD.aktif, yil) : ''));
   const [ozetOkunan, setOzetOkunan] = useState(() => (ilkB ? ilkB.ozet : {}));
   const [sekme, setSekmeDurum] = useState('ozet');
   const [ayarBolumu, setAyarBolumu] = useState('genel');
@@ -139,7 +141,7 @@ export function useFirmaKabugu({ depo, simdi = () => new Date(), ilk }) {
         },
         kayitlar: (firmaId, y, dizi) => {
           setKayitlar(dizi);
-          setKayitAnahtar(firmaId + '/' + y);
+          setKayitAnahtar(kayitSecimiAnahtari(firmaId, y));
         },
       },
     });
@@ -459,12 +461,12 @@ export function useFirmaKabugu({ depo, simdi = () => new Date(), ilk }) {
     [depo, yukleyici, flashMesaj, listeyiKaydet]
   );
 
-  const kayitYukleniyor = kayitAnahtar !== aktif + '/' + yil;
+  const kayitYukleniyor = kayitAnahtar !== kayitSecimiAnahtari(aktif, yil);
 
   const kayitlariKaydet = useCallback(
     async (dizi) => {
       const d = durumRef.current;
-      if (d.kayitAnahtar !== d.aktif + '/' + d.yil) {
+      if (d.kayitAnahtar !== kayitSecimiAnahtari(d.aktif, d.yil)) {
         // A year whose file failed to read is not "a few seconds" away: say which and why.
         const o = d.okunamayan && d.okunamayan.kayitlar;
         flashMesaj(

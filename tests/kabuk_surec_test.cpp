@@ -38,4 +38,16 @@ TEST(CizimYolu, CpuAnahtariMotorGibiOkunur) {
     EXPECT_EQ(kabuk::cpu_ile_cizim_mi(deger), cpu) << (deger ? deger : "(yok)");
 }
 
+// Full collections are the program's choice only while the environment made none: a value set
+// by hand (to compare the two collectors) reaches the engine unchanged.
+TEST(BellekToplayicisi, OrtamSecmediyseTamToplama) {
+  unsetenv("JSC_useGenerationalGC");
+  kabuk::bellek_toplayicisini_sec();
+  EXPECT_STREQ(std::getenv("JSC_useGenerationalGC"), "false");
+  setenv("JSC_useGenerationalGC", "true", 1);
+  kabuk::bellek_toplayicisini_sec();
+  EXPECT_STREQ(std::getenv("JSC_useGenerationalGC"), "true");
+  unsetenv("JSC_useGenerationalGC");
+}
+
 }  // namespace

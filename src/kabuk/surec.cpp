@@ -65,4 +65,6 @@ bool cizim_yolunu_sec() {
   return cpu_ile_cizim_mi(std::getenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING"));
 }
 
+void bellek_toplayicisini_sec() { setenv("JSC_useGenerationalGC", "false", 0); }
+
 }  // namespace kabuk

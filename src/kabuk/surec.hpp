@@ -27,4 +27,11 @@ bool cpu_ile_cizim_mi(const char* anahtar);
 // call before the first web view exists. Answers whether the engine will paint on the CPU.
 bool cizim_yolunu_sec();
 
+// Makes every collection of the web process's script engine a full one (unless the environment
+// already chose); call before the first web view exists. A page taken down is kept alive by the
+// script wrappers of its elements, which have long since aged into the old generation; the
+// script heap itself stays nearly flat, so the engine seldom collects that generation, and every
+// page once opened stayed in memory.
+void bellek_toplayicisini_sec();
+
 }  // namespace kabuk

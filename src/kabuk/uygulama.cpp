@@ -160,6 +160,7 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
   void baglami_kur() {
     // Before the web process starts: it takes the choice from the environment.
     cpu_cizimi_ = cizim_yolunu_sec();
+    bellek_toplayicisini_sec();
     auto veri = platform::kullanici_veri_klasoru() / y_.tanimlayici;
     std::filesystem::path onbellek;
     if (const char* k = std::getenv("XDG_CACHE_HOME"); k && *k) onbellek = std::filesystem::path(k) / y_.tanimlayici;

@@ -201,15 +201,16 @@ test('leaving a typed Z report offers "Kaydet": the report is stored, then the p
     ['Vazgeç', 'Kaydet', 'Kaydetmeden çık'],
   );
   await o.betik(`[...document.querySelectorAll('.vt-katman--onay button')].find((b) => b.textContent === 'Kaydet').click();`);
-  // the save's own questions (an unlikely date, say) are answered as the user means them
+  // the save's own questions (an unlikely date, say) are answered as the user means them; only
+  // an open layer counts: the one just answered stays in the page while it fades out
   for (;;) {
     const durum = await kosulBekle(
-      () => o.betik(`return document.querySelector('.vt-katman--onay .vt-pencere__baslik-metni') ? 'soru' : !document.querySelector('.zr-z-formu') ? 'cikti' : '';`),
+      () => o.betik(`return document.querySelector('.vt-katman--onay.vt-katman--acik .vt-pencere__baslik-metni') ? 'soru' : !document.querySelector('.zr-z-formu') ? 'cikti' : '';`),
       { aciklama: 'soru ya da sayfa değişti' },
     );
     if (durum === 'cikti') break;
-    await o.betik(`[...document.querySelectorAll('.vt-katman--onay button')].find((b) => b.textContent !== 'Vazgeç' && !b.getAttribute('aria-label')).click();`);
-    await kosulBekle(() => o.betik('return !document.querySelector(".vt-katman--onay .vt-pencere__baslik-metni");'), { aciklama: 'soru kapandı' });
+    await o.betik(`const b = [...document.querySelectorAll('.vt-katman--onay.vt-katman--acik button')].find((b) => b.textContent !== 'Vazgeç' && !b.getAttribute('aria-label')); if (b) b.click();`);
+    await kosulBekle(() => o.betik('return !document.querySelector(".vt-katman--onay.vt-katman--acik .vt-pencere__baslik-metni");'), { aciklama: 'soru kapandı' });
   }
   await kosulBekle(() => kayitlar().length === once + 1, { aciklama: 'ayrılırken kaydedilen rapor' });
   const r = kayitlar().find((x) => x.zNo === '7777');

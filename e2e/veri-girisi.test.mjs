@@ -120,22 +120,38 @@ test('dates are day.month.year under any locale; impossible years are refused', 
   assert.notEqual(await odaktaki(o), null);
 });
 
-// Saves with Ctrl+S and answers every question with "Vazgeç" or the confirm button; returns the titles.
-async function sorularlaKaydet(cevap) {
+// A question still waiting: the layer answered last stays in the page while it fades out, so an
+// answer marks its layer; one just opening has no open class yet, so that class cannot tell.
+const SORU = '.vt-katman--onay:not([hidden]):not([data-yanitlandi])';
+
+// Clicks the button `dugme` (a page expression over `b`) of the waiting question, marking it
+// answered, and waits until that layer has left the page.
+async function soruyuYanitla(dugme, ...args) {
+  await o.betik(`const k = document.querySelector(${JSON.stringify(SORU)}); k.setAttribute('data-yanitlandi', ''); [...k.querySelectorAll('button')].find((b) => ${dugme}).click();`, ...args);
+  await kosulBekle(() => o.betik(`return !document.querySelector('.vt-katman--onay[data-yanitlandi]');`), { aciklama: 'soru kapandı' });
+}
+
+// Answers a save's questions with "Vazgeç" or the confirm button until the page expression `son`
+// holds; returns their titles.
+async function sorulariYanitla(son, cevap) {
   const basliklar = [];
-  await tuslar(o, [CTRL, 's']);
   for (;;) {
     const baslik = await kosulBekle(
-      () => o.betik(`return document.querySelector('.vt-katman--onay .vt-pencere__baslik-metni')?.textContent || (document.querySelector('.vt-bildirim') ? '-' : '');`),
-      { aciklama: 'soru ya da bildirim' },
+      () => o.betik(`return document.querySelector(${JSON.stringify(SORU + ' .vt-pencere__baslik-metni')})?.textContent || ((${son}) ? '-' : '');`),
+      { aciklama: 'soru ya da ' + son },
     );
     if (baslik === '-') return basliklar;
     basliklar.push(baslik);
     const evet = cevap(baslik);
-    await o.betik(`[...document.querySelectorAll('.vt-katman--onay button')].find((b) => arguments[0] ? b.textContent !== 'Vazgeç' && !b.getAttribute('aria-label') : b.textContent === 'Vazgeç').click();`, evet);
-    await kosulBekle(() => o.betik('return !document.querySelector(".vt-katman--onay .vt-pencere__baslik-metni");'), { aciklama: 'soru kapandı' });
+    await soruyuYanitla(`arguments[0] ? b.textContent !== 'Vazgeç' && !b.getAttribute('aria-label') : b.textContent === 'Vazgeç'`, evet);
     if (!evet) return basliklar;
   }
+}
+
+// Saves with Ctrl+S and answers every question as `cevap` says; returns the titles.
+async function sorularlaKaydet(cevap) {
+  await tuslar(o, [CTRL, 's']);
+  return sorulariYanitla("document.querySelector('.vt-bildirim')", cevap);
 }
 
 test('a Z-No that the register already used on another day asks once before saving', async () => {
@@ -200,18 +216,9 @@ test('leaving a typed Z report offers "Kaydet": the report is stored, then the p
     await o.betik(`return [...document.querySelectorAll('.vt-katman--onay .vt-pencere__alt button')].map((b) => b.textContent);`),
     ['Vazgeç', 'Kaydet', 'Kaydetmeden çık'],
   );
-  await o.betik(`[...document.querySelectorAll('.vt-katman--onay button')].find((b) => b.textContent === 'Kaydet').click();`);
-  // the save's own questions (an unlikely date, say) are answered as the user means them; only
-  // an open layer counts: the one just answered stays in the page while it fades out
-  for (;;) {
-    const durum = await kosulBekle(
-      () => o.betik(`return document.querySelector('.vt-katman--onay.vt-katman--acik .vt-pencere__baslik-metni') ? 'soru' : !document.querySelector('.zr-z-formu') ? 'cikti' : '';`),
-      { aciklama: 'soru ya da sayfa değişti' },
-    );
-    if (durum === 'cikti') break;
-    await o.betik(`const b = [...document.querySelectorAll('.vt-katman--onay.vt-katman--acik button')].find((b) => b.textContent !== 'Vazgeç' && !b.getAttribute('aria-label')); if (b) b.click();`);
-    await kosulBekle(() => o.betik('return !document.querySelector(".vt-katman--onay.vt-katman--acik .vt-pencere__baslik-metni");'), { aciklama: 'soru kapandı' });
-  }
+  await soruyuYanitla(`b.textContent === 'Kaydet'`);
+  // the save's own questions (an unlikely date, say) are answered as the user means them
+  await sorulariYanitla("!document.querySelector('.zr-z-formu')", () => true);
   await kosulBekle(() => kayitlar().length === once + 1, { aciklama: 'ayrılırken kaydedilen rapor' });
   const r = kayitlar().find((x) => x.zNo === '7777');
   assert.ok(r, '7777 kaydı');

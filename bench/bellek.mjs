@@ -2,11 +2,15 @@
 // switches between a general firm and a fuel station, the lists and forms, a Z report saved from
 // the keyboard, the Orka workbook through the real save dialog, "Şimdi tam yedek al", the
 // dashboards and reports; a cycle of twenty, so every sample finds the same page). The web
-// process's PSS and RSS (the least of six readings over eight seconds: one reading moves with
-// the collector's timing) are sampled every 100 actions, with the page's element count, its
-// toasts and its console errors. Prints "[ölçüm] bellek 100 <MB> 1000 <MB> oran <x>" (PSS after
-// action 100 and after the last, and their ratio), then every sample.
+// process's PSS, USS and RSS (the least of six readings over eight seconds: one reading moves
+// with the collector's timing) are sampled every 100 actions, with the page's element count, its
+// toasts, its console errors and the WebDriver requests made so far. Prints "[ölçüm] bellek 100
+// <MB> 1000 <MB> oran <x> uss <MB> <MB> oran <x>" (PSS, then USS, after action 100 and after the
+// last, and their ratios), then every sample. Runs side by side are compared by USS: PSS moves
+// when another process sharing the libraries starts or ends.
 // Usage: ZR_PROGRAM=$PWD/build/drovalis-zraporu node bench/bellek.mjs [actions]
+//   JSC_* and WEBKIT_* variables of the environment reach the program (JSC_useGenerationalGC=true
+//   brings back the engine's default collector).
 //   BELLEK_EYLEMLER=firma,sayfa,kayit,orka,yedek runs only those kinds (to find what grows);
 //   BELLEK_EYLEMLER=bos is the bare baseline: the same WebDriver traffic on a page left alone.
 //   BELLEK_ARALIK=<n> samples every n actions; BELLEK_DINLEN=<s> samples once more after the
@@ -25,9 +29,11 @@ const YIL = new Date().getFullYear();
 
 // The web process's memory in MB: PSS (its share of pages it shares) and RSS.
 function bellek(pid) {
-  const pss = Number(/^Pss:\s+(\d+)/m.exec(fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))[1]) / 1024;
+  const ozet = fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+  const alan = (ad) => Number(new RegExp(`^${ad}:\\s+(\\d+)`, 'm').exec(ozet)[1]) / 1024;
   const rss = Number(/^VmRSS:\s+(\d+)/m.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))[1]) / 1024;
-  return { pss, rss };
+  // USS (its private pages) does not move when another process sharing its libraries ends
+  return { pss: alan('Pss'), uss: alan('Private_Clean') + alan('Private_Dirty'), rss };
 }
 
 function veriYaz(veri) {
@@ -95,11 +101,20 @@ async function adim(o, govde, ...args) {
 }
 
 const k = await kullaniciOlustur();
+// the engine's own switches reach the program, to compare one setting with another
+for (const [a, v] of Object.entries(process.env)) if (a.startsWith('JSC_') || a.startsWith('WEBKIT_')) k.ortam[a] = v;
 sonDosyalariKapat(k);
 let satirlar = [];
 try {
   veriYaz(path.join(k.veriKoku, 'veri'));
   const o = await oturumAc({ kullanici: k });
+  // WebDriver requests are counted: each one costs the web process memory of its own (see "bos")
+  const wdAsil = o.wd;
+  let istek = 0;
+  o.wd = (...a) => {
+    istek++;
+    return wdAsil(...a);
+  };
   try {
     await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
     await o.wd('POST', '/timeouts', { script: 300000 });
@@ -221,8 +236,8 @@ try {
         const sayfa = await o.betik(
           `return { dugum: document.getElementsByTagName('*').length, bildirim: document.querySelectorAll('.vt-bildirim').length, konsol: window.__konsol };`,
         );
-        satirlar.push({ n, pss: w.pss, rss: w.rss, ...sayfa, s: (Date.now() - t0) / 1000 });
-        process.stderr.write(`[bellek] ${n} pss ${w.pss.toFixed(1)} rss ${w.rss.toFixed(1)} düğüm ${sayfa.dugum} bildirim ${sayfa.bildirim} konsol ${sayfa.konsol} ${((Date.now() - t0) / 1000).toFixed(0)} s\n`);
+        satirlar.push({ n, pss: w.pss, uss: w.uss, rss: w.rss, ...sayfa, istek, s: (Date.now() - t0) / 1000 });
+        process.stderr.write(`[bellek] ${n} pss ${w.pss.toFixed(1)} uss ${w.uss.toFixed(1)} rss ${w.rss.toFixed(1)} düğüm ${sayfa.dugum} bildirim ${sayfa.bildirim} konsol ${sayfa.konsol} istek ${istek} ${((Date.now() - t0) / 1000).toFixed(0)} s\n`);
       }
     }
     // BELLEK_DINLEN=<s>: one more sample after the window has been left alone that long
@@ -231,8 +246,8 @@ try {
     if (dinlen > 0) {
       await bekle(dinlen * 1000);
       const w = webSureci();
-      satirlar.push({ n: EYLEM, pss: w.pss, rss: w.rss, dugum: 0, bildirim: 0, konsol: 0, s: (Date.now() - t0) / 1000, dinlendi: dinlen });
-      process.stderr.write(`[bellek] ${dinlen} s dinlendikten sonra pss ${w.pss.toFixed(1)} rss ${w.rss.toFixed(1)}\n`);
+      satirlar.push({ n: EYLEM, pss: w.pss, uss: w.uss, rss: w.rss, dugum: 0, bildirim: 0, konsol: 0, s: (Date.now() - t0) / 1000, dinlendi: dinlen });
+      process.stderr.write(`[bellek] ${dinlen} s dinlendikten sonra pss ${w.pss.toFixed(1)} uss ${w.uss.toFixed(1)} rss ${w.rss.toFixed(1)}\n`);
     }
   } finally {
     await o.kapat();
@@ -242,5 +257,8 @@ try {
 }
 const ilk = satirlar.find((s) => s.n === ARALIK) || satirlar[0];
 const son = satirlar.filter((x) => !x.dinlendi).at(-1);
-console.log(`[ölçüm] bellek ${ilk.n} ${ilk.pss.toFixed(1)} ${son.n} ${son.pss.toFixed(1)} oran ${(son.pss / ilk.pss).toFixed(3)}`);
-for (const s of satirlar) console.log(`[ölçüm] bellek-ornek ${s.n}${s.dinlendi ? ' +' + s.dinlendi + 's-dinlenme' : ''} pss ${s.pss.toFixed(1)} rss ${s.rss.toFixed(1)} dugum ${s.dugum} bildirim ${s.bildirim} konsol ${s.konsol} sure ${s.s.toFixed(0)}`);
+console.log(
+  `[ölçüm] bellek ${ilk.n} ${ilk.pss.toFixed(1)} ${son.n} ${son.pss.toFixed(1)} oran ${(son.pss / ilk.pss).toFixed(3)}` +
+    ` uss ${ilk.uss.toFixed(1)} ${son.uss.toFixed(1)} oran ${(son.uss / ilk.uss).toFixed(3)}`,
+);
+for (const s of satirlar) console.log(`[ölçüm] bellek-ornek ${s.n}${s.dinlendi ? ' +' + s.dinlendi + 's-dinlenme' : ''} pss ${s.pss.toFixed(1)} uss ${s.uss.toFixed(1)} rss ${s.rss.toFixed(1)} dugum ${s.dugum} bildirim ${s.bildirim} konsol ${s.konsol} istek ${s.istek ?? ''} sure ${s.s.toFixed(0)}`);

@@ -27,14 +27,17 @@ const ARALIK = Number(process.env.BELLEK_ARALIK || 100);
 const TURLER = (process.env.BELLEK_EYLEMLER || 'firma,sayfa,kayit,orka,yedek').split(',');
 const YIL = new Date().getFullYear();
 
-// The web process's memory in MB: PSS (its share of pages it shares) and RSS.
+// The web process's memory in MB: PSS (its share of pages it shares), USS (its private pages,
+// which do not move when another process sharing its libraries ends) and RSS.
 function bellek(pid) {
   const ozet = fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
   const alan = (ad) => Number(new RegExp(`^${ad}:\\s+(\\d+)`, 'm').exec(ozet)[1]) / 1024;
   const rss = Number(/^VmRSS:\s+(\d+)/m.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))[1]) / 1024;
-  // USS (its private pages) does not move when another process sharing its libraries ends
   return { pss: alan('Pss'), uss: alan('Private_Clean') + alan('Private_Dirty'), rss };
 }
+
+// A sample's memory as every line prints it.
+const bellekMetni = (w) => `pss ${w.pss.toFixed(1)} uss ${w.uss.toFixed(1)} rss ${w.rss.toFixed(1)}`;
 
 function veriYaz(veri) {
   fs.mkdirSync(veri, { recursive: true });
@@ -237,7 +240,7 @@ try {
           `return { dugum: document.getElementsByTagName('*').length, bildirim: document.querySelectorAll('.vt-bildirim').length, konsol: window.__konsol };`,
         );
         satirlar.push({ n, pss: w.pss, uss: w.uss, rss: w.rss, ...sayfa, istek, s: (Date.now() - t0) / 1000 });
-        process.stderr.write(`[bellek] ${n} pss ${w.pss.toFixed(1)} uss ${w.uss.toFixed(1)} rss ${w.rss.toFixed(1)} düğüm ${sayfa.dugum} bildirim ${sayfa.bildirim} konsol ${sayfa.konsol} istek ${istek} ${((Date.now() - t0) / 1000).toFixed(0)} s\n`);
+        process.stderr.write(`[bellek] ${n} ${bellekMetni(w)} düğüm ${sayfa.dugum} bildirim ${sayfa.bildirim} konsol ${sayfa.konsol} istek ${istek} ${((Date.now() - t0) / 1000).toFixed(0)} s\n`);
       }
     }
     // BELLEK_DINLEN=<s>: one more sample after the window has been left alone that long
@@ -246,8 +249,8 @@ try {
     if (dinlen > 0) {
       await bekle(dinlen * 1000);
       const w = webSureci();
-      satirlar.push({ n: EYLEM, pss: w.pss, uss: w.uss, rss: w.rss, dugum: 0, bildirim: 0, konsol: 0, s: (Date.now() - t0) / 1000, dinlendi: dinlen });
-      process.stderr.write(`[bellek] ${dinlen} s dinlendikten sonra pss ${w.pss.toFixed(1)} uss ${w.uss.toFixed(1)} rss ${w.rss.toFixed(1)}\n`);
+      satirlar.push({ n: EYLEM, pss: w.pss, uss: w.uss, rss: w.rss, dugum: 0, bildirim: 0, konsol: 0, istek, s: (Date.now() - t0) / 1000, dinlendi: dinlen });
+      process.stderr.write(`[bellek] ${dinlen} s dinlendikten sonra ${bellekMetni(w)}\n`);
     }
   } finally {
     await o.kapat();
@@ -261,4 +264,4 @@ console.log(
   `[ölçüm] bellek ${ilk.n} ${ilk.pss.toFixed(1)} ${son.n} ${son.pss.toFixed(1)} oran ${(son.pss / ilk.pss).toFixed(3)}` +
     ` uss ${ilk.uss.toFixed(1)} ${son.uss.toFixed(1)} oran ${(son.uss / ilk.uss).toFixed(3)}`,
 );
-for (const s of satirlar) console.log(`[ölçüm] bellek-ornek ${s.n}${s.dinlendi ? ' +' + s.dinlendi + 's-dinlenme' : ''} pss ${s.pss.toFixed(1)} uss ${s.uss.toFixed(1)} rss ${s.rss.toFixed(1)} dugum ${s.dugum} bildirim ${s.bildirim} konsol ${s.konsol} istek ${s.istek ?? ''} sure ${s.s.toFixed(0)}`);
+for (const s of satirlar) console.log(`[ölçüm] bellek-ornek ${s.n}${s.dinlendi ? ' +' + s.dinlendi + 's-dinlenme' : ''} ${bellekMetni(s)} dugum ${s.dugum} bildirim ${s.bildirim} konsol ${s.konsol} istek ${s.istek} sure ${s.s.toFixed(0)}`);

@@ -1,7 +1,9 @@
 // Click-to-drawn times of the frame in the real window with 20 firms and a settings document of
 // 50 branches and 200 registers: switching firm through the firm picker, and opening the
 // settings page. Prints "[ölçüm] kabuk firma-gecisi <ms> ayarlar-acilisi <ms> …-dom <ms>" (medians):
-// to the painted page (the change, then two frames), and to the change in the page alone.
+// to the painted page (the change, then two frames), and to the change in the page alone; then
+// the median of the switches whose target is a fuel station ("akaryakita-gecis"), which the
+// overall median mostly hides (one firm in four).
 // Usage: ZR_PROGRAM=... node bench/kabuk-gecis.mjs [repeats]
 import fs from 'node:fs';
 import path from 'node:path';
@@ -41,7 +43,7 @@ try {
        const ad = () => document.querySelector('.vt-firma-karti__ad').textContent;
        const drawn = () => !document.querySelector('.zr-yukleniyor') && document.querySelector('.vt-icerik h1');
        (async () => {
-         const gecis = [], ayar = [], gecisDom = [], ayarDom = [];
+         const gecis = [], ayar = [], gecisDom = [], ayarDom = [], akaryakita = [];
          for (let i = 0; i < tekrar; i++) {
            // to the summary first, so each settings opening starts from another page
            document.querySelector('.vt-menu__oge').click();
@@ -57,6 +59,7 @@ try {
            gecisDom.push(performance.now() - t0);
            await kare();
            gecis.push(performance.now() - t0);
+           if (((i + 1) % 20) % 4 === 3) akaryakita.push(performance.now() - t0);
            await new Promise((r) => setTimeout(r, 150));
            const a0 = performance.now();
            [...document.querySelectorAll('.vt-menu__oge')].find((b) => b.textContent.trim() === 'Ayarlar').click();
@@ -67,7 +70,8 @@ try {
            await new Promise((r) => setTimeout(r, 150));
          }
          bitti('firma-gecisi ' + medyan(gecis).toFixed(1) + ' ayarlar-acilisi ' + medyan(ayar).toFixed(1) +
-           ' firma-gecisi-dom ' + medyan(gecisDom).toFixed(1) + ' ayarlar-acilisi-dom ' + medyan(ayarDom).toFixed(1));
+           ' firma-gecisi-dom ' + medyan(gecisDom).toFixed(1) + ' ayarlar-acilisi-dom ' + medyan(ayarDom).toFixed(1) +
+           (akaryakita.length ? ' akaryakita-gecis ' + medyan(akaryakita).toFixed(1) : ''));
        })().catch((e) => bitti('hata ' + e));`,
       TEKRAR,
     );

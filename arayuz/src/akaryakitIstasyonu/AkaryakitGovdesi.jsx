@@ -10,7 +10,7 @@ import { fisleriBirlestir, fisSilmeAyrintisi, kayitYili } from './fisler.js';
 import { musteriHatirla, musteriYenidenAdlandir, musteriSil, plakaSil, yenidenAdlandirmaMesaji, musterileriNormallestir, musteriHafizasiUyarisi } from './musteriler.js';
 import { aramaMetni } from './metin.js';
 import {
-  diziOku, diziYaz, fisAnahtari, zAnahtari, musteriAnahtari, musterileriYaz, baskaYilaZSatirlariYaz, baskaYilaFisYaz,
+  diziOku, diziCoz, diziYaz, fisAnahtari, zAnahtari, musteriAnahtari, musterileriYaz, baskaYilaZSatirlariYaz, baskaYilaFisYaz,
   fislerdeMusteriyiYenidenAdlandir,
 } from './belgeler.js';
 import { islemKaydet } from '../islemGecmisi/index.js';
@@ -56,7 +56,9 @@ function yukariKaydir() {
 // "yukleniyor", "tamam" or "hata", and only "tamam" allows a save.
 // normallestir(liste) → {liste, bozuk}: what the pages may draw, and how many entries were not;
 // bildir(metin) reports a damaged or unreadable document once per document.
-function useBelge(anahtar, dep, { normallestir, bildir } = {}) {
+// onceden(anahtar) → the text the firm switch read ahead, or undefined: the first draw then has
+// the document, without a loading draw between.
+function useBelge(anahtar, dep, { normallestir, bildir, onceden } = {}) {
   const bildirilen = useRef(new Set());
   const bildirRef = useRef(bildir);
   bildirRef.current = bildir;
@@ -65,10 +67,26 @@ function useBelge(anahtar, dep, { normallestir, bildir } = {}) {
     bildirilen.current.add(anahtar + '|' + ne);
     bildirRef.current(metin);
   };
-  const [hal, setHal] = useState({ anahtar: null, liste: [], durum: 'yukleniyor', hata: '' });
+  // { anahtar, bozuk } of the document taken from the switch, until the effect has seen it
+  const oncedenRef = useRef(null);
+  const [hal, setHal] = useState(() => {
+    const metin = anahtar && onceden ? onceden(anahtar) : undefined;
+    const o = metin === undefined ? null : diziCoz(metin);
+    // a damaged one is read again by the effect, which reports it
+    if (!o || o.hata !== undefined) return { anahtar: null, liste: [], durum: 'yukleniyor', hata: '' };
+    const n = normallestir ? normallestir(o.liste) : { liste: o.liste, bozuk: 0 };
+    oncedenRef.current = { anahtar, bozuk: n.bozuk };
+    return { anahtar, liste: n.liste, durum: 'tamam', hata: '' };
+  });
   const [deneme, setDeneme] = useState(0);
   useEffect(() => {
     if (!anahtar) return undefined;
+    const hazir = oncedenRef.current;
+    oncedenRef.current = null;
+    if (hazir && hazir.anahtar === anahtar) {
+      if (hazir.bozuk > 0) birKez('bozuk', { bozuk: hazir.bozuk });
+      return undefined;
+    }
     let gecerli = true;
     let zamanlayici = null;
     setHal((h) => (h.anahtar === anahtar ? { ...h, durum: h.durum === 'tamam' ? 'tamam' : 'yukleniyor' } : { anahtar, liste: [], durum: 'yukleniyor', hata: '' }));
@@ -99,8 +117,10 @@ export function AkaryakitGovdesi({ b, sekme }) {
   const depo = b.depo || varsayilanDepo;
   const { ayarlar, kayitlar, kayitlariKaydet, yil, flashMesaj, aktifFirma } = b;
   const mesaj = useCallback((metin, tur) => (flashMesaj ? flashMesaj(metin, tur) : bildir(metin, tur || 'bilgi')), [flashMesaj]);
-  const fisBelgesi = useBelge(aktifFirma ? fisAnahtari(aktifFirma, yil) : null, depo);
+  const onceden = b.oncedenOkunan;
+  const fisBelgesi = useBelge(aktifFirma ? fisAnahtari(aktifFirma, yil) : null, depo, { onceden });
   const musteriBelgesi = useBelge(aktifFirma ? musteriAnahtari(aktifFirma) : null, depo, {
+    onceden,
     normallestir: musterileriNormallestir,
     bildir: (d) => mesaj(musteriHafizasiUyarisi(anahtarDosyaAdi(musteriAnahtari(aktifFirma)), d), d.hata !== undefined ? 'hata' : 'uyari'),
   });

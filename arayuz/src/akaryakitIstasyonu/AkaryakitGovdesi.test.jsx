@@ -374,6 +374,20 @@ describe('raporlar ve özet', { timeout: 30000 }, () => {
   });
 });
 
+describe('a station with many registers', { timeout: 30000 }, () => {
+  it('the summary lists every register once the page has settled, in the settings order, on every period', async () => {
+    const okcs = Array.from({ length: 61 }, (_, i) => ({ sicilNo: 'AB' + String(100 + i), subeId: 'm', cinsler: ['Motorin'] }));
+    const ayarlar = ayarlariNormallestir({ ...AYARLAR, okcs });
+    await ciz(sahteKabuk(), 'ozet', [], ayarlar);
+    const siciller = () => [...s.kap.querySelectorAll('.zr-okc-tablosu tbody tr')].map((tr) => tr.children[0].textContent);
+    // the rows below the fold come after the first paint
+    for (let i = 0; i < 50 && siciller().length < okcs.length; i++) await act(() => new Promise((r) => setTimeout(r, 20)));
+    expect(siciller()).toEqual(okcs.map((o) => o.sicilNo));
+    await tikla('Yıl');
+    expect(siciller()).toEqual(okcs.map((o) => o.sicilNo));
+  });
+});
+
 describe('bozuk müşteri hafızası', { timeout: 30000 }, () => {
   it.each([
     ['[{}]', 1],

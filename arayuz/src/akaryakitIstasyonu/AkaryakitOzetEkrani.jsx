@@ -129,7 +129,15 @@ const ikiSatir = (d, kalin) => (
   </>
 );
 
+// A station may have hundreds of registers, and their rows lie below the fold: the first ones are
+// drawn with the page and the rest once it is painted, so the switch to the station does not wait
+// for them.
+const ILK_SATIRLAR = 40;
+
 function OkcTablosu({ t }) {
+  const [hepsi, setHepsi] = useState(t.satirlar.length <= ILK_SATIRLAR);
+  useEffect(() => (hepsi ? undefined : bostaCalistir(() => setHepsi(true))), [hepsi]);
+  const satirlar = hepsi ? t.satirlar : t.satirlar.slice(0, ILK_SATIRLAR);
   return (
     <div className="vt-tablo-kaydirma">
       <table className="vt-tablo zr-okc-tablosu" style={{ ...S.tablo, fontSize: 13 }}>
@@ -140,7 +148,7 @@ function OkcTablosu({ t }) {
           </tr>
         </thead>
         <tbody>
-          {t.satirlar.map((r) => (
+          {satirlar.map((r) => (
             <tr key={r.sicilNo}>
               <td className="zr-kalin">{r.sicilNo}</td>
               <td>{r.sube}</td>

@@ -4,6 +4,7 @@ import { ayarlariNormallestir, ayarlariBirlestir, yeniFirmaAyarlari, ayarlarKayd
 import { kayitAnahtari, kayitSirala } from './zRaporlari.js';
 import { fisleriBirlestir } from './fisler.js';
 import { musterileriBirlestir } from './musteriler.js';
+import { fisAnahtari, musteriAnahtari } from './belgeler.js';
 import { AYAR_BOLUMLERI } from './bolumler.jsx';
 import { turTanimi } from '../uygulamaKabugu/turler/turSozlesmesi.js';
 
@@ -39,6 +40,8 @@ export const akaryakitTuru = turTanimi({
   kayitSirala,
   sekmeler: SEKMELER,
   govdeYukle: () => import('./AkaryakitGovdesi.jsx').then((m) => m.AkaryakitGovdesi),
+  // the slips and the customers: without them the summary draws twice, first empty
+  oncedenOkunacaklar: (firmaId, yil) => [fisAnahtari(firmaId, yil), musteriAnahtari(firmaId)],
   ayarBolumleri: AYAR_BOLUMLERI,
   // The rate must be a percentage; everything else the settings accept as typed.
   ayarlariKaydetmedenOnce: (taslak) => {

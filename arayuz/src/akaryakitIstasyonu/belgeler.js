@@ -14,8 +14,18 @@ function hataMetni(e) {
 
 // → {liste} on a good read (a missing document is an empty list), {hata} otherwise.
 export async function diziOku(depo, anahtar) {
+  let metin;
   try {
-    const metin = await depo.oku(anahtar);
+    metin = await depo.oku(anahtar);
+  } catch (e) {
+    return { hata: hataMetni(e) };
+  }
+  return diziCoz(metin);
+}
+
+// The same for a text already read.
+export function diziCoz(metin) {
+  try {
     if (metin === null || metin === undefined || metin === '') return { liste: [] };
     const v = JSON.parse(metin);
     if (!Array.isArray(v)) return { hata: 'Belge bir liste değil' };

@@ -289,6 +289,7 @@ export default function Uygulama(props) {
     kayitlar: k.kayitlar,
     kayitlariKaydet: k.kayitlariKaydet,
     kayitYukleniyor: k.kayitYukleniyor,
+    oncedenOkunan: k.oncedenOkunan,
     ozetKayitlar: k.ozetKayitlar,
     yil: k.yil,
     setYil: k.setYil,

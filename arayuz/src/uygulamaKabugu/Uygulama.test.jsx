@@ -214,6 +214,63 @@ describe('a firm switch', () => {
   });
 });
 
+describe('a switch to a fuel station', () => {
+  it('draws its summary once, with the slips and customers read by the switch; a slip that failed to read ahead is read by the page', async () => {
+    const yil = new Date().getFullYear();
+    const bugun = new Date().toISOString().slice(0, 10);
+    const fis = (musteri) => JSON.stringify([{ id: 'f1', tarih: bugun, sicilNo: '0132', zNo: '1', cinsi: 'Motorin', miktar: 10, tutar: 400, musteri }]);
+    const liste = { aktif: 'a', liste: [{ id: 'a', ad: 'Firma A', tur: 'genel' }, { id: 'b', ad: 'İstasyon B', tur: 'akaryakit' }, { id: 'c', ad: 'İstasyon C', tur: 'akaryakit' }] };
+    const okunan = [];
+    let cIlkOkuma = true;
+    const kabuk = sahteKabuk({
+      dosyalar: {
+        'firmalar.json': JSON.stringify(liste),
+        'f_a_ayarlar.json': JSON.stringify({ firmaAdi: 'Firma A Ltd.' }),
+        'f_b_ayarlar.json': JSON.stringify({ firmaAdi: 'İstasyon B' }),
+        'f_c_ayarlar.json': JSON.stringify({ firmaAdi: 'İstasyon C' }),
+        ['f_b_fisler-' + yil + '.json']: fis('Deniz Petrol'),
+        ['f_c_fisler-' + yil + '.json']: fis('Ada Nakliyat'),
+      },
+      cevaplar: {
+        veri_oku: (a, k) => {
+          okunan.push(a.ad);
+          if (a.ad === 'f_c_fisler-' + yil + '.json' && cIlkOkuma) {
+            cIlkOkuma = false;
+            throw new Error('Disk meşgul');
+          }
+          return k.veri.has(a.ad) ? k.veri.get(a.ad) : null;
+        },
+      },
+    });
+    await ciz(kabuk);
+    await kadar(() => document.querySelector('.zr-ozet-baslik'));
+    const musteriler = () => document.querySelector('.zr-ak-musteriler')?.textContent || '';
+    const cizimler = [];
+    const izci = new MutationObserver(() => {
+      if (document.querySelector('.zr-ak-ozet')) cizimler.push({ yukleniyor: !!document.querySelector('#icerik .zr-yukleniyor'), musteri: musteriler() });
+    });
+    izci.observe(document.body, { childList: true, subtree: true, characterData: true });
+    const sec = async (ad) => {
+      await act(async () => document.querySelector('.vt-firma-karti').click());
+      await kadar(() => document.querySelector('.vt-katman--acik .vt-firma-secici__satir'));
+      await tikla([...document.querySelectorAll('.vt-katman--acik .vt-firma-secici__satir')].find((o) => o.querySelector('.vt-firma-secici__ad').textContent === ad));
+    };
+
+    await sec('İstasyon B');
+    await kadar(() => musteriler().includes('Deniz Petrol'));
+    await bekle(50);
+    // every draw of the fuel summary already had the slip; the page read nothing of its own
+    expect([cizimler.length > 0, cizimler.filter((c) => c.yukleniyor || !c.musteri.includes('Deniz Petrol'))]).toEqual([true, []]);
+    expect(okunan.filter((a) => a === 'f_b_fisler-' + yil + '.json' || a === 'f_b_musteriler.json').sort()).toEqual(['f_b_fisler-' + yil + '.json', 'f_b_musteriler.json']);
+
+    // c's slips fail to read ahead: the page reads them itself
+    await sec('İstasyon C');
+    await kadar(() => musteriler().includes('Ada Nakliyat'));
+    izci.disconnect();
+    expect(okunan.filter((a) => a === 'f_c_fisler-' + yil + '.json').length).toBe(2);
+  });
+});
+
 describe('settings', () => {
   it('saves with Ctrl+S, renames the firm and lists what changed', async () => {
     const kabuk = sahteKabuk();

@@ -1,15 +1,16 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { boyamadanSonraBosta } from './bosta.js';
+import { bostaCalistir, boyamadanSonraBosta } from './bosta.js';
 
-// Frames and idle callbacks the test runs by hand.
-function elleSaat() {
+// Frames and idle callbacks the test runs by hand; `bostaYok` leaves the idle callbacks out, as
+// in the real engine.
+function elleSaat({ bostaYok = false } = {}) {
   const kareler = new Map();
   const bostalar = new Map();
   let sira = 0;
   vi.stubGlobal('requestAnimationFrame', (f) => (kareler.set(++sira, f), sira));
   vi.stubGlobal('cancelAnimationFrame', (k) => kareler.delete(k));
-  vi.stubGlobal('requestIdleCallback', (f) => (bostalar.set(++sira, f), sira));
-  vi.stubGlobal('cancelIdleCallback', (k) => bostalar.delete(k));
+  vi.stubGlobal('requestIdleCallback', bostaYok ? undefined : (f) => (bostalar.set(++sira, f), sira));
+  vi.stubGlobal('cancelIdleCallback', bostaYok ? undefined : (k) => bostalar.delete(k));
   const calistir = (m) => {
     const fs = [...m.values()];
     m.clear();
@@ -48,6 +49,39 @@ describe('boyamadanSonraBosta', () => {
       saat.bosta();
       expect(is).not.toHaveBeenCalled();
       expect(saat.bekleyen()).toEqual([0, 0]);
+    }
+  });
+});
+
+describe('an engine without idle callbacks', () => {
+  it('runs the work after the frame being drawn is painted, never before, and cancels at every stage', () => {
+    vi.useFakeTimers();
+    try {
+      for (const [ad, planla] of [['bostaCalistir', bostaCalistir], ['boyamadanSonraBosta', boyamadanSonraBosta]]) {
+        const saat = elleSaat({ bostaYok: true });
+        const is = vi.fn();
+        planla(is);
+        // the timers alone (the page waiting for the host) do not run it
+        vi.runAllTimers();
+        saat.kare();
+        vi.runAllTimers();
+        expect([ad, is.mock.calls.length]).toEqual([ad, 0]);
+        saat.kare();
+        vi.runAllTimers();
+        expect([ad, is.mock.calls.length, saat.bekleyen()]).toEqual([ad, 1, [0, 0]]);
+        for (const kareSayisi of [0, 1, 2]) {
+          const iptalEdilen = vi.fn();
+          const iptal = planla(iptalEdilen);
+          for (let i = 0; i < kareSayisi; i++) saat.kare();
+          iptal();
+          saat.kare();
+          saat.kare();
+          vi.runAllTimers();
+          expect([ad, kareSayisi, iptalEdilen.mock.calls.length]).toEqual([ad, kareSayisi, 0]);
+        }
+      }
+    } finally {
+      vi.useRealTimers();
     }
   });
 });

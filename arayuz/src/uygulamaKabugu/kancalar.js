@@ -65,6 +65,22 @@ function ozetYillariniOku(depo, firmaId, buYil, yil) {
   ).then((ciftler) => Object.fromEntries(ciftler));
 }
 
+// The documents the new kind's body reads as it mounts, read ahead into `hedef` (key → text); a
+// read that fails is left out, so the body reads it itself and reports it.
+function oncedenOku(depo, tur, firmaId, yil, hedef) {
+  const anahtarlar = tur.oncedenOkunacaklar ? tur.oncedenOkunacaklar(firmaId, yil) : [];
+  return Promise.all(
+    anahtarlar.map((a) =>
+      Promise.resolve()
+        .then(() => depo.oku(a))
+        .then(
+          (metin) => hedef.set(a, metin),
+          () => {}
+        )
+    )
+  );
+}
+
 // The choice whose year's records are in hand: the firm and the year.
 const kayitSecimiAnahtari = (firmaId, yil) => firmaId + '/' + yil;
 // The choice whose summary years are in hand: that, and the reload counter.
@@ -109,6 +125,17 @@ export function useFirmaKabugu({ depo, simdi = () => new Date(), ilk }) {
   // Counts firm switches, so that one overtaken while it waited for its documents does nothing.
   const gecisRef = useRef(0);
   const gecisHedefiRef = useRef(null);
+
+  // What the switch read ahead for the new firm's body (`oncedenOkunan`), kept only for the render
+  // that mounts it: cleared once that render is committed.
+  const oncedenRef = useRef(null);
+  const oncedenOkunan = useCallback((anahtar) => {
+    const m = oncedenRef.current;
+    return m && m.has(anahtar) ? m.get(anahtar) : undefined;
+  }, []);
+  useEffect(() => {
+    oncedenRef.current = null;
+  }, [aktif]);
 
   const flashMesaj = useCallback((metin, tur, secenekler) => kitBildir(metin, mesajTuru(metin, tur), secenekler), []);
   // The backup and the audit log work on this store and this list.
@@ -287,17 +314,21 @@ export function useFirmaKabugu({ depo, simdi = () => new Date(), ilk }) {
       // all of them in one render, without a loading frame between; the effects that follow the
       // choice then find nothing new to read. A slow disk waits no longer than the limit.
       let ozet = null;
+      const onceden = new Map();
       const okumalar = Promise.all([
         turGovdesi(yeniTur).hazirla().catch(() => {}),
         yukleyici.sec(id, d.yil, { birlikte: true }),
         ozetYillariniOku(depo, id, simdi().getFullYear(), d.yil).then((o) => {
           ozet = o;
         }),
+        oncedenOku(depo, yeniTur, id, d.yil, onceden),
       ]);
       await enFazlaBekle(okumalar, GECIS_EN_COK_BEKLEME_MS);
       // a later choice made meanwhile wins
       if (n !== gecisRef.current) return false;
       gecisHedefiRef.current = null;
+      // Only what was in hand at the switch: a read that finishes later is never handed over.
+      oncedenRef.current = onceden.size ? new Map(onceden) : null;
       if (ozet) {
         setOzetOkunan(ozet);
         ozetHazirRef.current = ozetSecimiAnahtari(id, d.yil, durumRef.current.govdeSurumu);
@@ -560,6 +591,7 @@ export function useFirmaKabugu({ depo, simdi = () => new Date(), ilk }) {
     firmaListesiniUygula,
     firmaSec,
     firmaSeciciAc,
+    oncedenOkunan,
     yeniFirmaAcik,
     setYeniFirmaAcik,
     yeniFirmaAc,

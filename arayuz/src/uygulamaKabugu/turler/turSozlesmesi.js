@@ -28,6 +28,10 @@
 //                                      (p = the settings page's properties), an instant one
 //                                      { ayarlar, p } and saves itself through p.onKaydet
 //   ayarlariKaydetmedenOnce(taslak, p) → { taslak } | { hata } | null   (optional)
+//   oncedenOkunacaklar(firmaId, yil) → [anahtar]   documents the body reads as it mounts; a firm
+//                                      switch reads them with the firm's own, and the mounting
+//                                      body finds each text in `b.oncedenOkunan(anahtar)`
+//                                      (undefined when not read ahead) (optional)
 
 const kimlik = (a) => a;
 
@@ -52,6 +56,7 @@ export function turTanimi(t) {
     sekmeler: [],
     ayarBolumleri: [],
     ayarlariKaydetmedenOnce: null,
+    oncedenOkunacaklar: null,
     ...t,
   });
 }

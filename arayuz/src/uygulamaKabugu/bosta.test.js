@@ -21,6 +21,21 @@ function elleSaat({ bostaYok = false } = {}) {
 
 afterEach(() => vi.unstubAllGlobals());
 
+// Cancels a fresh plan after none, one and two frames; `kalan()` then runs whatever else could
+// still be pending. Nothing runs and nothing stays planned.
+function herAsamadaIptalEt(saat, planla, kalan) {
+  for (const kareSayisi of [0, 1, 2]) {
+    const is = vi.fn();
+    const iptal = planla(is);
+    for (let i = 0; i < kareSayisi; i++) saat.kare();
+    iptal();
+    saat.kare();
+    saat.kare();
+    kalan();
+    expect([planla.name, kareSayisi, is.mock.calls.length, saat.bekleyen()]).toEqual([planla.name, kareSayisi, 0, [0, 0]]);
+  }
+}
+
 describe('boyamadanSonraBosta', () => {
   it('waits for the frame being drawn to be painted, then for the page to be idle', () => {
     const saat = elleSaat();
@@ -39,17 +54,7 @@ describe('boyamadanSonraBosta', () => {
 
   it('cancels at every stage', () => {
     const saat = elleSaat();
-    for (const kareSayisi of [0, 1, 2]) {
-      const is = vi.fn();
-      const iptal = boyamadanSonraBosta(is);
-      for (let i = 0; i < kareSayisi; i++) saat.kare();
-      iptal();
-      saat.kare();
-      saat.kare();
-      saat.bosta();
-      expect(is).not.toHaveBeenCalled();
-      expect(saat.bekleyen()).toEqual([0, 0]);
-    }
+    herAsamadaIptalEt(saat, boyamadanSonraBosta, () => saat.bosta());
   });
 });
 
@@ -69,16 +74,7 @@ describe('an engine without idle callbacks', () => {
         saat.kare();
         vi.runAllTimers();
         expect([ad, is.mock.calls.length, saat.bekleyen()]).toEqual([ad, 1, [0, 0]]);
-        for (const kareSayisi of [0, 1, 2]) {
-          const iptalEdilen = vi.fn();
-          const iptal = planla(iptalEdilen);
-          for (let i = 0; i < kareSayisi; i++) saat.kare();
-          iptal();
-          saat.kare();
-          saat.kare();
-          vi.runAllTimers();
-          expect([ad, kareSayisi, iptalEdilen.mock.calls.length]).toEqual([ad, kareSayisi, 0]);
-        }
+        herAsamadaIptalEt(saat, planla, () => vi.runAllTimers());
       }
     } finally {
       vi.useRealTimers();

@@ -148,12 +148,34 @@
     if (kayit.sinifGozcusu) kayit.sinifGozcusu.disconnect();
     kok.classList.remove('vt-katman--acik');
     yigin.splice(yigin.indexOf(kayit), 1);
-    inertYenile();
     var odakIcerdeydi = kok.contains(document.activeElement);
-    if (kayit.oncekiOdak && kayit.oncekiOdak.isConnected && (enUstteydi || odakIcerdeydi)) {
-      ic().odakla(kayit.oncekiOdak);
-    } else if (odakIcerdeydi && document.activeElement && document.activeElement.blur) {
-      document.activeElement.blur();
+    var geriVer = function () {
+      inertYenile();
+      if (kayit.oncekiOdak && kayit.oncekiOdak.isConnected && (enUstteydi || odakIcerdeydi)) {
+        ic().odakla(kayit.oncekiOdak);
+      } else if (odakIcerdeydi && document.activeElement && document.activeElement.blur && kok.contains(document.activeElement)) {
+        document.activeElement.blur();
+      }
+    };
+    if (neden === 'secildi' && typeof kayit.secenekler.secilinceBirak === 'function') {
+      // The choice replaces the page: it stays inert and the focus stays away until its owner
+      // says the new page is drawn (or a second has passed). Made usable and focused at once, the
+      // old page was restyled whole only to be dropped.
+      if (odakIcerdeydi && document.activeElement && document.activeElement.blur) document.activeElement.blur();
+      var birakildi = false;
+      var sure = null;
+      var birak = function () {
+        if (birakildi) return;
+        birakildi = true;
+        clearTimeout(sure);
+        // a layer opened meanwhile (a question before the switch) keeps the focus
+        if (ust()) inertYenile();
+        else geriVer();
+      };
+      sure = setTimeout(birak, 1000);
+      ic().cagir(function () { kayit.secenekler.secilinceBirak(birak); });
+    } else {
+      geriVer();
     }
     if (typeof kayit.secenekler.kapaninca === 'function') {
       ic().cagir(function () { kayit.secenekler.kapaninca(neden); });

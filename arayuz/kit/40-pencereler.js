@@ -212,6 +212,9 @@
       Drovalis.ac(katman.kok, {
         ilkOdak: kutu,
         kaldir: true,
+        // s.secilinceBirak(birak): a choice changes the caller's page, which calls birak() once
+        // the new one is drawn
+        secilinceBirak: typeof s.secilinceBirak === 'function' ? s.secilinceBirak : null,
         kapaninca: function () {
           if (secilen) firmaKullanildi(secilen.id, s.sonKullanilanlarAnahtari);
           coz(secilen);

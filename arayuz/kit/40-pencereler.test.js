@@ -94,6 +94,35 @@ describe('firm picker', () => {
     await expect(ikinci).resolves.toBeNull();
   });
 
+  it('with secilinceBirak a choice keeps the page inert and the focus away until the caller lets go; closing without one gives them back', async () => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+    try {
+      const sayfa = document.body.appendChild(Object.assign(document.createElement('div'), { id: 'sayfa' }));
+      const acan = sayfa.appendChild(Object.assign(document.createElement('button'), { textContent: 'Firma' }));
+      const durum = () => [sayfa.hasAttribute('inert'), document.activeElement === acan];
+      for (const nasil of ['secim', 'kendiliginden', 'esc']) {
+        acan.focus();
+        let birak = null;
+        const soz = ac({ secilinceBirak: (b) => (birak = b) });
+        if (nasil === 'esc') tus('Escape');
+        // the newest picker's row: a closed one stays on the page for a moment
+        else [...document.querySelectorAll('.vt-firma-secici__satir')].filter((s) => s.textContent.includes('Çınar')).pop().click();
+        await expect(soz).resolves.toEqual(nasil === 'esc' ? null : FIRMALAR[1]);
+        if (nasil === 'esc') {
+          expect([nasil, birak, ...durum()]).toEqual([nasil, null, false, true]);
+          continue;
+        }
+        expect([nasil, ...durum()]).toEqual([nasil, true, false]);
+        if (nasil === 'secim') birak();
+        else vi.advanceTimersByTime(1000);
+        expect([nasil, ...durum()]).toEqual([nasil, false, true]);
+      }
+      sayfa.remove();
+    } finally {
+      vi.useRealTimers();
+    }
+  });
+
   it('the recent list holds at most five, most recent first', () => {
     ['1', '2', '3', '4', '5', '6', '3'].forEach((id) => D.firmaKullanildi(id, ANAHTAR));
     expect(JSON.parse(localStorage.getItem(ANAHTAR))).toEqual(['3', '6', '5', '4', '2']);

@@ -129,15 +129,16 @@ const ikiSatir = (d, kalin) => (
   </>
 );
 
-// A station may have hundreds of registers, and their rows lie below the fold: the first ones are
-// drawn with the page and the rest once it is painted, so the switch to the station does not wait
-// for them.
-const ILK_SATIRLAR = 40;
+// A station may have hundreds of registers, and their rows lie below the fold: a screenful of them
+// (a row is two lines, over 40 px) is drawn with the page and the rest once it is painted, so the
+// switch to the station does not wait for them.
+const ilkSatirSayisi = () => Math.max(20, Math.ceil(((typeof window !== 'undefined' && window.innerHeight) || 0) / 40));
 
 function OkcTablosu({ t }) {
-  const [hepsi, setHepsi] = useState(t.satirlar.length <= ILK_SATIRLAR);
+  const [ilk] = useState(ilkSatirSayisi);
+  const [hepsi, setHepsi] = useState(t.satirlar.length <= ilk);
   useEffect(() => (hepsi ? undefined : bostaCalistir(() => setHepsi(true))), [hepsi]);
-  const satirlar = hepsi ? t.satirlar : t.satirlar.slice(0, ILK_SATIRLAR);
+  const satirlar = hepsi ? t.satirlar : t.satirlar.slice(0, ilk);
   return (
     <div className="vt-tablo-kaydirma">
       <table className="vt-tablo zr-okc-tablosu" style={{ ...S.tablo, fontSize: 13 }}>

@@ -214,6 +214,25 @@ describe('a firm switch', () => {
   });
 });
 
+describe('the focus after the firm picker', () => {
+  it('goes back to the firm card once the chosen firm is drawn, and at once when the choice changes nothing', async () => {
+    const liste = { aktif: 'a', liste: ['a', 'b'].map((id) => ({ id, ad: 'Firma ' + id.toUpperCase(), tur: 'genel' })) };
+    const kabuk = sahteKabuk({
+      dosyalar: Object.fromEntries([['firmalar.json', JSON.stringify(liste)], ...['a', 'b'].map((id) => ['f_' + id + '_ayarlar.json', JSON.stringify({ firmaAdi: 'Firma ' + id.toUpperCase() + ' Ltd.' })])]),
+    });
+    await ciz(kabuk);
+    await kadar(() => document.querySelector('.zr-ozet-baslik'));
+    const kart = () => document.querySelector('.vt-firma-karti');
+    for (const [ad, altBaslik] of [['Firma B', 'Firma B Ltd.'], ['Firma B', 'Firma B Ltd.'], ['Firma A', 'Firma A Ltd.']]) {
+      kart().focus();
+      await act(async () => kart().click());
+      await kadar(() => document.querySelector('.vt-katman--acik .vt-firma-secici__satir'));
+      await tikla([...document.querySelectorAll('.vt-katman--acik .vt-firma-secici__satir')].find((o) => o.querySelector('.vt-firma-secici__ad').textContent === ad));
+      await kadar(() => document.querySelector('.vt-sayfa-basligi__alt').textContent.startsWith(altBaslik) && document.activeElement === kart());
+    }
+  });
+});
+
 describe('a switch to a fuel station', () => {
   it('draws its summary once, with the slips and customers read by the switch; a slip that failed to read ahead is read by the page', async () => {
     const yil = new Date().getFullYear();

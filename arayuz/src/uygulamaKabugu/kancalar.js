@@ -136,6 +136,14 @@ export function useFirmaKabugu({ depo, simdi = () => new Date(), ilk }) {
   useEffect(() => {
     oncedenRef.current = null;
   }, [aktif]);
+  // The firm picker's hold on the page (see `firmaSeciciAc`), let go once the new firm's page is
+  // drawn.
+  const birakRef = useRef(null);
+  useEffect(() => {
+    const birak = birakRef.current;
+    birakRef.current = null;
+    if (birak) birak();
+  }, [aktif]);
 
   const flashMesaj = useCallback((metin, tur, secenekler) => kitBildir(metin, mesajTuru(metin, tur), secenekler), []);
   // The backup and the audit log work on this store and this list.
@@ -378,14 +386,27 @@ export function useFirmaKabugu({ depo, simdi = () => new Date(), ilk }) {
     const k = kit();
     if (!k || typeof k.firmaSec !== 'function') return;
     const d = durumRef.current;
+    let birak = null;
     const secilen = await k.firmaSec({
       firmalar: d.firmalar.map((f) => ({ id: f.id, ad: f.ad, vkn: vknRef.current.get(f.id) || '' })),
       sonKullanilanlarAnahtari: SON_FIRMALAR_ANAHTARI,
       seciliId: d.aktif,
       yonetUrl: () => ayarlaraGit('firma'),
       yeniFirma: () => yeniFirmaAc(),
+      // The page stays as it is (inert, the focus away) until the new firm's is drawn: made usable
+      // and focused at once, the whole old page was restyled (tens of ms on a station's) only to
+      // be replaced. Nothing typed meanwhile lands in the old firm's page.
+      secilinceBirak: (b) => {
+        birak = b;
+      },
     });
-    if (secilen) firmaSec(secilen.id);
+    if (!secilen || !birak) return;
+    // set before the switch, whose drawing may come before its answer
+    birakRef.current = birak;
+    if (!(await firmaSec(secilen.id)) && birakRef.current === birak) {
+      birakRef.current = null;
+      birak();
+    }
   }, [vknOnbellegiTamamla, ayarlaraGit, yeniFirmaAc, firmaSec]);
 
   // ---- Adding, removing, renaming ----

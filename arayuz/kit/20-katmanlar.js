@@ -149,8 +149,11 @@
     kok.classList.remove('vt-katman--acik');
     yigin.splice(yigin.indexOf(kayit), 1);
     var odakIcerdeydi = kok.contains(document.activeElement);
-    var geriVer = function () {
+    // `sonra`: given back later, the focus is not taken from where it went meanwhile
+    var geriVer = function (sonra) {
       inertYenile();
+      var bos = !document.activeElement || document.activeElement === document.body;
+      if (sonra && !bos) return;
       if (kayit.oncekiOdak && kayit.oncekiOdak.isConnected && (enUstteydi || odakIcerdeydi)) {
         ic().odakla(kayit.oncekiOdak);
       } else if (odakIcerdeydi && document.activeElement && document.activeElement.blur && kok.contains(document.activeElement)) {
@@ -170,7 +173,7 @@
         clearTimeout(sure);
         // a layer opened meanwhile (a question before the switch) keeps the focus
         if (ust()) inertYenile();
-        else geriVer();
+        else geriVer(true);
       };
       sure = setTimeout(birak, 1000);
       ic().cagir(function () { kayit.secenekler.secilinceBirak(birak); });

@@ -99,8 +99,10 @@ describe('firm picker', () => {
     try {
       const sayfa = document.body.appendChild(Object.assign(document.createElement('div'), { id: 'sayfa' }));
       const acan = sayfa.appendChild(Object.assign(document.createElement('button'), { textContent: 'Firma' }));
+      const baska = document.body.appendChild(Object.assign(document.createElement('input'), { id: 'baska' }));
       const durum = () => [sayfa.hasAttribute('inert'), document.activeElement === acan];
-      for (const nasil of ['secim', 'kendiliginden', 'esc']) {
+      // 'baskaOdak': the focus went elsewhere meanwhile, and a late let-go does not take it
+      for (const nasil of ['secim', 'kendiliginden', 'baskaOdak', 'esc']) {
         acan.focus();
         let birak = null;
         const soz = ac({ secilinceBirak: (b) => (birak = b) });
@@ -113,11 +115,13 @@ describe('firm picker', () => {
           continue;
         }
         expect([nasil, ...durum()]).toEqual([nasil, true, false]);
+        if (nasil === 'baskaOdak') baska.focus();
         if (nasil === 'secim') birak();
         else vi.advanceTimersByTime(1000);
-        expect([nasil, ...durum()]).toEqual([nasil, false, true]);
+        expect([nasil, ...durum()]).toEqual([nasil, false, nasil !== 'baskaOdak']);
       }
       sayfa.remove();
+      baska.remove();
     } finally {
       vi.useRealTimers();
     }

@@ -400,8 +400,14 @@ export function useFirmaKabugu({ depo, simdi = () => new Date(), ilk }) {
         birak = b;
       },
     });
-    if (!secilen || !birak) return;
-    // set before the switch, whose drawing may come before its answer
+    if (!secilen) return;
+    if (!birak) {
+      firmaSec(secilen.id);
+      return;
+    }
+    // Set before the switch, whose drawing may come before its answer. A switch overtaken by a
+    // later choice lets go at once; the later one waits for its page.
+    if (birakRef.current) birakRef.current();
     birakRef.current = birak;
     if (!(await firmaSec(secilen.id)) && birakRef.current === birak) {
       birakRef.current = null;

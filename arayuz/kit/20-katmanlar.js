@@ -169,11 +169,15 @@
       var sure = null;
       var birak = function () {
         if (birakildi) return;
-        birakildi = true;
         clearTimeout(sure);
-        // a layer opened meanwhile (a question before the switch) keeps the focus
-        if (ust()) inertYenile();
-        else geriVer(true);
+        // A layer opened meanwhile (the question before a switch) keeps the focus; the owner's
+        // call once it is answered gives it back.
+        if (ust()) {
+          inertYenile();
+          return;
+        }
+        birakildi = true;
+        geriVer(true);
       };
       sure = setTimeout(birak, 1000);
       ic().cagir(function () { kayit.secenekler.secilinceBirak(birak); });

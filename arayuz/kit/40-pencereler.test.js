@@ -101,8 +101,9 @@ describe('firm picker', () => {
       const acan = sayfa.appendChild(Object.assign(document.createElement('button'), { textContent: 'Firma' }));
       const baska = document.body.appendChild(Object.assign(document.createElement('input'), { id: 'baska' }));
       const durum = () => [sayfa.hasAttribute('inert'), document.activeElement === acan];
-      // 'baskaOdak': the focus went elsewhere meanwhile, and a late let-go does not take it
-      for (const nasil of ['secim', 'kendiliginden', 'baskaOdak', 'esc']) {
+      // 'baskaOdak': the focus went elsewhere meanwhile, and a late let-go does not take it;
+      // 'soru': a layer opened meanwhile keeps the page inert until it closes and the caller lets go
+      for (const nasil of ['secim', 'kendiliginden', 'baskaOdak', 'soru', 'esc']) {
         acan.focus();
         let birak = null;
         const soz = ac({ secilinceBirak: (b) => (birak = b) });
@@ -116,7 +117,16 @@ describe('firm picker', () => {
         }
         expect([nasil, ...durum()]).toEqual([nasil, true, false]);
         if (nasil === 'baskaOdak') baska.focus();
-        if (nasil === 'secim') birak();
+        if (nasil === 'soru') {
+          document.body.insertAdjacentHTML('beforeend', '<div class="vt-katman" id="soru" hidden><div class="vt-karartma"></div><div class="vt-pencere"><button>Evet</button></div></div>');
+          D.ac('soru');
+          birak();
+          vi.advanceTimersByTime(1000);
+          expect([nasil, ...durum()]).toEqual([nasil, true, false]);
+          D.kapat('soru', 'zorla');
+          document.getElementById('soru').remove();
+        }
+        if (nasil === 'secim' || nasil === 'soru') birak();
         else vi.advanceTimersByTime(1000);
         expect([nasil, ...durum()]).toEqual([nasil, false, nasil !== 'baskaOdak']);
       }

@@ -156,7 +156,7 @@
       if (sonra && !bos) return;
       if (kayit.oncekiOdak && kayit.oncekiOdak.isConnected && (enUstteydi || odakIcerdeydi)) {
         ic().odakla(kayit.oncekiOdak);
-      } else if (odakIcerdeydi && document.activeElement && document.activeElement.blur && kok.contains(document.activeElement)) {
+      } else if (odakIcerdeydi && document.activeElement && document.activeElement.blur) {
         document.activeElement.blur();
       }
     };

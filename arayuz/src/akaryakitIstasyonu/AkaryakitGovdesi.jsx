@@ -67,6 +67,8 @@ function useBelge(anahtar, dep, { normallestir, bildir, onceden } = {}) {
     bildirilen.current.add(anahtar + '|' + ne);
     bildirRef.current(metin);
   };
+  const cozumle = (liste) => (normallestir ? normallestir(liste) : { liste, bozuk: 0 });
+  const bozuksaBildir = (n) => n.bozuk > 0 && birKez('bozuk', { bozuk: n.bozuk });
   // { anahtar, bozuk } of the document taken from the switch, until the effect has seen it
   const oncedenRef = useRef(null);
   const [hal, setHal] = useState(() => {
@@ -74,7 +76,7 @@ function useBelge(anahtar, dep, { normallestir, bildir, onceden } = {}) {
     const o = metin === undefined ? null : diziCoz(metin);
     // a damaged one is read again by the effect, which reports it
     if (!o || o.hata !== undefined) return { anahtar: null, liste: [], durum: 'yukleniyor', hata: '' };
-    const n = normallestir ? normallestir(o.liste) : { liste: o.liste, bozuk: 0 };
+    const n = cozumle(o.liste);
     oncedenRef.current = { anahtar, bozuk: n.bozuk };
     return { anahtar, liste: n.liste, durum: 'tamam', hata: '' };
   });
@@ -84,7 +86,7 @@ function useBelge(anahtar, dep, { normallestir, bildir, onceden } = {}) {
     const hazir = oncedenRef.current;
     oncedenRef.current = null;
     if (hazir && hazir.anahtar === anahtar) {
-      if (hazir.bozuk > 0) birKez('bozuk', { bozuk: hazir.bozuk });
+      bozuksaBildir(hazir);
       return undefined;
     }
     let gecerli = true;
@@ -99,8 +101,8 @@ function useBelge(anahtar, dep, { normallestir, bildir, onceden } = {}) {
         return;
       }
       bildirilen.current.delete(anahtar + '|hata');
-      const n = normallestir ? normallestir(o.liste) : { liste: o.liste, bozuk: 0 };
-      if (n.bozuk > 0) birKez('bozuk', { bozuk: n.bozuk });
+      const n = cozumle(o.liste);
+      bozuksaBildir(n);
       setHal({ anahtar, liste: n.liste, durum: 'tamam', hata: '' });
     });
     return () => {

@@ -10,6 +10,15 @@ import Uygulama from './Uygulama.jsx';
 
 const { s: sahne, bekle, kadar, bul, tikla, yaz, toastlar, ciz, ayarSekmesi } = cerceveSinamasi({ once: () => vi.useRealTimers() });
 
+// Chooses the firm named `ad` through the firm card's picker; `acilinca()` runs once its rows are up.
+async function secicidenSec(ad, acilinca) {
+  await act(async () => document.querySelector('.vt-firma-karti').click());
+  // the rows of the picker now open, not of one still closing
+  await kadar(() => document.querySelector('.vt-katman--acik .vt-firma-secici__satir'));
+  if (acilinca) acilinca();
+  await tikla([...document.querySelectorAll('.vt-katman--acik .vt-firma-secici__satir')].find((o) => o.querySelector('.vt-firma-secici__ad').textContent === ad));
+}
+
 describe('the frame on a first start', () => {
   it('draws the default firm, writes the default list and titles the page', async () => {
     const kabuk = sahteKabuk();
@@ -177,13 +186,7 @@ describe('a firm switch', () => {
     const yukleniyor = [];
     const izci = new MutationObserver(() => yukleniyor.push(!!document.querySelector('#icerik .zr-yukleniyor')));
     izci.observe(document.body, { childList: true, subtree: true });
-    const sec = async (ad, tut = false) => {
-      await act(async () => document.querySelector('.vt-firma-karti').click());
-      // the rows of the picker now open, not of one still closing
-      await kadar(() => document.querySelector('.vt-katman--acik .vt-firma-secici__satir'));
-      if (tut) tutulan.set('tut', true);
-      await tikla([...document.querySelectorAll('.vt-katman--acik .vt-firma-secici__satir')].find((o) => o.querySelector('.vt-firma-secici__ad').textContent === ad));
-    };
+    const sec = (ad, tut = false) => secicidenSec(ad, tut ? () => tutulan.set('tut', true) : null);
 
     await sec('Firma C');
     await kadar(() => altBaslik().startsWith('Firma C Ltd.'));
@@ -225,9 +228,7 @@ describe('the focus after the firm picker', () => {
     const kart = () => document.querySelector('.vt-firma-karti');
     for (const [ad, altBaslik] of [['Firma B', 'Firma B Ltd.'], ['Firma B', 'Firma B Ltd.'], ['Firma A', 'Firma A Ltd.']]) {
       kart().focus();
-      await act(async () => kart().click());
-      await kadar(() => document.querySelector('.vt-katman--acik .vt-firma-secici__satir'));
-      await tikla([...document.querySelectorAll('.vt-katman--acik .vt-firma-secici__satir')].find((o) => o.querySelector('.vt-firma-secici__ad').textContent === ad));
+      await secicidenSec(ad);
       await kadar(() => document.querySelector('.vt-sayfa-basligi__alt').textContent.startsWith(altBaslik) && document.activeElement === kart());
     }
   });
@@ -269,13 +270,7 @@ describe('a switch to a fuel station', () => {
       if (document.querySelector('.zr-ak-ozet')) cizimler.push({ yukleniyor: !!document.querySelector('#icerik .zr-yukleniyor'), musteri: musteriler() });
     });
     izci.observe(document.body, { childList: true, subtree: true, characterData: true });
-    const sec = async (ad) => {
-      await act(async () => document.querySelector('.vt-firma-karti').click());
-      await kadar(() => document.querySelector('.vt-katman--acik .vt-firma-secici__satir'));
-      await tikla([...document.querySelectorAll('.vt-katman--acik .vt-firma-secici__satir')].find((o) => o.querySelector('.vt-firma-secici__ad').textContent === ad));
-    };
-
-    await sec('İstasyon B');
+    await secicidenSec('İstasyon B');
     await kadar(() => musteriler().includes('Deniz Petrol'));
     await bekle(50);
     // every draw of the fuel summary already had the slip; the page read nothing of its own
@@ -283,7 +278,7 @@ describe('a switch to a fuel station', () => {
     expect(okunan.filter((a) => a === 'f_b_fisler-' + yil + '.json' || a === 'f_b_musteriler.json').sort()).toEqual(['f_b_fisler-' + yil + '.json', 'f_b_musteriler.json']);
 
     // c's slips fail to read ahead: the page reads them itself
-    await sec('İstasyon C');
+    await secicidenSec('İstasyon C');
     await kadar(() => musteriler().includes('Ada Nakliyat'));
     izci.disconnect();
     expect(okunan.filter((a) => a === 'f_c_fisler-' + yil + '.json').length).toBe(2);

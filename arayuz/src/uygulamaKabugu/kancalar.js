@@ -127,19 +127,13 @@ export function useFirmaKabugu({ depo, simdi = () => new Date(), ilk }) {
   const gecisHedefiRef = useRef(null);
 
   // What the switch read ahead for the new firm's body (`oncedenOkunan`), kept only for the render
-  // that mounts it: cleared once that render is committed.
+  // that mounts it, and the firm picker's hold on the page (see `firmaSeciciAc`): both end once
+  // the new firm's page is committed.
   const oncedenRef = useRef(null);
-  const oncedenOkunan = useCallback((anahtar) => {
-    const m = oncedenRef.current;
-    return m && m.has(anahtar) ? m.get(anahtar) : undefined;
-  }, []);
-  useEffect(() => {
-    oncedenRef.current = null;
-  }, [aktif]);
-  // The firm picker's hold on the page (see `firmaSeciciAc`), let go once the new firm's page is
-  // drawn.
+  const oncedenOkunan = useCallback((anahtar) => oncedenRef.current?.get(anahtar), []);
   const birakRef = useRef(null);
   useEffect(() => {
+    oncedenRef.current = null;
     const birak = birakRef.current;
     birakRef.current = null;
     if (birak) birak();

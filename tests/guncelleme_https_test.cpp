@@ -42,7 +42,11 @@ TEST(HttpsAlma, YalnizHttpsVeTekSure) {
   const auto sure = std::chrono::steady_clock::now() - bas;
   ASSERT_FALSE(y);
   EXPECT_TRUE(y.error().starts_with("Network error: ")) << y.error();
-  EXPECT_NE(y.error().find("imed out"), std::string::npos) << y.error();
+  // libcurl words the deadline by where it fell: "timed out", or "SSL connection timeout"
+  // when it fell inside the handshake.
+  EXPECT_TRUE(y.error().find("imed out") != std::string::npos ||
+              y.error().find("timeout") != std::string::npos)
+      << y.error();
   EXPECT_LT(sure, std::chrono::seconds(3));
 
   // A download has no whole-request limit; a line without a byte (here the handshake) still ends.

@@ -15,7 +15,7 @@ OLCULEN="$YAPI/bench/zr_bench_program"
 TABAN="$YAPI/bench/zr_bench_taban"
 ONCEKI=${ONCEKI:-}
 TEKRAR=${TEKRAR:-7}
-TEKRAR_BUYUK=${TEKRAR_BUYUK:-3}
+TEKRAR_BUYUK=${TEKRAR_BUYUK:-5}
 BENCH=$(cd "$(dirname "$0")" && pwd)
 for f in "$PROGRAM" "$OLCULEN" "$TABAN" $ONCEKI; do [ -x "$f" ] || { echo "yok: $f (önce derleyin)"; exit 1; }; done
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "kabuk/surec.hpp"
 
@@ -41,13 +43,19 @@ TEST(CizimYolu, CpuAnahtariMotorGibiOkunur) {
 // Full collections are the program's choice only while the environment made none: a value set
 // by hand (to compare the two collectors) reaches the engine unchanged.
 TEST(BellekToplayicisi, OrtamSecmediyseTamToplama) {
+  // The runner's own value (someone comparing collectors) is put back afterwards.
+  const char* onceki = std::getenv("JSC_useGenerationalGC");
+  const std::optional<std::string> eski = onceki ? std::optional<std::string>(onceki) : std::nullopt;
   unsetenv("JSC_useGenerationalGC");
   kabuk::bellek_toplayicisini_sec();
   EXPECT_STREQ(std::getenv("JSC_useGenerationalGC"), "false");
   setenv("JSC_useGenerationalGC", "true", 1);
   kabuk::bellek_toplayicisini_sec();
   EXPECT_STREQ(std::getenv("JSC_useGenerationalGC"), "true");
-  unsetenv("JSC_useGenerationalGC");
+  if (eski)
+    setenv("JSC_useGenerationalGC", eski->c_str(), 1);
+  else
+    unsetenv("JSC_useGenerationalGC");
 }
 
 }  // namespace

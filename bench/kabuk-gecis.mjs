@@ -31,7 +31,7 @@ try {
     await o.wd('POST', '/timeouts', { script: 600000 });
     await kosulBekle(() => o.betik(`return !!document.querySelector('.vt-firma-karti') && !document.querySelector('.zr-yukleniyor');`));
     cikti = await o.asenkronBetik(
-      `const [tekrar, bitti] = arguments;
+      `const [tekrar, akaryakitlar, bitti] = arguments;
        const kare = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
        // Resolves at the DOM change that satisfies the condition (not at the next frame).
        const bekle = (kosul) => new Promise((r) => {
@@ -59,7 +59,7 @@ try {
            gecisDom.push(performance.now() - t0);
            await kare();
            gecis.push(performance.now() - t0);
-           if (((i + 1) % 20) % 4 === 3) akaryakita.push(performance.now() - t0);
+           if (akaryakitlar.includes(hedef)) akaryakita.push(performance.now() - t0);
            await new Promise((r) => setTimeout(r, 150));
            const a0 = performance.now();
            [...document.querySelectorAll('.vt-menu__oge')].find((b) => b.textContent.trim() === 'Ayarlar').click();
@@ -74,6 +74,7 @@ try {
            (akaryakita.length ? ' akaryakita-gecis ' + medyan(akaryakita).toFixed(1) : ''));
        })().catch((e) => bitti('hata ' + e));`,
       TEKRAR,
+      liste.filter((f) => f.tur === 'akaryakit').map((f) => f.ad),
     );
   } finally {
     await o.kapat();

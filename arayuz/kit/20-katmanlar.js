@@ -149,6 +149,9 @@
     kok.classList.remove('vt-katman--acik');
     yigin.splice(yigin.indexOf(kayit), 1);
     var odakIcerdeydi = kok.contains(document.activeElement);
+    var odagiCikar = function () {
+      if (odakIcerdeydi && document.activeElement && document.activeElement.blur) document.activeElement.blur();
+    };
     // `sonra`: given back later, the focus is not taken from where it went meanwhile
     var geriVer = function (sonra) {
       inertYenile();
@@ -156,15 +159,15 @@
       if (sonra && !bos) return;
       if (kayit.oncekiOdak && kayit.oncekiOdak.isConnected && (enUstteydi || odakIcerdeydi)) {
         ic().odakla(kayit.oncekiOdak);
-      } else if (odakIcerdeydi && document.activeElement && document.activeElement.blur) {
-        document.activeElement.blur();
+      } else {
+        odagiCikar();
       }
     };
     if (neden === 'secildi' && typeof kayit.secenekler.secilinceBirak === 'function') {
       // The choice replaces the page: it stays inert and the focus stays away until its owner
       // says the new page is drawn (or a second has passed). Made usable and focused at once, the
       // old page was restyled whole only to be dropped.
-      if (odakIcerdeydi && document.activeElement && document.activeElement.blur) document.activeElement.blur();
+      odagiCikar();
       var birakildi = false;
       var sure = null;
       var birak = function () {

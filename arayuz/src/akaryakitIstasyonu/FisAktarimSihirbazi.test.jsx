@@ -8,7 +8,6 @@ import { listeBelleginiBosalt } from '../uygulamaKabugu/listeler.js';
 import { AkaryakitGovdesi, akaryakitEkranlariHazirla } from './AkaryakitGovdesi.jsx';
 import { ayarlariNormallestir } from './ayarlar.js';
 import * as XLSX from '@e965/xlsx';
-import { ISCI_HATALARI } from './kitapOkuyucu.js';
 
 const s = sahne();
 const YIL = new Date().getFullYear();
@@ -176,7 +175,7 @@ describe('the slip-import wizard on the slip page', { timeout: 30000 }, () => {
       await kosul(() => isciler.length === 2 && isciler[1].aldigi);
       await act(async () => isciler[1].onerror({ preventDefault() {} }));
       await kosul(() => kutu());
-      expect(kutu().textContent).toBe('Dosya alınamadı' + ISCI_HATALARI.durdu);
+      expect(kutu().textContent).toBe('Dosya alınamadıÇalışma kitabı okunamadı: okuma işi yarıda kaldı.');
       expect([isciler[1].bitti, adim()]).toEqual([true, 1]);
 
       // and a worker that answers takes the wizard on to the mapping

@@ -4,7 +4,7 @@ import { anahtarDosyaAdi } from '../veriKoprusu/anahtarlar.js';
 import { ayrilmaSorusu, onayIste, bildir, S } from '../uygulamaKabugu/ortak/index.js';
 import { bugun, buYil, gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { yeniKimlik } from '../uygulamaKabugu/ortak/sayilar.js';
-import { satirNeti } from './net.js';
+import { ayinNetCirosu } from './net.js';
 import { zSatirlariniBirlestir, cakisanSatirlar, duzenlemeHazirla, zSilmeAyrintisi } from './zRaporlari.js';
 import { fisleriBirlestir, fisSilmeAyrintisi, kayitYili } from './fisler.js';
 import { musteriHatirla, musteriYenidenAdlandir, musteriSil, plakaSil, yenidenAdlandirmaMesaji, musterileriNormallestir, musteriHafizasiUyarisi } from './musteriler.js';
@@ -547,11 +547,7 @@ export function AkaryakitGovdesi({ b, sekme }) {
 function BuAySeridi({ yil, kayitlar, fisler, ayarlar }) {
   const simdi = bugun();
   const ay = simdi.slice(0, 7);
-  const net = useMemo(() => {
-    let t = 0;
-    for (const r of kayitlar || []) if (typeof r.tarih === 'string' && r.tarih.startsWith(ay)) t += satirNeti(r, fisler, ayarlar).netTutar;
-    return t;
-  }, [kayitlar, fisler, ayarlar, ay]);
+  const net = useMemo(() => ayinNetCirosu(kayitlar, fisler, ayarlar, ay), [kayitlar, fisler, ayarlar, ay]);
   if (Number(yil) !== buYil()) return null;
   const kart = (etiket, deger) => (
     <div style={S.istatistik}>

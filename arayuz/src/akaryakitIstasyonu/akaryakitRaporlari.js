@@ -48,6 +48,8 @@ export function akaryakitHucreMetni(kolon, deger) {
   return tutarYaz(deger);
 }
 
+// Each cell is added as it is shown (rounded to the kuruş): a detail row carries the stored
+// values as they are, and a total must equal the sum of the figures printed above it.
 export function akaryakitToplamSatiri(kolonlar, satirlar) {
   const k = kolonlar || [];
   const sutunlar = k.flatMap((kolon, i) => (i > 0 && kolon.toplam ? [i] : []));
@@ -56,7 +58,7 @@ export function akaryakitToplamSatiri(kolonlar, satirlar) {
   for (const r of satirlar || []) {
     for (const i of sutunlar) {
       const v = r[i];
-      if (typeof v === 'number' && Number.isFinite(v)) t[i] += v;
+      if (typeof v === 'number' && Number.isFinite(v)) t[i] += yuvarla2(v);
     }
   }
   return k.map((kolon, i) => (i === 0 ? 'TOPLAM' : kolon.toplam ? yuvarla2(t[i]) : ''));

@@ -439,7 +439,10 @@ export function AkaryakitGovdesi({ b, sekme }) {
       dosyaSec: async () => depo.excelDosyasiSec(),
       bildir: mesaj,
       kontrolEt: async (cozulenler, secenek) =>
-        adimAdimCalistir(aktarimPlaniParcali(cozulenler, await aktarimIcinYukle(aktarimYillari(cozulenler)), { yeniId: yeniKimlik }), secenek),
+        adimAdimCalistir(
+          aktarimPlaniParcali(cozulenler, await aktarimIcinYukle(aktarimYillari(cozulenler)), { yeniId: yeniKimlik, musteriler: guncel.current.musteriler }),
+          secenek,
+        ),
       aktar: (cozulenler) =>
         aktarimiYap(cozulenler, {
           yukle: aktarimIcinYukle,
@@ -453,6 +456,7 @@ export function AkaryakitGovdesi({ b, sekme }) {
           bildir: mesaj,
           bekle: () => new Promise((r) => setTimeout(r, 0)),
           yeniId: yeniKimlik,
+          musteriler: guncel.current.musteriler,
         }),
       ornekKaydet: () => ornekDosyayiKaydet({ depo, bildir: mesaj, dosyaAdi: raporDosyaAdi('Fiş aktarımı örnek dosyası', '', null, null, 'xlsx') }),
       hataRaporuKaydet: ({ plan, basliklar, eslesme, dosyaAdi }) => {

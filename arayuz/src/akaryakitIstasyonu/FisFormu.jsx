@@ -86,7 +86,7 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
     if (!tutarlarOkunur('fatura-fisi', cinsler.flatMap((c) => FIS_TUTARLARI.map(([a]) => (degerler[c] || {})[a])))) return false;
     const tarihSoru = tarihSorusu(tarih, bugunGunu || bugun(), yil);
     if (tarihSoru && !(await onayIste(tarihSoru))) return false;
-    const yeni = fisleriOlustur({ form: { ...form, sicilNo, tarih, zNo }, cinsler, degerler, duzenlenen, yeniId });
+    const yeni = fisleriOlustur({ form: { ...form, sicilNo, tarih, zNo }, cinsler, degerler, duzenlenen, yeniId, musteriler });
     if (yeni.length === 0) {
       if (!duzenlenen) return false;
       const evet = await onayIste({

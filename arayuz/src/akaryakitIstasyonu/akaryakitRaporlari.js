@@ -6,7 +6,7 @@ import { raporGrupAnahtari } from '../uygulamaKabugu/tabloBantlari.js';
 import { anaCins, okcBul, subeBul, okcSubeAdi } from './ayarlar.js';
 import { satirHesabi } from './netBellegi.js';
 import { karsilastir } from './metin.js';
-import { plakaNormallestir } from './musteriler.js';
+import { plakaNormallestir, musteriGruplayici } from './musteriler.js';
 import { bellekli } from '../uygulamaKabugu/bellek.js';
 
 // "Z Raporu Detayı (tüm sütunlar)" names its file "Z Raporu Detayı", as the general reports do.
@@ -229,8 +229,9 @@ function musteriOzeti(zSatirlari, fisler, ayarlar) {
   const cinsSirasi = new Map(cinsler.map((c, i) => [c, i]));
   const oran = oranBulucu(zSatirlari, sayiyaCevir(ayarlar && ayarlar.vatRate));
   const gruplar = new Map();
+  const adlar = musteriGruplayici();
   for (const f of fisler) {
-    const ad = yazi(f.musteri).trim() || MUSTERI_BELIRTILMEMIS;
+    const ad = adlar.anahtar(f.musteri);
     let g = gruplar.get(ad);
     if (!g) gruplar.set(ad, (g = { miktar: new Float64Array(cinsler.length), tutar: new Float64Array(cinsler.length), toplamMiktar: 0, toplamTutar: 0, kdv: 0 }));
     const miktar = sayiyaCevir(f.miktar);
@@ -247,6 +248,7 @@ function musteriOzeti(zSatirlari, fisler, ayarlar) {
   for (const c of cinsler) kolonlar.push(tutarK(c + ' Miktar'), tutarK(c + ' Tutar'));
   kolonlar.push(tutarK('Toplam Miktar'), tutarK('Matrah Tutarı'), tutarK('KDV Tutarı'), tutarK('Toplam Tutar'));
   const satirlar = [...gruplar.entries()]
+    .map(([k, g]) => [adlar.ad(k) || MUSTERI_BELIRTILMEMIS, g])
     .sort((a, b) => karsilastir(a[0], b[0]))
     .map(([ad, g]) => {
       const T = yuvarla2(g.toplamTutar);
@@ -401,12 +403,10 @@ export function donemFisleri(fisler, { bas, bit, cins } = {}) {
 }
 
 export function musteriOnerileri(fisler) {
+  const adlar = musteriGruplayici();
   const s = new Set();
-  for (const f of fisler || []) {
-    const ad = yazi(f && f.musteri).trim();
-    if (ad) s.add(ad);
-  }
-  return [...s].sort(karsilastir);
+  for (const f of fisler || []) if (yazi(f && f.musteri).trim()) s.add(adlar.anahtar(f.musteri));
+  return [...s].map((k) => adlar.ad(k)).sort(karsilastir);
 }
 
 export function raporEtiketParcalari(ayarlar, { tur, bas, bit, sube, okc, cins, musteri } = {}) {
@@ -427,12 +427,10 @@ export const etiketSatiri = (parcalar) => parcalar.join('   |   ');
 export function tutanakMusteriAdi(musteri, fisler) {
   const m = yazi(musteri).trim();
   if (m) return m;
-  const adlar = [];
-  for (const f of fisler || []) {
-    const ad = yazi(f && f.musteri).trim();
-    if (ad && !adlar.includes(ad)) adlar.push(ad);
-  }
-  return adlar.join(', ');
+  const adlar = musteriGruplayici();
+  const sira = new Set();
+  for (const f of fisler || []) if (yazi(f && f.musteri).trim()) sira.add(adlar.anahtar(f.musteri));
+  return [...sira].map((k) => adlar.ad(k)).join(', ');
 }
 
 // What the banner names for each register whose rows go out without an accounting code.

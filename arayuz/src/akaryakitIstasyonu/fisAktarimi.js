@@ -377,8 +377,12 @@ function durumu(hatalar, uyarilar) {
 }
 
 // The plan in slices: yields progress, returns the plan. `yillar`: year → {zSatirlari, fisler}.
-export function* aktarimPlaniParcali(cozulenler, yillar, { yeniId = yeniKimlik, dilim = 500 } = {}) {
+// `musteriler`: the customer memory; a customer it knows Turkish-insensitively takes its
+// spelling, and a name new to it takes the spelling of its first line in the file.
+export function* aktarimPlaniParcali(cozulenler, yillar, { yeniId = yeniKimlik, dilim = 500, musteriler = [] } = {}) {
   const liste = Array.isArray(cozulenler) ? cozulenler : [];
+  const yazimlar = new Map();
+  for (const m of Array.isArray(musteriler) ? musteriler : []) if (m && m.ad && !yazimlar.has(aramaMetni(m.ad))) yazimlar.set(aramaMetni(m.ad), m.ad);
   const hazir = new Map();
   const ciftler = new Map();
   const satirlar = [];
@@ -389,6 +393,11 @@ export function* aktarimPlaniParcali(cozulenler, yillar, { yeniId = yeniKimlik, 
     const uyarilar = (s.uyarilar || []).slice();
     let islem = null;
     let aday = s.aday;
+    if (aday && aday.musteri) {
+      const k = aramaMetni(aday.musteri);
+      if (!yazimlar.has(k)) yazimlar.set(k, aday.musteri);
+      if (yazimlar.get(k) !== aday.musteri) aday = { ...aday, musteri: yazimlar.get(k) };
+    }
     if (aday && !hatalar.length) {
       const yil = aday.tarih.slice(0, 4);
       if (!hazir.has(yil)) hazir.set(yil, yilHazirla(yillar && yillar[yil]));

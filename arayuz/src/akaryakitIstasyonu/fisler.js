@@ -1,6 +1,6 @@
 // Invoice slips: building them from the form, merging lists and the list's selection.
 import { sayiyaCevir, yuvarla2 } from '../uygulamaKabugu/ortak/sayilar.js';
-import { plakaNormallestir } from './musteriler.js';
+import { plakaNormallestir, hatirlananAd } from './musteriler.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 
 // Stable by date: slips of one date keep their order, new ones after them.
@@ -33,8 +33,8 @@ export function fisleriBirlestir(kayitli, gelen) {
   return fisleriSirala(liste);
 }
 
-// One slip per kind with a quantity or an amount.
-export function fisleriOlustur({ form, cinsler, degerler, duzenlenen, yeniId }) {
+// One slip per kind with a quantity or an amount; the customer as the memory spells it.
+export function fisleriOlustur({ form, cinsler, degerler, duzenlenen, yeniId, musteriler }) {
   const sonuc = [];
   for (const cinsi of cinsler || []) {
     const d = (degerler && degerler[cinsi]) || {};
@@ -52,7 +52,7 @@ export function fisleriOlustur({ form, cinsler, degerler, duzenlenen, yeniId }) 
       miktar,
       tutar,
       fisNo: String(form.fisNo ?? '').trim(),
-      musteri: String(form.musteri ?? '').trim(),
+      musteri: hatirlananAd(musteriler, form.musteri),
       plaka: plakaNormallestir(form.plaka),
       aciklama: String(form.aciklama ?? ''),
     });

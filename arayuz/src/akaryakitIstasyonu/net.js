@@ -3,6 +3,7 @@
 import { sayiyaCevir, yuvarla2 } from '../uygulamaKabugu/ortak/sayilar.js';
 import { anaCins } from './ayarlar.js';
 import { karsilastir } from './metin.js';
+import { musteriGruplayici } from './musteriler.js';
 import { gunEkle, sonGun } from '../uygulamaKabugu/tarihler.js';
 
 export const TOLERANS = 0.005;
@@ -230,6 +231,7 @@ export function akaryakitDonemOzeti(kayitlar, fisler, ayarlar, bas, bit, bugun) 
     else if ((Math.abs(ham.netMiktar) <= TOLERANS) !== (Math.abs(ham.netTutar) <= TOLERANS)) ozet.tutarsiz.push({ satir: r, net: ham });
   }
   const musteriler = new Map();
+  const adlar = musteriGruplayici();
   for (const f of fisler || []) {
     if (!f || !(f.tarih >= bas && f.tarih <= bit)) continue;
     const tutar = yuvarla2(sayiyaCevir(f.tutar));
@@ -237,15 +239,16 @@ export function akaryakitDonemOzeti(kayitlar, fisler, ayarlar, bas, bit, bugun) 
     ozet.fisTutar += tutar;
     ozet.fisAdet++;
     if (!String(f.fisNo ?? '').trim()) ozet.fisNoBos.push(f);
-    const ad = String(f.musteri ?? '').trim() || MUSTERISIZ;
-    const m = musteriler.get(ad) || { ad, adet: 0, tutar: 0, miktar: 0, cins: {} };
+    const anahtar = adlar.anahtar(f.musteri);
+    const m = musteriler.get(anahtar) || { ad: anahtar, adet: 0, tutar: 0, miktar: 0, cins: {} };
     m.adet++;
     m.tutar += tutar;
     m.miktar += miktar;
     const ana = anaCins(f.cinsi);
     m.cins[ana] = (m.cins[ana] || 0) + miktar;
-    musteriler.set(ad, m);
+    musteriler.set(anahtar, m);
   }
+  for (const m of musteriler.values()) m.ad = adlar.ad(m.ad) || MUSTERISIZ;
   ozet.musteriler = [...musteriler.values()].sort((a, b) => b.tutar - a.tutar);
   ozet.musteriSayisi = ozet.musteriler.length;
   ozet.eksik = eksikGunler(kayitlar, ayarlar, bas, bit, bugun);

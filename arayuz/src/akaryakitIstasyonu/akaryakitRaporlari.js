@@ -5,6 +5,7 @@ import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { raporGrupAnahtari } from '../uygulamaKabugu/tabloBantlari.js';
 import { anaCins, okcBul, subeBul, okcSubeAdi } from './ayarlar.js';
 import { satirHesabi } from './netBellegi.js';
+import { eksiMi } from './net.js';
 import { karsilastir } from './metin.js';
 import { plakaNormallestir, musteriGruplayici } from './musteriler.js';
 import { bellekli } from '../uygulamaKabugu/bellek.js';
@@ -270,6 +271,12 @@ export function akaryakitRaporu(tur, zSatirlari, fisler, tumFisler, ayarlar) {
   if (tur === 'musteri') return musteriOzeti(zler, fisListesi, ayarlar);
   if (!['muhasebe', 'detay', 'gunluk', 'okc', 'cins'].includes(tur)) return { kolonlar: [], satirlar: [] };
   const netler = zler.map((r) => satirHesabi(r, tumFisler, ayarlar).net);
+  // the Z rows whose net fell below zero, which the screen, the print and the workbook name
+  const eksiNetler = zler.flatMap((r, i) => (eksiMi(netler[i]) ? [{ satir: r, net: netler[i] }] : []));
+  return { ...zSatirRaporu(tur, zler, netler, ayarlar), eksiNetler };
+}
+
+function zSatirRaporu(tur, zler, netler, ayarlar) {
   switch (tur) {
     case 'muhasebe': {
       const cariKodsuz = [];
@@ -431,6 +438,20 @@ export function tutanakMusteriAdi(musteri, fisler) {
   const sira = new Set();
   for (const f of fisler || []) if (yazi(f && f.musteri).trim()) sira.add(adlar.anahtar(f.musteri));
   return [...sira].map((k) => adlar.ad(k)).join(', ');
+}
+
+// The words above a report that holds Z rows whose net fell below zero.
+export function eksiNetSeridi(eksiNetler) {
+  const l = eksiNetler || [];
+  if (!l.length) return null;
+  const ad = ({ satir: r, net: n }) =>
+    gunMetni(r.tarih) + ' ÖKC ' + yazi(r.sicilNo) + ' ' + yazi(r.cinsi) + ': ' + tutarYaz(n.netMiktar) + ' L / ' + tutarYaz(n.netTutar) + '\u00a0₺';
+  return {
+    baslik: 'Neti eksiye düşen ' + l.length + ' Z raporu satırı var',
+    metin:
+      l.slice(0, 3).map(ad).join('; ') + (l.length > 3 ? ' …' : '') +
+      '. Bu satırlar raporda eksi tutarla yer alır: düşümler ve faturaya dönüşen fişler Z raporundaki satıştan büyük. Fişleri ve Z raporunu denetleyin.',
+  };
 }
 
 // What the banner names for each register whose rows go out without an accounting code.

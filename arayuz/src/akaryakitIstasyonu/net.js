@@ -1,6 +1,6 @@
 // The net that goes to accounting: sales less TTS, UTTS, test and the slips split off for
 // invoicing, with the VAT contained in it; and the period summary with its checks.
-import { sayiyaCevir, yuvarla2 } from '../uygulamaKabugu/ortak/sayilar.js';
+import { sayiyaCevir, yuvarla2, tutarYaz } from '../uygulamaKabugu/ortak/sayilar.js';
 import { anaCins } from './ayarlar.js';
 import { karsilastir } from './metin.js';
 import { musteriGruplayici } from './musteriler.js';
@@ -91,6 +91,13 @@ export function gosterilenNet(n) {
   }
   return g;
 }
+
+// The warning of a slip that takes a Z row below zero (the import plan, the slip form).
+export function eksiNetUyarisi(n) {
+  return 'Z raporu satırının neti eksiye düşer: ' + tutarYaz(n.netMiktar) + ' L / ' + tutarYaz(n.netTutar) + '\u00a0₺; düşümler ve fişler Z raporundaki satıştan büyük';
+}
+
+export const eksiMi = (n) => n.netMiktar < -TOLERANS || n.netTutar < -TOLERANS;
 
 export function dagilimEkle(hedef, ek) {
   for (const k of Object.keys(ek || {})) {
@@ -226,7 +233,7 @@ export function akaryakitDonemOzeti(kayitlar, fisler, ayarlar, bas, bit, bugun) 
     if (toplam.miktar > ham.dagilim.toplam.miktar + TOLERANS || toplam.tutar > ham.dagilim.toplam.tutar + TOLERANS) {
       ozet.asan.push({ satir: r, fis: toplam });
     }
-    const eksi = ham.netMiktar < -TOLERANS || ham.netTutar < -TOLERANS;
+    const eksi = eksiMi(ham);
     if (eksi) ozet.eksi.push({ satir: r, net: ham });
     else if ((Math.abs(ham.netMiktar) <= TOLERANS) !== (Math.abs(ham.netTutar) <= TOLERANS)) ozet.tutarsiz.push({ satir: r, net: ham });
   }

@@ -413,7 +413,12 @@ function durumu(hatalar, uyarilar) {
 export function* aktarimPlaniParcali(cozulenler, yillar, { yeniId = yeniKimlik, dilim = 500, musteriler = [] } = {}) {
   const liste = Array.isArray(cozulenler) ? cozulenler : [];
   const yazimlar = new Map();
-  for (const m of Array.isArray(musteriler) ? musteriler : []) if (m && m.ad && !yazimlar.has(aramaMetni(m.ad))) yazimlar.set(aramaMetni(m.ad), m.ad);
+  const hafizada = new Set();
+  for (const m of Array.isArray(musteriler) ? musteriler : []) {
+    if (!m || !m.ad) continue;
+    hafizada.add(m.ad);
+    if (!yazimlar.has(aramaMetni(m.ad))) yazimlar.set(aramaMetni(m.ad), m.ad);
+  }
   const hazir = new Map();
   const ciftler = new Map();
   const satirlar = [];
@@ -425,7 +430,7 @@ export function* aktarimPlaniParcali(cozulenler, yillar, { yeniId = yeniKimlik, 
     const uyarilar = (s.uyarilar || []).slice();
     let islem = null;
     let aday = s.aday;
-    if (aday && aday.musteri) {
+    if (aday && aday.musteri && !hafizada.has(aday.musteri)) {
       const k = aramaMetni(aday.musteri);
       if (!yazimlar.has(k)) yazimlar.set(k, aday.musteri);
       if (yazimlar.get(k) !== aday.musteri) aday = { ...aday, musteri: yazimlar.get(k) };

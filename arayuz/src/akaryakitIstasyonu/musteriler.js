@@ -57,12 +57,15 @@ export function musterileriNormallestir(liste) {
 
 // A customer typed on a slip (form or import) is saved as the memory spells it when the memory
 // knows the name Turkish-insensitively ("deniz nakliyat" → "Deniz Nakliyat"), so that one
-// customer stays one name on the slips, in the reports and in the record.
+// customer stays one name on the slips, in the reports and in the record. A name the memory
+// holds as typed stays (an older memory may hold two spellings of one name).
 export function hatirlananAd(liste, ad) {
   const a = String(ad ?? '').trim();
   if (!a) return a;
+  const adlar = (liste || []).filter((x) => x && x.ad);
+  if (adlar.some((x) => x.ad === a)) return a;
   const anahtar = aramaMetni(a);
-  const m = (liste || []).find((x) => x && x.ad && aramaMetni(x.ad) === anahtar);
+  const m = adlar.find((x) => aramaMetni(x.ad) === anahtar);
   return m ? m.ad : a;
 }
 

@@ -165,6 +165,12 @@ describe('bir müşteri, bir ad', () => {
     expect(dosyadan(yazilan)[0]).toEqual([saklanan]);
   });
 
+  it('a memory that holds two spellings of one name keeps the one typed', () => {
+    const iki = [{ ad: 'DENİZ PETROL', plakalar: [] }, { ad: 'deniz petrol', plakalar: [] }];
+    const f = (musteri) => fisleriOlustur({ form: { sicilNo: '0132', tarih: '2026-03-05', zNo: '7', musteri }, cinsler: ['Motorin'], degerler: { Motorin: { tutar: '10' } }, yeniId: () => 'y', musteriler: iki })[0].musteri;
+    expect([f('deniz petrol'), f('DENİZ PETROL'), f('Deniz Petrol')]).toEqual(['deniz petrol', 'DENİZ PETROL', 'DENİZ PETROL']);
+  });
+
   it('a name the memory does not know keeps the spelling of its first line in the file', () => {
     expect(dosyadan('Kuzey Lojistik', 'KUZEY LOJİSTİK', 'kuzey lojistik')).toEqual([
       ['Kuzey Lojistik', 'Kuzey Lojistik', 'Kuzey Lojistik'],

@@ -445,7 +445,7 @@ export function eksiNetSeridi(eksiNetler) {
   const l = eksiNetler || [];
   if (!l.length) return null;
   const ad = ({ satir: r, net: n }) =>
-    gunMetni(r.tarih) + ' ÖKC ' + yazi(r.sicilNo) + ' ' + yazi(r.cinsi) + ': ' + tutarYaz(n.netMiktar) + ' L / ' + tutarYaz(n.netTutar) + '\u00a0₺';
+    gunMetni(r.tarih) + ' ÖKC ' + yazi(r.sicilNo) + ' Z-No ' + yazi(r.zNo) + ' ' + yazi(r.cinsi) + ': ' + tutarYaz(n.netMiktar) + ' L / ' + tutarYaz(n.netTutar) + '\u00a0₺';
   return {
     baslik: 'Neti eksiye düşen ' + l.length + ' Z raporu satırı var',
     metin:

@@ -299,7 +299,7 @@ describe('a Z row whose net fell below zero', () => {
   const buyuk = [fis('x', '0132', '2026-03-01', '12', 'Motorin', 1000, 43500, { fisNo: '5' })];
   const SERIT = {
     baslik: 'Neti eksiye düşen 1 Z raporu satırı var',
-    metin: '01.03.2026 ÖKC 0132 Motorin: -349,50 L / -15.203,25\u00a0₺. Bu satırlar raporda eksi tutarla yer alır: düşümler ve faturaya dönüşen fişler Z raporundaki satıştan büyük. Fişleri ve Z raporunu denetleyin.',
+    metin: '01.03.2026 ÖKC 0132 Z-No 12 Motorin: -349,50 L / -15.203,25\u00a0₺. Bu satırlar raporda eksi tutarla yer alır: düşümler ve faturaya dönüşen fişler Z raporundaki satıştan büyük. Fişleri ve Z raporunu denetleyin.',
   };
   it.each(['muhasebe', 'detay', 'gunluk', 'okc', 'cins'])('%s', async (tur) => {
     const r = akaryakitRaporu(tur, satirlar, buyuk, buyuk, ayarlar);
@@ -320,7 +320,7 @@ describe('a Z row whose net fell below zero', () => {
     const dort = ['12', '13', '14', '15'].map((zNo, i) => z('0132', '2026-03-0' + (i + 1), zNo, 'Benzin', ['1', '10'], { ttsMiktar: '2', ttsTutar: '20' }));
     const s = eksiNetSeridi(akaryakitRaporu('muhasebe', dort, [], [], ayarlar).eksiNetler);
     expect(s.baslik).toBe('Neti eksiye düşen 4 Z raporu satırı var');
-    expect(s.metin).toMatch(/^01\.03\.2026 ÖKC 0132 Benzin: -1,00 L \/ -10,00\u00a0₺; 02\.03\.2026 .*; 03\.03\.2026 ÖKC 0132 Benzin: -1,00 L \/ -10,00\u00a0₺ …\. Bu satırlar/);
+    expect(s.metin).toMatch(/^01\.03\.2026 ÖKC 0132 Z-No 12 Benzin: -1,00 L \/ -10,00\u00a0₺; 02\.03\.2026 .*; 03\.03\.2026 ÖKC 0132 Z-No 14 Benzin: -1,00 L \/ -10,00\u00a0₺ …\. Bu satırlar/);
     expect(akaryakitRaporu('fisler', [], buyuk, buyuk, ayarlar).eksiNetler).toBeUndefined();
   });
 });

@@ -4,7 +4,7 @@ import { anahtarDosyaAdi } from '../veriKoprusu/anahtarlar.js';
 import { ayrilmaSorusu, onayIste, bildir, S } from '../uygulamaKabugu/ortak/index.js';
 import { bugun, buYil, gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { yeniKimlik } from '../uygulamaKabugu/ortak/sayilar.js';
-import { satirNeti } from './net.js';
+import { ayinNetCirosu } from './net.js';
 import { zSatirlariniBirlestir, cakisanSatirlar, duzenlemeHazirla, zSilmeAyrintisi } from './zRaporlari.js';
 import { fisleriBirlestir, fisSilmeAyrintisi, kayitYili } from './fisler.js';
 import { musteriHatirla, musteriYenidenAdlandir, musteriSil, plakaSil, yenidenAdlandirmaMesaji, musterileriNormallestir, musteriHafizasiUyarisi } from './musteriler.js';
@@ -439,7 +439,10 @@ export function AkaryakitGovdesi({ b, sekme }) {
       dosyaSec: async () => depo.excelDosyasiSec(),
       bildir: mesaj,
       kontrolEt: async (cozulenler, secenek) =>
-        adimAdimCalistir(aktarimPlaniParcali(cozulenler, await aktarimIcinYukle(aktarimYillari(cozulenler)), { yeniId: yeniKimlik }), secenek),
+        adimAdimCalistir(
+          aktarimPlaniParcali(cozulenler, await aktarimIcinYukle(aktarimYillari(cozulenler)), { yeniId: yeniKimlik, musteriler: guncel.current.musteriler }),
+          secenek,
+        ),
       aktar: (cozulenler) =>
         aktarimiYap(cozulenler, {
           yukle: aktarimIcinYukle,
@@ -453,6 +456,7 @@ export function AkaryakitGovdesi({ b, sekme }) {
           bildir: mesaj,
           bekle: () => new Promise((r) => setTimeout(r, 0)),
           yeniId: yeniKimlik,
+          musteriler: guncel.current.musteriler,
         }),
       ornekKaydet: () => ornekDosyayiKaydet({ depo, bildir: mesaj, dosyaAdi: raporDosyaAdi('Fiş aktarımı örnek dosyası', '', null, null, 'xlsx') }),
       hataRaporuKaydet: ({ plan, basliklar, eslesme, dosyaAdi }) => {
@@ -547,11 +551,7 @@ export function AkaryakitGovdesi({ b, sekme }) {
 function BuAySeridi({ yil, kayitlar, fisler, ayarlar }) {
   const simdi = bugun();
   const ay = simdi.slice(0, 7);
-  const net = useMemo(() => {
-    let t = 0;
-    for (const r of kayitlar || []) if (typeof r.tarih === 'string' && r.tarih.startsWith(ay)) t += satirNeti(r, fisler, ayarlar).netTutar;
-    return t;
-  }, [kayitlar, fisler, ayarlar, ay]);
+  const net = useMemo(() => ayinNetCirosu(kayitlar, fisler, ayarlar, ay), [kayitlar, fisler, ayarlar, ay]);
   if (Number(yil) !== buYil()) return null;
   const kart = (etiket, deger) => (
     <div style={S.istatistik}>

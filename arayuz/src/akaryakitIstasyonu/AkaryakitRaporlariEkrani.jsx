@@ -12,7 +12,7 @@ import { cinsSecenekleri } from './zRaporlari.js';
 import {
   AKARYAKIT_RAPOR_TURLERI, akaryakitRaporu, akaryakitHucreMetni, akaryakitToplamSatiri, raporZSatirlari, raporFisleri,
   raporEtiketParcalari, etiketSatiri, tutanakMusteriAdi, cariKodsuzAciklamalari, musteriOnerileri, fisRaporuMu,
-  raporBantAnahtari, tutanakYilSirasi,
+  raporBantAnahtari, tutanakYilSirasi, eksiNetSeridi,
 } from './akaryakitRaporlari.js';
 import { akaryakitRaporunuAktar, akaryakitRaporunuYazdir } from './akaryakitRaporServisi.js';
 
@@ -56,6 +56,7 @@ export function AkaryakitRaporlariEkrani({ yil, setYil, ayarlar, kayitlar, fisle
   const anahtar = raporBantAnahtari(tur, rapor);
   const bantlar = satirBantlari(sayfa.dilim, anahtar);
   const kodsuz = tur === 'muhasebe' ? cariKodsuzAciklamalari(ayarlar, rapor.cariKodsuz) : [];
+  const eksiNet = eksiNetSeridi(rapor.eksiNetler);
   const satirVar = rapor.satirlar.length > 0;
 
   const istek = () => ({
@@ -150,6 +151,11 @@ export function AkaryakitRaporlariEkrani({ yil, setYil, ayarlar, kayitlar, fisle
             metin="Bu satırlarda cari hesap kodu sütunu boş kalır."
             islemler={<button type="button" className="vt-dugme vt-dugme--cizgi vt-dugme--kucuk" onClick={() => git('ayarlar', 'subeler')}>Cari kodu gir</button>}
           />
+        </div>
+      ) : null}
+      {eksiNet ? (
+        <div style={{ marginBottom: 14 }}>
+          <Serit tur="uyari" sinif="zr-eksi-net" baslik={eksiNet.baslik} metin={eksiNet.metin} />
         </div>
       ) : null}
       <RaporTablosu

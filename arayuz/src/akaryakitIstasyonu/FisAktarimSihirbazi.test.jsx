@@ -8,13 +8,12 @@ import { listeBelleginiBosalt } from '../uygulamaKabugu/listeler.js';
 import { AkaryakitGovdesi, akaryakitEkranlariHazirla } from './AkaryakitGovdesi.jsx';
 import { ayarlariNormallestir } from './ayarlar.js';
 import * as XLSX from '@e965/xlsx';
-import { ISCI_HATALARI } from './kitapOkuyucu.js';
 
 const s = sahne();
 const YIL = new Date().getFullYear();
 const FISLER = 'f_f1_fisler-' + YIL + '.json';
 const AYARLAR = ayarlariNormallestir({ vatRate: 20, okcs: [{ sicilNo: '0132', subeId: '', cinsler: ['Motorin'] }] });
-const Z = [{ anahtar: '0132__' + YIL + '-03-14__7__Motorin', sicilNo: '0132', tarih: YIL + '-03-14', zNo: '7', yil: String(YIL), cinsi: 'Motorin', vatRateUsed: 20 }];
+const Z = [{ anahtar: '0132__' + YIL + '-03-14__7__Motorin', sicilNo: '0132', tarih: YIL + '-03-14', zNo: '7', yil: String(YIL), cinsi: 'Motorin', vatRateUsed: 20, miktarArti: '1000', tutarArti: '40000' }];
 const CSV = ['Tarih;Z-Seri;Z-No;Fiş No;Cinsi;Miktar;Tutar;Müşteri', `14.03.${YIL};0132;7;1;motorin;10;400;Ada Nakliyat`, `14.03.${YIL};0132;8;2;Motorin;5;200;`].join('\r\n');
 const b64 = (t) => Buffer.from(t, 'utf8').toString('base64');
 
@@ -176,7 +175,7 @@ describe('the slip-import wizard on the slip page', { timeout: 30000 }, () => {
       await kosul(() => isciler.length === 2 && isciler[1].aldigi);
       await act(async () => isciler[1].onerror({ preventDefault() {} }));
       await kosul(() => kutu());
-      expect(kutu().textContent).toBe('Dosya alınamadı' + ISCI_HATALARI.durdu);
+      expect(kutu().textContent).toBe('Dosya alınamadıÇalışma kitabı okunamadı: okuma işi yarıda kaldı.');
       expect([isciler[1].bitti, adim()]).toEqual([true, 1]);
 
       // and a worker that answers takes the wizard on to the mapping

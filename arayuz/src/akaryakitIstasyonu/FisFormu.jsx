@@ -4,7 +4,7 @@ import { FormKarti, DuzenlemeSeridi, KayitFormu, SecimAlani, MetinAlani, TutarHu
 import { bugun, gunMetni, tarihSorusu } from '../uygulamaKabugu/tarihler.js';
 import { okcBul, okcCinsleri } from './ayarlar.js';
 import { zNolari } from './net.js';
-import { fisleriOlustur } from './fisler.js';
+import { fisleriOlustur, fisNetUyarilari } from './fisler.js';
 import { plakaOnerileri, plakaSahibi, plakaHarfleri } from './musteriler.js';
 import { OneriliGirdi } from './ListeParcalari.jsx';
 
@@ -20,7 +20,7 @@ function formBos(ayarlar) {
   return { subeId: subeler[0] ? subeler[0].id : '', fisNo: '', aciklama: '', musteri: '', plaka: '' };
 }
 
-export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekleGuncelle, sil, yeniId, duzenlenen, duzenlemeyiBirak, bugunGunu, yil }) {
+export function FisFormu({ firmaId, ayarlar, kayitlar, fisler, musteriler, hatirla, ekleGuncelle, sil, yeniId, duzenlenen, duzenlemeyiBirak, bugunGunu, yil }) {
   const formRef = useRef(null);
   const izleyici = useFormIzleyici(formRef, () =>
     ayrilirkenKaydet({ formAdi: 'fatura-fisi', kaydedilebilir: etkin, engel: !kaydediliyor && 'ÖKC, tarih ve Z-No zorunludur.', kaydet: kaydetTikla }),
@@ -74,6 +74,7 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
   const adlilar = (musteriler || []).filter((m) => m.ad);
   const plakalar = plakaOnerileri(musteriler, form.musteri);
   const etkin = !!sicilNo && !!tarih && zNo.trim() !== '' && !kaydediliyor;
+  const eksiNetler = fisNetUyarilari({ kayitlar, fisler, sicilNo, tarih, zNo, cinsler, degerler, duzenlenen });
 
   const degerlerTemizle = () => {
     setForm((f) => ({ ...f, fisNo: '', aciklama: '', musteri: '', plaka: '' }));
@@ -86,7 +87,7 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
     if (!tutarlarOkunur('fatura-fisi', cinsler.flatMap((c) => FIS_TUTARLARI.map(([a]) => (degerler[c] || {})[a])))) return false;
     const tarihSoru = tarihSorusu(tarih, bugunGunu || bugun(), yil);
     if (tarihSoru && !(await onayIste(tarihSoru))) return false;
-    const yeni = fisleriOlustur({ form: { ...form, sicilNo, tarih, zNo }, cinsler, degerler, duzenlenen, yeniId });
+    const yeni = fisleriOlustur({ form: { ...form, sicilNo, tarih, zNo }, cinsler, degerler, duzenlenen, yeniId, musteriler });
     if (yeni.length === 0) {
       if (!duzenlenen) return false;
       const evet = await onayIste({
@@ -229,6 +230,11 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
             </table>
           </div>
         )}
+        {eksiNetler.map((u) => (
+          <p key={u.cinsi} className="zr-fis-eksi-net" style={{ ...S.kartAlt, color: 'var(--vt-uyari)' }} role="status">
+            {u.metin}
+          </p>
+        ))}
         <KaydetSatiri kaydetMetni="Fatura fişini kaydet" devreDisi={!etkin} kaydediliyor={kaydediliyor} duzenleme={!!duzenlenen} vazgec={vazgec}>
           {!etkin && !kaydediliyor ? 'Kaydetmek için o tarihe ait bir Z raporu seçili olmalı.' : null}
         </KaydetSatiri>

@@ -7,7 +7,7 @@ import { sirala } from '../uygulamaKabugu/listeler.js';
 import { herhangiEslesir } from '../uygulamaKabugu/arama.js';
 import { okcSubeAdi } from './ayarlar.js';
 import { fisDizini, dizindenToplam, netHesapla, satirOrani } from './net.js';
-import { Z_LISTESI_VARSAYILAN, zSatirSec, zVarsayilanSira, zGrupAnahtari, cinsSecenekleri } from './zRaporlari.js';
+import { Z_LISTESI_VARSAYILAN, zSatirSec, zVarsayilanSira, zGrupAnahtari, cinsSecenekleri, zListesiToplami } from './zRaporlari.js';
 import { bagliFisSayisi } from './fisler.js';
 import { useKayitSayfasi } from './kancalar.js';
 import { DonemSuzgeci, SubeSuzgeci, OzetKarti, KayitTablosu, KIMLIK_SUTUNLARI, ISLEMLER_SUTUNU, donemSinirlari, suzgecIzgarasi } from './ListeParcalari.jsx';
@@ -63,18 +63,7 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, fisler
   }, [kayitlar, ayarlar, durum, bas, bit, dizin]);
   const sirali = useMemo(() => sirala(secilen, durum.sira, SUTUNLAR), [secilen, durum.sira]);
 
-  const toplam = useMemo(() => {
-    const t = { miktar: 0, tutar: 0, fatura: 0, netMiktar: 0, netTutar: 0, kdv: 0 };
-    for (const { n } of secilen) {
-      t.miktar += n.dagilim.toplam.miktar;
-      t.tutar += n.dagilim.toplam.tutar;
-      t.fatura += n.faturaTutar;
-      t.netMiktar += n.netMiktar;
-      t.netTutar += n.netTutar;
-      t.kdv += n.kdv;
-    }
-    return t;
-  }, [secilen]);
+  const toplam = useMemo(() => zListesiToplami(secilen.map((s) => s.n)), [secilen]);
 
   const silSor = async ({ r }) => {
     const bagli = bagliFisSayisi(fisler, r);

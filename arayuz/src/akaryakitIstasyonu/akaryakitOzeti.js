@@ -2,6 +2,7 @@
 // key figures, the stacked chart's geometry, the attention list and the cards under it. All of
 // it comes from the period summary; nothing is written.
 import { tutarYaz } from '../uygulamaKabugu/ortak/sayilar.js';
+import { olcekEtiketi } from '../uygulamaKabugu/ortak/olcekEtiketi.js';
 import { AYLAR, AYLAR_KISA, gunCoz, gunEkle, gunMetni, sonGun, ayEkle, gunAraligi, saatMetni } from '../uygulamaKabugu/tarihler.js';
 import { YAKIT_CINSLERI, okcSubeAdi } from './ayarlar.js';
 import { akaryakitDonemOzeti, DAGILIM_BILESENLERI, TOLERANS } from './net.js';
@@ -146,12 +147,6 @@ export function egriNoktalari(degerler) {
 // --- The stacked chart ---------------------------------------------------------------------
 
 export const YIGIN = Object.freeze({ genislik: 760, yukseklik: 250, sol: 58, sag: 8, ust: 12, alt: 30 });
-
-export function olcekEtiketi(v) {
-  if (v >= 1000000) return new Intl.NumberFormat('tr-TR', { maximumFractionDigits: 1 }).format(v / 1000000) + ' M';
-  if (v >= 1000) return TAM.format(Math.round(v / 1000)) + ' bin';
-  return new Intl.NumberFormat('tr-TR', { maximumFractionDigits: 2 }).format(v);
-}
 
 export function yiginOlcegi(enBuyuk) {
   const R = Math.max(1, enBuyuk);

@@ -56,7 +56,9 @@ describe('figures and chart', () => {
     const o = yiginOlcegi(12345);
     expect([o.adim, o.ust]).toEqual([5000, 15000]);
     expect(o.cizgiler.map((c) => c.deger)).toEqual([0, 3750, 7500, 11250, 15000]);
-    expect(o.cizgiler.map((c) => c.etiket)).toEqual(['0', '4 bin', '8 bin', '11 bin', '15 bin']);
+    expect(o.cizgiler.map((c) => c.etiket)).toEqual(['0', '3,75 bin', '7,5 bin', '11,25 bin', '15 bin']);
+    // the general dashboard's scale labels a value the same way
+    expect(yiginOlcegi(90000).cizgiler.map((c) => c.etiket)).toEqual(['0', '22,5 bin', '45 bin', '67,5 bin', '90 bin']);
     expect(yiginOlcegi(2345678).cizgiler.at(-1).etiket).toBe('2,5 M');
   });
 

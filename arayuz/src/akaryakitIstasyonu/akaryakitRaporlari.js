@@ -5,8 +5,9 @@ import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { raporGrupAnahtari } from '../uygulamaKabugu/tabloBantlari.js';
 import { anaCins, okcBul, subeBul, okcSubeAdi } from './ayarlar.js';
 import { satirHesabi } from './netBellegi.js';
+import { eksiMi } from './net.js';
 import { karsilastir } from './metin.js';
-import { plakaNormallestir } from './musteriler.js';
+import { plakaNormallestir, musteriGruplayici } from './musteriler.js';
 import { bellekli } from '../uygulamaKabugu/bellek.js';
 
 // "Z Raporu Detayı (tüm sütunlar)" names its file "Z Raporu Detayı", as the general reports do.
@@ -48,6 +49,8 @@ export function akaryakitHucreMetni(kolon, deger) {
   return tutarYaz(deger);
 }
 
+// Each cell is added as it is shown (rounded to the kuruş): a detail row carries the stored
+// values as they are, and a total must equal the sum of the figures printed above it.
 export function akaryakitToplamSatiri(kolonlar, satirlar) {
   const k = kolonlar || [];
   const sutunlar = k.flatMap((kolon, i) => (i > 0 && kolon.toplam ? [i] : []));
@@ -56,7 +59,7 @@ export function akaryakitToplamSatiri(kolonlar, satirlar) {
   for (const r of satirlar || []) {
     for (const i of sutunlar) {
       const v = r[i];
-      if (typeof v === 'number' && Number.isFinite(v)) t[i] += v;
+      if (typeof v === 'number' && Number.isFinite(v)) t[i] += yuvarla2(v);
     }
   }
   return k.map((kolon, i) => (i === 0 ? 'TOPLAM' : kolon.toplam ? yuvarla2(t[i]) : ''));
@@ -227,8 +230,9 @@ function musteriOzeti(zSatirlari, fisler, ayarlar) {
   const cinsSirasi = new Map(cinsler.map((c, i) => [c, i]));
   const oran = oranBulucu(zSatirlari, sayiyaCevir(ayarlar && ayarlar.vatRate));
   const gruplar = new Map();
+  const adlar = musteriGruplayici();
   for (const f of fisler) {
-    const ad = yazi(f.musteri).trim() || MUSTERI_BELIRTILMEMIS;
+    const ad = adlar.anahtar(f.musteri);
     let g = gruplar.get(ad);
     if (!g) gruplar.set(ad, (g = { miktar: new Float64Array(cinsler.length), tutar: new Float64Array(cinsler.length), toplamMiktar: 0, toplamTutar: 0, kdv: 0 }));
     const miktar = sayiyaCevir(f.miktar);
@@ -245,6 +249,7 @@ function musteriOzeti(zSatirlari, fisler, ayarlar) {
   for (const c of cinsler) kolonlar.push(tutarK(c + ' Miktar'), tutarK(c + ' Tutar'));
   kolonlar.push(tutarK('Toplam Miktar'), tutarK('Matrah Tutarı'), tutarK('KDV Tutarı'), tutarK('Toplam Tutar'));
   const satirlar = [...gruplar.entries()]
+    .map(([k, g]) => [adlar.ad(k) || MUSTERI_BELIRTILMEMIS, g])
     .sort((a, b) => karsilastir(a[0], b[0]))
     .map(([ad, g]) => {
       const T = yuvarla2(g.toplamTutar);
@@ -266,6 +271,12 @@ export function akaryakitRaporu(tur, zSatirlari, fisler, tumFisler, ayarlar) {
   if (tur === 'musteri') return musteriOzeti(zler, fisListesi, ayarlar);
   if (!['muhasebe', 'detay', 'gunluk', 'okc', 'cins'].includes(tur)) return { kolonlar: [], satirlar: [] };
   const netler = zler.map((r) => satirHesabi(r, tumFisler, ayarlar).net);
+  // the Z rows whose net fell below zero, which the screen, the print and the workbook name
+  const eksiNetler = zler.flatMap((r, i) => (eksiMi(netler[i]) ? [{ satir: r, net: netler[i] }] : []));
+  return { ...zSatirRaporu(tur, zler, netler, ayarlar), eksiNetler };
+}
+
+function zSatirRaporu(tur, zler, netler, ayarlar) {
   switch (tur) {
     case 'muhasebe': {
       const cariKodsuz = [];
@@ -399,12 +410,10 @@ export function donemFisleri(fisler, { bas, bit, cins } = {}) {
 }
 
 export function musteriOnerileri(fisler) {
+  const adlar = musteriGruplayici();
   const s = new Set();
-  for (const f of fisler || []) {
-    const ad = yazi(f && f.musteri).trim();
-    if (ad) s.add(ad);
-  }
-  return [...s].sort(karsilastir);
+  for (const f of fisler || []) if (yazi(f && f.musteri).trim()) s.add(adlar.anahtar(f.musteri));
+  return [...s].map((k) => adlar.ad(k)).sort(karsilastir);
 }
 
 export function raporEtiketParcalari(ayarlar, { tur, bas, bit, sube, okc, cins, musteri } = {}) {
@@ -425,12 +434,24 @@ export const etiketSatiri = (parcalar) => parcalar.join('   |   ');
 export function tutanakMusteriAdi(musteri, fisler) {
   const m = yazi(musteri).trim();
   if (m) return m;
-  const adlar = [];
-  for (const f of fisler || []) {
-    const ad = yazi(f && f.musteri).trim();
-    if (ad && !adlar.includes(ad)) adlar.push(ad);
-  }
-  return adlar.join(', ');
+  const adlar = musteriGruplayici();
+  const sira = new Set();
+  for (const f of fisler || []) if (yazi(f && f.musteri).trim()) sira.add(adlar.anahtar(f.musteri));
+  return [...sira].map((k) => adlar.ad(k)).join(', ');
+}
+
+// The words above a report that holds Z rows whose net fell below zero.
+export function eksiNetSeridi(eksiNetler) {
+  const l = eksiNetler || [];
+  if (!l.length) return null;
+  const ad = ({ satir: r, net: n }) =>
+    gunMetni(r.tarih) + ' ÖKC ' + yazi(r.sicilNo) + ' Z-No ' + yazi(r.zNo) + ' ' + yazi(r.cinsi) + ': ' + tutarYaz(n.netMiktar) + ' L / ' + tutarYaz(n.netTutar) + '\u00a0₺';
+  return {
+    baslik: 'Neti eksiye düşen ' + l.length + ' Z raporu satırı var',
+    metin:
+      l.slice(0, 3).map(ad).join('; ') + (l.length > 3 ? ' …' : '') +
+      '. Bu satırlar raporda eksi tutarla yer alır: düşümler ve faturaya dönüşen fişler Z raporundaki satıştan büyük. Fişleri ve Z raporunu denetleyin.',
+  };
 }
 
 // What the banner names for each register whose rows go out without an accounting code.

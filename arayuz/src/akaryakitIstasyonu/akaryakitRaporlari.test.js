@@ -3,7 +3,7 @@ import * as XLSX from '@e965/xlsx';
 import {
   AKARYAKIT_RAPOR_TURLERI, akaryakitRaporu, akaryakitHucreMetni, akaryakitToplamSatiri, raporZSatirlari, raporFisleri,
   raporEtiketParcalari, etiketSatiri, tutanakMusteriAdi, cariKodsuzAciklamalari, akaryakitYazdirmaOzetleri,
-  raporBantAnahtari, raporDosyaIcerigi, tutanakSirasi,
+  raporBantAnahtari, raporDosyaIcerigi, tutanakSirasi, eksiNetSeridi,
 } from './akaryakitRaporlari.js';
 import { akaryakitRaporKitabi, akaryakitRaporBelgesi, tutanakBelgesi } from './raporCiktilari.js';
 import { calismaKitabiYaz } from '../disaAktarmaYardimcilari/index.js';
@@ -292,6 +292,39 @@ describe('workbooks', () => {
 
 // A period entered by hand: the total row of every Z-row report shows the same kuruş for the
 // same quantity, the sum of the Z rows as "Muhasebe Aktarımı" shows them.
+// A slip larger than its Z row: every Z-row report says so above its table, on screen, in
+// print and in the workbook; a report without such a row says nothing.
+describe('a Z row whose net fell below zero', () => {
+  const satirlar = [z('0132', '2026-03-01', '12', 'Motorin', ['650.50', '28296.75']), z('0340', '2026-03-02', '7', 'LPG', [100, 2000])];
+  const buyuk = [fis('x', '0132', '2026-03-01', '12', 'Motorin', 1000, 43500, { fisNo: '5' })];
+  const SERIT = {
+    baslik: 'Neti eksiye düşen 1 Z raporu satırı var',
+    metin: '01.03.2026 ÖKC 0132 Z-No 12 Motorin: -349,50 L / -15.203,25\u00a0₺. Bu satırlar raporda eksi tutarla yer alır: düşümler ve faturaya dönüşen fişler Z raporundaki satıştan büyük. Fişleri ve Z raporunu denetleyin.',
+  };
+  it.each(['muhasebe', 'detay', 'gunluk', 'okc', 'cins'])('%s', async (tur) => {
+    const r = akaryakitRaporu(tur, satirlar, buyuk, buyuk, ayarlar);
+    expect(eksiNetSeridi(r.eksiNetler)).toEqual(SERIT);
+    const html = akaryakitRaporBelgesi({ tur, rapor: r, ayarlar, ...MART, etiketler: [] });
+    const not = html.indexOf('Neti eksiye düşen 1 Z raporu satırı var.');
+    expect(not).toBeGreaterThan(0);
+    expect(not).toBeLessThan(html.indexOf('<table'));
+    const kitap = await akaryakitRaporKitabi({ tur, rapor: r, ayarlar, ...MART, etiketler: [], zSatirlari: satirlar, tumFisler: buyuk });
+    const sayfa = XLSX.utils.sheet_to_json(kitap.Sheets.Rapor, { header: 1, defval: '' });
+    expect(sayfa[3][0]).toBe(SERIT.baslik + ': ' + SERIT.metin);
+    const temiz = akaryakitRaporu(tur, satirlar, [], [], ayarlar);
+    expect(eksiNetSeridi(temiz.eksiNetler)).toBeNull();
+    expect(akaryakitRaporBelgesi({ tur, rapor: temiz, ayarlar, ...MART, etiketler: [] })).not.toContain('Neti eksiye');
+  });
+
+  it('names the first three rows and says there are more', () => {
+    const dort = ['12', '13', '14', '15'].map((zNo, i) => z('0132', '2026-03-0' + (i + 1), zNo, 'Benzin', ['1', '10'], { ttsMiktar: '2', ttsTutar: '20' }));
+    const s = eksiNetSeridi(akaryakitRaporu('muhasebe', dort, [], [], ayarlar).eksiNetler);
+    expect(s.baslik).toBe('Neti eksiye düşen 4 Z raporu satırı var');
+    expect(s.metin).toMatch(/^01\.03\.2026 ÖKC 0132 Z-No 12 Benzin: -1,00 L \/ -10,00\u00a0₺; 02\.03\.2026 .*; 03\.03\.2026 ÖKC 0132 Z-No 14 Benzin: -1,00 L \/ -10,00\u00a0₺ …\. Bu satırlar/);
+    expect(akaryakitRaporu('fisler', [], buyuk, buyuk, ayarlar).eksiNetler).toBeUndefined();
+  });
+});
+
 describe('one period, one total', () => {
   function uretec(tohum) {
     let x = tohum >>> 0;

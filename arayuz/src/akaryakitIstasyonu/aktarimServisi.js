@@ -19,13 +19,13 @@ export function yedeksizAktarimSorusu(n) {
 // `yukle(yillar)` → year → {zSatirlari, fisler} (throws when a year cannot be read);
 // `ekranaYaz(liste)` writes the year on screen, `yilaYaz(yil, liste)` any other (both throw);
 // `yedekAl()` → the backup's path or null; `sor(soru)` → true to go on without one;
-// `hatirla(ciftler)`, `kaydet(kod, alanlar)`, `bildir(metin, tur)`.
+// `hatirla(ciftler)`, `kaydet(kod, alanlar)`, `bildir(metin, tur)`; `musteriler`, the memory.
 // → {plan, yazilan} when the import ran to the end, null otherwise (the wizard stays put).
-export async function aktarimiYap(cozulenler, { yukle, ekranYili, ekranaYaz, yilaYaz, yedekAl, sor, hatirla, kaydet, bildir, bekle, yeniId }) {
+export async function aktarimiYap(cozulenler, { yukle, ekranYili, ekranaYaz, yilaYaz, yedekAl, sor, hatirla, kaydet, bildir, bekle, yeniId, musteriler }) {
   let plan;
   try {
     const veri = await yukle(aktarimYillari(cozulenler));
-    plan = await adimAdimCalistir(aktarimPlaniParcali(cozulenler, veri, yeniId ? { yeniId } : {}), { bekle, sure: 40 });
+    plan = await adimAdimCalistir(aktarimPlaniParcali(cozulenler, veri, { ...(yeniId ? { yeniId } : {}), musteriler }), { bekle, sure: 40 });
   } catch (e) {
     bildir('Aktarım sırasında hata: ' + hataMetni(e), 'hata');
     return null;

@@ -6,6 +6,7 @@ import { aramaMetni, karsilastir } from './metin.js';
 import { okcBul, okcCinsleri } from './ayarlar.js';
 import { plakaNormallestir } from './musteriler.js';
 import { fisleriSirala } from './fisler.js';
+import { fisDizini, dizindenToplam, netHesapla, eksiMi, eksiNetUyarisi } from './net.js';
 
 export { dosyaSatirlari, csvSatirlari } from './aktarimDosyasi.js';
 
@@ -360,16 +361,46 @@ const zAnahtari = (sicilNo, tarih, zNo) => yoksaBos(sicilNo) + '__' + yoksaBos(t
 function yilHazirla(veri) {
   const zler = new Map();
   const gunluk = new Map();
+  const satirlar = new Map();
   for (const r of (veri && veri.zSatirlari) || []) {
     if (!r) continue;
     const a = zAnahtari(r.sicilNo, r.tarih, r.zNo);
     if (!zler.has(a)) zler.set(a, r.zNo);
+    const s = satirKimligi(r);
+    if (!satirlar.has(s)) satirlar.set(s, r);
     const g = r.sicilNo + '__' + r.tarih;
     if (!gunluk.has(g)) gunluk.set(g, new Set());
     gunluk.get(g).add(hucreMetni(r.zNo));
   }
   const kopya = ((veri && veri.fisler) || []).filter((f) => f && typeof f === 'object');
-  return { zler, gunluk, kopya, eslestirici: fisEslestirici(kopya), degisti: false, eklenen: new Set() };
+  return { zler, gunluk, satirlar, kopya, eslestirici: fisEslestirici(kopya), degisti: false, eklenen: new Set() };
+}
+
+// A Z row exactly as a slip is bound to it (the net counts slips on this key).
+const satirKimligi = (x) => [x.sicilNo, x.tarih, x.zNo, x.cinsi].join('\u0000');
+
+// Lines whose Z row ends below zero once the file is in (its slips and those already stored):
+// they are imported, with a warning, since such a slip is most often larger than its Z row.
+function eksiNetleriIsaretle(satirlar, baglar, hazir, ozet) {
+  const netler = new Map();
+  for (const { i, yil, kimlik } of baglar) {
+    const y = hazir.get(yil);
+    const r = y.satirlar.get(kimlik);
+    if (!r) continue;
+    if (!netler.has(kimlik)) {
+      if (!y.dizin) y.dizin = fisDizini(y.kopya);
+      netler.set(kimlik, netHesapla(r, 0, dizindenToplam(y.dizin, r.sicilNo, r.tarih, r.zNo, r.cinsi), true));
+    }
+    const n = netler.get(kimlik);
+    const s = satirlar[i];
+    if (!eksiMi(n) || s.durum === 'hata') continue;
+    s.nedenler = [...s.nedenler, eksiNetUyarisi(n)];
+    if (s.durum === 'tamam') {
+      s.durum = 'uyari';
+      ozet.tamam--;
+      ozet.uyari++;
+    }
+  }
 }
 
 function durumu(hatalar, uyarilar) {
@@ -377,18 +408,33 @@ function durumu(hatalar, uyarilar) {
 }
 
 // The plan in slices: yields progress, returns the plan. `yillar`: year → {zSatirlari, fisler}.
-export function* aktarimPlaniParcali(cozulenler, yillar, { yeniId = yeniKimlik, dilim = 500 } = {}) {
+// `musteriler`: the customer memory; a customer it knows Turkish-insensitively takes its
+// spelling, and a name new to it takes the spelling of its first line in the file.
+export function* aktarimPlaniParcali(cozulenler, yillar, { yeniId = yeniKimlik, dilim = 500, musteriler = [] } = {}) {
   const liste = Array.isArray(cozulenler) ? cozulenler : [];
+  const yazimlar = new Map();
+  const hafizada = new Set();
+  for (const m of Array.isArray(musteriler) ? musteriler : []) {
+    if (!m || !m.ad) continue;
+    hafizada.add(m.ad);
+    if (!yazimlar.has(aramaMetni(m.ad))) yazimlar.set(aramaMetni(m.ad), m.ad);
+  }
   const hazir = new Map();
   const ciftler = new Map();
   const satirlar = [];
   const ozet = { toplam: 0, tamam: 0, uyari: 0, hata: 0, eklenecek: 0, guncellenecek: 0 };
+  const baglar = [];
   for (let n = 0; n < liste.length; n++) {
     const s = liste[n];
     const hatalar = (s.hatalar || []).slice();
     const uyarilar = (s.uyarilar || []).slice();
     let islem = null;
     let aday = s.aday;
+    if (aday && aday.musteri && !hafizada.has(aday.musteri)) {
+      const k = aramaMetni(aday.musteri);
+      if (!yazimlar.has(k)) yazimlar.set(k, aday.musteri);
+      if (yazimlar.get(k) !== aday.musteri) aday = { ...aday, musteri: yazimlar.get(k) };
+    }
     if (aday && !hatalar.length) {
       const yil = aday.tarih.slice(0, 4);
       if (!hazir.has(yil)) hazir.set(yil, yilHazirla(yillar && yillar[yil]));
@@ -419,6 +465,7 @@ export function* aktarimPlaniParcali(cozulenler, yillar, { yeniId = yeniKimlik, 
           islem = 'ekle';
         }
         y.degisti = true;
+        baglar.push({ i: satirlar.length, yil, kimlik: satirKimligi(aday) });
         if (aday.musteri || aday.plaka) ciftler.set(aday.musteri + '\u0000' + aday.plaka, { musteri: aday.musteri, plaka: aday.plaka });
       }
     }
@@ -431,6 +478,7 @@ export function* aktarimPlaniParcali(cozulenler, yillar, { yeniId = yeniKimlik, 
     if (islem === 'guncelle') ozet.guncellenecek++;
     if ((n + 1) % dilim === 0) yield { yapilan: n + 1, toplam: liste.length };
   }
+  eksiNetleriIsaretle(satirlar, baglar, hazir, ozet);
   const yeniListeler = {};
   for (const [yil, y] of [...hazir].sort((a, b) => (a[0] < b[0] ? -1 : 1))) if (y.degisti) yeniListeler[yil] = fisleriSirala(y.kopya);
   return { satirlar, ozet, yeniListeler, hatirlanacak: [...ciftler.values()] };

@@ -6,6 +6,7 @@ import {
 } from './fisAktarimi.js';
 import { dosyaSatirlari } from './aktarimDosyasi.js';
 import { satirNeti } from './net.js';
+import { fisNetUyarilari } from './fisler.js';
 import { tabloSayfasi } from '../disaAktarmaYardimcilari/sayfa.js';
 
 const AYARLAR = {
@@ -18,7 +19,8 @@ const AYARLAR = {
   ],
 };
 
-const z = (sicilNo, tarih, zNo, cinsi = 'Motorin') => ({ sicilNo, tarih, zNo, cinsi });
+// A Z row that sold enough for every slip of these files.
+const z = (sicilNo, tarih, zNo, cinsi = 'Motorin') => ({ sicilNo, tarih, zNo, cinsi, miktarArti: '100000', tutarArti: '4000000' });
 
 // Windows-1254 bytes of a text (ASCII and the Turkish letters).
 const CP1254 = { Ç: 0xc7, ç: 0xe7, Ğ: 0xd0, ğ: 0xf0, İ: 0xdd, ı: 0xfd, Ö: 0xd6, ö: 0xf6, Ş: 0xde, ş: 0xfe, Ü: 0xdc, ü: 0xfc };
@@ -303,6 +305,45 @@ describe('the import plan', () => {
     const fisler = plan.yeniListeler[2026];
     expect(fisler.map((f) => f.zNo)).toEqual(['1147 ']);
     expect(satirNeti(satir, fisler, { vatRate: 20 })).toMatchObject({ netMiktar: 90, netTutar: 3600 });
+  });
+
+  // A slip larger than its Z row is imported, and warns that the row's net falls below zero.
+  describe('a slip that takes its Z row below zero', () => {
+    const EKSI = 'Z raporu satırının neti eksiye düşer: -349,50 L / -15.203,25\u00a0₺; düşümler ve fişler Z raporundaki satıştan büyük';
+    const satir = (ek = {}) => ({ sicilNo: '0132', tarih: '2026-03-14', zNo: '7', cinsi: 'Motorin', miktarArti: '650.50', tutarArti: '28296.75', vatRateUsed: 20, ...ek });
+    const cizgi = (fisNo, miktar, tutar) => ['14.03.2026', '0132', '7', fisNo, '', 'Motorin', miktar, '', tutar];
+    const stored = (id, fisNo, miktar, tutar) => ({ id, sicilNo: '0132', tarih: '2026-03-14', zNo: '7', cinsi: 'Motorin', miktar, tutar, fisNo, plaka: '', musteri: '', aciklama: '', subeId: 'merkez' });
+    it.each([
+      ['one slip of 1.000 L against 650,50 L sold', [cizgi('1', '1.000', '43.500')], [], satir(), [['uyari', 'ekle', [EKSI]]]],
+      ['a slip that fits', [cizgi('1', '650,50', '28.296,75')], [], satir(), [['tamam', 'ekle', []]]],
+      ['a net that stays within half a kuruş', [cizgi('1', '650,50', '28.296,75')], [], satir({ tutarArti: '28296.754' }), [['tamam', 'ekle', []]]],
+      ['two lines that fit alone, not together', [cizgi('1', '400', '17.400'), cizgi('2', '600', '26.100')], [], satir(), [['uyari', 'ekle', [EKSI]], ['uyari', 'ekle', [EKSI]]]],
+      ['a stored slip and a new line', [cizgi('2', '600', '26.100')], [stored('s', '1', 400, 17400)], satir(), [['uyari', 'ekle', [EKSI]]]],
+      ['a stored slip made smaller by the file', [cizgi('1', '100', '4.350')], [stored('s', '1', 1000, 43500)], satir(), [['tamam', 'guncelle', []]]],
+      ['deductions that already took the row below zero', [cizgi('1', '0,50', '21,75')], [], satir({ ttsMiktar: '999.50', ttsTutar: '43478.25' }), [['uyari', 'ekle', [EKSI]]]],
+      ['a line with a warning of its own keeps it', [['14.03.2026', '0132', '7', '1', '', 'Motorin', '', '', '43.500']], [], satir({ miktarArti: '' }), [['uyari', 'ekle', ['Miktar boş; yalnız tutar düşülür', 'Z raporu satırının neti eksiye düşer: 0,00 L / -15.203,25\u00a0₺; düşümler ve fişler Z raporundaki satıştan büyük']]]],
+      ['a slip of another kind does not count', [['14.03.2026', '0132', '7', '1', '', 'Benzin', '1.000', '', '43.500']], [], satir(), [['tamam', 'ekle', []]]],
+    ])('%s', (_, dosya, fisler, zSatiri, beklenen) => {
+      const zSatirlari = [zSatiri, { ...zSatiri, cinsi: 'Benzin', miktarArti: '5000', tutarArti: '200000' }];
+      const plan = planla([BASLIK, ...dosya], { 2026: { zSatirlari, fisler } });
+      expect(plan.satirlar.map((s) => [s.durum, s.islem, s.nedenler])).toEqual(beklenen);
+      const durumlar = beklenen.map((b) => b[0]);
+      expect([plan.ozet.tamam, plan.ozet.uyari]).toEqual([durumlar.filter((d) => d === 'tamam').length, durumlar.filter((d) => d === 'uyari').length]);
+    });
+
+    // the slip form says the same while the amounts are typed (stored texts, as the amount field hands them on)
+    it.each([
+      ['1.000 L against 650,50 L sold', { Motorin: { miktar: '1000', tutar: '43500' } }, [], null, ['Motorin: ' + EKSI + '.']],
+      ['a slip that fits', { Motorin: { miktar: '650.50', tutar: '28296.75' } }, [], null, []],
+      ['with a stored slip of the row', { Motorin: { miktar: '600', tutar: '26100' } }, [stored('s', '1', 400, 17400)], null, ['Motorin: ' + EKSI + '.']],
+      ['editing that stored slip counts it once', { Motorin: { miktar: '600', tutar: '26100' } }, [stored('s', '1', 400, 17400)], { id: 's', cinsi: 'Motorin' }, []],
+      ['an edited slip of another kind still counts', { Motorin: { miktar: '600', tutar: '26100' } }, [stored('s', '1', 400, 17400)], { id: 's', cinsi: 'Benzin' }, ['Motorin: ' + EKSI + '.']],
+      ['an amount that cannot be read counts nothing', { Motorin: { miktar: '1000', tutar: '12a' } }, [], null, ['Motorin: Z raporu satırının neti eksiye düşer: -349,50 L / 28.296,75\u00a0₺; düşümler ve fişler Z raporundaki satıştan büyük.']],
+    ])('the slip form: %s', (_, degerler, fisler, duzenlenen, beklenen) => {
+      const kayitlar = [satir(), { ...satir(), cinsi: 'Benzin', miktarArti: '5000', tutarArti: '200000' }];
+      const u = fisNetUyarilari({ kayitlar, fisler, sicilNo: '0132', tarih: '2026-03-14', zNo: '7', cinsler: ['Motorin', 'Benzin'], degerler, duzenlenen });
+      expect(u.map((x) => x.metin)).toEqual(beklenen);
+    });
   });
 
   const kayitli = {

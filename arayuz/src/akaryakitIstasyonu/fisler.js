@@ -1,6 +1,7 @@
 // Invoice slips: building them from the form, merging lists and the list's selection.
-import { sayiyaCevir, yuvarla2 } from '../uygulamaKabugu/ortak/sayilar.js';
-import { plakaNormallestir } from './musteriler.js';
+import { sayiyaCevir, yuvarla2, canliTutar } from '../uygulamaKabugu/ortak/sayilar.js';
+import { fisToplami, netHesapla, eksiMi, eksiNetUyarisi } from './net.js';
+import { plakaNormallestir, hatirlananAd } from './musteriler.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 
 // Stable by date: slips of one date keep their order, new ones after them.
@@ -33,8 +34,8 @@ export function fisleriBirlestir(kayitli, gelen) {
   return fisleriSirala(liste);
 }
 
-// One slip per kind with a quantity or an amount.
-export function fisleriOlustur({ form, cinsler, degerler, duzenlenen, yeniId }) {
+// One slip per kind with a quantity or an amount; the customer as the memory spells it.
+export function fisleriOlustur({ form, cinsler, degerler, duzenlenen, yeniId, musteriler }) {
   const sonuc = [];
   for (const cinsi of cinsler || []) {
     const d = (degerler && degerler[cinsi]) || {};
@@ -52,10 +53,29 @@ export function fisleriOlustur({ form, cinsler, degerler, duzenlenen, yeniId }) 
       miktar,
       tutar,
       fisNo: String(form.fisNo ?? '').trim(),
-      musteri: String(form.musteri ?? '').trim(),
+      musteri: hatirlananAd(musteriler, form.musteri),
       plaka: plakaNormallestir(form.plaka),
       aciklama: String(form.aciklama ?? ''),
     });
+  }
+  return sonuc;
+}
+
+// The form's warning per kind whose typed slip would take its Z row below zero, counted with
+// the other stored slips of the row (an edited slip in place of its stored self).
+export function fisNetUyarilari({ kayitlar, fisler, sicilNo, tarih, zNo, cinsler, degerler, duzenlenen }) {
+  const sonuc = [];
+  for (const cinsi of cinsler || []) {
+    const d = (degerler && degerler[cinsi]) || {};
+    const miktar = canliTutar(d.miktar);
+    const tutar = canliTutar(d.tutar);
+    if (miktar === 0 && tutar === 0) continue;
+    const satir = (kayitlar || []).find((r) => r && r.sicilNo === sicilNo && r.tarih === tarih && r.zNo === zNo && r.cinsi === cinsi);
+    if (!satir) continue;
+    const yerinde = duzenlenen && duzenlenen.cinsi === cinsi ? duzenlenen.id : null;
+    const t = fisToplami((fisler || []).filter((f) => !(yerinde !== null && f && f.id === yerinde)), sicilNo, tarih, zNo, cinsi);
+    const n = netHesapla(satir, 0, { miktar: t.miktar + miktar, tutar: t.tutar + tutar }, true);
+    if (eksiMi(n)) sonuc.push({ cinsi, metin: cinsi + ': ' + eksiNetUyarisi(n) + '.' });
   }
   return sonuc;
 }

@@ -1,7 +1,7 @@
 import { describe, it, expect, vi, beforeAll, beforeEach, afterEach } from 'vitest';
 import * as XLSX from '@e965/xlsx';
 import { dosyaSatirlari, kitapSatirlari, kitapSatirlariOku } from './aktarimDosyasi.js';
-import { kitapOkumayaBasla, ISCI_HATALARI } from './kitapOkuyucu.js';
+import { kitapOkumayaBasla } from './kitapOkuyucu.js';
 import { dosyayiHazirla } from './aktarimSihirbazi.js';
 
 // The page reader is watched: a worker that fails must never hand the file to it.
@@ -93,6 +93,8 @@ const buyuk = () => XLSX.utils.aoa_to_sheet([SATIRLAR[0], ...Array.from({ length
 
 describe('reading a workbook in a worker', { timeout: 30000 }, () => {
   it('gives the same lines as the page reader: dates as numbers, error cells as text, rows above the used range empty', async () => {
+    const baslamadi = 'Çalışma kitabı okunamadı: okuma işi başlatılamadı.';
+    const durdu = 'Çalışma kitabı okunamadı: okuma işi yarıda kaldı.';
     const cases = [
       ['xlsx with an error cell and a formula', kitapBaytlari(hataliSayfa('A1'), 'xlsx')],
       ['xls (BIFF8)', kitapBaytlari(hataliSayfa('A1'), 'biff8')],
@@ -158,12 +160,14 @@ describe('reading a workbook in a worker', { timeout: 30000 }, () => {
       setTimeout(() => yap(i), 5);
       return i;
     };
+    const baslamadi = 'Çalışma kitabı okunamadı: okuma işi başlatılamadı.';
+    const durdu = 'Çalışma kitabı okunamadı: okuma işi yarıda kaldı.';
     const cases = [
-      ['the constructor throws', () => { throw new Error('SecurityError'); }, ISCI_HATALARI.baslamadi],
-      ['the script fails', olur((i) => i.onerror({ preventDefault() {} })), ISCI_HATALARI.durdu],
-      ['an answer that cannot be read', olur((i) => i.onmessageerror({})), ISCI_HATALARI.durdu],
-      ['an answer with neither lines nor error', olur((i) => i.onmessage({ data: {} })), ISCI_HATALARI.durdu],
-      ['it dies after sending part of the lines', olur((i) => { i.onmessage({ data: { parca: [['a']] } }); i.onerror({}); }), ISCI_HATALARI.durdu],
+      ['the constructor throws', () => { throw new Error('SecurityError'); }, baslamadi],
+      ['the script fails', olur((i) => i.onerror({ preventDefault() {} })), durdu],
+      ['an answer that cannot be read', olur((i) => i.onmessageerror({})), durdu],
+      ['an answer with neither lines nor error', olur((i) => i.onmessage({ data: {} })), durdu],
+      ['it dies after sending part of the lines', olur((i) => { i.onmessage({ data: { parca: [['a']] } }); i.onerror({}); }), durdu],
     ];
     for (const [ad, isciYap, metin] of cases) {
       iscilerBuradan(isciYap);

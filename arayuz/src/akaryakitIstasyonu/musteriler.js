@@ -55,6 +55,43 @@ export function musterileriNormallestir(liste) {
   return { liste: sonuc, bozuk };
 }
 
+// A customer typed on a slip (form or import) is saved as the memory spells it when the memory
+// knows the name Turkish-insensitively ("deniz nakliyat" → "Deniz Nakliyat"), so that one
+// customer stays one name on the slips, in the reports and in the record. A name the memory
+// holds as typed stays (an older memory may hold two spellings of one name).
+export function hatirlananAd(liste, ad) {
+  const a = String(ad ?? '').trim();
+  if (!a) return a;
+  const adlar = (liste || []).filter((x) => x && x.ad);
+  if (adlar.some((x) => x.ad === a)) return a;
+  const anahtar = aramaMetni(a);
+  const m = adlar.find((x) => aramaMetni(x.ad) === anahtar);
+  return m ? m.ad : a;
+}
+
+// Groups customer names as the memory compares them; each group is shown with the spelling
+// most of its slips carry (the earliest of those on a tie). Slips saved before names were
+// taken from the memory still meet their customer this way.
+export function musteriGruplayici() {
+  const gruplar = new Map();
+  return {
+    anahtar(ad) {
+      const a = String(ad ?? '').trim();
+      const k = aramaMetni(a);
+      let g = gruplar.get(k);
+      if (!g) gruplar.set(k, (g = new Map()));
+      g.set(a, (g.get(a) || 0) + 1);
+      return k;
+    },
+    ad(anahtar) {
+      let en = '';
+      let sayi = 0;
+      for (const [ad, n] of gruplar.get(anahtar) || []) if (n > sayi) [en, sayi] = [ad, n];
+      return en;
+    },
+  };
+}
+
 export function musteriHatirla(liste, ad, plaka) {
   const a = String(ad ?? '').trim();
   const p = plakaNormallestir(plaka);

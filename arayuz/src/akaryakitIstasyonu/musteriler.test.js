@@ -4,7 +4,9 @@ import {
   musterileriBirlestir, plakaSil, plakaOnerileri, plakaSahibi, yenidenAdlandirmaMesaji, musterileriNormallestir,
 } from './musteriler.js';
 import { fisleriOlustur } from './fisler.js';
-import { baslikSatiriBul, satirlariCoz } from './fisAktarimi.js';
+import { baslikSatiriBul, satirlariCoz, aktarimPlani } from './fisAktarimi.js';
+import { akaryakitRaporu, tutanakMusteriAdi, musteriOnerileri } from './akaryakitRaporlari.js';
+import { akaryakitDonemOzeti } from './net.js';
 
 describe('benzer adlar', () => {
   it.each([
@@ -133,5 +135,59 @@ describe('müşteri hafızasının okunuşu', () => {
   });
   it('a stored memory of odd shape merges with a backup without failing', () => {
     expect(musterileriBirlestir(['Ada', null], [{ ad: 'ada', plakalar: ['06 a 1'] }])).toEqual([{ ad: 'Ada', plakalar: ['06 A 1'] }]);
+  });
+});
+
+// One customer, one name: a slip from the form or a file whose customer the memory knows
+// Turkish-insensitively is saved as the memory spells it; slips saved before that still meet
+// in the customer report, the record's customer line and the dashboard.
+describe('bir müşteri, bir ad', () => {
+  const AYARLAR = { vatRate: 20, subeler: [{ id: 'm', kod: 'MRK', ad: 'Merkez' }], okcs: [{ sicilNo: '0132', subeId: 'm', cinsler: ['Motorin'] }] };
+  const HAFIZA = [{ ad: '', plakalar: ['06 X 1'] }, { ad: 'Deniz Nakliyat Ltd. Şti.', plakalar: [] }, { ad: 'Işık Taksi', plakalar: [] }];
+  const formdan = (musteri) => fisleriOlustur({ form: { sicilNo: '0132', tarih: '2026-03-05', zNo: '7', musteri }, cinsler: ['Motorin'], degerler: { Motorin: { tutar: '10' } }, yeniId: () => 'y', musteriler: HAFIZA })[0].musteri;
+  const dosyadan = (...adlar) => {
+    const satirlar = [['Tarih', 'Z-Seri', 'Z-No', 'Fiş No', 'Müşteri', 'Cinsi', 'Miktar', 'Tutar'], ...adlar.map((ad, i) => ['05.03.2026', '0132', '7', String(i + 1), ad, 'Motorin', '1', '10'])];
+    const cozulen = satirlariCoz(satirlar, 0, baslikSatiriBul(satirlar).eslesme, AYARLAR);
+    const yillar = { 2026: { zSatirlari: [{ sicilNo: '0132', tarih: '2026-03-05', zNo: '7', cinsi: 'Motorin', miktarArti: '100', tutarArti: '4000' }], fisler: [] } };
+    const plan = aktarimPlani(cozulen, yillar, { yeniId: () => 'y', musteriler: HAFIZA });
+    return [plan.yeniListeler[2026].map((f) => f.musteri), plan.hatirlanacak.map((c) => c.musteri)];
+  };
+  it.each([
+    ['deniz nakliyat ltd. şti.', 'Deniz Nakliyat Ltd. Şti.'],
+    ['  DENİZ NAKLİYAT LTD. ŞTİ. ', 'Deniz Nakliyat Ltd. Şti.'],
+    ['ışık taksi', 'Işık Taksi'],
+    ['ISIK TAKSI', 'Işık Taksi'],
+    ['Deniz Nakliyat', 'Deniz Nakliyat'],
+    ['  Yeni Müşteri ', 'Yeni Müşteri'],
+    ['', ''],
+  ])('%j → %j in the form and in a file', (yazilan, saklanan) => {
+    expect(formdan(yazilan)).toBe(saklanan);
+    expect(dosyadan(yazilan)[0]).toEqual([saklanan]);
+  });
+
+  it('a memory that holds two spellings of one name keeps the one typed', () => {
+    const iki = [{ ad: 'DENİZ PETROL', plakalar: [] }, { ad: 'deniz petrol', plakalar: [] }];
+    const f = (musteri) => fisleriOlustur({ form: { sicilNo: '0132', tarih: '2026-03-05', zNo: '7', musteri }, cinsler: ['Motorin'], degerler: { Motorin: { tutar: '10' } }, yeniId: () => 'y', musteriler: iki })[0].musteri;
+    expect([f('deniz petrol'), f('DENİZ PETROL'), f('Deniz Petrol')]).toEqual(['deniz petrol', 'DENİZ PETROL', 'DENİZ PETROL']);
+  });
+
+  it('a name the memory does not know keeps the spelling of its first line in the file', () => {
+    expect(dosyadan('Kuzey Lojistik', 'KUZEY LOJİSTİK', 'kuzey lojistik')).toEqual([
+      ['Kuzey Lojistik', 'Kuzey Lojistik', 'Kuzey Lojistik'],
+      ['Kuzey Lojistik'],
+    ]);
+  });
+
+  it('slips stored with two spellings are one customer in the report, the record and the dashboard', () => {
+    const fis = (id, musteri, tutar) => ({ id, subeId: 'm', sicilNo: '0132', tarih: '2026-03-05', zNo: '7', cinsi: 'Motorin', miktar: 1, tutar, fisNo: id, musteri, plaka: '', aciklama: '' });
+    const fisler = [fis('1', 'deniz nakliyat ltd. şti.', 120), fis('2', 'Deniz Nakliyat Ltd. Şti.', 240), fis('3', 'DENİZ NAKLİYAT LTD. ŞTİ.', 60), fis('4', 'Deniz Nakliyat Ltd. Şti.', 12), fis('5', '', 6)];
+    const r = akaryakitRaporu('musteri', [], fisler, fisler, AYARLAR);
+    expect(r.satirlar.map((x) => [x[0], x.at(-1)])).toEqual([['(Müşteri belirtilmemiş)', 6], ['Deniz Nakliyat Ltd. Şti.', 432]]);
+    expect(tutanakMusteriAdi('', fisler)).toBe('Deniz Nakliyat Ltd. Şti.');
+    expect(musteriOnerileri(fisler)).toEqual(['Deniz Nakliyat Ltd. Şti.']);
+    const o = akaryakitDonemOzeti([], fisler, AYARLAR, '2026-03-01', '2026-03-31', '2026-04-01');
+    expect([o.musteriSayisi, o.musteriler.map((m) => [m.ad, m.adet])]).toEqual([2, [['Deniz Nakliyat Ltd. Şti.', 4], ['(müşteri yazılmamış)', 1]]]);
+    // on a tie the spelling of the earlier slip
+    expect(tutanakMusteriAdi('', [fis('1', 'ada taksi', 1), fis('2', 'Ada Taksi', 1)])).toBe('ada taksi');
   });
 });

@@ -1,8 +1,9 @@
 // The net that goes to accounting: sales less TTS, UTTS, test and the slips split off for
 // invoicing, with the VAT contained in it; and the period summary with its checks.
-import { sayiyaCevir } from '../uygulamaKabugu/ortak/sayilar.js';
+import { sayiyaCevir, yuvarla2, tutarYaz } from '../uygulamaKabugu/ortak/sayilar.js';
 import { anaCins } from './ayarlar.js';
 import { karsilastir } from './metin.js';
+import { musteriGruplayici } from './musteriler.js';
 import { gunEkle, sonGun } from '../uygulamaKabugu/tarihler.js';
 
 export const TOLERANS = 0.005;
@@ -73,6 +74,31 @@ export function satirNeti(satir, fisler, ayarlar) {
   return netHesapla(satir, satirOrani(satir, ayarlar), fisToplami(fisler, satir.sicilNo, satir.tarih, satir.zNo, satir.cinsi));
 }
 
+// A row's net as the screens and reports show it: every value rounded to the kuruş. Every
+// total the station shows adds these, never the unrounded values, so that a total equals the
+// sum of the rows it totals and one quantity is the same kuruş on every screen and print.
+export function gosterilenNet(n) {
+  const g = {
+    netMiktar: yuvarla2(n.netMiktar),
+    netTutar: yuvarla2(n.netTutar),
+    kdv: yuvarla2(n.kdv),
+    faturaMiktar: yuvarla2(n.faturaMiktar),
+    faturaTutar: yuvarla2(n.faturaTutar),
+  };
+  if (n.dagilim) {
+    g.dagilim = {};
+    for (const [k, b] of Object.entries(n.dagilim)) g.dagilim[k] = { miktar: yuvarla2(b.miktar), tutar: yuvarla2(b.tutar), kdv: yuvarla2(b.kdv) };
+  }
+  return g;
+}
+
+// The warning of a slip that takes a Z row below zero (the import plan, the slip form).
+export function eksiNetUyarisi(n) {
+  return 'Z raporu satırının neti eksiye düşer: ' + tutarYaz(n.netMiktar) + ' L / ' + tutarYaz(n.netTutar) + '\u00a0₺; düşümler ve fişler Z raporundaki satıştan büyük';
+}
+
+export const eksiMi = (n) => n.netMiktar < -TOLERANS || n.netTutar < -TOLERANS;
+
 export function dagilimEkle(hedef, ek) {
   for (const k of Object.keys(ek || {})) {
     const h = hedef[k] || (hedef[k] = { miktar: 0, tutar: 0, kdv: 0 });
@@ -137,15 +163,24 @@ export function yilDizini(fisler) {
   return d;
 }
 
-// {toplam: the row's slip sums, net: its NetSonucu}
+// {toplam: the row's slip sums, net: its NetSonucu, gosterilen(): the net as shown}
 export function satirHesabi(r, fisler, ayarlar) {
   const oran = satirOrani(r, ayarlar);
   const c = netler.get(r);
   if (c && c.fisler === fisler && c.oran === oran) return c;
   const toplam = dizindenToplam(yilDizini(fisler), r.sicilNo, r.tarih, r.zNo, r.cinsi);
-  const yeni = { fisler, oran, toplam, net: netHesapla(r, oran, toplam) };
+  const net = netHesapla(r, oran, toplam);
+  let g = null;
+  const yeni = { fisler, oran, toplam, net, gosterilen: () => g || (g = gosterilenNet(net)) };
   if (r && typeof r === 'object') netler.set(r, yeni);
   return yeni;
+}
+
+// "Bu ayın net cirosu": the month's rows, each net as the list shows it.
+export function ayinNetCirosu(kayitlar, fisler, ayarlar, ay) {
+  let t = 0;
+  for (const r of kayitlar || []) if (r && typeof r.tarih === 'string' && r.tarih.startsWith(ay)) t += satirHesabi(r, fisler, ayarlar).gosterilen().netTutar;
+  return yuvarla2(t);
 }
 
 export const MUSTERISIZ = '(müşteri yazılmamış)';
@@ -171,7 +206,10 @@ export function akaryakitDonemOzeti(kayitlar, fisler, ayarlar, bas, bit, bugun) 
   };
   for (const r of kayitlar || []) {
     if (!r || !(r.tarih >= bas && r.tarih <= bit)) continue;
-    const { toplam, net: n } = satirHesabi(r, fisler, ayarlar);
+    const hesap = satirHesabi(r, fisler, ayarlar);
+    const { toplam, net: ham } = hesap;
+    // the figures add the rows as shown; the checks below look at the exact net
+    const n = hesap.gosterilen();
     ozet.netTutar += n.netTutar;
     ozet.netMiktar += n.netMiktar;
     ozet.kdv += n.kdv;
@@ -192,30 +230,32 @@ export function akaryakitDonemOzeti(kayitlar, fisler, ayarlar, bas, bit, bugun) 
     c.tutar += n.netTutar;
     c.miktar += n.netMiktar;
     dagilimEkle(c.dagilim, n.dagilim);
-    if (toplam.miktar > n.dagilim.toplam.miktar + TOLERANS || toplam.tutar > n.dagilim.toplam.tutar + TOLERANS) {
+    if (toplam.miktar > ham.dagilim.toplam.miktar + TOLERANS || toplam.tutar > ham.dagilim.toplam.tutar + TOLERANS) {
       ozet.asan.push({ satir: r, fis: toplam });
     }
-    const eksi = n.netMiktar < -TOLERANS || n.netTutar < -TOLERANS;
-    if (eksi) ozet.eksi.push({ satir: r, net: n });
-    else if ((Math.abs(n.netMiktar) <= TOLERANS) !== (Math.abs(n.netTutar) <= TOLERANS)) ozet.tutarsiz.push({ satir: r, net: n });
+    const eksi = eksiMi(ham);
+    if (eksi) ozet.eksi.push({ satir: r, net: ham });
+    else if ((Math.abs(ham.netMiktar) <= TOLERANS) !== (Math.abs(ham.netTutar) <= TOLERANS)) ozet.tutarsiz.push({ satir: r, net: ham });
   }
   const musteriler = new Map();
+  const adlar = musteriGruplayici();
   for (const f of fisler || []) {
     if (!f || !(f.tarih >= bas && f.tarih <= bit)) continue;
-    const tutar = sayiyaCevir(f.tutar);
-    const miktar = sayiyaCevir(f.miktar);
+    const tutar = yuvarla2(sayiyaCevir(f.tutar));
+    const miktar = yuvarla2(sayiyaCevir(f.miktar));
     ozet.fisTutar += tutar;
     ozet.fisAdet++;
     if (!String(f.fisNo ?? '').trim()) ozet.fisNoBos.push(f);
-    const ad = String(f.musteri ?? '').trim() || MUSTERISIZ;
-    const m = musteriler.get(ad) || { ad, adet: 0, tutar: 0, miktar: 0, cins: {} };
+    const anahtar = adlar.anahtar(f.musteri);
+    const m = musteriler.get(anahtar) || { ad: anahtar, adet: 0, tutar: 0, miktar: 0, cins: {} };
     m.adet++;
     m.tutar += tutar;
     m.miktar += miktar;
     const ana = anaCins(f.cinsi);
     m.cins[ana] = (m.cins[ana] || 0) + miktar;
-    musteriler.set(ad, m);
+    musteriler.set(anahtar, m);
   }
+  for (const m of musteriler.values()) m.ad = adlar.ad(m.ad) || MUSTERISIZ;
   ozet.musteriler = [...musteriler.values()].sort((a, b) => b.tutar - a.tutar);
   ozet.musteriSayisi = ozet.musteriler.length;
   ozet.eksik = eksikGunler(kayitlar, ayarlar, bas, bit, bugun);

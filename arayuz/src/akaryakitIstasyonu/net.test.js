@@ -34,6 +34,28 @@ describe('satırın neti', () => {
   });
 
   it.each([
+    ['TTS', { ttsMiktar: '100', ttsTutar: '4000' }, 'tts'],
+    ['UTTS', { uttsMiktar: '60,5', uttsTutar: '2420.40' }, 'utts'],
+    ['test', { testMiktar: '20', testTutar: '=20*40' }, 'test'],
+  ])('%s düşümü miktardan da tutardan da düşer', (_, dusum, bilesen) => {
+    const r = satir({ miktarArti: '1000', tutarArti: '40000', ...dusum });
+    const n = satirNeti(r, [], ayarlar);
+    const d = n.dagilim[bilesen];
+    expect([n.netMiktar + d.miktar, n.netTutar + d.tutar]).toEqual([1000, 40000]);
+    expect(d.miktar).toBeGreaterThan(0);
+    expect(d.tutar).toBeGreaterThan(0);
+    expect(n.kdv).toBeCloseTo(((40000 - d.tutar) * 20) / 120, 9);
+  });
+
+  it('bütün düşümler ve fişler birlikte', () => {
+    const r = satir({ miktarArti: '1000', tutarArti: '40000', ttsMiktar: '100', ttsTutar: '4000', uttsMiktar: '50', uttsTutar: '2000', testMiktar: '20', testTutar: '800' });
+    const n = satirNeti(r, [fis({ miktar: 30, tutar: 1200 })], ayarlar);
+    expect([n.netMiktar, n.netTutar]).toEqual([800, 32000]);
+    expect(n.dagilim.test).toMatchObject({ miktar: 20, tutar: 800 });
+    expect(n.kdv).toBeCloseTo((32000 * 20) / 120, 9);
+  });
+
+  it.each([
     ['başka cins ("Motorin 2")', { cinsi: 'Motorin 2' }],
     ['başka gün', { tarih: '2026-03-06' }],
     ['başka Z-No', { zNo: '13' }],

@@ -1,5 +1,6 @@
 import { describe, it, expect } from 'vitest';
 import { satirNeti, akaryakitDonemOzeti } from './net.js';
+import { yuvarla2 } from '../uygulamaKabugu/ortak/sayilar.js';
 import { uretec } from './sinamaUreteci.js';
 
 const kurus = (n) => Math.round(n * 100) || 0;
@@ -58,9 +59,10 @@ describe('net, her ÖKC, cins ve gün için kuruşu kuruşuna', () => {
       expect(kurus(n.netTutar)).toBe(kurus(sayi(r.tutarArti) - sayi(r.ttsTutar) - sayi(r.uttsTutar) - sayi(r.testTutar) - ft));
       expect(kurus(n.netMiktar)).toBe(kurus(sayi(r.miktarArti) - sayi(r.ttsMiktar) - sayi(r.uttsMiktar) - sayi(r.testMiktar) - fm));
       expect(kurus(n.dagilim.net.tutar + n.dagilim.fatura.tutar + n.dagilim.tts.tutar + n.dagilim.utts.tutar + n.dagilim.test.tutar)).toBe(kurus(n.dagilim.toplam.tutar));
-      toplamNet += n.netTutar;
-      toplamKdv += n.kdv;
-      gunler[r.tarih] = (gunler[r.tarih] || 0) + n.netTutar;
+      // the summary adds each row as the screens show it
+      toplamNet += yuvarla2(n.netTutar);
+      toplamKdv += yuvarla2(n.kdv);
+      gunler[r.tarih] = (gunler[r.tarih] || 0) + yuvarla2(n.netTutar);
     }
     const o = akaryakitDonemOzeti(kayitlar, fisler, ayarlar, '2026-03-01', '2026-03-31', '2026-03-07');
     expect(kurus(o.netTutar)).toBe(kurus(toplamNet));

@@ -11,7 +11,7 @@ import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { satirBantlari } from '../uygulamaKabugu/tabloBantlari.js';
 import {
   akaryakitRaporAdi, akaryakitRaporu, akaryakitToplamSatiri, akaryakitHucreMetni, akaryakitYazdirmaOzetleri, raporBantAnahtari,
-  okcDetaySayfalari, donemFisleri, fisRaporuMu, TUTANAK_GENISLIKLERI, KASE_SATIRLARI,
+  okcDetaySayfalari, donemFisleri, fisRaporuMu, eksiNetSeridi, TUTANAK_GENISLIKLERI, KASE_SATIRLARI,
 } from './akaryakitRaporlari.js';
 
 export const ISTASYON = 'İstasyon';
@@ -39,7 +39,9 @@ export async function akaryakitRaporKitabi({ tur, rapor, ayarlar, bas, bit, etik
     await sayfaEkle(kitap, sayfa, 'Tutanak');
     return kitap;
   }
-  await sayfaEkle(kitap, await tabloSayfasi({ baslik: ad, firma, donem: etiket, kolonlar: rapor.kolonlar, satirlar: rapor.satirlar, toplam }), 'Rapor');
+  const eksi = eksiNetSeridi(rapor.eksiNetler);
+  const bilgiler = eksi ? [eksi.baslik + ': ' + eksi.metin] : [];
+  await sayfaEkle(kitap, await tabloSayfasi({ baslik: ad, firma, donem: etiket, bilgiler, kolonlar: rapor.kolonlar, satirlar: rapor.satirlar, toplam }), 'Rapor');
   if (tur === 'detay') {
     for (const s of okcDetaySayfalari(zSatirlari, tumFisler, ayarlar)) {
       const sayfa = await tabloSayfasi({
@@ -81,6 +83,15 @@ function tabloGovdesi(tur, rapor, sinif) {
   );
 }
 
+function eksiNetNotu(rapor) {
+  const s = eksiNetSeridi(rapor.eksiNetler);
+  if (!s) return '';
+  return (
+    '<p class="eksi-net" style="margin:8px 0;padding:6px 10px;border-left:3px solid #B45309;background:#FFF7E6">' +
+    '<b>' + htmlKacis(s.baslik) + '.</b> ' + htmlKacis(s.metin) + '</p>'
+  );
+}
+
 // Every report but the record: the shared printable document with the station's lines.
 export function akaryakitRaporBelgesi({ tur, rapor, ayarlar, bas, bit, etiketler, simdi = new Date() }) {
   const ad = akaryakitRaporAdi(tur);
@@ -91,7 +102,7 @@ export function akaryakitRaporBelgesi({ tur, rapor, ayarlar, bas, bit, etiketler
     donem: gunMetni(bas || '') + ' – ' + gunMetni(bit || ''),
     etiketler,
     ozetler: akaryakitYazdirmaOzetleri(rapor),
-    govde: tabloGovdesi(tur, rapor),
+    govde: eksiNetNotu(rapor) + tabloGovdesi(tur, rapor),
     dipnot: (fisRaporuMu(tur) ? 'KDV, KDV dahil fiş tutarlarından ayrılmıştır' : 'KDV, net tutar üzerinden dahil KDV olarak hesaplanmıştır') + ' (%' + oran + ').',
     genis: rapor.kolonlar.length > 9,
     simdi,

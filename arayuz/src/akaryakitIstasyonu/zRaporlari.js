@@ -195,6 +195,22 @@ export function zVarsayilanSira(a, b) {
   );
 }
 
+// The list's four cards and its footer: the rows' nets as the list shows them (each rounded),
+// added up, so that a card never differs by a kuruş from the column it sums or from a report.
+export function zListesiToplami(netler) {
+  const t = { miktar: 0, tutar: 0, fatura: 0, netMiktar: 0, netTutar: 0, kdv: 0 };
+  for (const n of netler || []) {
+    t.miktar += yuvarla2(n.dagilim.toplam.miktar);
+    t.tutar += yuvarla2(n.dagilim.toplam.tutar);
+    t.fatura += yuvarla2(n.faturaTutar);
+    t.netMiktar += yuvarla2(n.netMiktar);
+    t.netTutar += yuvarla2(n.netTutar);
+    t.kdv += yuvarla2(n.kdv);
+  }
+  for (const k of Object.keys(t)) t[k] = yuvarla2(t[k]);
+  return t;
+}
+
 export function zGrupAnahtari(r) {
   return r.sicilNo + '\u0000' + r.tarih + '\u0000' + r.zNo;
 }

@@ -199,6 +199,37 @@ function uretilmisSubeKimlikleri(belge) {
   return new Set(subeKimlikleri(subeler).filter((k) => k.uretilmis).map((k) => k.id));
 }
 
+// Per branch of a stored list, the places of the accounts whose ids normalisation makes up:
+// all of them in the old map form, else those without an id or repeating one of the branch.
+function uretilmisHesapSiralari(subeler) {
+  return (Array.isArray(subeler) ? subeler : []).map((g) => {
+    const ham = nesneMi(g) ? g.matrahHesaplari : undefined;
+    if (!Array.isArray(ham)) return null;
+    const gorulen = new Set();
+    const sira = new Set();
+    ham.forEach((m, i) => {
+      const id = kimlikOf(m);
+      if (!id || gorulen.has(id)) sira.add(i);
+      gorulen.add(id);
+    });
+    return sira;
+  });
+}
+
+// The accounts of a branch the merge adds keep their ids unless the result already holds one;
+// then a made-up id is made up again for the branch's new place, a stored one takes a free id.
+function eklenenHesaplar(matrahHesaplari, subeId, uretilmisSira, hesaplar) {
+  return matrahHesaplari.map((m, i) => {
+    let id = m.id;
+    if (hesaplar.has(id)) {
+      const uretilmis = uretilmisSira === null || (uretilmisSira && uretilmisSira.has(i));
+      id = boslukBul(uretilmis ? uretilmisKimlik(subeId, m.oran, i) : id, i, (x) => hesaplar.has(x));
+    }
+    hesaplar.add(id);
+    return id === m.id ? m : { ...m, id };
+  });
+}
+
 // Incoming branches matched to stored ones only by an id both documents really carry (two firms
 // that each once had a branch without an id both hold a "sube-1"). A branch that is added keeps
 // its id unless the result already uses it; then it takes a free one, and the answer's `esleme`
@@ -214,17 +245,19 @@ function birlesim(mevcut, gelen) {
   const esleme = new Map();
   if (nesneMi(gelen) && Array.isArray(gelen.subeler)) {
     const dolu = new Set([...taban.subeler, ...g.subeler].map((s) => s.id));
-    for (const s of g.subeler) {
+    const hesaplar = new Set(taban.subeler.flatMap((s) => s.matrahHesaplari.map((m) => m.id)));
+    const uretilmisHesaplar = uretilmisHesapSiralari(gelen.subeler);
+    g.subeler.forEach((s, j) => {
       const ayni = !gelenUretilmis.has(s.id) && !tabanUretilmis.has(s.id) && taban.subeler.some((t) => t.id === s.id);
-      if (ayni) continue;
+      if (ayni) return;
       let id = s.id;
       if (subeler.some((t) => t.id === id)) {
         id = boslukBul(s.id, subeler.length, (x) => dolu.has(x));
         dolu.add(id);
         esleme.set(s.id, id);
       }
-      subeler.push({ ...s, id });
-    }
+      subeler.push({ ...s, id, matrahHesaplari: eklenenHesaplar(s.matrahHesaplari, id, uretilmisHesaplar[j], hesaplar) });
+    });
   }
   const siciller = new Set(taban.okcs.map((o) => o.sicilNo));
   const gelenOkcler = nesneMi(gelen) && Array.isArray(gelen.okcs) ? g.okcs.filter((o) => !siciller.has(o.sicilNo)) : [];

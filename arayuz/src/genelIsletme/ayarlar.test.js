@@ -297,6 +297,19 @@ describe('ids made up for branches and accounts', () => {
     expect(ayarlariBirlestir({ subeler: [{ id: 's', kod: 'A' }] }, { subeler: [{ id: 's', kod: 'Z' }] }).subeler.map((s) => s.kod)).toEqual(['A']);
   });
 
+  it('merging: the accounts of a branch that had to take another id take their own ids too', () => {
+    // both documents' third branch has no id: each is "sube-3" with the made-up account "h-sube-3-20-0"
+    const belge = (k, ek = {}) => ({ kdvOranlari: [{ oran: 20 }], subeler: [{ id: 'a', kod: k + 1 }, { id: 'b' + k, kod: k + 2 }, { kod: k + 3, ...ek }] });
+    const b = ayarlariBirlestir(belge('A'), belge('B'));
+    expect(b.subeler.map((s) => [s.id, s.matrahHesaplari.map((m) => m.id)])).toEqual([
+      ['a', ['h-a-20-0']], ['bA', ['h-bA-20-0']], ['sube-3', ['h-sube-3-20-0']], ['bB', ['h-bB-20-0']], ['sube-3-4', ['h-sube-3-4-20-0']],
+    ]);
+    // a stored id the result already holds takes a free one; one it does not hold stays
+    const c = ayarlariBirlestir(belge('A', { matrahHesaplari: [{ id: 'g1', oran: 20 }] }), belge('B', { matrahHesaplari: [{ id: 'g1', oran: 20 }, { id: 'g2', oran: 20 }] }));
+    expect(c.subeler.at(-1).matrahHesaplari.map((m) => m.id)).toEqual(['g1-0', 'g2']);
+    expect(ayarlariNormallestir(c)).toEqual(c);
+  });
+
   it.each(Array.from({ length: 40 }, (_, i) => i + 1))('random settings %i: ids unique, stable, and every incoming branch kept', (tohum) => {
     const r = uretec(tohum * 7919);
     // Stored ids that collide with made-up ones; the two documents share no stored id, so no
@@ -333,6 +346,15 @@ describe('ids made up for branches and accounts', () => {
     }
     const b = ayarlariBirlestir(kayitli, gelen);
     expect(new Set(b.subeler.map((s) => s.id)).size).toBe(b.subeler.length);
+    // the stored branches stay as they were; every account the merge added has an id of its
+    // own in the whole document (both documents make up "sube-3" and "h-sube-3-20-0" alike)
+    const tabanSubeleri = ayarlariNormallestir(kayitli).subeler;
+    expect(b.subeler.slice(0, tabanSubeleri.length)).toEqual(tabanSubeleri);
+    const hesaplar = b.subeler.flatMap((s) => s.matrahHesaplari.map((m) => m.id));
+    for (const s of b.subeler.slice(tabanSubeleri.length)) {
+      for (const m of s.matrahHesaplari) expect([s.kod, m.id, hesaplar.filter((x) => x === m.id).length]).toEqual([s.kod, m.id, 1]);
+    }
+    expect(ayarlariNormallestir(b)).toEqual(b);
     // every incoming branch is in the result (the codes tell them apart), its registers on it
     const gelenNorm = ayarlariNormallestir(gelen);
     for (const s of gelenNorm.subeler) expect(b.subeler.some((t) => t.kod === s.kod)).toBe(true);

@@ -1,6 +1,6 @@
 // Geometry of the dashboard's charts: sparkline points, the value scale and the slots of the
 // daily and monthly charts. Pure numbers; the components only draw them.
-import { tutarYaz } from '../uygulamaKabugu/ortak/sayilar.js';
+import { olcekEtiketi } from '../uygulamaKabugu/ortak/olcekEtiketi.js';
 import { AYLAR_KISA, gunCoz } from '../uygulamaKabugu/tarihler.js';
 
 const bir = (n) => Math.round(n * 10) / 10;
@@ -14,12 +14,6 @@ export function egriNoktalari(degerler, genislik = 96, yukseklik = 28) {
     x: bir((i / (n - 1)) * (genislik - 4) + 2),
     y: bir(enCok === enAz ? yukseklik - 3 - (yukseklik - 6) / 2 : yukseklik - 3 - ((v - enAz) / (enCok - enAz)) * (yukseklik - 6)),
   }));
-}
-
-export function olcekEtiketi(v) {
-  if (v < 1000) return String(v);
-  // "22,5 bin": the thousands without trailing zeros after the comma
-  return tutarYaz(v / 1000).replace(/(,\d*?)0+$/, '$1').replace(/,$/, '') + ' bin';
 }
 
 export function degerOlcegi(enBuyuk) {

@@ -14,7 +14,8 @@ it.each([
   [12345, 20000, ['0', '5 bin', '10 bin', '15 bin', '20 bin']],
   [2500, 3000, ['0', '750', '1,5 bin', '2,25 bin', '3 bin']],
   [90000, 90000, ['0', '22,5 bin', '45 bin', '67,5 bin', '90 bin']],
-  [987654, 1000000, ['0', '250 bin', '500 bin', '750 bin', '1.000 bin']],
+  [987654, 1000000, ['0', '250 bin', '500 bin', '750 bin', '1 M']],
+  [4321000, 5000000, ['0', '1,25 M', '2,5 M', '3,75 M', '5 M']],
 ])('scale for %s', (m, ust, etiketler) => {
   const o = degerOlcegi(m);
   expect([o.ust, o.cizgiler.map((c) => c.etiket)]).toEqual([ust, etiketler]);

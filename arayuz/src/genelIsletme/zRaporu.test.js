@@ -10,6 +10,7 @@ import {
   oneriIpucu,
   duzenlemeKalemleri,
   kayitPlani,
+  kayitAnahtari,
 } from './zRaporu.js';
 import { ayarlariNormallestir } from './ayarlar.js';
 
@@ -43,6 +44,10 @@ describe('totals and zero reports', () => {
     expect(sifirTutarliMi({ kalemler: [], nakit: 0, pos: 0 })).toBe(true);
     expect(sifirTutarliMi({ kalemler: [], nakit: 0.004, pos: -0.001 })).toBe(true);
     expect(sifirTutarliMi({ kalemler: [], nakit: 5, pos: -5 })).toBe(false);
+    // takings on one side only are not a zero report, whichever side
+    expect(sifirTutarliMi({ kalemler: [], nakit: 0, pos: 250 })).toBe(false);
+    expect(sifirTutarliMi({ kalemler: [], nakit: 250, pos: 0 })).toBe(false);
+    expect(sifirTutarliMi({ kalemler: [{ tutar: 0, kdv: 0.5, matrah: -0.5 }], nakit: 0, pos: 0 })).toBe(false);
   });
 
   it('a register opens one empty line per account of its branch', () => {
@@ -72,6 +77,8 @@ describe('form figures and the save rule', () => {
     [[satir('12a5')], '', null, { toplam: { tutar: 0, kdv: 0, matrah: 0 }, nakit: 0, gecersizTutar: true }],
     [[satir('100')], '1.2.3', null, { pos: 0, nakit: 100, gecersizTutar: true }],
     [[satir('100')], '', '12,345', { nakit: 0, fark: -100, gecersizTutar: true }],
+    // 0,10 + 0,20 is 0.30000000000000004 in floating point: the automatic cash still balances it
+    [[satir('0.10'), satir('0.20', 1)], '', null, { nakit: 0.3, fark: 0, engel: '', uyari: '' }],
     [[satir('120', 20, { kdvElle: true, kdv: '20,005' })], '', null, { toplam: { tutar: 120, kdv: 0, matrah: 120 }, gecersizTutar: true }],
   ])('%j card %j cash %j', (kalemler, pos, nakitElle, beklenen) => {
     expect(formHesabi({ ...temel, kalemler, pos, nakitElle })).toMatchObject(beklenen);
@@ -158,6 +165,12 @@ it('editing lays stored lines over the branch lines and keeps the unknown ones',
     ['h20', '120', '', false, ''],
     ['silinmis', '11', '1', true, "(ÖKC'de tanımsız hesap)"],
   ]);
+});
+
+it('a Z number typed with blanks has the key of the stored record, so the form sees the duplicate', () => {
+  const kayitli = kaydiOlustur({ ayarlar, sicilNo: '0001', tarih: '2025-03-05', zNo: '1013', kalemler: [], nakit: '', pos: '' });
+  for (const yazilan of ['1013 ', ' 1013', '\t1013  ']) expect(kayitAnahtari('0001', '2025-03-05', yazilan)).toBe(kayitli.anahtar);
+  expect(kayitAnahtari('0001', '2025-03-05', '10 13')).not.toBe(kayitli.anahtar);
 });
 
 describe('kayitPlani', () => {

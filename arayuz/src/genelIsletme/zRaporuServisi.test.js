@@ -1,7 +1,6 @@
 // @vitest-environment jsdom
 import { describe, it, expect, beforeEach } from 'vitest';
 import { zRaporuIslemleri } from './zRaporuServisi.js';
-import { KILIT_MESAJI } from './zRaporu.js';
 import { islemGecmisiBagla, islemGecmisiBekle, islemAdi, islemTuru } from '../islemGecmisi/index.js';
 
 // A document store in memory; `bozuk` names keys whose writes fail.
@@ -94,7 +93,8 @@ describe('saving into another year', () => {
     expect(await s.islemler.zRaporuKaydet(k('0001', '2024-12-31', '10'), null)).toBe(false);
     expect(await s.islemler.zRaporuKaydet(k('0001', '2025-01-02', '9'), null)).toBe(false);
     expect(await s.islemler.zRaporuSil('0001__2025-01-02__9')).toBe(false);
-    expect(s.mesajlar.map((m) => m[1])).toEqual([KILIT_MESAJI, KILIT_MESAJI, KILIT_MESAJI]);
+    const kilit = 'Muhasebeye aktarılmış Z raporu kilitlidir: değiştirilemez ve silinemez. Önce “Aktarımı geri al” ile aktarımı geri alın.';
+    expect(s.mesajlar.map((m) => m[1])).toEqual([kilit, kilit, kilit]);
     expect(s.yazimlar).toBe(0);
   });
 });

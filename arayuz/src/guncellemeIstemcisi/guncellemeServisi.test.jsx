@@ -4,7 +4,7 @@ import { describe, it, expect } from 'vitest';
 import React, { act } from 'react';
 import { kitliSahne, bekle, tikla } from '../uygulamaKabugu/ortak/sinamaSahnesi.js';
 import { GuncellemeSekmesi } from '../ayarlarSayfasi/sekmeler.jsx';
-import { guncellemeBaslat, useGuncellemeBolumu, INDIRILIYOR_BILGISI } from './index.js';
+import { guncellemeBaslat, useGuncellemeBolumu } from './index.js';
 
 const s = kitliSahne({
   sonra: () => {
@@ -88,7 +88,7 @@ describe('şerit ve panel', () => {
     await bekle();
     expect(b.istemci.durum().ad).toBe('indiriliyor');
     expect(serit()).toBeNull();
-    expect([...document.querySelectorAll('.vt-bildirim')].map((x) => x.textContent).join('|')).toContain(INDIRILIYOR_BILGISI);
+    expect([...document.querySelectorAll('.vt-bildirim')].map((x) => x.textContent).join('|')).toContain("Güncelleme indiriliyor; ilerlemesi Ayarlar › Güncelleme'de görünür.");
     expect(h.cagrilar).toEqual(['guncelleme_denetle', 'guncelleme_indir']);
   });
 

@@ -1,5 +1,8 @@
 import { describe, it, expect } from 'vitest';
-import { kapanisDenetcisi, beklemedenKapatSorusu, KAPANIYOR_METNI, KURULUYOR_METNI, BEKLEME_SINIRI } from './kapanis.js';
+import { kapanisDenetcisi, beklemedenKapatSorusu, BEKLEME_SINIRI } from './kapanis.js';
+
+const KAPANIYOR_METNI = 'Kapatılıyor; tam yedek alınıyor…';
+const KURULUYOR_METNI = 'Güncelleme kuruluyor; program yeni sürümle açılacak…';
 
 // A promise the test settles by hand.
 function bekleyen() {

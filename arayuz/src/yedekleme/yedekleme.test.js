@@ -4,7 +4,7 @@ import { kabukDeposu } from '../veriKoprusu/depo.js';
 import { sahteKabuk } from '../veriKoprusu/sahteKabuk.js';
 import { kitiYukle } from '../../kit/sinama-yardimcisi.mjs';
 import { tamYedekAl, tamYedekBagla, tamYedekBelgesi, yedekDurumu, yedeklemeyiSifirla } from './yedeklemeServisi.js';
-import { yedekAdi, yedekMetniniCoz, ayirtEdiciAd, OTOMATIK_METNI, disaridaKalanlarMetni } from './kurallar.js';
+import { yedekAdi, yedekMetniniCoz, ayirtEdiciAd, disaridaKalanlarMetni } from './kurallar.js';
 
 const kit = kitiYukle();
 const kitAdi = kit.dosyaAdi;
@@ -54,7 +54,7 @@ describe('the full backup document', () => {
       ['eski_yedekleri_temizle', 'yedekler', 30],
     ]);
     expect(t.bildirimler).toEqual([['basari', 'Tam yedek alındı: ' + yol]]);
-    expect(yedekDurumu()).toEqual({ son: expect.any(Date), yol, mesaj: '', otomatik: OTOMATIK_METNI });
+    expect(yedekDurumu()).toEqual({ son: expect.any(Date), yol, mesaj: '', otomatik: 'Uygulama her kapatıldığında tam yedek alınır.' });
   });
 
   it.each([

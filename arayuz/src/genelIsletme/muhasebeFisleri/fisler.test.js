@@ -112,6 +112,21 @@ describe('fisleriOlustur', () => {
     expect(f.fark).toBe(0);
   });
 
+  it('a restored report whose cash and card miss its total gives an unbalanced voucher that says so', () => {
+    // 120 sold, 70 cash and 40 card: the voucher is 10 short on the debit side
+    const [f] = fisleriOlustur([z('0001', 'm', '2025-03-05', '1147', [['m20', 20, 120]], 40, { nakit: 70 })], ayarlar, { gruplama: 'z' });
+    expect([f.borcToplam, f.alacakToplam, f.fark]).toEqual([110, 120, -10]);
+    // a kuruş off, in floating point too: 0,10 + 0,20 on the debit against 0,30 on the credit
+    const [g] = fisleriOlustur([z('0001', 'm', '2025-03-05', '1148', [['m1', 1, 0.3]], 0.2, { nakit: 0.11 })], ayarlar, { gruplama: 'z' });
+    expect([g.borcToplam, g.alacakToplam, g.fark]).toEqual([0.31, 0.3, 0.01]);
+  });
+
+  it('a report with card takings only reaches a voucher; one with nothing at all does not', () => {
+    const yalnizPos = { ...z('0001', 'm', '2025-03-06', '1149', []), nakit: 0, pos: 250 };
+    expect(fisleriOlustur([yalnizPos], ayarlar, { gruplama: 'z' }).map(satirlar)).toEqual([[['108.01', 250]]]);
+    expect(fisleriOlustur([{ ...yalnizPos, pos: 0.004 }], ayarlar, { gruplama: 'z' })).toEqual([]);
+  });
+
   it('zero reports and zero lines never reach a voucher', () => {
     const sifir = z('0001', 'm', '2025-03-04', '1146', [], 0);
     const f = fisleriOlustur([sifir, z('0001', 'm', '2025-03-05', '1147', [['m1', 1, 101]], 101)], ayarlar, { gruplama: 'gun' });

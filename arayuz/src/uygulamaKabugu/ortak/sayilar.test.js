@@ -17,7 +17,6 @@ import {
   tutarHatasi,
   tutarAlanMetni,
   gecersizTutarVarMi,
-  TUTAR_HATALARI,
 } from './sayilar.js';
 
 describe('yuvarla2', () => {
@@ -248,7 +247,10 @@ it('yeniKimlik gives distinct, plain identifiers', () => {
 });
 
 describe('reading a typed amount (tutarOku)', () => {
-  const { harf, virgul, nokta, ondalik } = TUTAR_HATALARI;
+  const harf = 'Tutara yalnız rakam, nokta ve virgül yazılır.';
+  const virgul = 'Tutarda bir virgül olur.';
+  const nokta = 'Nokta binlik ayırıcıdır: 1.453,05 ya da 1453.05 gibi yazın.';
+  const ondalik = 'Tutarda en çok iki ondalık olur; kuruşu iki rakamla yazın.';
   it.each([
     // typed, stored, error
     ['1.453,05', '1453.05', null],

@@ -12,11 +12,14 @@
 #include <random>
 
 #include "platform/klasorler.hpp"
+#include "platform/sistem_hatasi.hpp"
 #include "platform/utf8.hpp"
 
 namespace zr {
 
 std::string sistem_hatasi(const std::error_code& hata) {
+  if (hata.category() == std::generic_category() || hata.category() == std::system_category())
+    return platform::sistem_hatasi_metni(hata.value());
   return hata.message() + " (os error " + std::to_string(hata.value()) + ")";
 }
 

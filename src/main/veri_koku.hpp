@@ -17,7 +17,8 @@ namespace zr {
 
 namespace fs = std::filesystem;
 
-// The operating system's error as text: description + " (os error " + code + ")".
+// The operating system's error as text: the system's description + " (os error " + code + ")",
+// for the common causes in Turkish words with that text after them (platform::sistem_hatasi_metni).
 std::string sistem_hatasi(const std::error_code& hata);
 std::string sistem_hatasi(int errno_degeri);
 

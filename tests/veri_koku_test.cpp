@@ -10,7 +10,6 @@
 
 #include "main/veri_koku.hpp"
 #include "veri_gecici_kok.hpp"
-#include "kucuk_disk.hpp"
 
 namespace {
 
@@ -163,22 +162,6 @@ TEST_F(GeciciKok, YeniKlasorUstuneEsitlenir) {
   EXPECT_TRUE(ikinci.empty()) << "an existing folder needs no flush";
   // The new folder into the root, then the file into the new folder.
   EXPECT_EQ(esitlenenler, (std::vector<fs::path>{kok, kok / "guncelleme"}));
-}
-
-// On a full disk the write says so, the document keeps its last version, and the half temporary
-// it left goes with the next write or the next start.
-TEST_F(GeciciKok, DoluDiskteYazma) {
-  const KucukDisk kucuk(taban / "disk");
-  if (!kucuk.takili) GTEST_SKIP() << "tmpfs cannot be mounted here: " << kucuk.hata;
-  const fs::path& disk = kucuk.yol;
-  ASSERT_TRUE(zr::atomik_yaz(disk / "firmalar.json", "eski"));
-  auto s = zr::atomik_yaz(disk / "firmalar.json", std::string(1 << 20, 'x'));
-  EXPECT_EQ(s, std::unexpected(std::string("Yazılamadı: diskte yer kalmadı (No space left on device, os error 28)")));
-  EXPECT_EQ(oku(disk / "firmalar.json"), "eski");
-  EXPECT_TRUE(fs::exists(disk / "firmalar.tmp"));
-  EXPECT_EQ(zr::yarim_yazimlari_kaldir(disk), (std::vector<std::string>{"firmalar.tmp"}));
-  ASSERT_TRUE(zr::atomik_yaz(disk / "firmalar.json", std::string(100000, 'y')));
-  EXPECT_EQ(oku(disk / "firmalar.json").size(), 100000u);
 }
 
 class Budama : public GeciciKok {

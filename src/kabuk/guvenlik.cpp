@@ -313,6 +313,9 @@ std::string onyukleme_betigi(std::string_view anahtar) {
     }
     return gonder(govde).then(function (yanit) {
       birak();
+      // A long text answer comes as its UTF-8 bytes.
+      // A long text answer comes in pieces, each a JSON string.
+      if (Array.isArray(yanit)) return yanit.map(function (p) { return JSON.parse(p); }).join('');
       var c = JSON.parse(yanit);
       if (c.tamam) return c.deger;
       throw c.hata;

@@ -347,9 +347,10 @@ std::string onyukleme_betigi(std::string_view anahtar) {
 
   // The shell holds the close back while the page listens; the window goes only when no
   // listener prevented it.
-  function kapatmaIstegi() {
+  // `sorusuz`: nobody is there to answer (the session is ending); the page closes without asking.
+  function kapatmaIstegi(ayrinti) {
     var engellendi = false;
-    var olay = { engelle: function () { engellendi = true; } };
+    var olay = { engelle: function () { engellendi = true; }, sorusuz: !!(ayrinti && ayrinti.sorusuz) };
     var sira = Promise.resolve();
     kapatmaDinleyicileri.slice().forEach(function (fn) {
       sira = sira.then(function () { return fn(olay); }).catch(function (e) { console.error(e); });
@@ -376,8 +377,8 @@ std::string onyukleme_betigi(std::string_view anahtar) {
       var dinleyici = kanallar.get(kimlik);
       if (dinleyici) try { dinleyici(ileti); } catch (e) { console.error(e); }
     },
-    _olay: function (ad) {
-      if (ad === KAPATMA) kapatmaIstegi();
+    _olay: function (ad, ayrinti) {
+      if (ad === KAPATMA) kapatmaIstegi(ayrinti);
     }
   };
   Object.defineProperty(window, 'kabuk', { value: Object.freeze(kabuk), writable: false, configurable: false, enumerable: false });

@@ -5,6 +5,9 @@
 #include <libsoup/soup.h>
 #include <webkit2/webkit2.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -175,6 +178,7 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
         "base-data-directory", veri.c_str(), "base-cache-directory", onbellek.c_str(), nullptr);
     baglam_ = webkit_web_context_new_with_website_data_manager(yonetici);
     g_object_unref(yonetici);
+    web_sureci_uzantisini_kur();
 
     webkit_web_context_register_uri_scheme(
         baglam_, VARLIK_SEMASI,
@@ -193,6 +197,35 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
                        }),
                        this);
     }
+  }
+
+  // Every web process loads the program's extension, which ends it when the program is gone
+  // (the kernel's parent-death signal): a web process busy in a script would otherwise outlive a
+  // killed program, alone and spinning. It learns the program's pid and pid namespace.
+  void web_sureci_uzantisini_kur() {
+    const auto klasor = web_uzantisi_klasoru();
+    if (klasor.empty()) {
+      std::fprintf(stderr, "[kabuk] web süreci uzantısı bulunamadı; program beklenmedik biçimde biterse web süreci "
+                           "kendiliğinden kapanmayabilir\n");
+      return;
+    }
+    webkit_web_context_set_web_extensions_directory(baglam_, klasor.c_str());
+    struct stat alan {};
+    const guint64 ad_alani = ::stat("/proc/self/ns/pid", &alan) == 0 ? static_cast<guint64>(alan.st_ino) : 0;
+    webkit_web_context_set_web_extensions_initialization_user_data(
+        baglam_, g_variant_new("(xt)", static_cast<gint64>(::getpid()), ad_alani));
+  }
+
+  // Beside the installed program, else the build folder's.
+  static std::filesystem::path web_uzantisi_klasoru() {
+    std::error_code h;
+    std::vector<std::filesystem::path> adaylar;
+    if (auto exe = std::filesystem::read_symlink("/proc/self/exe", h); !h)
+      adaylar.push_back(exe.parent_path().parent_path() / ZR_KURULU_WEB_UZANTISI);
+    adaylar.emplace_back(ZR_YAPI_WEB_UZANTISI);
+    for (const auto& k : adaylar)
+      if (std::filesystem::is_regular_file(k / "libzr_web_sureci.so", h)) return k;
+    return {};
   }
 
   void otomasyon_basladi(WebKitAutomationSession* oturum) {

@@ -1,5 +1,6 @@
 # Install rules and the Debian package (`make paket` runs `cpack -G DEB` in the build folder).
 #   bin/drovalis-zraporu                                   (rule in the top CMakeLists)
+#   lib/drovalis-zraporu/web-uzantisi/libzr_web_sureci.so  the web processes' extension (the same)
 #   share/drovalis-zraporu/kilavuz/                        the manual, found via the resource folder
 #   share/applications/tr.drovalis.zraporu.desktop         the menu entry
 #   share/icons/hicolor/<N>x<N>/apps/tr.drovalis.zraporu.png (and scalable/.svg when drawn)
@@ -88,4 +89,5 @@ include(CPack)
 
 add_test(NAME paket_kurulum_duzeni
   COMMAND "${CMAKE_COMMAND}" -DYAPI=${CMAKE_BINARY_DIR} -DHEDEF=${CMAKE_BINARY_DIR}/paket-denetimi
+    -DWEB_UZANTISI=${ZR_WEB_UZANTISI_KLASORU}/libzr_web_sureci.so
     -P "${CMAKE_CURRENT_SOURCE_DIR}/paket/kurulum-denetimi.cmake")

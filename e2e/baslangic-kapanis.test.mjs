@@ -9,6 +9,7 @@ import { JSDOM } from '../arayuz/node_modules/jsdom/lib/api.js';
 
 import { kullaniciOlustur, oturumAc, kosulBekle, zamanAsimi, bekle } from './yardimci/ortam.mjs';
 import { kaydediciKur } from './yardimci/kaydedici.mjs';
+import { tikla, yaz } from './yardimci/etkilesim.mjs';
 import { kitMetni } from '../arayuz/araclar/kit-olustur.mjs';
 import { sorunBaglantisi, destekBaglantilari, ortamMetni } from '../arayuz/src/sorunBildirimi/sorunMetinleri.js';
 
@@ -88,6 +89,60 @@ test('kapatma: pencere yöneticisinin isteğiyle tam yedek alınır, süreç 0 i
     );
     assert.match(belge.olusturma, /^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3}Z$/);
     assert.ok(Math.abs(Date.parse(belge.olusturma) - istek) < 30000);
+  } finally {
+    await k.kapat();
+  }
+});
+
+// A session ending (logout, shutdown) sends SIGTERM; a terminal SIGHUP or SIGINT. Each takes the
+// road of a close without questions: the closing backup, then the end with 0.
+test('SIGTERM, SIGHUP ve SIGINT kapanış yedeğini alır, süreç 0 ile biter', SURE, async () => {
+  await Promise.all(['SIGTERM', 'SIGHUP', 'SIGINT'].map(async (sinyal) => {
+    const k = await kullaniciOlustur();
+    try {
+      veriHazirla(k, { surum: '2.12.1' });
+      const p = k.programCalistir();
+      // The page hears close requests before it records the version; its safety backup is the first.
+      await kosulBekle(() => k.veriDosyasi('veri/surum.txt') === SURUM, { aciklama: sinyal + ': sürüm denetimi', sure: 60000 });
+      const onceki = yedekler(k);
+      p.surec.kill(sinyal);
+      const sonuc = await Promise.race([p.bitis, zamanAsimi(30000)]);
+      assert.ok(sonuc, sinyal + ': program kapanmadı');
+      assert.equal(sonuc.kod, 0, sonuc.stderr);
+      assert.match(sonuc.stderr, new RegExp(`\\[kabuk\\] ${sinyal} alındı; kapanış yedeği alınıp program kapanacak\\n`));
+      const yeni = yedekler(k).filter((a) => !onceki.includes(a));
+      assert.equal(yeni.length, 1, sinyal + ': kapanış yedeği');
+      assert.equal(JSON.parse(k.veriDosyasi('yedekler/' + yeni[0])).dosyalar['firmalar.json'], FIRMALAR);
+    } finally {
+      await k.kapat();
+    }
+  }));
+});
+
+// Nobody answers the unsaved-change question at logout: the backup is taken all the same and the
+// program ends; what was not saved stays unsaved.
+test('kaydedilmemiş değişiklik varken SIGTERM soru sormadan yedek alıp kapatır', SURE, async () => {
+  const k = await kullaniciOlustur();
+  try {
+    veriHazirla(k);
+    const o = await oturumAc({ kullanici: k });
+    try {
+      await tikla(o, '.vt-menu__oge', 'Ayarlar');
+      await tikla(o, '[role="tab"]', 'Firma');
+      await yaz(o, 'input[name="firmaAdi"]', 'Kaydedilmemiş Ad');
+      await kosulBekle(() => o.betik(`return !!document.querySelector('.vt-menu__nokta');`), { aciklama: 'kaydedilmemiş değişiklik' });
+      const onceki = yedekler(k);
+      const [pid] = k.programSurecleri();
+      process.kill(pid, 'SIGTERM');
+      await kosulBekle(() => k.programSurecleri().length === 0, { sure: 30000, aciklama: 'programın bitmesi' });
+      const yeni = yedekler(k).filter((a) => !onceki.includes(a));
+      assert.equal(yeni.length, 1, 'kapanış yedeği');
+      const belge = JSON.parse(k.veriDosyasi('yedekler/' + yeni[0]));
+      assert.equal(belge.dosyalar['ana_ayarlar.json'], AYAR);
+      assert.equal(k.veriDosyasi('veri/ana_ayarlar.json'), AYAR);
+    } finally {
+      await o.kapat();
+    }
   } finally {
     await k.kapat();
   }

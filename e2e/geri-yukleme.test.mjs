@@ -113,3 +113,25 @@ test('an encrypted backup through the real dialog: a wrong password changes noth
   // The restored firm is in the picker's list at once.
   assert.ok(await o.betik('return document.body.textContent.includes("Ada Gıda");'));
 });
+
+// Restored, this monthly backup (no firm, Z reports that are text) added an empty firm "Firma"
+// under a green "0 Z raporu" toast.
+test('an encrypted monthly backup with no firm and Z reports that are no list is refused as no backup, and nothing changes', async () => {
+  fs.writeFileSync(k.yol('Bozuk aylık.zryedek'), sifreliYedek('{"tur":"aylik","donem":"2026-12","zRaporlari":"x"}', SIFRE));
+  await tikla(o, '.vt-menu__oge', 'Ayarlar');
+  await tikla(o, '#zr-ayar-sekme-yedek');
+  const once = veriDosyalari();
+  await tikla(o, 'button', 'Yedek dosyası seç ve kayıtları al');
+  await acmaPenceresindeSec(o, 'Yedek dosyasını seçin', 'Bozuk aylık.zryedek');
+  await pencereKapandi(o, 'Yedek dosyasını seçin');
+  await kosulBekle(() => o.betik('const p = document.querySelector(".zr-sifreli-yedek"); return !!p && p.getBoundingClientRect().width > 0;'), { aciklama: 'şifre penceresi' });
+  await o.yaz(await o.bul('#zr-yedek-sifresi'), SIFRE);
+  await tikla(o, 'button', 'Kayıtları al');
+  await bildirimBekle(o, 'Yedek yüklenemedi');
+  const bildirimler = await o.betik('return [...document.querySelectorAll(".vt-bildirim")].map((b) => b.textContent);');
+  assert.ok(bildirimler.some((b) => b.includes('Yedek yüklenemedi: Bu dosya bir D Ezadez yedeği değil')), JSON.stringify(bildirimler));
+  assert.ok(!bildirimler.some((b) => b.includes('dönemi yüklendi')), JSON.stringify(bildirimler));
+  await ekranGoruntuleri(o, CIKTI, 'bozuk-aylik');
+  assert.deepEqual(veriDosyalari(), once);
+  assert.ok(!JSON.parse(once['firmalar.json']).liste.some((f) => f.ad === 'Firma'));
+});

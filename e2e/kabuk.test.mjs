@@ -450,6 +450,41 @@ test('web süreci beklenmedik biçimde biterse sayfa geri gelir, tanılama satı
   }
 });
 
+// The program killed while a large answer is on its way to a page whose script is busy: such a
+// web process never hears that its connection closed, and ran on alone, adopted by init. The
+// program's extension in every web process has the kernel end it with its parent.
+test('program büyük bir yanıtın ortasında öldürülünce web süreci de biter', SURE, async () => {
+  const k = await kullaniciOlustur();
+  const yardimcilar = () =>
+    fs.readdirSync('/proc').filter((a) => /^\d+$/.test(a)).map(Number).filter((pid) => {
+      try {
+        return fs.readFileSync(`/proc/${pid}/environ`).includes(Buffer.from(`HOME=${k.ev}\0`)) &&
+          /^WebKit(Web|Network)Proces/.test(fs.readFileSync(`/proc/${pid}/comm`, 'utf8'));
+      } catch {
+        return false;
+      }
+    });
+  try {
+    const kayit = JSON.stringify({ anahtar: 'AB100001__2026-03-01__1', sicilNo: 'AB100001', tarih: '2026-03-01', aciklama: 'Şube Çarşı ğüşıöç' });
+    fs.mkdirSync(k.yol('veri'), { recursive: true });
+    fs.writeFileSync(k.yol('veri/buyuk.json'), '[' + Array(300000).fill(kayit).join(',') + ']');
+    const o = await oturumAc({ kullanici: k });
+    const [program] = k.programSurecleri();
+    const web = k.webSurecleri();
+    assert.ok(web.length > 0);
+    for (const pid of web) assert.match(fs.readFileSync(`/proc/${pid}/maps`, 'utf8'), /\/libzr_web_sureci\.so\n/, 'extension loaded');
+    // Answers of 30 MB on their way, and a script that never yields.
+    await o.betik(`for (let i = 0; i < 4; i++) window.kabuk.cagir('veri_oku', { ad: 'buyuk.json' });
+      setTimeout(() => { for (;;) {} }, 50); return 1;`);
+    await bekle(300);
+    process.kill(program, 'SIGKILL');
+    await kosulBekle(() => yardimcilar().length === 0, { sure: 10000, aciklama: 'web ve ağ süreçlerinin bitmesi' });
+    await o.kapat().catch(() => {});
+  } finally {
+    await k.kapat();
+  }
+});
+
 test('süreç eklentisi: yeniden başlatma programı aynı süreçte baştan açar', SURE, () =>
   oturumla(async (o) => {
     const [pid] = o.programSurecleri();

@@ -1,13 +1,15 @@
 # Installs the build into a scratch prefix and checks the layout a desktop needs:
-#   cmake -DYAPI=<build dir> -DHEDEF=<scratch dir> -P kurulum-denetimi.cmake
+#   cmake -DYAPI=<build dir> -DHEDEF=<scratch dir> -DWEB_UZANTISI=<its path under the prefix> -P kurulum-denetimi.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${HEDEF}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${YAPI}" --prefix "${HEDEF}" RESULT_VARIABLE sonuc OUTPUT_QUIET)
 if(NOT sonuc EQUAL 0)
   message(FATAL_ERROR "kurulum başarısız: ${sonuc}")
 endif()
+# The program looks for its web-process extension at ../${WEB_UZANTISI} from its own folder.
 set(gerekenler
   bin/drovalis-zraporu
+  ${WEB_UZANTISI}
   share/drovalis-zraporu/kilavuz/index.html
   share/applications/tr.drovalis.zraporu.desktop)
 foreach(yol IN LISTS gerekenler)

@@ -111,7 +111,7 @@ TEST_F(DosyaPencere, SecilenDosyaOkunamazsaHataMetni) {
   pencere.secim = disari / "yok.vzr";
   auto s = zr::yedek_dosyasi_sec(pencere);
   ASSERT_FALSE(s);
-  EXPECT_NE(s.error().find("(os error 2)"), std::string::npos) << s.error();
+  EXPECT_NE(s.error().find("os error 2)"), std::string::npos) << s.error();
   pencere.secim = disari;  // a folder
   auto e = zr::excel_dosyasi_sec(pencere);
   ASSERT_FALSE(e);
@@ -214,11 +214,11 @@ TEST_F(DosyaPencere, KaydetBasarisizYazmaEskiDosyayiKorur) {
   auto dolu = zr::dosya_kaydet(pencere, "rapor.xlsx", buyuk);
   ::setrlimit(RLIMIT_FSIZE, &eski_sinir);
   ::signal(SIGXFSZ, SIG_DFL);
-  EXPECT_EQ(dolu, std::unexpected(std::string("File too large (os error 27)")));
+  EXPECT_EQ(dolu, std::unexpected(std::string("dosya çok büyük (File too large, os error 27)")));
   EXPECT_EQ(oku(disari / "rapor.xlsx"), "eski");
 
   pencere.secim = disari / "klasor.xlsx";
-  EXPECT_EQ(zr::dosya_kaydet(pencere, "klasor.xlsx", "QQ=="), std::unexpected(std::string("Is a directory (os error 21)")));
+  EXPECT_EQ(zr::dosya_kaydet(pencere, "klasor.xlsx", "QQ=="), std::unexpected(std::string("bu bir klasör, dosya değil (Is a directory, os error 21)")));
   EXPECT_EQ(oku(disari / "klasor.xlsx" / "icinde"), "z");
 
   std::set<std::string> kalan;

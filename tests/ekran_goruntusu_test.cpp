@@ -117,7 +117,7 @@ TEST_F(EkranGoruntusu, YazilamazsaOnekliSistemHatasi) {
   for (int s = -1; s < 60; ++s)
     fs::create_directories(klasor() / ("ZRaporu-sorun-" + zr::yerel_zaman(simdi + std::chrono::seconds(s), "%Y%m%d-%H%M%S") + ".png"));
   SahteUygulama u;
-  EXPECT_EQ(hata(zr::ekran_goruntusu(u)), "Ekran görüntüsü kaydedilemedi: Is a directory (os error 21)");
+  EXPECT_EQ(hata(zr::ekran_goruntusu(u)), "Ekran görüntüsü kaydedilemedi: bu bir klasör, dosya değil (Is a directory, os error 21)");
 }
 
 TEST_F(EkranGoruntusu, KlasorOlusturulamazsaOnunMetni) {

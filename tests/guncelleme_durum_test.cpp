@@ -79,7 +79,7 @@ TEST_F(DurumDosyasi, KatiDenetimVeEsnekOkuma) {
       {R"({"siralar":{"vt-2026-10":20},"x":)" + std::string(64, '[') + std::string(64, ']') + "}",
        B + " (imza-durumu.json geçerli bir JSON nesnesi değil)", 13},
       {R"({"siralar":{"vt-2026-10":20},"x":)" + std::string(63, '[') + std::string(63, ']') + "}", "", 20},
-      {"{\"iptal\":[\"\xff\"]}", B + " (imza-durumu.json okunamadı: Invalid or incomplete multibyte or wide character (os error 84))", 13},
+      {"{\"iptal\":[\"\xff\"]}", B + " (imza-durumu.json okunamadı: metin geçerli UTF-8 değil (Invalid or incomplete multibyte or wide character, os error 84))", 13},
   };
   for (const auto& t : tablo) {
     yaz(dosya(), t.metin);

@@ -50,8 +50,13 @@ TEST(YanitMetni, NlohmannIleAyniBaytlar) {
     } catch (const Json::type_error&) {
       duzgun = false;
     }
-    if (duzgun) EXPECT_EQ(Json::parse(metin), j);
+    if (duzgun) {
+      EXPECT_EQ(Json::parse(metin), j);
+    }
   }
+  // The pieces of a long answer: each string alone, always as ASCII.
+  for (const auto& s : dizgiler)
+    EXPECT_EQ(kabuk::ascii_dizgi_metni(s), Json(s).dump(-1, ' ', true, Json::error_handler_t::replace)) << Json(s).dump(-1, ' ', true, Json::error_handler_t::replace);
 }
 
 // Mostly ASCII goes as ASCII (one Turkish letter must not make the page's copy two bytes a

@@ -103,7 +103,7 @@ TEST_F(KlasorKomutlari, YazdirmaYirmiRaporTutar) {
 TEST_F(KlasorKomutlari, YazdirmaYazilamazsaSistemHatasi) {
   fs::create_directories(kok / "raporlar" / "rapor-19700101-000000.html");
   auto s = zr::yazdirma_ac("x", acici, an(0));
-  EXPECT_EQ(s, std::unexpected(std::string("Is a directory (os error 21)")));
+  EXPECT_EQ(s, std::unexpected(std::string("bu bir klasör, dosya değil (Is a directory, os error 21)")));
   EXPECT_TRUE(acici.acilanlar.empty());
 }
 
@@ -156,7 +156,7 @@ TEST_F(KlasorKomutlari, TanilamaSatirVeDondurme) {
 
 TEST_F(KlasorKomutlari, TanilamaAcilamazsaSistemHatasi) {
   fs::create_directories(kok / "gunluk" / "tanilama.log");
-  EXPECT_EQ(zr::tanilama_yaz("x", an(0)), std::unexpected(std::string("Is a directory (os error 21)")));
+  EXPECT_EQ(zr::tanilama_yaz("x", an(0)), std::unexpected(std::string("bu bir klasör, dosya değil (Is a directory, os error 21)")));
 }
 
 TEST_F(KlasorKomutlari, KomutTablosundanAcmaSahteyeGider) {

@@ -3,16 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <condition_variable>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <thread>
 
 #include "konum/konum.hpp"
+#include "kucuk_disk.hpp"
 #include "platform/kok_kilidi.hpp"
 #include "platform/tek_ornek.hpp"
 
@@ -108,26 +113,117 @@ TEST(KokKilidi, IkinciProgramBaskaCalismaKlasorundenDevreder) {
   EXPECT_EQ(oku(kok / platform::KOK_KILIDI_ADI), "pid=" + std::to_string(::getpid()) + "\nsoket=/baska/soket\n");
 }
 
-TEST(KokKilidi, KilitAdindaDuzDosyaOlmayanIzlenmez) {
+// Runs `is` as a user other than the owner of the test's folders: as root, in a child process
+// that became `nobody`; otherwise in this process, which chmod already keeps out. Answers what
+// `is` answers.
+constexpr uid_t KIMSE = 65534;
+std::string yetkisiz_calistir(const std::function<std::string()>& is) {
+  if (::geteuid() != 0) return is();
+  int boru[2];
+  if (::pipe(boru) != 0) return "boru açılamadı";
+  pid_t cocuk = ::fork();
+  if (cocuk == 0) {
+    ::close(boru[0]);
+    std::string yanit = ::setgroups(0, nullptr) == 0 && ::setgid(KIMSE) == 0 && ::setuid(KIMSE) == 0
+                            ? is()
+                            : "kimlik değiştirilemedi";
+    [[maybe_unused]] auto n = ::write(boru[1], yanit.data(), yanit.size());
+    ::_exit(0);
+  }
+  ::close(boru[1]);
+  std::string yanit;
+  char b[512];
+  for (ssize_t n; (n = ::read(boru[0], b, sizeof b)) > 0;) yanit.append(b, static_cast<std::size_t>(n));
+  ::close(boru[0]);
+  ::waitpid(cocuk, nullptr, 0);
+  return yanit;
+}
+
+// The root as the unprivileged side sees it: not writable; `veri` writable or not.
+void yazilamaz_kok_kur(const fs::path& kok, bool veri_yazilabilir) {
+  fs::create_directories(kok / "veri");
+  if (::geteuid() == 0) {
+    fs::permissions(kok, fs::perms(0755));
+    if (veri_yazilabilir) {
+      ASSERT_EQ(::chown((kok / "veri").c_str(), KIMSE, KIMSE), 0);
+    }
+  } else {
+    fs::permissions(kok, fs::perms(0555));
+    if (!veri_yazilabilir) fs::permissions(kok / "veri", fs::perms(0555));
+  }
+}
+
+std::string sonuc_metni(const platform::KokKilidiSonucu& s) {
+  return std::string(s.kilit ? "kilit" : s.baskasinda ? "başkasında" : s.yazilamaz ? "yazılamaz" : "hata") + "|" + s.hata;
+}
+
+// Whatever stands at the lock's name that is no regular file is a leftover: it is taken away
+// without following it and the lock is made; a second program on the root then meets the first.
+TEST(KokKilidi, KilitAdindakiKalintiKaldirilirKilitAlinir) {
   GeciciKlasor g;
-  const fs::path kok = g.yol / "kok", disarisi = g.yol / "disarisi";
-  fs::create_directories(kok);
-  const fs::path yol = kok / platform::KOK_KILIDI_ADI;
+  const fs::path disarisi = g.yol / "disarisi.txt";
+  std::ofstream(disarisi) << "dokunulmaz";
+  const struct Durum {
+    const char* ad;
+    std::function<void(const fs::path&)> kur;
+    const char* kaldirilan;
+  } durumlar[] = {
+      {"klasör", [](const fs::path& y) { fs::create_directories(y / "ic"); std::ofstream(y / "ic" / "dosya") << "x"; }, "bir klasör"},
+      {"FIFO", [](const fs::path& y) { ASSERT_EQ(::mkfifo(y.c_str(), 0600), 0); }, "adlandırılmış bir boru"},
+      {"boşa bağlantı", [&](const fs::path& y) { fs::create_symlink(g.yol / "yok", y); }, "bir bağlantı"},
+      {"dışarıdaki dosyaya bağlantı", [&](const fs::path& y) { fs::create_symlink(disarisi, y); }, "bir bağlantı"},
+      {"klasöre bağlantı", [&](const fs::path& y) { fs::create_symlink(g.yol, y); }, "bir bağlantı"},
+      {"düz dosya (önceki açılışın)", [](const fs::path& y) { std::ofstream(y) << "pid=1\nsoket=/eski\n"; }, ""},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    const fs::path kok = g.yol / d.ad;
+    fs::create_directories(kok);
+    const fs::path yol = kok / platform::KOK_KILIDI_ADI;
+    d.kur(yol);
+    auto s = platform::kok_kilidini_al(kok, "/calisma/tr.drovalis.zraporu-sim");
+    ASSERT_TRUE(s.kilit) << s.hata;
+    EXPECT_EQ(s.kaldirilan, d.kaldirilan);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(yol)));
+    EXPECT_EQ(oku(yol), "pid=" + std::to_string(::getpid()) + "\nsoket=/calisma/tr.drovalis.zraporu-sim\n");
+    // Nothing beside it: the leftover went, not aside.
+    EXPECT_EQ(std::distance(fs::directory_iterator(kok), fs::directory_iterator()), 1);
+    auto ikinci = platform::kok_kilidini_al(kok, "/baska", std::chrono::milliseconds(0));
+    EXPECT_TRUE(ikinci.baskasinda);
+    EXPECT_EQ(ikinci.sahibin_soketi, "/calisma/tr.drovalis.zraporu-sim");
+    EXPECT_TRUE(platform::kok_kilitli_mi(kok));
+  }
+  EXPECT_EQ(oku(disarisi), "dokunulmaz");  // never written through the link
+  EXPECT_TRUE(fs::exists(g.yol / "klasöre bağlantı"));
+}
 
-  fs::create_symlink(disarisi, yol);
-  auto s = platform::kok_kilidini_al(kok, "/s");
-  EXPECT_FALSE(s.kilit);
-  EXPECT_FALSE(s.baskasinda);
-  EXPECT_TRUE(s.hata.starts_with("kilit dosyası açılamadı (" + yol.string() + "): ")) << s.hata;
-  EXPECT_FALSE(fs::exists(fs::symlink_status(disarisi)));  // nothing written through the link
-  EXPECT_FALSE(platform::kok_kilitli_mi(kok));
-  fs::remove(yol);
+// A lock that cannot be taken: the start may go on without it only when nothing at all can be
+// written under the root. A root the user cannot write, whose `veri` the user can, is not that.
+TEST(KokKilidi, AlinamayanKilitYazilabilenKokteHata) {
+  GeciciKlasor g;
+  const fs::path yazilabilen = g.yol / "veri-yazilabilir", kapali = g.yol / "hicbiri-yazilamaz";
+  yazilamaz_kok_kur(yazilabilen, true);
+  yazilamaz_kok_kur(kapali, false);
+  const auto al = [](const fs::path& kok) {
+    return [kok] { return sonuc_metni(platform::kok_kilidini_al(kok, "/s", std::chrono::milliseconds(0))); };
+  };
+  const std::string hata = "hata|kilit dosyası açılamadı (" + (yazilabilen / platform::KOK_KILIDI_ADI).string() +
+                           "): izin yok (Permission denied, os error 13)";
+  EXPECT_EQ(yetkisiz_calistir(al(yazilabilen)), hata);
+  EXPECT_TRUE(yetkisiz_calistir(al(kapali)).starts_with("yazılamaz|kilit dosyası açılamadı ("));
+  EXPECT_FALSE(fs::exists(yazilabilen / platform::KOK_KILIDI_ADI));
+  for (const auto& k : {yazilabilen, yazilabilen / "veri", kapali, kapali / "veri"}) fs::permissions(k, fs::perms(0755));
 
-  ASSERT_EQ(::mkfifo(yol.c_str(), 0600), 0);
-  s = platform::kok_kilidini_al(kok, "/s");  // opened without blocking, then refused
+  // A read-only file system: nothing can be written, whoever runs.
+  const KucukDisk disk(g.yol / "disk");
+  if (!disk.takili) GTEST_SKIP() << "a tmpfs cannot be mounted here to make it read-only (needs root): " << disk.hata;
+  fs::create_directories(disk.yol / "veri");
+  ASSERT_EQ(::mount(nullptr, disk.yol.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, "size=256k"), 0);
+  auto s = platform::kok_kilidini_al(disk.yol, "/s", std::chrono::milliseconds(0));
   EXPECT_FALSE(s.kilit);
-  EXPECT_EQ(s.hata, "kilit dosyası düz bir dosya değil: " + yol.string());
-  EXPECT_FALSE(platform::kok_kilitli_mi(kok));
+  EXPECT_TRUE(s.yazilamaz);
+  EXPECT_EQ(s.hata, "kilit dosyası açılamadı (" + (disk.yol / platform::KOK_KILIDI_ADI).string() +
+                        "): dosya sistemi salt okunur (Read-only file system, os error 30)");
 }
 
 TEST(KokKilidi, KilitDosyasiVeriSayilmaz) {

@@ -247,7 +247,7 @@ TEST_F(KonumIsaretDenetimi, YazilamayanIsaretGunlugeDuserSonucDegismez) {
   auto r = denetle(g);
   EXPECT_EQ(r.sonuc, KonumSonucu::ikisi_dolu);
   ASSERT_EQ(g.size(), 2u);
-  EXPECT_EQ(g[0], "bildirim notu işarete yazılamadı: Is a directory (os error 21)");
+  EXPECT_EQ(g[0], "bildirim notu işarete yazılamadı: bu bir klasör, dosya değil (Is a directory, os error 21)");
   EXPECT_EQ(oku(isaret_yolu()), "{}");
 }
 

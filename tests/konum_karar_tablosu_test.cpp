@@ -220,7 +220,7 @@ TEST_F(KonumKararTablosu, KopyaDogrulanamazsaEskiKokKalirGeciciKopyaSilinir) {
          if (a.extension() == ".xls") return std::error_code(EIO, std::generic_category());
          return gercek(a, b);
        },
-       "kopyalanamadı: Input/output error (os error 5)"},
+       "kopyalanamadı: giriş/çıkış hatası (Input/output error, os error 5)"},
   };
   for (const auto& d : durumlar) {
     SCOPED_TRACE(d.ad);
@@ -444,7 +444,7 @@ TEST_F(KonumKararTablosu, BaskaOrnekCalisirken) {
 TEST_F(KonumKararTablosu, UygulamaKlasoruKurulamazsa) {
   yaz(taban / "DrovalisApp", "bir dosya");
   const std::string uygulama = yol(taban / "DrovalisApp");
-  const std::string hata = "Not a directory (os error 20)";
+  const std::string hata = "yolun bir parçası klasör değil (Not a directory, os error 20)";
   auto r = belirle();
   karar_beklenen(r, KonumSonucu::tasinamadi, kokler.yeni_kok,
                  zr::KonumMesaji{"Veri klasörü oluşturulamadı:\n" + uygulama + "\n\nDrovalis'e bildirin.\n\nAyrıntı: " + hata,

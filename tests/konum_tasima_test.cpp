@@ -294,7 +294,7 @@ TEST_F(KonumAdlandirma, KopyaDoluDiskiVeBaglantiyiBilir) {
   if (!kucuk.takili) GTEST_SKIP() << "tmpfs cannot be mounted here: " << kucuk.hata;
   const fs::path& disk = kucuk.yol;
   auto h = zr::gercek_dikisler().kopyala(taban / "kaynak", disk / "kopya");
-  EXPECT_EQ(zr::sistem_hatasi(h), "No space left on device (os error 28)");
+  EXPECT_EQ(zr::sistem_hatasi(h), "diskte yer kalmadı (No space left on device, os error 28)");
 }
 
 }  // namespace

@@ -155,20 +155,27 @@ TEST(SifreliYedek, GzipVeUtf8Denetimi) {
   EXPECT_EQ(hata_metni(zr::sifreli_yedek_coz(zr::base64_kodla(sifrele(crc_bozuk, "p")), "p")), A);
 }
 
-TEST(SifreliYedek, SinirAsilirsaA) {
-  // A text longer than the cap is refused, never cut; exactly the cap still opens.
+// The password was right: a text past the bound is called too large, never a wrong password,
+// and never cut; exactly the bound still opens.
+TEST(SifreliYedek, SinirAsilirsaCokBuyuk) {
+  const std::string BUYUK(zr::YEDEK_COK_BUYUK_HATASI);
   const std::string metin = "abc\xc3\xa7" "def";  // "abcçdef", 8 bytes
   const std::string veri = zr::base64_kodla(yedek_yap(metin, "p"));
   for (std::size_t sinir : {0u, 3u, 4u, 5u, 7u})
-    EXPECT_EQ(hata_metni(zr::sifreli_yedek_coz(veri, "p", sinir)), A) << sinir;
+    EXPECT_EQ(hata_metni(zr::sifreli_yedek_coz(veri, "p", sinir)), BUYUK) << sinir;
   EXPECT_EQ(zr::sifreli_yedek_coz(veri, "p", 8).value_or("<hata>"), metin);
   EXPECT_EQ(zr::sifreli_yedek_coz(veri, "p").value_or("<hata>"), metin);
-  // A text spanning several output chunks, over a lowered cap by one byte.
+  // A text spanning many counting windows, over a lowered bound by one byte; a wrong password
+  // for the same file is still a wrong password.
   const std::string uzun(3u << 20, 'x');
   const std::string uzun_veri = zr::base64_kodla(yedek_yap(uzun, "p"));
-  EXPECT_EQ(hata_metni(zr::sifreli_yedek_coz(uzun_veri, "p", uzun.size() - 1)), A);
-  EXPECT_EQ(zr::sifreli_yedek_coz(uzun_veri, "p", uzun.size()).value_or("<hata>").size(), uzun.size());
-  // An empty text fits any cap.
+  EXPECT_EQ(hata_metni(zr::sifreli_yedek_coz(uzun_veri, "p", uzun.size() - 1)), BUYUK);
+  EXPECT_EQ(hata_metni(zr::sifreli_yedek_coz(uzun_veri, "q", uzun.size() - 1)), A);
+  EXPECT_EQ(zr::sifreli_yedek_coz(uzun_veri, "p", uzun.size()).value_or("<hata>"), uzun);
+  // Past the bound and broken after it: too large all the same, found before the break.
+  std::string gz = gzip_sikistir(uzun);
+  EXPECT_EQ(hata_metni(zr::sifreli_yedek_coz(zr::base64_kodla(sifrele(gz.substr(0, gz.size() - 6), "p")), "p", 1u << 20)), BUYUK);
+  // An empty text fits any bound.
   EXPECT_EQ(zr::sifreli_yedek_coz(zr::base64_kodla(yedek_yap("", "p")), "p", 0).value_or("<hata>"), "");
 }
 

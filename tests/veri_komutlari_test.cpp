@@ -49,8 +49,8 @@ TEST_F(VeriKomutlari, OkunamayanDosyalar) {
   yaz(kok / "veri" / "bozuk.json", "ab\xFF\xFE");
   fs::create_directories(kok / "veri" / "klasor.json");
   EXPECT_EQ(zr::veri_oku("bozuk.json"),
-            std::unexpected(std::string("Okunamadı: Invalid or incomplete multibyte or wide character (os error 84)")));
-  EXPECT_EQ(zr::veri_oku("klasor.json"), std::unexpected(std::string("Okunamadı: Is a directory (os error 21)")));
+            std::unexpected(std::string("Okunamadı: metin geçerli UTF-8 değil (Invalid or incomplete multibyte or wide character, os error 84)")));
+  EXPECT_EQ(zr::veri_oku("klasor.json"), std::unexpected(std::string("Okunamadı: bu bir klasör, dosya değil (Is a directory, os error 21)")));
 }
 
 // Null means "not written yet" to the page, which then writes a default: only a file that does
@@ -66,7 +66,7 @@ TEST_F(VeriKomutlari, YalnizOlmayanDosyaNullOkunamayanHata) {
       {"yok.json", Json(nullptr)},
       {"kopuk.json", Json(nullptr)},  // a link to nothing: no such file
       {"dongu.json", std::unexpected(std::string("Okunamadı: Too many levels of symbolic links (os error 40)"))},
-      {std::string(300, 'a') + ".json", std::unexpected(std::string("Okunamadı: File name too long (os error 36)"))},
+      {std::string(300, 'a') + ".json", std::unexpected(std::string("Okunamadı: dosya adı çok uzun (File name too long, os error 36)"))},
   };
   for (auto& d : durumlar) EXPECT_EQ(zr::veri_oku(d.ad), d.beklenen) << d.ad.substr(0, 20);
 }
@@ -93,7 +93,7 @@ TEST_F(VeriKomutlari, HepsiniOkuOkunamayanDosyadaVeListeHatasindaBasarisiz) {
                   {zr::DISARIDA_KALANLAR, Json::array({{{"ad", "bozuk.json"}, {"neden", "geçerli UTF-8 metin değil"}}})}}));
 
   okuma_sayisi = 0;
-  EXPECT_EQ(zr::veri_hepsini_oku(ikinciden_sonra_bozuk), std::unexpected(std::string("Input/output error (os error 5)")));
+  EXPECT_EQ(zr::veri_hepsini_oku(ikinciden_sonra_bozuk), std::unexpected(std::string("giriş/çıkış hatası (Input/output error, os error 5)")));
 
   fs::create_symlink("dongu.json", kok / "veri" / "dongu.json");
   EXPECT_EQ(zr::veri_hepsini_oku(),
@@ -101,7 +101,7 @@ TEST_F(VeriKomutlari, HepsiniOkuOkunamayanDosyadaVeListeHatasindaBasarisiz) {
   fs::remove(kok / "veri" / "dongu.json");
   // A regular file whose read fails: the real cause and the file's name.
   fs::create_symlink("/proc/self/mem", kok / "veri" / "bellek.json");
-  EXPECT_EQ(zr::veri_hepsini_oku(), std::unexpected(std::string("bellek.json okunamadı: Input/output error (os error 5)")));
+  EXPECT_EQ(zr::veri_hepsini_oku(), std::unexpected(std::string("bellek.json okunamadı: giriş/çıkış hatası (Input/output error, os error 5)")));
 }
 
 // Entries that are no files neither block nor exhaust memory: a FIFO would wait for a writer for

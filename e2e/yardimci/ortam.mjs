@@ -198,9 +198,10 @@ export async function kullaniciOlustur() {
     ortam,
     ekran: x.ekran,
 
-    // Starts the program directly (not through WebDriver) as this user.
-    programCalistir(argumanlar = [], { cwd = ev } = {}) {
-      const p = spawn(PROGRAM, argumanlar, { env: ortam, cwd, stdio: ['ignore', 'pipe', 'pipe'] });
+    // Starts the program directly (not through WebDriver) as this user; `uid` and `gid` run it
+    // as another system user (the harness runs as root).
+    programCalistir(argumanlar = [], { cwd = ev, uid, gid } = {}) {
+      const p = spawn(PROGRAM, argumanlar, { env: ortam, cwd, uid, gid, stdio: ['ignore', 'pipe', 'pipe'] });
       cocuklar.push(p);
       let stdout = '';
       let stderr = '';

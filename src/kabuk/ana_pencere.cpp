@@ -72,6 +72,27 @@ JSCValue* metin_degeri(JSCContext* baglam, std::string metin) {
   return v;
 }
 
+// A long text answer as an array of pieces, each a JSON string in plain ASCII, which the page
+// parses and joins. Made into one engine string, the text was widened to UTF-16 on the way in
+// (the engine reads UTF-8 that way) and escaped into the envelope before: a 500 MiB backup was
+// held four times over before it was sent. A piece at a time, the widening stays small and the
+// engine keeps one-byte strings.
+constexpr std::size_t YANIT_PARCASI = std::size_t{1} << 20;
+JSCValue* parcali_deger(JSCContext* baglam, std::string metin) {
+  GPtrArray* parcalar = g_ptr_array_new_with_free_func(g_object_unref);
+  for (std::size_t bas = 0; bas < metin.size();) {
+    std::size_t son = std::min(metin.size(), bas + YANIT_PARCASI);
+    // No character is split: at most three continuation bytes follow its first one.
+    for (int i = 0; i < 3 && son < metin.size() && (static_cast<unsigned char>(metin[son]) & 0xC0) == 0x80; ++i) ++son;
+    g_ptr_array_add(parcalar, metin_degeri(baglam, ascii_dizgi_metni(std::string_view(metin).substr(bas, son - bas))));
+    bas = son;
+  }
+  metin = {};
+  JSCValue* v = jsc_value_new_array_from_garray(baglam, parcalar);
+  g_ptr_array_unref(parcalar);
+  return v;
+}
+
 // Answers are made in the engine's shared context of the UI process, the one the requests
 // arrive in. The engine drops that context 10 s after its last use and makes a new one at the
 // next; an answer made in a context other than the current one (one kept past the drop, or one
@@ -90,21 +111,27 @@ void son_baglami_ayarla(JSCContext* b) {
   son_baglam_zamani = g_get_monotonic_time();
 }
 
-void degerle_yanitla(WebKitScriptMessageReply* y, JSCContext* baglam, std::string metin) {
-  JSCValue* v = metin_degeri(baglam, std::move(metin));
+// The answer goes as the envelope's JSON text, or with `parcali` as a bare text in pieces.
+struct Yanit {
+  std::string metin;
+  bool parcali = false;
+};
+
+void degerle_yanitla(WebKitScriptMessageReply* y, JSCContext* baglam, Yanit yanit) {
+  JSCValue* v = yanit.parcali ? parcali_deger(baglam, std::move(yanit.metin)) : metin_degeri(baglam, std::move(yanit.metin));
   webkit_script_message_reply_return_value(y, v);
   g_object_unref(v);
 }
 
 struct BeklenenYanit {
   WebKitScriptMessageReply* y;
-  std::string metin;
+  Yanit yanit;
 };
 
 // Takes over `y`.
-void metinle_yanitla(WebKitScriptMessageReply* y, std::string metin) {
+void yanitla(WebKitScriptMessageReply* y, Yanit yanit) {
   if (son_baglam && g_get_monotonic_time() - son_baglam_zamani < BAGLAM_GUVENLI_SURESI) {
-    degerle_yanitla(y, son_baglam, std::move(metin));
+    degerle_yanitla(y, son_baglam, std::move(yanit));
     webkit_script_message_reply_unref(y);
     return;
   }
@@ -123,14 +150,14 @@ void metinle_yanitla(WebKitScriptMessageReply* y, std::string metin) {
         JSCValue* d = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(kaynak), sonuc, nullptr);
         if (d) {
           son_baglami_ayarla(jsc_value_get_context(d));
-          degerle_yanitla(b->y, son_baglam, std::move(b->metin));
+          degerle_yanitla(b->y, son_baglam, std::move(b->yanit));
           g_object_unref(d);
         } else {
           webkit_script_message_reply_return_error_message(b->y, "The page could not take the answer");
         }
         webkit_script_message_reply_unref(b->y);
       },
-      new BeklenenYanit{y, std::move(metin)});
+      new BeklenenYanit{y, std::move(yanit)});
   g_object_unref(v);
 }
 
@@ -157,10 +184,15 @@ void YanitVerici::reddet(Json deger) {
 }
 
 void YanitVerici::gonder(bool tamam, Json deger) {
-  Json zarf = tamam ? Json{{"tamam", true}, {"deger", std::move(deger)}} : Json{{"tamam", false}, {"hata", std::move(deger)}};
-  auto metin = yanit_metni(zarf);
   WebKitScriptMessageReply* y = std::exchange(yanit_, nullptr);
-  ana_is_parcaciginda_calistir([y, metin = std::move(metin)]() mutable { metinle_yanitla(y, std::move(metin)); });
+  Yanit yanit;
+  if (tamam && deger.is_string() && deger.get_ref<const std::string&>().size() >= UZUN_YANIT) {
+    yanit = {std::move(deger.get_ref<std::string&>()), true};
+  } else {
+    Json zarf = tamam ? Json{{"tamam", true}, {"deger", std::move(deger)}} : Json{{"tamam", false}, {"hata", std::move(deger)}};
+    yanit.metin = yanit_metni(zarf);
+  }
+  ana_is_parcaciginda_calistir([y, yanit = std::move(yanit)]() mutable { yanitla(y, std::move(yanit)); });
 }
 
 void YanitVerici::birak() {
@@ -171,7 +203,7 @@ void YanitVerici::birak() {
 
 void hemen_reddet(WebKitScriptMessageReply* yanit, JSCValue* ileti, const std::string& metin) {
   // Still inside the request's handler: its context is the engine's current one.
-  degerle_yanitla(yanit, jsc_value_get_context(ileti), yanit_metni(Json{{"tamam", false}, {"hata", metin}}));
+  degerle_yanitla(yanit, jsc_value_get_context(ileti), {yanit_metni(Json{{"tamam", false}, {"hata", metin}})});
 }
 
 }  // namespace kabuk

@@ -313,6 +313,9 @@ std::string onyukleme_betigi(std::string_view anahtar) {
     }
     return gonder(govde).then(function (yanit) {
       birak();
+      // A long text answer comes as its UTF-8 bytes.
+      // A long text answer comes in pieces, each a JSON string.
+      if (Array.isArray(yanit)) return yanit.map(function (p) { return JSON.parse(p); }).join('');
       var c = JSON.parse(yanit);
       if (c.tamam) return c.deger;
       throw c.hata;
@@ -344,9 +347,10 @@ std::string onyukleme_betigi(std::string_view anahtar) {
 
   // The shell holds the close back while the page listens; the window goes only when no
   // listener prevented it.
-  function kapatmaIstegi() {
+  // `sorusuz`: nobody is there to answer (the session is ending); the page closes without asking.
+  function kapatmaIstegi(ayrinti) {
     var engellendi = false;
-    var olay = { engelle: function () { engellendi = true; } };
+    var olay = { engelle: function () { engellendi = true; }, sorusuz: !!(ayrinti && ayrinti.sorusuz) };
     var sira = Promise.resolve();
     kapatmaDinleyicileri.slice().forEach(function (fn) {
       sira = sira.then(function () { return fn(olay); }).catch(function (e) { console.error(e); });
@@ -373,8 +377,8 @@ std::string onyukleme_betigi(std::string_view anahtar) {
       var dinleyici = kanallar.get(kimlik);
       if (dinleyici) try { dinleyici(ileti); } catch (e) { console.error(e); }
     },
-    _olay: function (ad) {
-      if (ad === KAPATMA) kapatmaIstegi();
+    _olay: function (ad, ayrinti) {
+      if (ad === KAPATMA) kapatmaIstegi(ayrinti);
     }
   };
   Object.defineProperty(window, 'kabuk', { value: Object.freeze(kabuk), writable: false, configurable: false, enumerable: false });

@@ -1,10 +1,15 @@
 // The desktop shell over GTK 3 and WebKitGTK: window "main", the asset scheme, the IPC channel
 // and the plugins.
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <libsoup/soup.h>
 #include <webkit2/webkit2.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +31,9 @@
 namespace kabuk {
 
 namespace {
+
+// How long a close by signal waits for the page's closing backup before the program ends anyway.
+constexpr guint SINYAL_SINIRI_MS = 20000;
 
 constexpr const char* TEK_ORNEK_HATASI =
     "Drovalis D Ezadez zaten açık görünüyor, ancak açık olan pencereye ulaşılamadı. Aynı veriler "
@@ -140,6 +148,7 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
   int calistir() override {
     baglami_kur();
     dongu_ = g_main_loop_new(nullptr, FALSE);
+    sinyalleri_dinle();
     ana_is_parcaciginda_calistir([this] {
       pencereyi_olustur();
       if (kurulum) kurulum(*this);
@@ -169,6 +178,7 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
         "base-data-directory", veri.c_str(), "base-cache-directory", onbellek.c_str(), nullptr);
     baglam_ = webkit_web_context_new_with_website_data_manager(yonetici);
     g_object_unref(yonetici);
+    web_sureci_uzantisini_kur();
 
     webkit_web_context_register_uri_scheme(
         baglam_, VARLIK_SEMASI,
@@ -187,6 +197,35 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
                        }),
                        this);
     }
+  }
+
+  // Every web process loads the program's extension, which ends it when the program is gone
+  // (the kernel's parent-death signal): a web process busy in a script would otherwise outlive a
+  // killed program, alone and spinning. It learns the program's pid and pid namespace.
+  void web_sureci_uzantisini_kur() {
+    const auto klasor = web_uzantisi_klasoru();
+    if (klasor.empty()) {
+      std::fprintf(stderr, "[kabuk] web süreci uzantısı bulunamadı; program beklenmedik biçimde biterse web süreci "
+                           "kendiliğinden kapanmayabilir\n");
+      return;
+    }
+    webkit_web_context_set_web_extensions_directory(baglam_, klasor.c_str());
+    struct stat alan {};
+    const guint64 ad_alani = ::stat("/proc/self/ns/pid", &alan) == 0 ? static_cast<guint64>(alan.st_ino) : 0;
+    webkit_web_context_set_web_extensions_initialization_user_data(
+        baglam_, g_variant_new("(xt)", static_cast<gint64>(::getpid()), ad_alani));
+  }
+
+  // Beside the installed program, else the build folder's.
+  static std::filesystem::path web_uzantisi_klasoru() {
+    std::error_code h;
+    std::vector<std::filesystem::path> adaylar;
+    if (auto exe = std::filesystem::read_symlink("/proc/self/exe", h); !h)
+      adaylar.push_back(exe.parent_path().parent_path() / ZR_KURULU_WEB_UZANTISI);
+    adaylar.emplace_back(ZR_YAPI_WEB_UZANTISI);
+    for (const auto& k : adaylar)
+      if (std::filesystem::is_regular_file(k / "libzr_web_sureci.so", h)) return k;
+    return {};
   }
 
   void otomasyon_basladi(WebKitAutomationSession* oturum) {
@@ -388,12 +427,55 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
     return pencere;
   }
 
-  // True: the close is held back and the page decides.
-  bool kapatma_istegi() {
+  // True: the close is held back and the page decides. `sorusuz`: a close nobody is there to
+  // answer questions for (a session ending); the page takes its backup without asking.
+  bool kapatma_istegi(bool sorusuz = false) {
     if (!kapatma_dinleniyor_ || !ana_) return false;
-    std::string betik = std::string("window.kabuk && window.kabuk._olay('") + KAPATMA_OLAYI + "');";
+    std::string betik = std::string("window.kabuk && window.kabuk._olay('") + KAPATMA_OLAYI + "'" +
+                        (sorusuz ? ", { sorusuz: true }" : "") + ");";
     webkit_web_view_evaluate_javascript(ana_->v(), betik.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
     return true;
+  }
+
+  // SIGTERM (what a session manager sends at logout or shutdown), SIGHUP and SIGINT take the road
+  // of a close without questions: the page's closing backup, then the window goes and the
+  // program ends. A second signal, or a page that has not closed within SINYAL_SINIRI_MS, ends
+  // it at once. Handled in the main loop, where the window can be touched.
+  struct SinyalDinleyici {
+    GtkKabuk* kabuk;
+    int sinyal;
+  };
+  void sinyalleri_dinle() {
+    for (int sinyal : {SIGTERM, SIGHUP, SIGINT})
+      g_unix_signal_add_full(
+          G_PRIORITY_DEFAULT, sinyal,
+          [](gpointer p) -> gboolean {
+            auto* d = static_cast<SinyalDinleyici*>(p);
+            d->kabuk->sinyal_geldi(d->sinyal);
+            return G_SOURCE_CONTINUE;
+          },
+          new SinyalDinleyici{this, sinyal}, [](gpointer p) { delete static_cast<SinyalDinleyici*>(p); });
+  }
+  void sinyal_geldi(int sinyal) {
+    const bool ilk = !sinyalle_kapaniyor_;
+    sinyalle_kapaniyor_ = true;
+    if (ilk && kapatma_istegi(true)) {
+      std::fprintf(stderr, "[kabuk] SIG%s alındı; kapanış yedeği alınıp program kapanacak\n", sigabbrev_np(sinyal));
+      std::fflush(stderr);
+      g_timeout_add(SINYAL_SINIRI_MS, [](gpointer k) -> gboolean {
+        std::fprintf(stderr, "[kabuk] kapanış yedeği %u saniyede bitmedi; program kapanıyor\n", SINYAL_SINIRI_MS / 1000);
+        static_cast<GtkKabuk*>(k)->hemen_bitir();
+        return G_SOURCE_REMOVE;
+      }, this);
+      return;
+    }
+    std::fprintf(stderr, "[kabuk] SIG%s alındı; program kapanıyor\n", sigabbrev_np(sinyal));
+    std::fflush(stderr);
+    hemen_bitir();
+  }
+  void hemen_bitir() {
+    pencereyi_hemen_yok_et();
+    if (dongu_) g_main_loop_quit(dongu_);
   }
 
   void pencereyi_hemen_yok_et() {
@@ -490,6 +572,7 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
   bool pencere_bitti_ = false;
   bool kapatma_dinleniyor_ = false;
   bool web_sureci_bildirilecek_ = false;
+  bool sinyalle_kapaniyor_ = false;
   int cikis_kodu_ = 0;
 };
 

@@ -481,6 +481,13 @@ std::string yanit_metni(const Json& j) {
   return out;
 }
 
+std::string ascii_dizgi_metni(std::string_view s) {
+  std::string metin(s), out;
+  out.reserve(metin.size() + parca_payi(metin.size()));
+  if (!dizgi_yaz(metin, out, true)) return yedek_metin(Json(std::move(metin)), true);
+  return out;
+}
+
 Json istek_metnini_coz(std::string_view metin) {
   Json j;
   if (Okuyucu(metin).oku(j)) return j;

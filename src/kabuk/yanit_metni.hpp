@@ -13,6 +13,9 @@
 namespace kabuk {
 
 std::string yanit_metni(const nlohmann::json& j);
+// `s` as a JSON string in plain ASCII (the others as \u escapes), bytes that are no UTF-8
+// replaced: the same bytes as `json(s).dump(-1, ' ', true, replace)`.
+std::string ascii_dizgi_metni(std::string_view s);
 bool ascii_yazilir_mi(const nlohmann::json& j);
 
 nlohmann::json istek_metnini_coz(std::string_view metin);

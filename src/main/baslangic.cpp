@@ -73,10 +73,20 @@ kabuk::Yapilandirma yapilandirmayi_8mib_yiginda_kur(VarlikTablosu varliklar) {
 constexpr const char* KOK_KILITLI_MESAJI =
     "Drovalis D Ezadez bu veri klasöründe zaten açık, ancak açık olan pencereye ulaşılamadı. Aynı veriler "
     "üzerinde ikinci bir pencere açılmadı. Açık pencereyi kapatıp programı yeniden başlatın.\n\nVeri klasörü: ";
+constexpr const char* KOK_KILITLENEMEDI_MESAJI =
+    "Drovalis D Ezadez veri klasörünü kilitleyemedi, bu yüzden açılmadı: kilitsiz açılan iki pencere aynı "
+    "verilerde birbirinin kayıtlarının üzerine yazabilir. Veri klasörüne yazma izniniz olduğunu denetleyip "
+    "programı yeniden başlatın; sorun sürerse Drovalis'e bildirin.\n\nVeri klasörü: ";
+
+void kabuk_satiri(const std::string& satir) {
+  std::fprintf(stderr, "[kabuk] %s\n", satir.c_str());
+  std::fflush(stderr);
+}
 
 // The data root's lock, for the program's life. Another program on the same root (one whose
 // single-instance socket lies in another runtime folder) gets this start handed over, or this
-// start ends: two windows on one data folder would overwrite each other's saves.
+// start ends: two windows on one data folder would overwrite each other's saves. So does a lock
+// that cannot be taken, unless nothing at all can be written under the root.
 // `kabugu_birak` takes down the built shell (its socket goes with it) before this start ends.
 std::unique_ptr<platform::KokKilidi> veri_kokunu_kilitle(const fs::path& kok, const std::string& tanimlayici,
                                                           const std::vector<std::string>& argv,
@@ -84,21 +94,25 @@ std::unique_ptr<platform::KokKilidi> veri_kokunu_kilitle(const fs::path& kok, co
   std::error_code h;
   fs::create_directories(kok, h);
   auto sonuc = platform::kok_kilidini_al(kok, platform::tek_ornek_yolu(tanimlayici + "-sim"));
+  if (!sonuc.kaldirilan.empty()) kabuk_satiri("kilit dosyasının yerindeki " + sonuc.kaldirilan + " kaldırıldı");
   if (sonuc.kilit) return std::move(sonuc.kilit);
-  if (!sonuc.baskasinda) {
-    // A root whose lock cannot be made at all (a read-only folder) still opens.
-    std::fprintf(stderr, "[kabuk] veri klasörü kilitlenemedi: %s\n", sonuc.hata.c_str());
-    std::fflush(stderr);
+  if (!sonuc.baskasinda && sonuc.yazilamaz) {
+    // Nothing can be saved here, so no window can overwrite another's saves.
+    kabuk_satiri("veri klasörü kilitlenemedi; klasöre hiçbir şey yazılamadığından kilitsiz açılıyor: " + sonuc.hata);
     return nullptr;
   }
   kabugu_birak();
+  if (!sonuc.baskasinda) {
+    kabuk_satiri("veri klasörü kilitlenemedi; bu açılış kapanıyor: " + sonuc.hata);
+    platform::mesaji_bekleyerek_goster(platform::mesaj_penceresi(
+        std::string(KOK_KILITLENEMEDI_MESAJI) + yol_metni(kok) + "\n\nAyrıntı: " + sonuc.hata, platform::KutuSimgesi::hata));
+    std::exit(1);
+  }
   if (!sonuc.sahibin_soketi.empty() && platform::sokete_devret(sonuc.sahibin_soketi, platform::bu_acilisin_devri(argv))) {
-    std::fprintf(stderr, "[kabuk] veri klasörü başka bir pencerede açık; ona devredildi\n");
-    std::fflush(stderr);
+    kabuk_satiri("veri klasörü başka bir pencerede açık; ona devredildi");
     std::exit(0);
   }
-  std::fprintf(stderr, "[kabuk] veri klasörü başka bir programda açık; bu açılış kapanıyor\n");
-  std::fflush(stderr);
+  kabuk_satiri("veri klasörü başka bir programda açık; bu açılış kapanıyor");
   platform::mesaji_bekleyerek_goster(
       platform::mesaj_penceresi(std::string(KOK_KILITLI_MESAJI) + yol_metni(kok), platform::KutuSimgesi::hata));
   std::exit(1);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "main/is_bekleme.hpp"
 #include "main/kodlama.hpp"
@@ -31,46 +32,72 @@ constexpr std::uint64_t SCRYPT_P = 1;
 // 128 * r * N = 32 MiB of working memory, plus OpenSSL's own small overhead.
 constexpr std::uint64_t SCRYPT_BELLEK = 64ull * 1024 * 1024;
 
-// Exactly one gzip member whose text fits in `sinir` bytes. A longer text, bytes after the
-// member and any inflate error are all reported as false; at most `sinir` bytes are held.
-bool gzip_ac(const unsigned char* girdi, std::size_t boyut, std::size_t sinir, std::string& cikti) {
+enum class Acilis { Tamam, Bozuk, CokBuyuk };
+
+// Inflates the one gzip member of `girdi`; nothing may follow it. Without `hedef` the text is
+// only counted, a window at a time, and the count stops as soon as it passes `sinir`: a text too
+// large is known before any of it is kept. With `hedef` (room for exactly `sinir` bytes) the
+// text goes straight into it. `uzunluk` receives the text's length.
+Acilis gzip_ac(const unsigned char* girdi, std::size_t boyut, std::size_t sinir, unsigned char* hedef,
+               std::size_t& uzunluk) {
   z_stream z{};
-  if (inflateInit2(&z, 15 + 16) != Z_OK) return false;
+  if (inflateInit2(&z, 15 + 16) != Z_OK) return Acilis::Bozuk;
   std::unique_ptr<z_stream, decltype(&inflateEnd)> bekci(&z, &inflateEnd);
   z.next_in = const_cast<unsigned char*>(girdi);
-  cikti.clear();
   std::size_t kalan_girdi = boyut;
-  constexpr std::size_t PARCA = 1 << 20;
-  unsigned char fazla;  // one byte past the cap proves the text is too long
+  std::vector<unsigned char> pencere(hedef ? 0 : std::size_t{1} << 18);
+  unsigned char fazla;  // one byte past `hedef` proves the text is longer than its room
+  uzunluk = 0;
   for (;;) {
     if (z.avail_in == 0 && kalan_girdi > 0) {
       auto al = static_cast<uInt>(std::min<std::size_t>(kalan_girdi, 1u << 30));
       z.avail_in = al;
       kalan_girdi -= al;
     }
-    std::size_t eski = cikti.size();
-    std::size_t yer = std::min(PARCA, sinir - eski);
-    if (yer > 0) {
-      cikti.resize(eski + yer);
-      z.next_out = reinterpret_cast<unsigned char*>(cikti.data() + eski);
-    } else {
-      z.next_out = &fazla;
-      yer = 1;
+    unsigned char* cikis = pencere.data();
+    std::size_t yer = pencere.size();
+    if (hedef) {
+      yer = std::min<std::size_t>(sinir - uzunluk, 1u << 30);
+      cikis = yer > 0 ? hedef + uzunluk : &fazla;
+      yer = std::max<std::size_t>(yer, 1);
     }
+    z.next_out = cikis;
     z.avail_out = static_cast<uInt>(yer);
     int r = inflate(&z, Z_NO_FLUSH);
     std::size_t uretilen = yer - z.avail_out;
-    if (cikti.size() > eski) cikti.resize(eski + uretilen);
-    else if (uretilen > 0) return false;  // past the cap
-    if (r == Z_STREAM_END) return z.avail_in == 0 && kalan_girdi == 0;  // nothing may follow
+    if (cikis == &fazla && uretilen > 0) return Acilis::CokBuyuk;
+    if (cikis != &fazla) uzunluk += uretilen;
+    if (uzunluk > sinir) return Acilis::CokBuyuk;
+    if (r == Z_STREAM_END) return z.avail_in == 0 && kalan_girdi == 0 ? Acilis::Tamam : Acilis::Bozuk;
     if (r == Z_BUF_ERROR) {
       // No progress possible: input exhausted before the end of the stream.
-      if (z.avail_in == 0 && kalan_girdi == 0) return false;
+      if (z.avail_in == 0 && kalan_girdi == 0) return Acilis::Bozuk;
       continue;
     }
-    if (r != Z_OK) return false;
-    if (z.avail_in == 0 && kalan_girdi == 0 && z.avail_out != 0) return false;  // truncated stream
+    if (r != Z_OK) return Acilis::Bozuk;
+    if (z.avail_in == 0 && kalan_girdi == 0 && z.avail_out != 0) return Acilis::Bozuk;  // truncated stream
   }
+}
+
+// The text of the gzip member, held once: its length is counted first, then it is inflated into
+// a text of exactly that length (grown as it came, the text would for a moment be held one and a
+// half times).
+SonucT<std::string> gzip_metni(const unsigned char* girdi, std::size_t boyut, std::size_t sinir) {
+  std::size_t uzunluk = 0;
+  switch (gzip_ac(girdi, boyut, sinir, nullptr, uzunluk)) {
+    case Acilis::CokBuyuk: return hata(YEDEK_COK_BUYUK_HATASI);
+    case Acilis::Bozuk: return hata(YEDEK_SIFRE_HATASI);
+    case Acilis::Tamam: break;
+  }
+  std::string metin;
+  bool tamam = false;
+  metin.resize_and_overwrite(uzunluk, [&](char* p, std::size_t n) {
+    std::size_t yazilan = 0;
+    tamam = gzip_ac(girdi, boyut, n, reinterpret_cast<unsigned char*>(p), yazilan) == Acilis::Tamam && yazilan == n;
+    return tamam ? n : 0;
+  });
+  if (!tamam) return hata(YEDEK_SIFRE_HATASI);
+  return metin;
 }
 
 }  // namespace
@@ -136,11 +163,9 @@ SonucT<std::string> sifreli_yedek_coz(std::string_view veri, std::string_view si
     return hata(YEDEK_SIFRE_HATASI);
   }
 
-  std::string metin;
-  bool acildi = gzip_ac(sifreli, sifreli_boyut, sinir, metin);
+  auto metin = gzip_metni(sifreli, sifreli_boyut, sinir);
   OPENSSL_cleanse(sifreli, sifreli_boyut);
-  if (!acildi) return hata(YEDEK_SIFRE_HATASI);
-  if (!platform::utf8_gecerli_mi(metin)) return hata(YEDEK_SIFRE_HATASI);
+  if (metin && !platform::utf8_gecerli_mi(*metin)) return hata(YEDEK_SIFRE_HATASI);
   return metin;
 }
 

@@ -12,11 +12,14 @@
 #include <random>
 
 #include "platform/klasorler.hpp"
+#include "platform/sistem_hatasi.hpp"
 #include "platform/utf8.hpp"
 
 namespace zr {
 
 std::string sistem_hatasi(const std::error_code& hata) {
+  if (hata.category() == std::generic_category() || hata.category() == std::system_category())
+    return platform::sistem_hatasi_metni(hata.value());
   return hata.message() + " (os error " + std::to_string(hata.value()) + ")";
 }
 
@@ -193,31 +196,48 @@ SonucT<std::string> dosyayi_oku(const fs::path& yol, int* hata_kodu, std::size_t
   return icerik;
 }
 
+namespace {
+
+// Writes all of `icerik` at the descriptor's position; answers 0 or the errno.
+int hepsini_yaz(int fd, std::string_view icerik) {
+  for (std::size_t yazilan = 0; yazilan < icerik.size();) {
+    ssize_t n = ::write(fd, icerik.data() + yazilan, icerik.size() - yazilan);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    yazilan += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+}  // namespace
+
 Sonuc dosyaya_yaz(const fs::path& yol, std::string_view icerik, YazmaBicimi bicim, bool esitle) {
   if (nul_bayti_var(yol)) return std::unexpected(sistem_hatasi(EINVAL));
   // Never through a link: nothing outside the data root is written by way of one planted in it.
-  int bayraklar = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (bicim == YazmaBicimi::Sona ? O_APPEND : O_TRUNC);
-  int fd = ::open(yol.c_str(), bayraklar, 0666);
+  const int ortak = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+  const bool sona = bicim == YazmaBicimi::Sona;
+  // A file this write makes goes again when the write fails; one that was there keeps its place.
+  bool yeni = false;
+  int fd = sona ? -1 : ::open(yol.c_str(), ortak | O_EXCL, 0666);
+  if (fd >= 0) yeni = true;
+  else if (sona || errno == EEXIST) fd = ::open(yol.c_str(), ortak | (sona ? O_APPEND : O_TRUNC), 0666);
   if (fd < 0) return std::unexpected(sistem_hatasi(errno));
-  const char* p = icerik.data();
-  std::size_t kalan = icerik.size();
-  while (kalan > 0) {
-    ssize_t n = ::write(fd, p, kalan);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int e = errno;
-      ::close(fd);
-      return std::unexpected(sistem_hatasi(e));
-    }
-    p += n;
-    kalan -= static_cast<std::size_t>(n);
-  }
-  if (esitle && ::fsync(fd) != 0) {
-    int e = errno;
+  struct stat once {};
+  const bool boyu_belli = sona && ::fstat(fd, &once) == 0;
+  int e = hepsini_yaz(fd, icerik);
+  if (e == 0 && esitle && ::fsync(fd) != 0) e = errno;
+  if (e != 0) {
+    // What a failed write added holds space (on a full disk, the last of it): it goes.
+    if (boyu_belli) (void)!::ftruncate(fd, once.st_size);
     ::close(fd);
+    if (yeni) ::unlink(yol.c_str());
     return std::unexpected(sistem_hatasi(e));
   }
-  if (::close(fd) != 0) return std::unexpected(sistem_hatasi(errno));
+  if (::close(fd) != 0) {
+    e = errno;
+    if (yeni) ::unlink(yol.c_str());
+    return std::unexpected(sistem_hatasi(e));
+  }
   return {};
 }
 
@@ -227,23 +247,16 @@ Sonuc geciciye_yaz(const fs::path& gecici, std::string_view icerik) {
   if (::unlink(gecici.c_str()) != 0 && errno != ENOENT) return std::unexpected(sistem_hatasi(errno));
   int fd = ::open(gecici.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return std::unexpected(sistem_hatasi(errno));
-  for (std::size_t yazilan = 0; yazilan < icerik.size();) {
-    ssize_t n = ::write(fd, icerik.data() + yazilan, icerik.size() - yazilan);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      int e = errno;
-      ::close(fd);
-      return std::unexpected(sistem_hatasi(e));
-    }
-    yazilan += static_cast<std::size_t>(n);
-  }
+  int e = hepsini_yaz(fd, icerik);
   // Flushed before the rename: a power cut must not leave an empty or partial document behind.
-  if (::fsync(fd) != 0) {
-    int e = errno;
-    ::close(fd);
+  if (e == 0 && ::fsync(fd) != 0) e = errno;
+  if (::close(fd) != 0 && e == 0) e = errno;
+  if (e != 0) {
+    // A partial temporary would hold its space (on a full disk, the last of it) until the next
+    // start: it goes at once, the target untouched.
+    ::unlink(gecici.c_str());
     return std::unexpected(sistem_hatasi(e));
   }
-  if (::close(fd) != 0) return std::unexpected(sistem_hatasi(errno));
   return {};
 }
 
@@ -312,12 +325,7 @@ Sonuc yanina_yazip_degistir(const fs::path& secilen, std::string_view icerik) {
     return std::unexpected(sistem_hatasi(e));
   };
   if (vardi && ::fchmod(fd, eski.st_mode & 07777) != 0) return vazgec(errno);
-  for (std::size_t yazilan = 0; yazilan < icerik.size();) {
-    ssize_t n = ::write(fd, icerik.data() + yazilan, icerik.size() - yazilan);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return vazgec(errno);
-    yazilan += static_cast<std::size_t>(n);
-  }
+  if (int e = hepsini_yaz(fd, icerik); e != 0) return vazgec(e);
   if (::fsync(fd) != 0) return vazgec(errno);
   int kapanis = ::close(fd);
   fd = -1;

@@ -17,7 +17,8 @@ namespace zr {
 
 namespace fs = std::filesystem;
 
-// The operating system's error as text: description + " (os error " + code + ")".
+// The operating system's error as text: the system's description + " (os error " + code + ")",
+// for the common causes in Turkish words with that text after them (platform::sistem_hatasi_metni).
 std::string sistem_hatasi(const std::error_code& hata);
 std::string sistem_hatasi(int errno_degeri);
 
@@ -49,7 +50,8 @@ constexpr std::size_t EN_BUYUK_DOSYA = std::size_t{1} << 30;
 constexpr int DOSYA_DEGIL = -1;
 SonucT<std::string> dosyayi_oku(const fs::path& yol, int* hata_kodu = nullptr, std::size_t en_cok = EN_BUYUK_DOSYA);
 enum class YazmaBicimi { Bastan, Sona };  // truncate, or append
-// With `esitle` the bytes reach the disk before it returns.
+// With `esitle` the bytes reach the disk before it returns. A failed write gives back what it
+// took: a file it made is removed, an append is cut back to the old end.
 Sonuc dosyaya_yaz(const fs::path& yol, std::string_view icerik, YazmaBicimi bicim = YazmaBicimi::Bastan,
                   bool esitle = false);
 
@@ -58,7 +60,8 @@ std::optional<std::string_view> dosya_uzantisi(std::string_view ad);
 fs::path gecici_yol(const fs::path& hedef);
 // Writes a new temporary file and flushes it: an entry left at that name (a kill's leftover, or a
 // link planted there) is removed first, never followed, and the file is created only if absent.
-// Errors are the system's text alone.
+// A write that fails removes its partial temporary (a full disk gets its space back at once);
+// only a failed rename after it leaves the complete one. Errors are the system's text alone.
 Sonuc geciciye_yaz(const fs::path& gecici, std::string_view icerik);
 // Temporaries (".tmp") of atomic writes that a kill or a failed write left in `klasor`; links
 // among them are removed as links. Answers the names removed.

@@ -31,10 +31,17 @@ struct KokKilidiSonucu {
   bool baskasinda = false;           // another process holds it
   std::filesystem::path sahibin_soketi;  // that process's single-instance socket, when it wrote one
   std::string hata;                  // neither: why
+  // With `hata`: nothing at all can be written under the root (a read-only file system, or
+  // neither the root nor any folder in it writable), so a program on it cannot harm its data.
+  bool yazilamaz = false;
+  // What stood at the lock's name and was taken away first ("bir klasör", …), for the log.
+  std::string kaldirilan;
 };
 
 // Takes the root's lock (creating the file; the root must exist) and records `soket` in it. A lock
-// taken by someone else is tried again for `bekleme` before it counts as held.
+// taken by someone else is tried again for `bekleme` before it counts as held. Whatever stands at
+// the lock's name that is no regular file (a folder, a FIFO, a link, dangling or not) is a
+// leftover: it is taken away without following it, and the lock is made anew.
 KokKilidiSonucu kok_kilidini_al(const std::filesystem::path& kok, const std::filesystem::path& soket,
                                 std::chrono::milliseconds bekleme = std::chrono::milliseconds(500));
 

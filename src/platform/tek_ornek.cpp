@@ -19,6 +19,7 @@
 
 #include "imza_kurallari/sinirli_json.hpp"
 #include "platform/klasorler.hpp"
+#include "platform/sistem_hatasi.hpp"
 
 namespace platform {
 
@@ -234,14 +235,14 @@ TekOrnekSonucu tek_ornek_al(const std::string& ad, const Devir& devir, std::chro
     auto ic = std::make_unique<TekOrnek::Ic>();
     ic->yol = yol;
     ic->dinleyen = Fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (ic->dinleyen.fd < 0) return {nullptr, false, std::strerror(errno)};
+    if (ic->dinleyen.fd < 0) return {nullptr, false, sistem_hatasi_metni(errno)};
     if (::bind(ic->dinleyen.fd, reinterpret_cast<sockaddr*>(&adres), sizeof adres) == 0) {
       ::listen(ic->dinleyen.fd, 8);
       struct stat st {};
       if (::lstat(yol.c_str(), &st) == 0) ic->inode = st.st_ino;
       return {std::make_unique<TekOrnek>(std::move(ic)), false, ""};
     }
-    if (errno != EADDRINUSE) return {nullptr, false, std::strerror(errno)};
+    if (errno != EADDRINUSE) return {nullptr, false, sistem_hatasi_metni(errno)};
     ic->dinleyen.kapat();
 
     Fd baglanti;

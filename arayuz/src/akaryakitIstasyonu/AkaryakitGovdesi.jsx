@@ -128,6 +128,10 @@ export function AkaryakitGovdesi({ b, sekme }) {
   });
   const fisler = fisBelgesi.liste;
   const musteriler = musteriBelgesi.liste;
+  // The dashboard's documents that did not read: the year's Z reports and slips.
+  const kayitHatasi = b.kayitOkumaHatasi;
+  const fisOkunamayan = fisBelgesi.durum === 'hata' && aktifFirma ? anahtarDosyaAdi(fisAnahtari(aktifFirma, yil)) : '';
+  const ozetOkunamayanlar = useMemo(() => [kayitHatasi && kayitHatasi.dosya, fisOkunamayan].filter(Boolean), [kayitHatasi, fisOkunamayan]);
   const [duzenlenen, setDuzenlenen] = useState(null);
   const [fisDuzenlenen, setFisDuzenlenen] = useState(null);
   useEffect(() => bostaHazirla(EKRANLAR), []);
@@ -529,6 +533,7 @@ export function AkaryakitGovdesi({ b, sekme }) {
         setYil={b.setYil}
         kayitlar={kayitlar}
         fisler={fisler}
+        okunamayanlar={ozetOkunamayanlar}
         yukleniyor={!!b.kayitYukleniyor || fisYukleniyor}
         yedekDurumu={b.yedekDurumu}
         git={git}

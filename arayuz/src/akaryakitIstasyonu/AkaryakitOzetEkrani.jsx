@@ -6,7 +6,7 @@ import { cinsRengi } from './ayarlar.js';
 import { netleriOncedenHesapla } from './netBellegi.js';
 import { hatirla } from '../uygulamaKabugu/bellek.js';
 import { bostaCalistir } from '../uygulamaKabugu/bosta.js';
-import { OZET_DONEMLERI, ozetDonemi, akaryakitOzetGorunumu, egriNoktalari, ipucuSatirlari, tamSayiYaz, EGRI, YIGIN, LIRA } from './akaryakitOzeti.js';
+import { OZET_DONEMLERI, ozetDonemi, akaryakitOzetGorunumu, dikkatMaddeleri, egriNoktalari, ipucuSatirlari, tamSayiYaz, EGRI, YIGIN, LIRA } from './akaryakitOzeti.js';
 
 const TON = { kritik: 'var(--vt-hata)', uyar: 'var(--vt-uyari)', iyi: 'var(--vt-basari)' };
 
@@ -173,7 +173,8 @@ function OkcTablosu({ t }) {
 }
 
 // The fuel station's opening page; `simdi` lets a test fix the clock.
-export function AkaryakitOzetEkrani({ ayarlar, yil, setYil, kayitlar, fisler, yukleniyor, yedekDurumu, git, simdi }) {
+// `okunamayanlar`: file names of the year's documents (Z reports, slips) that did not read.
+export function AkaryakitOzetEkrani({ ayarlar, yil, setYil, kayitlar, fisler, okunamayanlar = [], yukleniyor, yedekDurumu, git, simdi }) {
   const [donemId, setDonemId] = useState('ay');
   const bugun = bugunMetni(simdi ? simdi() : new Date());
   // Every period seen is kept while the data stays the same, so switching back draws at once.
@@ -183,6 +184,7 @@ export function AkaryakitOzetEkrani({ ayarlar, yil, setYil, kayitlar, fisler, yu
       akaryakitOzetGorunumu({ kayitlar, fisler, ayarlar, donemId: id, bugun, yedekDurumu }),
     );
   const g = gorunum(donemId);
+  const dikkat = okunamayanlar.length ? dikkatMaddeleri(g.ozet, yedekDurumu, okunamayanlar) : g.dikkat;
   // While the page is idle the year's nets are filled in, then the other periods of this year
   // are built, one at a time: the reports and the first switch find them ready. The effect runs
   // again whenever a source of the views changes, so its `gorunum` is never stale.
@@ -245,7 +247,7 @@ export function AkaryakitOzetEkrani({ ayarlar, yil, setYil, kayitlar, fisler, yu
         <div style={{ flex: '1 1 280px', minWidth: 0, display: 'grid' }}>
           <Kart sinif="zr-ak-dikkat" baslik="Dikkat gerektirenler" ipucu="Bugün itibarıyla açık işler. Düğme ilgili ekrana götürür.">
             <ul className="zr-dikkat-listesi" style={{ listStyle: 'none', margin: 0, padding: 0, display: 'grid', gap: 8 }}>
-              {g.dikkat.map((m, i) => (
+              {dikkat.map((m, i) => (
                 <li key={i} data-ton={m.ton} style={{ borderLeft: '4px solid ' + TON[m.ton], padding: '6px 8px', display: 'flex', gap: 8, justifyContent: 'space-between', alignItems: 'start', background: 'var(--vt-yuzey-2)', borderRadius: 4 }}>
                   <div style={{ minWidth: 0 }}>
                     <div style={{ fontWeight: 600, fontSize: 13 }}>{m.baslik}</div>
@@ -253,9 +255,9 @@ export function AkaryakitOzetEkrani({ ayarlar, yil, setYil, kayitlar, fisler, yu
                   </div>
                   {m.dugme ? (
                     <button type="button" className="vt-dugme vt-dugme--cizgi vt-dugme--kucuk" style={{ flexShrink: 0 }} onClick={() => git(m.sekme)}>{m.dugme}</button>
-                  ) : (
+                  ) : m.ton === 'iyi' ? (
                     <span className="zr-rozet" style={S.hap('basari')}>Tamam</span>
-                  )}
+                  ) : null}
                 </li>
               ))}
             </ul>

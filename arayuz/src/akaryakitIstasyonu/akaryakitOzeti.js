@@ -6,6 +6,7 @@ import { olcekEtiketi } from '../uygulamaKabugu/ortak/olcekEtiketi.js';
 import { AYLAR, AYLAR_KISA, gunCoz, gunEkle, gunMetni, sonGun, ayEkle, gunAraligi, saatMetni } from '../uygulamaKabugu/tarihler.js';
 import { YAKIT_CINSLERI, okcSubeAdi } from './ayarlar.js';
 import { akaryakitDonemOzeti, DAGILIM_BILESENLERI, TOLERANS } from './net.js';
+import { okunamayanBelgeMaddesi } from '../uygulamaKabugu/belgeKurallari.js';
 
 export const LIRA = '\u00a0₺';
 const TAM = new Intl.NumberFormat('tr-TR', { maximumFractionDigits: 0 });
@@ -214,8 +215,11 @@ export function yedekMaddesi(yedekDurumu) {
   return { ton: 'iyi', baslik: 'Otomatik yedek', metin: y.otomatik || 'Uygulama her kapatıldığında tam yedek alınır.', dugme: null };
 }
 
-export function dikkatMaddeleri(ozet, yedekDurumu) {
+// `okunamayanlar`: file names of the dashboard's documents that did not read; then "all is
+// well" is never said, the first item names them.
+export function dikkatMaddeleri(ozet, yedekDurumu, okunamayanlar = []) {
   const m = [];
+  if (okunamayanlar.length) m.push({ ton: 'kritik', ...okunamayanBelgeMaddesi(okunamayanlar), dugme: null });
   for (const e of ozet.eksik) {
     m.push({
       ton: 'kritik', baslik: 'ÖKC ' + e.sicilNo + ' · ' + e.gunler.length + ' gün Z raporu girilmemiş',

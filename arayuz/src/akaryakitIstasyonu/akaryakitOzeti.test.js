@@ -104,6 +104,14 @@ describe('dikkatMaddeleri', () => {
     expect([y.baslik, y.metin]).toEqual(['Tam yedek alındı', 'Bugün 09:05 · /ev/D Ezadez/yedekler']);
   });
 
+  it('documents that did not read come first and "Her şey yolunda" is not said', () => {
+    const ozet = akaryakitDonemOzeti([], [], ayarlar, '2026-03-01', '2026-03-31', '2026-03-15');
+    expect(dikkatMaddeleri(ozet, { son: null, otomatik: '' }, ['f_x_zraporu-2026.json', 'f_x_fisler-2026.json']).map((m) => [m.ton, m.baslik, m.dugme])).toEqual([
+      ['kritik', '2 belge okunamadı', null],
+      ['iyi', 'Otomatik yedek', null],
+    ]);
+  });
+
   it('across a month end: missing days of four registers first, then slips, excess, negatives and mismatches', () => {
     // 28 Feb to 3 Mar; today is 2 March, so 2 and 3 March are never missing
     const kayitlar = [];

@@ -68,7 +68,7 @@ export function GenelIsletmeGovdesi({ b, sekme }) {
     return <AyarlarSayfasi {...b.ayarlarProps} />;
   }
   if (sekme === 'ozet') {
-    return <OzetEkrani ayarlar={b.ayarlar} kayitlar={b.ozetKayitlar || b.kayitlar} girisineGit={girisineGit} fislereGit={fislereGit} simdi={b.simdi} />;
+    return <OzetEkrani ayarlar={b.ayarlar} kayitlar={b.ozetKayitlar || b.kayitlar} okunamayanlar={b.ozetOkunamayanlar} girisineGit={girisineGit} fislereGit={fislereGit} simdi={b.simdi} />;
   }
   if (sekme === 'raporlar') {
     return <RaporlarEkrani firmaId={b.aktifFirma} yil={b.yil} setYil={b.setYil} ayarlar={b.ayarlar} kayitlar={b.kayitlar} flashMesaj={b.flashMesaj} />;

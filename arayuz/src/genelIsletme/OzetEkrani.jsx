@@ -4,6 +4,7 @@ import { tutarYaz } from '../uygulamaKabugu/ortak/sayilar.js';
 import { DONEMLER, ozetGorunumu, bugununTarihi } from './ozet.js';
 import { KucukEgri, GunlukSatisGrafigi, AylikGidisatGrafigi, YatayCubuklar } from './Grafikler.jsx';
 import { hatirla } from '../uygulamaKabugu/bellek.js';
+import { okunamayanBelgeMaddesi } from '../uygulamaKabugu/belgeKurallari.js';
 import './ozet.css';
 
 const TL = '\u00a0₺';
@@ -38,10 +39,15 @@ const SON_GORUNUM = new Map();
 const gorunumAl = (kayitlar, ayarlar, donem, bugun) =>
   hatirla(SON_GORUNUM, 'gorunum', [kayitlar, ayarlar, donem, bugun], () => ozetGorunumu({ kayitlar, ayarlar, donem, bugun }));
 
-export function OzetEkrani({ ayarlar, kayitlar, firmaAdi, girisineGit, fislereGit, simdi }) {
+// `okunamayanlar`: file names of the summary's Z-report documents that did not read. Then the
+// summary never says that there is no report or no problem: it says which did not read.
+export function OzetEkrani({ ayarlar, kayitlar, okunamayanlar = [], firmaAdi, girisineGit, fislereGit, simdi }) {
   const [donem, setDonem] = useState('ay');
   const bugun = bugununTarihi(simdi ? simdi() : new Date());
   const g = gorunumAl(kayitlar, ayarlar, donem, bugun);
+  const eksikOkundu = okunamayanlar.length > 0;
+  const okunamayan = eksikOkundu ? okunamayanBelgeMaddesi(okunamayanlar) : null;
+  const maddeler = okunamayan ? [{ tur: 'crit', baslik: okunamayan.baslik, aciklama: okunamayan.metin }, ...g.dikkat.maddeler] : g.dikkat.maddeler;
   const bos = !g.ozet.adet;
   const eylem = (m) => {
     if (!m.eylem) return;
@@ -54,7 +60,7 @@ export function OzetEkrani({ ayarlar, kayitlar, firmaAdi, girisineGit, fislereGi
         <div>
           <h2 className="zr-ozet-baslik" style={{ margin: 0 }}>{g.aralik.baslik}</h2>
           <p className="zr-ozet-alt" style={{ ...S.soluk, margin: '4px 0 0', fontSize: 13 }}>
-            {(firmaAdi || ayarlar.firmaAdi || 'Firma') + ' · ' + (ayarlar.subeler || []).length + ' şube · ' + (ayarlar.okcs || []).length + ' ÖKC' + g.sonRapor}
+            {(firmaAdi || ayarlar.firmaAdi || 'Firma') + ' · ' + (ayarlar.subeler || []).length + ' şube · ' + (ayarlar.okcs || []).length + ' ÖKC' + (eksikOkundu ? ' · Z raporları tam okunamadı' : g.sonRapor)}
           </p>
         </div>
         <div className="vt-dugme-grubu" role="group" aria-label="Dönem" style={{ display: 'flex', gap: 6 }}>
@@ -84,12 +90,12 @@ export function OzetEkrani({ ayarlar, kayitlar, firmaAdi, girisineGit, fislereGi
         <Kart sinif="zr-gunluk-karti" esnek="2 1 580px" baslik="Günlük satış" not="KDV dahil, tahsilat türüne göre. Çubuğun üstüne gelince gün detayı görünür." ek={<Lejant ogeler={[['Nakit', RENK.metin], ['POS', RENK.birincil]]} />}>
           {bos ? <p style={S.soluk}>Bu dönemde Z raporu yok.</p> : <GunlukSatisGrafigi gunler={g.gunler} />}
         </Kart>
-        <Kart sinif="zr-dikkat-karti" esnek="1 1 280px" baslik="Dikkat" not="Eksik Z raporları, Z-No atlamaları ve Excel'e aktarılmamış aylar burada birikir." ek={<span className="zr-rozet zr-dikkat-rozeti" style={S.hap(g.dikkat.konuSayisi ? 'uyari' : 'basari')}>{g.dikkat.konuSayisi ? g.dikkat.konuSayisi + ' konu' : 'Sorun yok'}</span>}>
-          {!g.dikkat.maddeler.length ? (
+        <Kart sinif="zr-dikkat-karti" esnek="1 1 280px" baslik="Dikkat" not="Eksik Z raporları, Z-No atlamaları ve Excel'e aktarılmamış aylar burada birikir." ek={<span className="zr-rozet zr-dikkat-rozeti" style={S.hap(eksikOkundu ? 'hata' : g.dikkat.konuSayisi ? 'uyari' : 'basari')}>{eksikOkundu ? 'Belge okunamadı' : g.dikkat.konuSayisi ? g.dikkat.konuSayisi + ' konu' : 'Sorun yok'}</span>}>
+          {!maddeler.length ? (
             <p style={S.soluk}>Henüz kontrol edilecek kayıt yok.</p>
           ) : (
             <ul className="zr-dikkat-listesi" style={{ listStyle: 'none', margin: 0, padding: 0, display: 'grid', gap: 8 }}>
-              {g.dikkat.maddeler.map((m, i) => (
+              {maddeler.map((m, i) => (
                 <li key={i} data-tur={m.tur} style={{ borderLeft: '4px solid ' + SERIT[m.tur], padding: '6px 8px', display: 'flex', gap: 8, justifyContent: 'space-between', alignItems: 'start', background: 'var(--vt-yuzey-2)', borderRadius: 4 }}>
                   <div>
                     <div style={{ fontWeight: 600, fontSize: 13 }}>{m.baslik}</div>

@@ -415,6 +415,49 @@ describe('reading documents', () => {
     }
   });
 
+  // Beside the error toast the dashboard said "henüz Z raporu yok" and "Sorun yok" (or "Her şey
+  // yolunda") as if the year were empty and in order.
+  it.each([
+    ['a general business, this year\'s Z reports unreadable', 'genel', (y) => 'f_x_zraporu-' + y + '.json', 'okunamaz'],
+    ['a general business, this year\'s Z reports damaged', 'genel', (y) => 'f_x_zraporu-' + y + '.json', 'bozuk'],
+    ['a general business, last year\'s Z reports unreadable', 'genel', (y) => 'f_x_zraporu-' + (y - 1) + '.json', 'okunamaz'],
+    ['a fuel station, this year\'s Z reports unreadable', 'akaryakit', (y) => 'f_x_zraporu-' + y + '.json', 'okunamaz'],
+    ['a fuel station, this year\'s slips unreadable', 'akaryakit', (y) => 'f_x_fisler-' + y + '.json', 'okunamaz'],
+  ])('the dashboard of %s names the file where it would say nothing is wrong', async (_, tur, dosyaOf, nasil) => {
+    const yil = new Date().getFullYear();
+    const dosya = dosyaOf(yil);
+    let okunur = false;
+    const kabuk = sahteKabuk({
+      dosyalar: {
+        'firmalar.json': JSON.stringify({ aktif: 'x', liste: [{ id: 'x', ad: 'Deneme', tur }] }),
+        'f_x_ayarlar.json': '{"firmaAdi":"Deneme"}',
+        ...(nasil === 'bozuk' ? { [dosya]: '[{"anahtar":' } : {}),
+      },
+      cevaplar: {
+        veri_oku: (a, k) => {
+          if (a.ad === dosya && nasil === 'okunamaz' && !okunur) return Promise.reject('Okunamadı: giriş/çıkış hatası (Input/output error, os error 5)');
+          return k.veri.has(a.ad) ? k.veri.get(a.ad) : null;
+        },
+      },
+    });
+    await ciz(kabuk);
+    const dikkat = () => document.querySelector(tur === 'genel' ? '.zr-dikkat-karti' : '.zr-ak-dikkat');
+    await kadar(() => dikkat() && dikkat().textContent.includes('okunamadı'));
+    const ozet = document.querySelector(tur === 'genel' ? '.zr-ozet' : '.zr-ak-ozet').textContent;
+    expect(dikkat().textContent).toContain('Bir belge okunamadı“' + dosya + '” okunamadı; buradaki rakamlar ve denetimler onsuz hesaplandı.');
+    for (const yanlis of ['Sorun yok', 'Her şey yolunda', 'henüz Z raporu yok']) expect(ozet).not.toContain(yanlis);
+    if (tur === 'genel') {
+      expect(document.querySelector('.zr-dikkat-rozeti').textContent).toBe('Belge okunamadı');
+      expect(document.querySelector('.zr-ozet-alt').textContent).toContain(' · Z raporları tam okunamadı');
+    }
+    // The year on screen is read again on its own: once it reads, the dashboard says all is well.
+    if (dosya.includes(String(yil)) && nasil === 'okunamaz') {
+      okunur = true;
+      await kadar(() => !dikkat().textContent.includes('okunamadı'), 8000);
+      expect(dikkat().textContent).toContain(tur === 'genel' ? 'Sorun yok' : 'Her şey yolunda');
+    }
+  });
+
   it('a records file that is not an array is never saved over', async () => {
     const yil = new Date().getFullYear();
     const kabuk = sahteKabuk({ dosyalar: { 'firmalar.json': '{"aktif":"ana","liste":[{"id":"ana","ad":"Firma","tur":"genel"}]}', ['f_ana_zraporu-' + yil + '.json']: '{"yanlis":true}' } });

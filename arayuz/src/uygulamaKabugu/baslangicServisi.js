@@ -103,7 +103,7 @@ export function baslangicHizmeti({ depo, yedekleme, islemGecmisi }) {
         if (!k || !k.pencere) return;
         Promise.resolve(
           k.pencere.kapatmaIsteginiDinle((olay) => {
-            if (kapanis.istek().engelle) olay.engelle();
+            if (kapanis.istek({ sorusuz: !!(olay && olay.sorusuz) }).engelle) olay.engelle();
           }),
         ).catch(() => {});
       } catch {

@@ -43,15 +43,37 @@ export function kayitMetniniCoz(yazi) {
   return b;
 }
 
-// A summary year's records as the summary takes them: a year with no file or a damaged one is
-// an empty year, without a word.
+// A summary year's records as the summary takes them: a year with no file is an empty year; a
+// damaged one is null, a year the summary goes without and says so.
 export function ozetYiliniCoz(yazi) {
   try {
-    const d = yazi === null || yazi === undefined ? [] : JSON.parse(yazi);
-    return Array.isArray(d) ? d : [];
+    return kayitMetniniCoz(yazi);
   } catch {
-    return [];
+    return null;
   }
+}
+
+// The file names of the summary's years that did not read: each of last year and this year
+// from the summary's own read (null), the selected one from the loader (`kayitHatasi`,
+// { dosya } or null).
+export function ozetOkunamayanlari(buYil, yil, kayitHatasi, okunanlar, dosyaAdi) {
+  const l = [];
+  for (const y of [buYil - 1, buYil]) {
+    if (y === yil) {
+      if (kayitHatasi) l.push(kayitHatasi.dosya);
+    } else if (okunanlar && okunanlar[y] === null) l.push(dosyaAdi(y));
+  }
+  return l;
+}
+
+// Where a dashboard would say that nothing is wrong while some of its documents did not read
+// (file names): the figures and the checks lack them.
+export function okunamayanBelgeMaddesi(dosyalar) {
+  const adlar = dosyalar.map((d) => '“' + d + '”').join(', ');
+  return {
+    baslik: dosyalar.length === 1 ? 'Bir belge okunamadı' : dosyalar.length + ' belge okunamadı',
+    metin: adlar + ' okunamadı; buradaki rakamlar ve denetimler ' + (dosyalar.length === 1 ? 'onsuz' : 'onlarsız') + ' hesaplandı.',
+  };
 }
 
 // The shell's first state from what a start has already read (`ilk`: { liste, aktif, surum,

@@ -1,6 +1,6 @@
 import { describe, it, expect, vi, afterEach } from 'vitest';
 import { belgeYukleyici } from './belgeYukleyici.js';
-import { mesajTuru, yenidenDenemeGecikmesi, kayitMetniniCoz, ayarMetniniCoz, ozetKayitlariniBirlestir, ilkBelgeDurumu, degisenBolumler, firmaDegisinceSekme, firmaDegisinceBolum, ilkAdimDurumu } from './belgeKurallari.js';
+import { mesajTuru, yenidenDenemeGecikmesi, kayitMetniniCoz, ayarMetniniCoz, ozetKayitlariniBirlestir, ozetOkunamayanlari, okunamayanBelgeMaddesi, ilkBelgeDurumu, degisenBolumler, firmaDegisinceSekme, firmaDegisinceBolum, ilkAdimDurumu } from './belgeKurallari.js';
 import { FIRMA_ALANLARI } from './ortak/firmaKimligi.js';
 
 afterEach(() => vi.useRealTimers());
@@ -200,8 +200,10 @@ describe('the first state from what the start read', () => {
   it.each([
     ['everything in', tamam, { ayar: { firmaAdi: 'A Ltd.' }, kayitlar: [1], ozet: { 2025: [2] } }],
     ['no files yet: defaults, empty years', { 'a/ayar': null, 'a/2026': null, 'a/2025': null }, { ayar: null, kayitlar: [], ozet: { 2025: [] } }],
-    // the summary's own read takes a damaged year as an empty one, without a word
-    ['a damaged summary year', { ...tamam, 'a/2025': '{' }, { ayar: { firmaAdi: 'A Ltd.' }, kayitlar: [1], ozet: { 2025: [] } }],
+    // a damaged summary year is one the summary goes without, and names
+    ['a damaged summary year', { ...tamam, 'a/2025': '{' }, { ayar: { firmaAdi: 'A Ltd.' }, kayitlar: [1], ozet: { 2025: null } }],
+    ['a summary year that is no list', { ...tamam, 'a/2025': '{"kayitlar":[]}' }, { ayar: { firmaAdi: 'A Ltd.' }, kayitlar: [1], ozet: { 2025: null } }],
+    ['a summary year with a byte-order mark', { ...tamam, 'a/2025': '\uFEFF[2]' }, { ayar: { firmaAdi: 'A Ltd.' }, kayitlar: [1], ozet: { 2025: [2] } }],
     // these the shell reads again itself, and says what is wrong
     ['damaged settings', { ...tamam, 'a/ayar': '[]' }, null],
     ['records that are not a list', { ...tamam, 'a/2026': '{}' }, null],
@@ -254,6 +256,30 @@ describe('documents read from the host', () => {
     expect(ayarMetniniCoz(null)).toBeNull();
     expect(ayarMetniniCoz('{"a":1}')).toEqual({ a: 1 });
     for (const yazi of ['[]', '"x"', 'null', '{']) expect(() => ayarMetniniCoz(yazi)).toThrow(/Ayar dosyası bozuk/);
+  });
+
+  it.each([
+    ['all read', 2026, null, { 2025: [] }, []],
+    ['last year damaged', 2026, null, { 2025: null }, ['a/2025']],
+    ['the selected year (this year) unreadable', 2026, { dosya: 'a/2026' }, { 2025: [] }, ['a/2026']],
+    ['both', 2026, { dosya: 'a/2026' }, { 2025: null }, ['a/2025', 'a/2026']],
+    ['the selected year is last year', 2025, { dosya: 'a/2025' }, { 2026: null }, ['a/2025', 'a/2026']],
+    // an older year on screen is no part of the summary, whatever became of its read
+    ['an older year on screen unreadable', 2020, { dosya: 'a/2020' }, { 2025: [], 2026: [] }, []],
+    ['before the summary years are in', 2026, null, {}, []],
+  ])('the summary\'s unread documents: %s', (_, yil, kayitHatasi, okunanlar, beklenen) => {
+    expect(ozetOkunamayanlari(2026, yil, kayitHatasi, okunanlar, (y) => 'a/' + y)).toEqual(beklenen);
+  });
+
+  it('the dashboards\' item for unread documents names each', () => {
+    expect(okunamayanBelgeMaddesi(['f_a_zraporu-2026.json'])).toEqual({
+      baslik: 'Bir belge okunamadı',
+      metin: '“f_a_zraporu-2026.json” okunamadı; buradaki rakamlar ve denetimler onsuz hesaplandı.',
+    });
+    expect(okunamayanBelgeMaddesi(['f_a_zraporu-2026.json', 'f_a_fisler-2026.json'])).toEqual({
+      baslik: '2 belge okunamadı',
+      metin: '“f_a_zraporu-2026.json”, “f_a_fisler-2026.json” okunamadı; buradaki rakamlar ve denetimler onlarsız hesaplandı.',
+    });
   });
 
   it('summary years: last year then this year, the selected one from memory', () => {

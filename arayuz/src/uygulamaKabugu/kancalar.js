@@ -20,6 +20,7 @@ import {
   ayarMetniniCoz,
   ilkBelgeDurumu,
   ozetYiliniCoz,
+  ozetOkunamayanlari,
 } from './belgeKurallari.js';
 import { enFazlaBekle } from './enFazlaBekle.js';
 import { firmaEkle as listeyeEkle, firmaCikar, firmaYenidenAdlandir, yeniFirmaKimligi, gosterilenAd } from './firmaListesi.js';
@@ -53,13 +54,14 @@ function yayinlanacakAyarlar(firmalar, firmaId, belge) {
   return belge ? t.ayarlariNormallestir(belge) : t.ayarlariNormallestir({ ...t.varsayilanAyarlar, firmaAdi: (f && f.ad) || 'Firma' });
 }
 
-// The summary years of a choice, by year: an error or no file is an empty array, without retry.
+// The summary years of a choice, by year, without retry: no file is an empty array, a failed
+// read or a damaged document null.
 function ozetYillariniOku(depo, firmaId, buYil, yil) {
   return Promise.all(
     ozetYillari(buYil, yil).map((y) =>
       Promise.resolve()
         .then(() => depo.oku(kayitAnahtari(firmaId, y)))
-        .then(ozetYiliniCoz, () => [])
+        .then(ozetYiliniCoz, () => null)
         .then((d) => [y, d])
     )
   ).then((ciftler) => Object.fromEntries(ciftler));
@@ -564,6 +566,12 @@ export function useFirmaKabugu({ depo, simdi = () => new Date(), ilk }) {
     [yil, kayitlar, ozetOkunan] // eslint-disable-line react-hooks/exhaustive-deps
   );
 
+  // The summary's documents that did not read, by file name: its dashboard says so.
+  const ozetOkunamayanlar = useMemo(
+    () => ozetOkunamayanlari(simdi().getFullYear(), yil, okunamayan.kayitlar, ozetOkunan, (y) => anahtarDosyaAdi(kayitAnahtari(aktif, y))),
+    [yil, okunamayan.kayitlar, ozetOkunan, aktif] // eslint-disable-line react-hooks/exhaustive-deps
+  );
+
   const ayarlarHazir = !!aktif && ayarSahibi === aktif && !!ayarlar;
   const firmaAdi = gosterilenAd(ayarSahibi === aktif ? ayarlar : null, aktifFirma);
   const digerVknler = useCallback(async () => {
@@ -593,7 +601,10 @@ export function useFirmaKabugu({ depo, simdi = () => new Date(), ilk }) {
     setYil,
     kayitlar,
     kayitYukleniyor,
+    // The year's records that could not be read: { dosya, hata } or null.
+    kayitOkumaHatasi: okunamayan.kayitlar,
     ozetKayitlar,
+    ozetOkunamayanlar,
     sekme,
     setSekme,
     ayarBolumu,

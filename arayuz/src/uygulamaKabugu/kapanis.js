@@ -30,6 +30,12 @@ export function kapanisDenetcisi(araclar) {
   let beklemeBasi = 0;
   let beklemeSorusu = null;
   let zorlaKapatildi = false;
+  // A close nobody is there to answer for (the session ends): once asked for, every question of
+  // the sequence counts as answered "close", an open one included, and no update is installed.
+  let sorusuz = false;
+  let sorusuzCoz;
+  const sorusuzSoz = new Promise((coz) => (sorusuzCoz = coz));
+  const sorusuzSor = (soru) => (sorusuz ? Promise.resolve(true) : Promise.race([Promise.resolve().then(soru), sorusuzSoz]));
   const gecisler = [];
   const simdi = () => (typeof araclar.simdi === 'function' ? araclar.simdi() : Date.now());
   const gec = (yeni) => {
@@ -43,7 +49,7 @@ export function kapanisDenetcisi(araclar) {
     gec(DURUMLAR.soruluyor);
     let ayril = false;
     try {
-      ayril = (await araclar.ayrilmaSorusu()) !== false;
+      ayril = (await sorusuzSor(araclar.ayrilmaSorusu)) !== false;
     } catch {
       ayril = false;
     }
@@ -70,7 +76,7 @@ export function kapanisDenetcisi(araclar) {
       gec(DURUMLAR.yedekHatasi);
       let yineDe = false;
       try {
-        yineDe = (await araclar.yedekHatasiSor(yedek ? yedek.hata : '')) === true;
+        yineDe = (await sorusuzSor(() => araclar.yedekHatasiSor(yedek ? yedek.hata : ''))) === true;
       } catch {
         yineDe = false;
       }
@@ -82,7 +88,8 @@ export function kapanisDenetcisi(araclar) {
       const g = araclar.kapanisGuncellemesi;
       let bekliyor = false;
       try {
-        bekliyor = !!(g && g.bekliyorMu());
+        // An installer cut off by the session's end would leave the program half installed.
+        bekliyor = !sorusuz && !!(g && g.bekliyorMu());
       } catch {
         bekliyor = false;
       }
@@ -122,8 +129,14 @@ export function kapanisDenetcisi(araclar) {
   return {
     // One close request. Answers whether the window must stay for now (the caller holds the
     // request back); a request during a running sequence joins it instead of starting another.
-    istek() {
+    // `sorusuz`: close without asking anything (the host bounds the wait for the backup).
+    istek({ sorusuz: sorusuzIstek = false } = {}) {
+      if (sorusuzIstek && !sorusuz) {
+        sorusuz = true;
+        sorusuzCoz(true);
+      }
       if (durum === DURUMLAR.kapaniyor) return { engelle: false, sonuc: calisan };
+      if (durum !== DURUMLAR.bosta && sorusuz) return { engelle: true, sonuc: calisan };
       if (durum !== DURUMLAR.bosta) {
         const suruyor = durum === DURUMLAR.yedekleniyor || durum === DURUMLAR.kuruluyor;
         if (suruyor && simdi() - beklemeBasi >= BEKLEME_SINIRI) beklemedenKapat();

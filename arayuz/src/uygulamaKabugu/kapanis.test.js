@@ -195,6 +195,35 @@ describe('kapanış sırası', () => {
     expect(s.olaylar).toEqual(['soru', 'bilgi:' + KAPANIYOR_METNI, 'yedek', 'bilgi:' + KURULUYOR_METNI, 'kur', 'yokEt']);
   });
 
+  // A close by signal (the session ends): nobody is there to answer, so nothing is asked, and an
+  // installer that the session's end would cut off is not started; the backup is still taken.
+  it.each([
+    ['boştayken', {}, ['bilgi:' + KAPANIYOR_METNI, 'yedek', 'yokEt']],
+    ['yedek alınamazsa yedeksiz kapanır', { yedekler: [{ hata: 'x' }] }, ['bilgi:' + KAPANIYOR_METNI, 'yedek', 'yokEt']],
+    ['kurulum bekliyorken kurmaz', { guncelleme: { bekliyorMu: () => true, kur: async () => { throw new Error('kuruldu'); } } }, ['bilgi:' + KAPANIYOR_METNI, 'yedek', 'yokEt']],
+  ])('sorusuz kapatma %s', async (_ad, secenek, olaylar) => {
+    const s = sahne({ cevaplar: [false], ...secenek });
+    expect(await s.d.istek({ sorusuz: true }).sonuc).toBe('kapandi');
+    expect(s.olaylar).toEqual(olaylar);
+  });
+
+  it.each([
+    ['ayrılma sorusu', { cevaplar: [] }, ['soru', 'bilgi:' + KAPANIYOR_METNI, 'yedek', 'yokEt']],
+    ['yedek hatası sorusu', { yedekler: [{ hata: 'x' }] }, ['soru', 'bilgi:' + KAPANIYOR_METNI, 'yedek', 'yedekHatasi:x', 'yokEt']],
+  ])('açık %s yanıt beklerken gelen sorusuz istek onu "kapat" sayar', async (_ad, secenek, olaylar) => {
+    // Neither question is ever answered by the user.
+    const s = sahne({ ...secenek, hataCevaplari: [new Promise(() => {})] });
+    const ilk = s.d.istek();
+    await sirada();
+    await sirada();
+    const ikinci = s.d.istek({ sorusuz: true });
+    expect(ikinci.engelle).toBe(true);
+    expect(await ilk.sonuc).toBe('kapandi');
+    expect(s.olaylar).toEqual(olaylar);
+    // Only the host's bound ends a wait now: no question about closing without waiting.
+    expect(s.olaylar).not.toContain('beklemeSorusu');
+  });
+
   it('süren iş (sürüm denetimi) yedekten önce biter', async () => {
     const is = bekleyen();
     const s = sahne({ bekleyenIs: () => is.p });

@@ -277,11 +277,28 @@ export function olusturmaTarihi(olusturma) {
   return m ? m[3] + '.' + m[2] + '.' + m[1] : '';
 }
 
+const doluYazi = (v) => (typeof v === 'string' || typeof v === 'number') && String(v).trim() !== '';
+
+// An id (of this program or an older one) or a name.
+function aylikFirmasiVar(belge) {
+  return doluYazi(belge.firmaId) || doluYazi(belge.firma);
+}
+
+// The Z reports and every kind's extra lists, where present, are arrays (`null` is no list).
+function aylikListelerDizi(o, belge) {
+  const alanlar = ['zRaporlari'];
+  for (const t of o.turler.values()) for (const a of t.aylikEkAlanlar || []) alanlar.push(a.alan);
+  return alanlar.every((a) => !(a in belge) || Array.isArray(belge[a]));
+}
+
 async function aylikYedek(o, belge) {
   const donem = yazi(belge.donem);
   if (!DONEM.test(donem)) {
     throw new Error('Aylık yedeğin dönemi “' + donem + '” okunamadı; dönem YYYY-AA biçiminde (ör. 2024-03) olmalı');
   }
+  // A monthly backup names its firm and carries its records as lists. One that does neither
+  // is no backup of this program's: restored, it would only add an empty firm nobody made.
+  if (!aylikFirmasiVar(belge) || !aylikListelerDizi(o, belge)) throw new Error(YEDEK_DEGIL);
   const tur = yedekTuru(belge) || 'genel';
   if (firmaKimligiGecerliMi(belge.firmaId) && yazi(belge.firma).trim()) o.adlar.set(belge.firmaId, yazi(belge.firma).trim());
   const firmaId = firmaBul(o, yazi(belge.firmaId), yazi(belge.firma), tur);

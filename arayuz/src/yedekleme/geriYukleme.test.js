@@ -277,6 +277,38 @@ describe('merging a backup into the current data', () => {
     expect(JSON.parse(veri.get('firmalar.json')).liste[0].ad).toBe('Ada Gıda'); // the list is saved only at the end
   });
 
+  // Each would otherwise have added an empty firm "Firma" (or "İstasyon") and said it restored.
+  it.each([
+    ['neither a firm id nor a name', { tur: 'aylik', donem: '2026-12', zRaporlari: [] }],
+    ['a blank id and a blank name', { tur: 'aylik', firmaId: '  ', firma: '', donem: '2026-12', zRaporlari: [z('0001', '2026-12-01', '1')] }],
+    ['an id and a name that are no text', { tur: 'aylik', firmaId: { id: 'ana' }, firma: ['Ada Gıda'], donem: '2026-12', zRaporlari: [] }],
+    ['Z reports that are text, with no firm', { tur: 'aylik', donem: '2026-12', zRaporlari: 'x' }],
+    ['Z reports that are text, for a known firm', { tur: 'aylik', firmaId: 'ana', firma: 'Ada Gıda', donem: '2026-12', zRaporlari: 'x', ayarlar: { firmaAdi: 'Yeni Ad' } }],
+    ['Z reports that are null', { tur: 'aylik', firmaId: 'ana', donem: '2026-12', zRaporlari: null }],
+    ['Z reports that are one record, not a list', { tur: 'aylik', firmaId: 'ana', donem: '2026-12', zRaporlari: z('0001', '2026-12-01', '1') }],
+    ['slips that are an object', { tur: 'aylik', firmaId: 'b2', firma: 'Öz Petrol', donem: '2026-12', zRaporlari: [], fisler: { id: 1 } }],
+    ['customers that are text', { tur: 'aylik', firmaTuru: 'akaryakit', firmaId: 'b2', donem: '2026-12', zRaporlari: [], musteriler: 'Ali' }],
+  ])('refuses a monthly backup with %s as no backup, and changes nothing', async (_ad, belge) => {
+    const kayitli = { 'f_ana_zraporu-2026.json': JSON.stringify([z('0001', '2026-12-02', '2')]), 'f_ana_ayarlar.json': JSON.stringify({ firmaAdi: 'Ada Gıda' }) };
+    const { sonuc, veri } = await calistir(kayitli, belge);
+    expect(sonuc).toBeInstanceOf(Error);
+    expect(sonuc.message).toBe(YEDEK_DEGIL);
+    expect(sonuc.yazilanlar).toEqual([]);
+    expect(Object.fromEntries(veri)).toEqual({ 'firmalar.json': liste('ana', ['ana', 'Ada Gıda', 'genel'], ['b2', 'Öz Petrol', 'akaryakit']), ...kayitli });
+  });
+
+  it('takes a monthly backup named by its firm id alone or by its firm name alone, and one without Z reports', async () => {
+    const yalnizKimlik = await calistir({}, { tur: 'aylik', firmaId: 'ana', donem: '2026-12', zRaporlari: [z('0001', '2026-12-01', '1')] });
+    expect(yalnizKimlik.sonuc.ozet).toBe('Aralık 2026 dönemi yüklendi: 1 Z raporu.');
+    expect(yalnizKimlik.oku('f_ana_zraporu-2026.json')).toHaveLength(1);
+    const yalnizAd = await calistir({}, { tur: 'aylik', firma: 'ada gida', donem: '2026-12', zRaporlari: [z('0001', '2026-12-01', '1')] });
+    expect(yalnizAd.sonuc.listeDegisti).toBe(false);
+    expect(yalnizAd.oku('f_ana_zraporu-2026.json')).toHaveLength(1);
+    const eskiKimlik = await calistir({}, { tur: 'aylik', uygulama: 'munelka', firmaId: 7, donem: '2026-12', ayarlar: { firmaAdi: 'Yedi Ltd' } });
+    expect(eskiKimlik.sonuc.ozet).toBe('Aralık 2026 dönemi yüklendi: 0 Z raporu.');
+    expect(eskiKimlik.sonuc.liste.at(-1)).toEqual({ id: '7', ad: 'Yedi Ltd', tur: 'genel' });
+  });
+
   it('skips and counts entries of the wrong shape and takes only plain letter-and-digit firm ids', async () => {
     const belge = tam(
       {

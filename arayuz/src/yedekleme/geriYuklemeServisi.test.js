@@ -72,7 +72,7 @@ describe('restore from a file', () => {
 
   it('every failure is one error toast; one after some writes names them and the safety backup, and never reports success', async () => {
     for (const [metin, beklenen] of [
-      ['{"tur":', 'Yedek yüklenemedi: ' + (() => { try { JSON.parse('{"tur":'); } catch (h) { return h.message; } })()],
+      ['{"tur":', 'Yedek yüklenemedi: Yedek dosyası geçerli bir JSON belgesi değil; yarım kalmış ya da bozulmuş olabilir (' + (() => { try { JSON.parse('{"tur":'); } catch (h) { return h.message; } })() + ')'],
       ['{"tur":"baska"}', 'Yedek yüklenemedi: Bu dosya bir D Ezadez yedeği değil'],
       ['{"dosyalar":{}}', 'Yedek yüklenemedi: Bu dosya bir D Ezadez yedeği değil'],
     ]) {

@@ -85,14 +85,17 @@ export function ayirtEdiciAd(ad, kullanilanlar) {
 }
 
 // A backup file's text as a document; a leading byte-order mark is not part of it.
+export const YEDEK_JSON_DEGIL = 'Yedek dosyası geçerli bir JSON belgesi değil; yarım kalmış ya da bozulmuş olabilir';
+
 export function yedekMetniniCoz(metin) {
   const temiz = String(metin ?? '').replace(/^\uFEFF/, '');
   let belge;
   try {
     belge = JSON.parse(temiz);
   } catch (h) {
-    // The parser's own words say where the text breaks.
-    throw new Error(h && h.message ? h.message : 'Yedek dosyası okunamadı: geçerli bir JSON belgesi değil.');
+    // The parser's own words (in the engine's English) say where the text breaks: kept after ours.
+    const ayrinti = h && h.message ? ' (' + h.message + ')' : '';
+    throw new Error(YEDEK_JSON_DEGIL + ayrinti);
   }
   if (!belge || typeof belge !== 'object' || Array.isArray(belge)) {
     throw new Error('Yedek dosyası okunamadı: yedek belgesi değil.');

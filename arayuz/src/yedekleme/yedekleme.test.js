@@ -71,15 +71,17 @@ describe('the full backup document', () => {
   it('a backup file that starts with a byte-order mark reads as the same document', () => {
     const metin = '{"tur":"tam","uygulama":"drovalis-zraporu","surum":3,"firmalar":[],"firma":"","olusturma":"2026-01-01T00:00:00.000Z","dosyalar":{}}';
     expect(yedekMetniniCoz('\uFEFF' + metin)).toEqual(yedekMetniniCoz(metin));
-    // Not JSON: the parser's own message, not a sentence of ours.
-    let ayristirici = '';
-    try {
-      JSON.parse('');
-    } catch (h) {
-      ayristirici = h.message;
+    // Not JSON: our sentence, then the parser's own message (where the text breaks) in brackets.
+    for (const bozuk of ['\uFEFF', '{"tur":"tam","dosyalar":{"a', '{"tur":"tam",}', 'Yedek']) {
+      let ayristirici = '';
+      try {
+        JSON.parse(bozuk.replace(/^\uFEFF/, ''));
+      } catch (h) {
+        ayristirici = h.message;
+      }
+      expect(ayristirici).not.toBe('');
+      expect(() => yedekMetniniCoz(bozuk)).toThrow(new Error('Yedek dosyası geçerli bir JSON belgesi değil; yarım kalmış ya da bozulmuş olabilir (' + ayristirici + ')'));
     }
-    expect(() => yedekMetniniCoz('\uFEFF')).toThrow(ayristirici);
-    expect(() => yedekMetniniCoz('\uFEFF')).not.toThrow('geçerli bir JSON belgesi değil');
     expect(() => yedekMetniniCoz('[1]')).toThrow('Yedek dosyası okunamadı: yedek belgesi değil.');
   });
 });

@@ -173,7 +173,8 @@ export function xdotool(k, ...argumanlar) {
     let hata = '';
     p.stdout.on('data', (b) => (cikti += b));
     p.stderr.on('data', (b) => (hata += b));
-    p.on('exit', (kod) => (kod === 0 ? coz(cikti.trim()) : reddet(new Error(`xdotool ${argumanlar.join(' ')}: ${kod} ${hata}`))));
+    // 'close', not 'exit': the output may still be in the pipe when the process has ended
+    p.on('close', (kod) => (kod === 0 ? coz(cikti.trim()) : reddet(new Error(`xdotool ${argumanlar.join(' ')}: ${kod} ${hata}`))));
   });
 }
 

@@ -207,17 +207,25 @@ export async function kullaniciOlustur() {
       let stderr = '';
       p.stdout.on('data', (b) => (stdout += b));
       p.stderr.on('data', (b) => (stderr += b));
-      const bitis = new Promise((coz) => p.on('exit', (kod, sinyal) => coz({ kod, sinyal, stdout, stderr })));
+      // The end waits for the pipes to drain ('exit' can come before the last output), but not
+      // for ever: a helper process that inherited them may outlive the program for a moment.
+      const kapandi = new Promise((coz) => p.on('close', coz));
+      const bitis = new Promise((coz) =>
+        p.on('exit', (kod, sinyal) =>
+          Promise.race([kapandi, bekle(2000)]).then(() => coz({ kod, sinyal, stdout, stderr }))
+        )
+      );
       return { surec: p, bitis, stderr: () => stderr };
     },
 
     // Runs the X helper: 'kapat' (WM_DELETE_WINDOW), 'baslik', 'say', 'kimlik', 'simge', 'odak'.
     x(islem) {
+      // 'close', not 'exit': the answer may still be in the pipe when the helper has ended
       return new Promise((coz) => {
         const p = spawn(X_YARDIMCI, [islem, PENCERE_SINIFI], { env: ortam, stdio: ['ignore', 'pipe', 'pipe'] });
         let out = '';
         p.stdout.on('data', (b) => (out += b));
-        p.on('exit', (kod) => coz({ kod, cikti: out.replace(/\n$/, '') }));
+        p.on('close', (kod) => coz({ kod, cikti: out.replace(/\n$/, '') }));
       });
     },
     async pencereBasligi() {

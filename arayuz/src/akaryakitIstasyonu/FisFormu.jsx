@@ -154,7 +154,7 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, musteriler, hatirla, ekle
           />
           <SecimAlani etiket="ÖKC (sicil no)" zorunlu kontrolId="zr-fis-okc" deger={sicilNo} degistir={setSicilNo} secenekler={okcSecenekleri(okcs)} bosMetni="Bu şubede ÖKC yok" />
           <FormAlani etiket="Tarih" zorunlu kontrolId="zr-fis-tarih">
-            <TarihKutusu id="zr-fis-tarih" deger={tarih} onDeger={setTarih} />
+            <TarihKutusu id="zr-fis-tarih" deger={tarih} onDeger={setTarih} formda />
           </FormAlani>
           <SecimAlani
             etiket="Z-No"

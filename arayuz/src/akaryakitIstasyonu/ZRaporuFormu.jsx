@@ -154,7 +154,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
           />
           <GosterimAlani etiket="Şube" kontrolId="zr-z-sube" deger={sicilNo ? okcSubeAdi(ayarlar, sicilNo) : ''} />
           <FormAlani etiket="Tarih" zorunlu kontrolId="zr-z-tarih">
-            <TarihKutusu id="zr-z-tarih" deger={tarih} onDeger={setTarih} data-kayit-degeri={!duzenleme && tarih === tOneri ? '' : undefined} />
+            <TarihKutusu id="zr-z-tarih" deger={tarih} onDeger={setTarih} formda data-kayit-degeri={!duzenleme && tarih === tOneri ? '' : undefined} />
           </FormAlani>
           <ZNoAlani kontrolId="zr-z-no" deger={zNo} degistir={setZNo} oneri={zOneri} duzenleme={duzenleme} />
         </div>

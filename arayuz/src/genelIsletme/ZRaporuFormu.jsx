@@ -205,7 +205,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
           />
           <GosterimAlani etiket="Şube" kontrolId={id('sube')} deger={sicilNo ? subeAdi(ayarlar, subeId) : ''} />
           <FormAlani etiket="Tarih" zorunlu kontrolId={id('tarih')}>
-            <TarihKutusu id={id('tarih')} deger={tarih} onDeger={setTarih} data-kayit-degeri={!duzenleme && tarih === oneri.tarih ? '' : undefined} />
+            <TarihKutusu id={id('tarih')} deger={tarih} onDeger={setTarih} formda data-kayit-degeri={!duzenleme && tarih === oneri.tarih ? '' : undefined} />
           </FormAlani>
           <ZNoAlani kontrolId={id('zno')} deger={zNo} degistir={setZNo} oneri={oneri.zNo} duzenleme={!!duzenleme} />
           <MetinAlani etiket="Açıklama" kontrolId={id('aciklama')} deger={aciklama} degistir={setAciklama} yerTutucu="not" />

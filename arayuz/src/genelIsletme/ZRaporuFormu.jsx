@@ -14,6 +14,9 @@ import {
   useKaydetKisayolu,
   useKayitIslemi,
   ayrilirkenKaydet,
+  kayitKarariVer,
+  KAYIT_ISTEGI,
+  KAYIT_KARARI,
   FORMUL_HATASI,
 } from '../uygulamaKabugu/ortak/KayitFormu.jsx';
 import { bugun, gunMetni, tarihSorusu } from '../uygulamaKabugu/tarihler.js';
@@ -107,6 +110,8 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
   const h = formHesabi({ kalemler, pos, nakitElle, sicilNo, tarih, zNo });
   const anahtar = kayitAnahtari(sicilNo, tarih, zNo);
   const mukerrer = !duzenleme && zNo.trim() !== '' && (kayitlar || []).some((k) => k.anahtar === anahtar);
+  // The date a dashboard's target brought is proposed as much as the suggestion is.
+  const tarihOnerilen = !duzenleme && (tarih === oneri.tarih || (!!hedefRef.current && tarih === hedefRef.current.tarih));
   const ipucu = !duzenleme && !yukleniyor ? oneriIpucu(oneri, tarih, zNo) : '';
 
   const okcDegisti = (v) => {
@@ -131,8 +136,10 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
     if (duzenlemeyiBirak) duzenlemeyiBirak();
   };
 
-  const kaydet = async () => {
+  const kaydet = async (istek = KAYIT_ISTEGI.tus) => {
     if (kaydediliyor) return false;
+    const karar = kayitKarariVer(formRef.current, { istek, tutarVar: !h.sifir, duzenleme: !!duzenleme });
+    if (karar === KAYIT_KARARI.yoksay) return false;
     // A red field comes first: the totals count it as nothing, so the rule it breaks may be its own.
     if (h.gecersizFormul) {
       formHatasiBildir('z-raporu', FORMUL_HATASI);
@@ -149,7 +156,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
     if (zSoru && !(await onayIste(zSoru))) return false;
     const gun = gunMetni(tarih);
     const z = zNo.trim();
-    if (h.sifir) {
+    if (karar === KAYIT_KARARI.sifirSor) {
       const evet = await onayIste({
         baslik: 'Z raporu sıfır tutarla kaydedilsin mi?',
         aciklama: gun + ' tarihli ' + z + ' nolu Z raporu girilmiş sayılır ama muhasebe fişlerine eklenmez.',
@@ -205,7 +212,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
           />
           <GosterimAlani etiket="Şube" kontrolId={id('sube')} deger={sicilNo ? subeAdi(ayarlar, subeId) : ''} />
           <FormAlani etiket="Tarih" zorunlu kontrolId={id('tarih')}>
-            <TarihKutusu id={id('tarih')} deger={tarih} onDeger={setTarih} formda data-kayit-degeri={!duzenleme && tarih === oneri.tarih ? '' : undefined} />
+            <TarihKutusu id={id('tarih')} deger={tarih} onDeger={setTarih} formda data-kayit-degeri={tarihOnerilen ? '' : undefined} />
           </FormAlani>
           <ZNoAlani kontrolId={id('zno')} deger={zNo} degistir={setZNo} oneri={oneri.zNo} duzenleme={!!duzenleme} />
           <MetinAlani etiket="Açıklama" kontrolId={id('aciklama')} deger={aciklama} degistir={setAciklama} yerTutucu="not" />

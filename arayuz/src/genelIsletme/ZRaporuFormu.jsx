@@ -1,5 +1,5 @@
 import React, { useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
-import { S, FormAlani, Serit, Simge, onayIste, ayrilmaSorusu, useFormIzleyici, TarihKutusu, TutarKutusu, formHatasiBildir, KaydetSatiri } from '../uygulamaKabugu/ortak/index.js';
+import { S, FormAlani, Serit, Simge, bildir, onayIste, ayrilmaSorusu, useFormIzleyici, TarihKutusu, TutarKutusu, formHatasiBildir, KaydetSatiri } from '../uygulamaKabugu/ortak/index.js';
 import {
   FormKarti,
   DuzenlemeSeridi,
@@ -27,6 +27,8 @@ import {
   formHesabi,
   kaydiOlustur,
   kayitAnahtari,
+  aktarildiMi,
+  KILIT_MESAJI,
   oneriler,
   oneriIpucu,
   duzenlemeKalemleri,
@@ -109,7 +111,10 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
 
   const h = formHesabi({ kalemler, pos, nakitElle, sicilNo, tarih, zNo });
   const anahtar = kayitAnahtari(sicilNo, tarih, zNo);
-  const mukerrer = !duzenleme && zNo.trim() !== '' && (kayitlar || []).some((k) => k.anahtar === anahtar);
+  const ayniAnahtarli = zNo.trim() !== '' ? (kayitlar || []).find((k) => k.anahtar === anahtar && (!duzenleme || k.anahtar !== duzenleme.anahtar)) : null;
+  // An exported record is locked: the form says so at once and never offers to write over it.
+  const kilitli = !!ayniAnahtarli && aktarildiMi(ayniAnahtarli);
+  const mukerrer = !duzenleme && !!ayniAnahtarli && !kilitli;
   // The date a dashboard's target brought is proposed as much as the suggestion is.
   const tarihOnerilen = !duzenleme && (tarih === oneri.tarih || (!!hedefRef.current && tarih === hedefRef.current.tarih));
   const ipucu = !duzenleme && !yukleniyor ? oneriIpucu(oneri, tarih, zNo) : '';
@@ -140,6 +145,10 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
     if (kaydediliyor) return false;
     const karar = kayitKarariVer(formRef.current, { istek, tutarVar: !h.sifir, duzenleme: !!duzenleme });
     if (karar === KAYIT_KARARI.yoksay) return false;
+    if (kilitli) {
+      bildir(KILIT_MESAJI, 'uyari');
+      return false;
+    }
     // A red field comes first: the totals count it as nothing, so the rule it breaks may be its own.
     if (h.gecersizFormul) {
       formHatasiBildir('z-raporu', FORMUL_HATASI);
@@ -218,7 +227,14 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
           <MetinAlani etiket="Açıklama" kontrolId={id('aciklama')} deger={aciklama} degistir={setAciklama} yerTutucu="not" />
         </div>
         <OneriNotu>{ipucu}</OneriNotu>
-        {mukerrer ? (
+        {kilitli ? (
+          <Serit
+            tur="uyari"
+            sinif="zr-kilit-seridi"
+            baslik={'Bu ÖKC için ' + gunMetni(tarih) + ' tarihli Z-No ' + zNo.trim() + ' muhasebeye aktarılmış; kayıt kilitli'}
+            metin="Bu form onun üzerine kaydedemez. Değiştirmek için önce aşağıdaki “Girilen Z raporları” listesinde o satırdaki “Aktarımı geri al”ı kullanın."
+          />
+        ) : mukerrer ? (
           <Serit tur="uyari" baslik={'Bu ÖKC için ' + gunMetni(tarih) + ' tarihli Z-No ' + zNo.trim() + ' zaten kayıtlı'} metin="Kaydederseniz eski kaydın üzerine yazılır." />
         ) : null}
 

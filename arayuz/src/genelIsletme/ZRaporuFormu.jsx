@@ -275,9 +275,10 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
                           <span style={{ ...S.soluk, display: 'block', textAlign: 'right' }}>—</span>
                         ) : (
                           <div style={{ display: 'flex', gap: 4, alignItems: 'center' }}>
+                            {/* A computed VAT is overwritten on purpose only: Tab stops in it, Enter passes it by. */}
                             <TutarKutusu
                               aria-label={'KDV ' + oranEtiketi(k.oran)}
-                              tabIndex={k.kdvElle ? undefined : -1}
+                              data-gezinti-disi={k.kdvElle ? undefined : ''}
                               deger={k.kdvElle ? k.kdv : k.tutar === '' ? '' : s.kdv.toFixed(2)}
                               yerTutucu="otomatik"
                               baslik={k.kdvElle ? 'Elle girildi (= ile hesap yapılabilir)' : 'Otomatik hesaplandı; düzeltmek için üzerine yazın'}

@@ -349,6 +349,17 @@ async function hicbirSeyOlmadi(o, k, belgeAdi, once, ms = 700) {
   assert.equal(await o.betik(`return !!document.querySelector(${JSON.stringify(SORU)});`), false);
 }
 
+// The save button, for real, on a form without amounts: the question comes with the focus on
+// "Vazgeç", and Enter there declines it.
+async function sifirSorusundaVazgec(o, k, belgeAdi, once, tur) {
+  await kaydetDugmesi(o);
+  assert.deepEqual(await kosulBekle(() => soruDurumu(o), { aciklama: 'sıfır sorusu' }), { baslik: SIFIR_SORUSU, odak: 'Vazgeç' });
+  await ekranGoruntuleri(o, EKRAN, tur + '-sifir-sorusu');
+  await o.betik(`document.querySelector(${JSON.stringify(SORU)}).setAttribute('data-yanitlandi', '');`);
+  await tuslar(o, ENTER);
+  await hicbirSeyOlmadi(o, k, belgeAdi, once);
+}
+
 test('general: Enter on the last field and Ctrl+S store nothing on an untouched form, nor right after a save; a report without amounts asks once', SURE, () => {
   const dosya = `f_ana_zraporu-${YIL}.json`;
   return oturumla({ 'firmalar.json': GENEL_FIRMA, [dosya]: [genelZ(gun(12, 1), 7, 120)] }, 'Z raporu girişi', async (o, k) => {
@@ -376,12 +387,7 @@ test('general: Enter on the last field and Ctrl+S store nothing on an untouched 
     await hicbirSeyOlmadi(o, k, dosya, sonra);
 
     // the save button on the untouched form asks, the focus on "Vazgeç"; Enter there declines
-    await kaydetDugmesi(o);
-    assert.deepEqual(await kosulBekle(() => soruDurumu(o), { aciklama: 'sıfır sorusu' }), { baslik: SIFIR_SORUSU, odak: 'Vazgeç' });
-    await ekranGoruntuleri(o, EKRAN, 'genel-sifir-sorusu');
-    await o.betik(`document.querySelector(${JSON.stringify(SORU)}).setAttribute('data-yanitlandi', '');`);
-    await tuslar(o, ENTER);
-    await hicbirSeyOlmadi(o, k, dosya, sonra);
+    await sifirSorusundaVazgec(o, k, dosya, sonra, 'genel');
 
     // a Z-No typed, no amount: Ctrl+S asks once, and the day without sales is stored
     await alanaYaz(o, 'zno', '20');
@@ -421,12 +427,7 @@ test('fuel: Enter on the last field and Ctrl+S store nothing on an untouched for
     await tuslar(o, [CTRL, 's']);
     await hicbirSeyOlmadi(o, k, dosya, sonra);
 
-    await kaydetDugmesi(o);
-    assert.deepEqual(await kosulBekle(() => soruDurumu(o), { aciklama: 'sıfır sorusu' }), { baslik: SIFIR_SORUSU, odak: 'Vazgeç' });
-    await ekranGoruntuleri(o, EKRAN, 'akaryakit-sifir-sorusu');
-    await o.betik(`document.querySelector(${JSON.stringify(SORU)}).setAttribute('data-yanitlandi', '');`);
-    await tuslar(o, ENTER);
-    await hicbirSeyOlmadi(o, k, dosya, sonra);
+    await sifirSorusundaVazgec(o, k, dosya, sonra, 'akaryakit');
 
     await o.betik(`document.getElementById('zr-z-no').focus();`);
     await tuslar(o, [CTRL, 'a'], SIL, '50');

@@ -47,6 +47,12 @@ async function tusTus(el, tuslar) {
   return gorulen;
 }
 const birak = (el) => act(async () => el.blur());
+// The filter drawn: its field and the values it handed on.
+async function suzgecCiz() {
+  const verilenler = [];
+  await act(async () => s.kok.render(<Suzgec verilenler={verilenler} />));
+  return { el: s.kap.querySelector('input'), verilenler };
+}
 
 describe('TarihKutusu', () => {
   it.each([
@@ -54,9 +60,7 @@ describe('TarihKutusu', () => {
     ['01112026', '01.11.2026'],
     ['1.11.26', '1.11.26'],
   ])('a list filter typed %j key by key is never rewritten, and reads once complete or left', async (tuslar, sonGorunen) => {
-    const verilenler = [];
-    await act(async () => s.kok.render(<Suzgec verilenler={verilenler} />));
-    const el = s.kap.querySelector('input');
+    const { el, verilenler } = await suzgecCiz();
     expect(el.value).toBe('01.12.2026');
     const gorulen = await tusTus(el, tuslar);
     // each key only adds to the text (a dot may come by itself)
@@ -69,9 +73,7 @@ describe('TarihKutusu', () => {
   });
 
   it('a list filter refuses a day of another year and an impossible day, keeping its bound; a new bound from outside clears the text', async () => {
-    const verilenler = [];
-    await act(async () => s.kok.render(<Suzgec verilenler={verilenler} />));
-    const el = s.kap.querySelector('input');
+    const { el, verilenler } = await suzgecCiz();
     await tusTus(el, '01.11.2025');
     // complete: said at once, while still typed
     expect(el.title).toBe('Tarih 2026 yılında olmalı; başka yıl için önce “Yıl”ı değiştirin.');
@@ -92,9 +94,7 @@ describe('TarihKutusu', () => {
   });
 
   it('Enter reads a short year at once, in the field', async () => {
-    const verilenler = [];
-    await act(async () => s.kok.render(<Suzgec verilenler={verilenler} />));
-    const el = s.kap.querySelector('input');
+    const { el, verilenler } = await suzgecCiz();
     await tusTus(el, '1.11.26');
     expect(verilenler).toEqual([]);
     await act(async () => el.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true, cancelable: true })));

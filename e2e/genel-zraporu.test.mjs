@@ -144,16 +144,16 @@ test('the vouchers are exported through the save dialog and the record is then l
   await tuslar('\uE017');
   const kilit = 'Muhasebeye aktarılmış Z raporu kilitlidir: değiştirilemez ve silinemez. Önce “Aktarımı geri al” ile aktarımı geri alın.';
   await kosulBekle(async () => (await bildirimler()).includes(kilit), { aciklama: 'kilit uyarısı (Delete)' });
-  // the form refuses to write over it with the same register, date and Z number
+  // the form says at once that the key is locked, and saving gives the lock message without any question
   await o.betik('const z = document.getElementById("zr-form-zno"); z.focus(); z.select();');
   await tuslar('1147');
-  await kosulBekle(() => o.betik('return document.body.textContent.includes("zaten kayıtlı");'), { aciklama: 'çift kayıt şeridi' });
+  await kosulBekle(() => o.betik('const s = document.querySelector(".zr-kilit-seridi"); return !!s && s.textContent.includes("muhasebeye aktarılmış; kayıt kilitli");'), { aciklama: 'kilit şeridi' });
+  assert.equal(await o.betik('return document.body.textContent.includes("zaten kayıtlı");'), false);
   await o.betik('document.querySelector("input[aria-label$=\'%20\']").focus();');
   await tuslar('10\uE007');
   await kisayol('\uE009', 's');
-  await kosulBekle(() => o.betik('return !!document.querySelector(".vt-katman--acik, [aria-modal=true]");'), { aciklama: 'üzerine yazma sorusu' });
-  await o.betik(`[...document.querySelectorAll('.vt-katman--acik button, [aria-modal=true] button')].find((b) => b.textContent.trim() === 'Üzerine yaz').click();`);
   await kosulBekle(async () => (await bildirimler()).filter((m) => m === kilit).length >= 2, { aciklama: 'kilit uyarısı (form)' });
+  assert.equal(await o.betik('return !!document.querySelector(".vt-katman--onay:not([hidden])");'), false);
   assert.equal(k.veriDosyasi(`veri/f_ana_zraporu-${yil}.json`), oncesi);
   await ekranlar('kilitli', '.zr-z-listesi');
   // typed at 20 keys a second, every key lands in its place; the third decimal is kept and marked

@@ -10,6 +10,7 @@ import { herhangiKirli, ayrilmaSorusu } from '../uygulamaKabugu/ortak/degisiklik
 import { AkaryakitGovdesi, akaryakitEkranlariHazirla } from './AkaryakitGovdesi.jsx';
 import { ayarlariNormallestir } from './ayarlar.js';
 import { AYAR_BOLUMLERI } from './bolumler.jsx';
+import { BOS_FORM_NOTU } from '../uygulamaKabugu/ortak/kayitKarari.js';
 import { AyarlarSayfasi } from '../ayarlarSayfasi/index.js';
 
 const s = sahne();
@@ -170,6 +171,25 @@ describe('Z raporu ve bağlı fiş', { timeout: 30000 }, () => {
     await tikla('Z raporunu kaydet');
     expect(onaylar.map((o) => o.baslik)).toEqual(['Bu Z-No başka bir günde kayıtlı: yine de kaydedilsin mi?']);
     expect(k.veri.has('f_f1_zraporu-' + YIL + '.json')).toBe(false);
+  });
+
+  it('yalnız önerilerle duran form tuşla kaydedilmez; kaydet düğmesi bir kez sorar ve boş günü yazar', async () => {
+    const k = sahteKabuk();
+    const eski = [{ anahtar: '0132__' + gun(1, 5) + '__41__Benzin', sicilNo: '0132', tarih: gun(1, 5), zNo: '41', yil: String(YIL), cinsi: 'Benzin', vatRateUsed: 20, tutarArti: '5' }];
+    await ciz(k, 'giris', eski);
+    expect(s.kap.querySelector('#zr-z-no').value).toBe('42');
+    const son = [...s.kap.querySelectorAll('.zr-z-formu input.zr-tutar')].at(-1);
+    await act(async () => son.focus());
+    await act(async () => son.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true, cancelable: true })));
+    await act(async () => document.dispatchEvent(new KeyboardEvent('keydown', { key: 's', ctrlKey: true, bubbles: true, cancelable: true })));
+    await bekle();
+    expect(k.veri.has('f_f1_zraporu-' + YIL + '.json')).toBe(false);
+    expect(onaylar).toEqual([]);
+    expect(toastlar.map((t) => t.metin)).toEqual([BOS_FORM_NOTU, BOS_FORM_NOTU]);
+    await tikla('Z raporunu kaydet');
+    expect(onaylar.map((o) => o.baslik)).toEqual(['Z raporu sıfır tutarla kaydedilsin mi?']);
+    const z = belge(k, 'f_f1_zraporu-' + YIL + '.json').filter((r) => r.zNo === '42');
+    expect(z.map((r) => [r.cinsi, r.tutarArti, r.miktarArti])).toEqual([['Benzin', '', ''], ['Motorin', '', '']]);
   });
 
   it('kayıtlı rapor yeniden girilince değiştirmeden önce sorar; vazgeçilirse yazmaz', async () => {

@@ -155,7 +155,7 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, fisler, musteriler, hatir
           />
           <SecimAlani etiket="ÖKC (sicil no)" zorunlu kontrolId="zr-fis-okc" deger={sicilNo} degistir={setSicilNo} secenekler={okcSecenekleri(okcs)} bosMetni="Bu şubede ÖKC yok" />
           <FormAlani etiket="Tarih" zorunlu kontrolId="zr-fis-tarih">
-            <TarihKutusu id="zr-fis-tarih" deger={tarih} onDeger={setTarih} />
+            <TarihKutusu id="zr-fis-tarih" deger={tarih} onDeger={setTarih} formda />
           </FormAlani>
           <SecimAlani
             etiket="Z-No"

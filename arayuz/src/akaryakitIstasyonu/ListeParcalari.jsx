@@ -1,6 +1,6 @@
 import React from 'react';
 import { BosListe, FormAlani, ListeTablosu, S, SilDugmesi, TarihKutusu, YilKutusu } from '../uygulamaKabugu/ortak/index.js';
-import { tarihSiniri, sinirSakla } from '../uygulamaKabugu/listeler.js';
+import { tarihSiniri, sinirSakla, yilDisiSinirHatasi } from '../uygulamaKabugu/listeler.js';
 import { varsayilanDonem } from './net.js';
 
 // The period bounds of a list: a stored bound counts only in the selected year, otherwise the
@@ -12,6 +12,7 @@ export function donemSinirlari(durum, yil, kayitlar) {
 
 // Year and date filters shared by the Z report and slip lists.
 export function DonemSuzgeci({ onek, yil, setYil, bas, bit, ayarla }) {
+  const yilDisi = (g) => yilDisiSinirHatasi(g, yil);
   return (
     <>
       <FormAlani etiket="Yıl" kontrolId={onek + '-yil'}>
@@ -21,10 +22,10 @@ export function DonemSuzgeci({ onek, yil, setYil, bas, bit, ayarla }) {
         }} />
       </FormAlani>
       <FormAlani etiket="Başlangıç tarihi" kontrolId={onek + '-bas'}>
-        <TarihKutusu id={onek + '-bas'} deger={bas} onDeger={(v) => ayarla({ bas: sinirSakla(v) })} />
+        <TarihKutusu id={onek + '-bas'} deger={bas} onDeger={(v) => ayarla({ bas: sinirSakla(v) })} denetle={yilDisi} />
       </FormAlani>
       <FormAlani etiket="Bitiş tarihi" kontrolId={onek + '-bit'}>
-        <TarihKutusu id={onek + '-bit'} deger={bit} onDeger={(v) => ayarla({ bit: sinirSakla(v) })} />
+        <TarihKutusu id={onek + '-bit'} deger={bit} onDeger={(v) => ayarla({ bit: sinirSakla(v) })} denetle={yilDisi} />
       </FormAlani>
     </>
   );

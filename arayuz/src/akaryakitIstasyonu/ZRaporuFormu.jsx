@@ -1,11 +1,14 @@
 import React, { useEffect, useMemo, useRef, useState } from 'react';
 import { FormAlani, KaydetSatiri, S, useFormIzleyici, ayrilmaSorusu, onayIste, TarihKutusu } from '../uygulamaKabugu/ortak/index.js';
-import { FormKarti, DuzenlemeSeridi, KayitFormu, SecimAlani, GosterimAlani, ZNoAlani, TutarHucresi, OneriNotu, okcSecenekleri, useKaydetKisayolu, useKayitIslemi, tutarlarOkunur, ayrilirkenKaydet } from '../uygulamaKabugu/ortak/KayitFormu.jsx';
+import {
+  FormKarti, DuzenlemeSeridi, KayitFormu, SecimAlani, GosterimAlani, ZNoAlani, TutarHucresi, OneriNotu, okcSecenekleri, useKaydetKisayolu, useKayitIslemi,
+  tutarlarOkunur, ayrilirkenKaydet, kayitKarariVer, KAYIT_ISTEGI, KAYIT_KARARI,
+} from '../uygulamaKabugu/ortak/KayitFormu.jsx';
 import { bugun, gunMetni, tarihSorusu } from '../uygulamaKabugu/tarihler.js';
 import { zNoSorusu } from '../uygulamaKabugu/zNoDenetimi.js';
 import { okcBul, okcCinsleri, okcSubeAdi } from './ayarlar.js';
 import { fisToplami, netHesapla } from './net.js';
-import { TUTAR_ALANLARI, canliTutarlar, zSatirlariOlustur, zNoOnerisi, tarihOnerisi, oneriIpucu } from './zRaporlari.js';
+import { TUTAR_ALANLARI, canliTutarlar, zSatirlariOlustur, zNoOnerisi, tarihOnerisi, oneriIpucu, tutarGirildiMi, sifirSorusu } from './zRaporlari.js';
 import { iki } from './gorunum.js';
 import { SIKI } from './ListeParcalari.jsx';
 
@@ -104,8 +107,10 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
     izleyici.temiz();
   };
 
-  const kaydetTikla = async () => {
+  const kaydetTikla = async (istek = KAYIT_ISTEGI.tus) => {
     if (!etkin) return false;
+    const karar = kayitKarariVer(formRef.current, { istek, tutarVar: tutarGirildiMi(degerler, cinsler), duzenleme });
+    if (karar === KAYIT_KARARI.yoksay) return false;
     if (!tutarlarOkunur('z-raporu', cinsler.flatMap((c) => TUTAR_ALANLARI.map((a) => (degerler[c] || {})[a])))) return false;
     const tarihSoru = tarihSorusu(tarih, bugunGunu || bugun(), yil);
     if (tarihSoru && !(await onayIste(tarihSoru))) return false;
@@ -113,6 +118,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
     if (zSoru && !(await onayIste(zSoru))) return false;
     const satirlar = zSatirlariOlustur({ okc, tarih, zNo, vatRate: ayarlar.vatRate, degerler, ekAlanlar });
     if (!satirlar.length) return false;
+    if (karar === KAYIT_KARARI.sifirSor && !(await onayIste(sifirSorusu(tarih, zNo)))) return false;
     if (!(await calistir(() => kaydet(satirlar, duzenlenen ? duzenlenen.anahtarlar : [])))) return false;
     temizle();
     setKayitSayaci((n) => n + 1);
@@ -154,7 +160,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
           />
           <GosterimAlani etiket="Şube" kontrolId="zr-z-sube" deger={sicilNo ? okcSubeAdi(ayarlar, sicilNo) : ''} />
           <FormAlani etiket="Tarih" zorunlu kontrolId="zr-z-tarih">
-            <TarihKutusu id="zr-z-tarih" deger={tarih} onDeger={setTarih} data-kayit-degeri={!duzenleme && tarih === tOneri ? '' : undefined} />
+            <TarihKutusu id="zr-z-tarih" deger={tarih} onDeger={setTarih} formda data-kayit-degeri={!duzenleme && tarih === tOneri ? '' : undefined} />
           </FormAlani>
           <ZNoAlani kontrolId="zr-z-no" deger={zNo} degistir={setZNo} oneri={zOneri} duzenleme={duzenleme} />
         </div>

@@ -106,6 +106,20 @@ export function duzenlemeHazirla(kayitlar, satir) {
   return { sicilNo: satir.sicilNo, tarih: satir.tarih, zNo: satir.zNo, degerler, anahtarlar: satirlar.map((r) => r.anahtar) };
 }
 
+// Whether any kind of the form holds an amount: a report without one is a day without sales,
+// saved only after the question below.
+export function tutarGirildiMi(degerler, cinsler) {
+  return (cinsler || []).some((c) => TUTAR_ALANLARI.some((a) => sayiyaCevir(tutarSakla(((degerler || {})[c] || {})[a])) !== 0));
+}
+
+export function sifirSorusu(tarih, zNo) {
+  return {
+    baslik: 'Z raporu sıfır tutarla kaydedilsin mi?',
+    aciklama: gunMetni(tarih) + ' tarihli ' + String(zNo ?? '').trim() + ' nolu Z raporu satışı olmayan gün olarak kaydedilir; cinslerin bütün tutarları boş kalır.',
+    onayMetni: 'Sıfır tutarla kaydet',
+  };
+}
+
 export function zNoOnerisi(kayitlar, sicilNo) {
   let enBuyuk = null;
   for (const r of kayitlar || []) {

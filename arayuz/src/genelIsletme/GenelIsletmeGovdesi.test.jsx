@@ -6,6 +6,8 @@ import { GenelIsletmeGovdesi, genelEkranlariHazirla } from './GenelIsletmeGovdes
 import { ayarlariNormallestir } from './ayarlar.js';
 import { listeBelleginiBosalt } from '../uygulamaKabugu/listeler.js';
 import { ayrilmaSorusu, herhangiKirli } from '../uygulamaKabugu/ortak/index.js';
+import { BOS_FORM_NOTU } from '../uygulamaKabugu/ortak/kayitKarari.js';
+import { KILIT_MESAJI } from './zRaporu.js';
 
 const s = sahne();
 const degerAyarla = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
@@ -175,6 +177,48 @@ describe('Z report entry', () => {
     await bekle();
     expect(s.kap.querySelector('.zr-z-formu').textContent).toContain('Z-No 7 düzenleniyor');
     expect(herhangiKirli()).toBe(false);
+  });
+
+  it('a form holding only its proposals is stored by no key; the save button asks once and stores a day without sales', async () => {
+    const yil = new Date().getFullYear();
+    const bildirilen = [];
+    window.Drovalis.bildir = ({ metin }) => bildirilen.push(metin);
+    durum.kayitlar = [
+      { anahtar: '0001__' + yil + '-01-05__7', sicilNo: '0001', subeId: 'merkez', tarih: yil + '-01-05', zNo: '7', yil: String(yil), kalemler: [{ matrahId: 'h-merkez-20-3', oran: 20, tutar: 120, kdv: 20, matrah: 100, kdvElle: false }], nakit: 120, pos: 0, aciklama: '', guncelleme: '' },
+    ];
+    await ciz();
+    expect(s.kap.querySelector('#zr-form-zno').value).toBe('8');
+    const nakit = s.kap.querySelector('#zr-form-nakit');
+    await act(async () => nakit.focus());
+    await act(async () => nakit.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true, cancelable: true })));
+    await act(async () => document.dispatchEvent(new KeyboardEvent('keydown', { key: 's', ctrlKey: true, bubbles: true, cancelable: true })));
+    await bekle();
+    expect([durum.kaydedilen, sorular, bildirilen]).toEqual([[], [], [BOS_FORM_NOTU, BOS_FORM_NOTU]]);
+    await act(async () => s.kap.querySelector('.zr-z-formu button[type="submit"]').click());
+    await bekle();
+    expect(sorular.map((q) => q.baslik)).toEqual(['Z raporu sıfır tutarla kaydedilsin mi?']);
+    expect(durum.kaydedilen).toHaveLength(1);
+    expect(durum.kaydedilen[0].find((r) => r.zNo === '8')).toMatchObject({ kalemler: [], nakit: 0, pos: 0 });
+  });
+
+  it('the key of an exported record is locked at once: the strip says how to unlock, the save gives the lock message and asks nothing', async () => {
+    const yil = new Date().getFullYear();
+    const bildirilen = [];
+    window.Drovalis.bildir = ({ metin, tur }) => bildirilen.push([tur, metin]);
+    durum.kayitlar = [
+      { anahtar: '0001__' + yil + '-01-05__7', sicilNo: '0001', subeId: 'merkez', tarih: yil + '-01-05', zNo: '7', yil: String(yil), kalemler: [{ matrahId: 'h-merkez-20-3', oran: 20, tutar: 120, kdv: 20, matrah: 100, kdvElle: false }], nakit: 120, pos: 0, aciklama: '', guncelleme: '', aktarim: { tarih: yil + '-01-06T09:00:00.000Z', dosya: '/ev/a.xls', fisNo: 7 } },
+    ];
+    await ciz();
+    await yaz(s.kap.querySelector('#zr-form-tarih'), '05.01.' + yil);
+    await yaz(s.kap.querySelector('#zr-form-zno'), '7');
+    const form = s.kap.querySelector('.zr-z-formu');
+    expect(form.querySelector('.zr-kilit-seridi').textContent).toContain('Z-No 7 muhasebeye aktarılmış; kayıt kilitli');
+    expect(form.textContent).toContain('“Aktarımı geri al”');
+    expect(form.textContent).not.toContain('Kaydederseniz eski kaydın üzerine yazılır.');
+    await yaz(s.kap.querySelector('input[aria-label^="KDV dahil tutar Yurtiçi Satışlar %20"]'), '200');
+    await act(async () => form.querySelector('button[type="submit"]').click());
+    await bekle();
+    expect([sorular, durum.kaydedilen, bildirilen]).toEqual([[], [], [['uyari', KILIT_MESAJI]]]);
   });
 
   it('blocks a save while cash and card do not add up, and names the rule', async () => {

@@ -1,5 +1,5 @@
 import React, { useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
-import { S, FormAlani, Serit, Simge, onayIste, ayrilmaSorusu, useFormIzleyici, TarihKutusu, TutarKutusu, formHatasiBildir, KaydetSatiri } from '../uygulamaKabugu/ortak/index.js';
+import { S, FormAlani, Serit, Simge, bildir, onayIste, ayrilmaSorusu, useFormIzleyici, TarihKutusu, TutarKutusu, formHatasiBildir, KaydetSatiri } from '../uygulamaKabugu/ortak/index.js';
 import {
   FormKarti,
   DuzenlemeSeridi,
@@ -14,6 +14,9 @@ import {
   useKaydetKisayolu,
   useKayitIslemi,
   ayrilirkenKaydet,
+  kayitKarariVer,
+  KAYIT_ISTEGI,
+  KAYIT_KARARI,
   FORMUL_HATASI,
 } from '../uygulamaKabugu/ortak/KayitFormu.jsx';
 import { bugun, gunMetni, tarihSorusu } from '../uygulamaKabugu/tarihler.js';
@@ -24,6 +27,8 @@ import {
   formHesabi,
   kaydiOlustur,
   kayitAnahtari,
+  aktarildiMi,
+  KILIT_MESAJI,
   oneriler,
   oneriIpucu,
   duzenlemeKalemleri,
@@ -106,7 +111,12 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
 
   const h = formHesabi({ kalemler, pos, nakitElle, sicilNo, tarih, zNo });
   const anahtar = kayitAnahtari(sicilNo, tarih, zNo);
-  const mukerrer = !duzenleme && zNo.trim() !== '' && (kayitlar || []).some((k) => k.anahtar === anahtar);
+  const ayniAnahtarli = zNo.trim() !== '' ? (kayitlar || []).find((k) => k.anahtar === anahtar && (!duzenleme || k.anahtar !== duzenleme.anahtar)) : null;
+  // An exported record is locked: the form says so at once and never offers to write over it.
+  const kilitli = !!ayniAnahtarli && aktarildiMi(ayniAnahtarli);
+  const mukerrer = !duzenleme && !!ayniAnahtarli && !kilitli;
+  // The date a dashboard's target brought is proposed as much as the suggestion is.
+  const tarihOnerilen = !duzenleme && (tarih === oneri.tarih || (!!hedefRef.current && tarih === hedefRef.current.tarih));
   const ipucu = !duzenleme && !yukleniyor ? oneriIpucu(oneri, tarih, zNo) : '';
 
   const okcDegisti = (v) => {
@@ -131,8 +141,14 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
     if (duzenlemeyiBirak) duzenlemeyiBirak();
   };
 
-  const kaydet = async () => {
+  const kaydet = async (istek = KAYIT_ISTEGI.tus) => {
     if (kaydediliyor) return false;
+    const karar = kayitKarariVer(formRef.current, { istek, tutarVar: !h.sifir, duzenleme: !!duzenleme });
+    if (karar === KAYIT_KARARI.yoksay) return false;
+    if (kilitli) {
+      bildir(KILIT_MESAJI, 'uyari');
+      return false;
+    }
     // A red field comes first: the totals count it as nothing, so the rule it breaks may be its own.
     if (h.gecersizFormul) {
       formHatasiBildir('z-raporu', FORMUL_HATASI);
@@ -149,7 +165,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
     if (zSoru && !(await onayIste(zSoru))) return false;
     const gun = gunMetni(tarih);
     const z = zNo.trim();
-    if (h.sifir) {
+    if (karar === KAYIT_KARARI.sifirSor) {
       const evet = await onayIste({
         baslik: 'Z raporu sıfır tutarla kaydedilsin mi?',
         aciklama: gun + ' tarihli ' + z + ' nolu Z raporu girilmiş sayılır ama muhasebe fişlerine eklenmez.',
@@ -205,13 +221,20 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
           />
           <GosterimAlani etiket="Şube" kontrolId={id('sube')} deger={sicilNo ? subeAdi(ayarlar, subeId) : ''} />
           <FormAlani etiket="Tarih" zorunlu kontrolId={id('tarih')}>
-            <TarihKutusu id={id('tarih')} deger={tarih} onDeger={setTarih} data-kayit-degeri={!duzenleme && tarih === oneri.tarih ? '' : undefined} />
+            <TarihKutusu id={id('tarih')} deger={tarih} onDeger={setTarih} formda data-kayit-degeri={tarihOnerilen ? '' : undefined} />
           </FormAlani>
           <ZNoAlani kontrolId={id('zno')} deger={zNo} degistir={setZNo} oneri={oneri.zNo} duzenleme={!!duzenleme} />
           <MetinAlani etiket="Açıklama" kontrolId={id('aciklama')} deger={aciklama} degistir={setAciklama} yerTutucu="not" />
         </div>
         <OneriNotu>{ipucu}</OneriNotu>
-        {mukerrer ? (
+        {kilitli ? (
+          <Serit
+            tur="uyari"
+            sinif="zr-kilit-seridi"
+            baslik={'Bu ÖKC için ' + gunMetni(tarih) + ' tarihli Z-No ' + zNo.trim() + ' muhasebeye aktarılmış; kayıt kilitli'}
+            metin="Bu form onun üzerine kaydedemez. Değiştirmek için önce aşağıdaki “Girilen Z raporları” listesinde o satırdaki “Aktarımı geri al”ı kullanın."
+          />
+        ) : mukerrer ? (
           <Serit tur="uyari" baslik={'Bu ÖKC için ' + gunMetni(tarih) + ' tarihli Z-No ' + zNo.trim() + ' zaten kayıtlı'} metin="Kaydederseniz eski kaydın üzerine yazılır." />
         ) : null}
 
@@ -252,9 +275,10 @@ export function ZRaporuFormu({ ayarlar, kayitlar, yukleniyor, onKaydet, duzenlem
                           <span style={{ ...S.soluk, display: 'block', textAlign: 'right' }}>—</span>
                         ) : (
                           <div style={{ display: 'flex', gap: 4, alignItems: 'center' }}>
+                            {/* A computed VAT is overwritten on purpose only: Tab stops in it, Enter passes it by. */}
                             <TutarKutusu
                               aria-label={'KDV ' + oranEtiketi(k.oran)}
-                              tabIndex={k.kdvElle ? undefined : -1}
+                              data-gezinti-disi={k.kdvElle ? undefined : ''}
                               deger={k.kdvElle ? k.kdv : k.tutar === '' ? '' : s.kdv.toFixed(2)}
                               yerTutucu="otomatik"
                               baslik={k.kdvElle ? 'Elle girildi (= ile hesap yapılabilir)' : 'Otomatik hesaplandı; düzeltmek için üzerine yazın'}

@@ -1,6 +1,6 @@
 import React, { useMemo, useRef, useState } from 'react';
 import { S, AramaKutusu, ListeTablosu, SilDugmesi, TemizleDugmesi, BosListe, Simge, useListeDurumu, useSayfalama, TarihKutusu, YilKutusu } from '../uygulamaKabugu/ortak/index.js';
-import { ZRAPORU_LISTESI_VARSAYILAN, sinirSakla } from '../uygulamaKabugu/listeler.js';
+import { ZRAPORU_LISTESI_VARSAYILAN, sinirSakla, yilDisiSinirHatasi } from '../uygulamaKabugu/listeler.js';
 import { gunMetni } from '../uygulamaKabugu/tarihler.js';
 import { tutarYaz, oranEtiketi, sayiyaCevir } from '../uygulamaKabugu/ortak/sayilar.js';
 import { subeAdi } from './ayarlar.js';
@@ -64,6 +64,7 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, yuklen
     setSecili(i);
   };
 
+  const yilDisi = (g) => yilDisiSinirHatasi(g, yil);
   // Cleared filters show the whole loaded year, not the default month.
   const suzgecTemizle = () => ayarla({ bas: sinirSakla(''), bit: sinirSakla(''), okc: 'hepsi', sube: 'hepsi', oran: 'hepsi' });
 
@@ -83,11 +84,11 @@ export function ZRaporuListesi({ firmaId, yil, setYil, ayarlar, kayitlar, yuklen
         </label>
         <label className="vt-alan" style={{ width: 150 }}>
           <span className="vt-alan__etiket">Başlangıç tarihi</span>
-          <TarihKutusu style={S.girdi} deger={bas} onDeger={(v) => ayarla({ bas: sinirSakla(v) })} />
+          <TarihKutusu style={S.girdi} deger={bas} onDeger={(v) => ayarla({ bas: sinirSakla(v) })} denetle={yilDisi} />
         </label>
         <label className="vt-alan" style={{ width: 150 }}>
           <span className="vt-alan__etiket">Bitiş tarihi</span>
-          <TarihKutusu style={S.girdi} deger={bit} onDeger={(v) => ayarla({ bit: sinirSakla(v) })} />
+          <TarihKutusu style={S.girdi} deger={bit} onDeger={(v) => ayarla({ bit: sinirSakla(v) })} denetle={yilDisi} />
         </label>
         <label className="vt-alan" style={{ minWidth: 150 }}>
           <span className="vt-alan__etiket">Şube</span>

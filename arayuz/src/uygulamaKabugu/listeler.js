@@ -58,6 +58,13 @@ export function tarihSiniri(kayitli, yil, varsayilanSinir) {
   return varsayilanSinir;
 }
 
+// A list shows one year: a day of another year typed into its date filter is refused with this
+// text, rather than quietly replaced by the year's default bound.
+export function yilDisiSinirHatasi(gun, yil) {
+  if (!gun || String(gun).startsWith(String(yil) + '-')) return null;
+  return 'Tarih ' + yil + ' yılında olmalı; başka yıl için önce “Yıl”ı değiştirin.';
+}
+
 export function sinirSakla(deger) {
   return deger === '' || deger === null || deger === undefined ? SINIR_YOK : deger;
 }

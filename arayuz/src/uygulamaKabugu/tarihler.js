@@ -195,6 +195,23 @@ export function tarihOku(yazilan) {
   return gunCoz(gun) ? { gun, hata: null } : { gun: '', hata: TARIH_HATALARI.gun };
 }
 
+// Whether a date being typed is complete: its year has four digits, or it is eight digits in a
+// row. Until then more keys may come, and "01.11.20" is on its way to 2026, not the year 2020.
+export function tarihTamamMi(yazilan) {
+  const t = (yazilan === null || yazilan === undefined ? '' : String(yazilan)).trim();
+  if (/^\d+$/.test(t)) return t.length >= 8;
+  const parca = t.split(/[.\/\-\s]+/);
+  return parca.length >= 3 && /^\d{4,}$/.test(parca[2]);
+}
+
+// What a date field reads from its text: nothing yet ({tamam: false}) while it is typed and
+// not complete; once complete, or once the field is left (`bitti`), the day of tarihOku or its
+// error. Empty text read when left is "no date".
+export function tarihGirdisi(yazilan, bitti) {
+  if (!bitti && !tarihTamamMi(yazilan)) return { tamam: false, gun: '', hata: null };
+  return { tamam: true, ...tarihOku(yazilan) };
+}
+
 // Key-by-key typing into a date field: after two digits of the day or the month the dot comes
 // by itself, a dot typed right after it is not doubled, and other separators become dots.
 export function tarihYazimi(onceki, yazilan) {

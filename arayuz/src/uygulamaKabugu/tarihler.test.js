@@ -1,6 +1,6 @@
 import { describe, it, expect } from 'vitest';
 import * as T from './tarihler.js';
-import { tarihOku, tarihYazimi, tarihSorusu, TARIH_HATALARI } from './tarihler.js';
+import { tarihOku, tarihYazimi, tarihGirdisi, tarihSorusu, TARIH_HATALARI } from './tarihler.js';
 import { yazSaatliBolgede } from '../../kit/sinama-yardimcisi.mjs';
 
 // A zone with daylight saving: 2026-03-29 has 23 hours, 2026-10-25 has 25.
@@ -142,6 +142,24 @@ describe('reading a typed date (tarihOku)', () => {
     ['07.12.', '07.12', '07.12'],
   ])('typing into %j giving %j shows %j', (once, sonra, gorunen) => {
     expect(tarihYazimi(once, sonra)).toBe(gorunen);
+  });
+
+  it('typed key by key, a date is read only once complete; left, it is read as it stands', () => {
+    for (const tuslar of ['01.11.2026', '01112026', '1.11.26']) {
+      let metin = '';
+      const okunan = [];
+      for (const t of tuslar) {
+        metin = tarihYazimi(metin, metin + t);
+        okunan.push(tarihGirdisi(metin, false));
+      }
+      // "01.11.20" is no day of 2020: nothing is read before the last key, then only the day typed
+      expect(okunan.slice(0, -1).every((g) => !g.tamam)).toBe(true);
+      expect(tarihGirdisi(metin, true)).toEqual({ tamam: true, gun: '2026-11-01', hata: null });
+    }
+    expect(tarihGirdisi('01.11.2026', false)).toEqual({ tamam: true, gun: '2026-11-01', hata: null });
+    expect(tarihGirdisi('07.12.14202', false)).toEqual({ tamam: true, gun: '', hata: TARIH_HATALARI.yil });
+    expect(tarihGirdisi('07.12.202', true)).toEqual({ tamam: true, gun: '', hata: TARIH_HATALARI.bicim });
+    expect(tarihGirdisi('', true)).toEqual({ tamam: true, gun: '', hata: null });
   });
 
   it('typed key by key, the three ways give the same day', () => {

@@ -5,12 +5,16 @@ import { Simge } from './Simge.jsx';
 import { TutarKutusu } from './TutarKutusu.jsx';
 import { ZORUNLU_NOT } from './urun.js';
 import { S } from './stiller.js';
-import { formHatasiBildir, formHatalariniKapat } from './kitKoprusu.js';
 import { gecersizFormulVarMi, gecersizTutarVarMi, TUTAR_HATA_BILDIRIMI } from './sayilar.js';
 import { enterIleGez } from './formGezintisi.js';
+import { formDurumu } from './degisiklikler.js';
+import { bildir, formHatasiBildir, formHatalariniKapat } from './kitKoprusu.js';
+import { KAYIT_ISTEGI, KAYIT_KARARI, BOS_FORM_NOTU, kayitKarari } from './kayitKarari.js';
 
 // The pieces every entry form of both firm kinds is built from, so that a Z report or a slip
 // is typed, checked and saved the same way whichever kind the firm is.
+
+export { KAYIT_ISTEGI, KAYIT_KARARI };
 
 export const FORMUL_HATASI = 'Hesaplanamayan bir formül var. Kırmızı kutudaki formülü düzeltin ya da silin.';
 
@@ -35,8 +39,11 @@ export function DuzenlemeSeridi({ baslik, metin }) {
 }
 
 // The form element: change tracking, Enter moves to the next field, submit saves (and, with
-// `sonEnterKaydeder`, Enter on the last field).
+// `sonEnterKaydeder`, Enter on the last field). `kaydet` is told how the save was asked for: a
+// click (or Space, Enter) on the save button itself, or a key (Enter on the last field, the
+// kit's Ctrl+S), which submit without a click.
 export function KayitFormu({ formRef, izleyici, kaydet, sonEnterKaydeder, children }) {
+  const tiklandi = useRef(false);
   return (
     <form
       ref={formRef}
@@ -44,9 +51,16 @@ export function KayitFormu({ formRef, izleyici, kaydet, sonEnterKaydeder, childr
       data-enter-kaydet={sonEnterKaydeder ? '' : undefined}
       noValidate
       onKeyDown={enterIleGez}
+      onClickCapture={(e) => {
+        // the button's submit comes within its click; a click that submitted nothing is forgotten
+        tiklandi.current = !!(e.target.closest && e.target.closest('button[type="submit"]'));
+        if (tiklandi.current) setTimeout(() => (tiklandi.current = false), 0);
+      }}
       onSubmit={(e) => {
         e.preventDefault();
-        kaydet();
+        const dugmeyle = tiklandi.current;
+        tiklandi.current = false;
+        kaydet(dugmeyle ? KAYIT_ISTEGI.dugme : KAYIT_ISTEGI.tus);
       }}
     >
       {children}
@@ -78,7 +92,7 @@ export function useKaydetKisayolu(formRef, kaydet) {
   const son = useRef(kaydet);
   son.current = kaydet;
   useEffect(() => {
-    const tus = (e) => kaydetKisayolu(e, formRef.current, () => son.current());
+    const tus = (e) => kaydetKisayolu(e, formRef.current, () => son.current(KAYIT_ISTEGI.tus));
     document.addEventListener('keydown', tus);
     return () => document.removeEventListener('keydown', tus);
   }, [formRef]);
@@ -122,7 +136,15 @@ export async function ayrilirkenKaydet({ formAdi, kaydedilebilir, engel, kaydet 
     if (engel) formHatasiBildir(formAdi, 'Kaydedilmedi: ' + engel);
     return false;
   }
-  return (await kaydet()) === true;
+  return (await kaydet(KAYIT_ISTEGI.dugme)) === true;
+}
+
+// The decision of kayitKarari for a form on the page: a key on a form that holds only what it
+// proposed is told it saved nothing, and answers false.
+export function kayitKarariVer(form, { istek, tutarVar, duzenleme }) {
+  const karar = kayitKarari({ istek, yazilanVar: formDurumu(form).size > 0, tutarVar, duzenleme });
+  if (karar === KAYIT_KARARI.yoksay) bildir(BOS_FORM_NOTU, 'bilgi');
+  return karar;
 }
 
 // A labelled choice; `bosMetni` stands alone when there is nothing to choose.

@@ -7,10 +7,12 @@ import { KayitFormu, GosterimAlani, ZNoAlani, TutarHucresi, useKaydetKisayolu, a
 
 const s = sahne();
 let kaydedilen;
+let istekler;
 let bildirilen;
 
 beforeEach(() => {
   kaydedilen = [];
+  istekler = [];
   bildirilen = [];
   window.Drovalis = { bildir: ({ metin }) => (bildirilen.push(metin), { kapat: () => {} }) };
 });
@@ -24,8 +26,9 @@ function Form({ sonEnterKaydeder = true }) {
   const izleyici = useFormIzleyici(formRef);
   const [zNo, setZNo] = useState('');
   const [tutar, setTutar] = useState('');
-  const kaydet = () => {
+  const kaydet = (istek) => {
     kaydedilen.push({ zNo, tutar });
+    istekler.push(istek);
     return true;
   };
   useKaydetKisayolu(formRef, kaydet);
@@ -43,6 +46,9 @@ function Form({ sonEnterKaydeder = true }) {
           </tr>
         </tbody>
       </table>
+      <button type="submit">
+        <span>Kaydet</span>
+      </button>
     </KayitFormu>
   );
 }
@@ -106,6 +112,22 @@ describe('kayıt formu', () => {
     await act(async () => s.kok.render(<Form sonEnterKaydeder={false} />));
     await tus(document.activeElement, { key: 'Enter' });
     expect(kaydedilen).toHaveLength(1);
+  });
+
+  it('the save is told whether its button was pressed or a key submitted the form', async () => {
+    await act(async () => s.kok.render(<Form />));
+    const form = s.kap.querySelector('form');
+    const dugme = s.kap.querySelector('button[type="submit"]');
+    await act(async () => dugme.querySelector('span').click());
+    // Enter on the last field, the kit's Ctrl+S (a submit named by the button, without a click), ours
+    await act(async () => s.kap.querySelector('input[aria-label="Tutar"]').focus());
+    await tus(document.activeElement, { key: 'Enter' });
+    await act(async () => form.requestSubmit(dugme));
+    await act(async () => document.body.focus());
+    await tus(document, { key: 's', ctrlKey: true });
+    await bekle();
+    await act(async () => dugme.click());
+    expect(istekler).toEqual(['dugme', 'tus', 'tus', 'tus', 'dugme']);
   });
 });
 

@@ -24,14 +24,16 @@ const ONIZLEME_STILI = {
 };
 
 // A note floating below the field (formula preview, reading error); fixed so that table cells do
-// not clip it.
-export function AlanNotu({ alan, children }) {
+// not clip it, and kept inside the window when the field stands at its right edge.
+export function AlanNotu({ alan, stil, children }) {
+  const not = useRef(null);
   const [yer, setYer] = useState(null);
   useLayoutEffect(() => {
     const olc = () => {
       if (!alan.current) return;
       const r = alan.current.getBoundingClientRect();
-      setYer({ left: r.left, top: r.bottom + 2 });
+      const sag = document.documentElement.clientWidth - 8 - (not.current ? not.current.offsetWidth : 0);
+      setYer({ left: Math.max(8, Math.min(r.left, sag)), top: r.bottom + 2 });
     };
     olc();
     window.addEventListener('scroll', olc, true);
@@ -42,7 +44,7 @@ export function AlanNotu({ alan, children }) {
     };
   }, [alan]);
   return createPortal(
-    <div className="zr-formul-onizleme" role="status" style={{ ...ONIZLEME_STILI, ...(yer || { visibility: 'hidden' }) }}>
+    <div ref={not} className="zr-formul-onizleme" role="status" style={{ ...ONIZLEME_STILI, ...stil, ...(yer || { visibility: 'hidden' }) }}>
       {children}
     </div>,
     document.body,

@@ -33,8 +33,9 @@ secimiYaz() {
 
 mkdir -p "$yapi" || dur "Yapı klasörü $yapi oluşturulamadı."
 rm -f "$secim"
-# Left by an install that was cut short; never taken for a Node.
-rm -rf "$yapi"/node.kuruluyor.* "$yapi"/node.eski.*
+# Left by an install that was cut short; never taken for a Node (what an npm still running from
+# it writes meanwhile goes with the next run).
+rm -rf "$yapi"/node.kuruluyor.* "$yapi"/node.eski.* 2>/dev/null
 
 gerekce="ön yüz araçları (Vite, Vitest) Node 20.19 veya daha yenisini ister"
 if ! yol=$(command -v node); then

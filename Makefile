@@ -10,8 +10,13 @@ DEBIAN_PAKETLERI := g++ cmake make pkg-config \
   webkit2gtk-driver xvfb xauth xdotool dpkg-dev file
 # The second reader of every workbook the program writes; without its recommends it stays small.
 IKINCI_OKUYUCU := libreoffice-calc-nogui
+# The front end's tools need Node 20.19 or newer (Debian 12's own is 18.20): when the one in PATH
+# is older, this one is installed from the npm registry into $(YAPI)/node (araclar/node-sec.sh).
+YAPI_NODE_SURUMU := 24.21.0
+# Every front-end step runs with the Node that node-sec chose (ZR_NODE; first in PATH).
+NODE_ILE = . $(YAPI)/node-secimi.sh &&
 
-.PHONY: all hazirla paketler node-surumu npm derle run test test-cpp test-arayuz test-e2e test-san bench paket temizle
+.PHONY: all hazirla paketler node-sec npm derle run test test-cpp test-arayuz test-e2e test-san bench paket temizle
 
 all: derle
 
@@ -33,20 +38,19 @@ paketler:
 
 npm: arayuz/node_modules/.kuruldu
 
-arayuz/node_modules/.kuruldu: arayuz/package.json arayuz/package-lock.json
-	cd arayuz && npm ci --no-audit --no-fund
+arayuz/node_modules/.kuruldu: arayuz/package.json arayuz/package-lock.json | node-sec
+	$(NODE_ILE) cd arayuz && npm ci --no-audit --no-fund
 	touch $@
 
-# The bundler needs Node 20.19 or newer; Debian 12's own nodejs is older.
-node-surumu: paketler
-	@node -e 'const [a,b]=process.versions.node.split(".").map(Number); process.exit(a>20||(a===20&&b>=19)?0:1)' || \
-	  { echo "Node $$(node --version) bulundu; ön yüz derlemesi Node 20.19 veya daha yenisini ister."; exit 1; }
+# PATH's Node when it is new enough, else the build tree's own (installed once, then reused).
+node-sec: paketler
+	@$(SHELL) araclar/node-sec.sh $(YAPI) $(YAPI_NODE_SURUMU)
 
-hazirla: paketler node-surumu npm
+hazirla: paketler node-sec npm
 
 derle: hazirla
-	cmake -S . -B $(YAPI) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(YAPI) -j $(JOBS)
+	$(NODE_ILE) cmake -S . -B $(YAPI) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZR_NODE="$$ZR_NODE"
+	$(NODE_ILE) cmake --build $(YAPI) -j $(JOBS)
 
 run: derle
 	./$(YAPI)/drovalis-zraporu
@@ -54,8 +58,8 @@ run: derle
 # Every suite: C++ (GoogleTest), front end (Vitest), end to end (the real window under Xvfb,
 # which the harness starts itself; no display needed).
 test: derle
-	cd arayuz && npx vitest run
-	cd $(YAPI) && ctest --output-on-failure -j $(JOBS)
+	$(NODE_ILE) cd arayuz && npx vitest run
+	$(NODE_ILE) cd $(YAPI) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-san
 
 # The C++ tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer in their own
@@ -67,20 +71,20 @@ test-san: paketler
 	  ctest --output-on-failure -j $(JOBS)
 
 test-cpp: derle
-	cd $(YAPI) && ctest --output-on-failure -j $(JOBS) -LE e2e
+	$(NODE_ILE) cd $(YAPI) && ctest --output-on-failure -j $(JOBS) -LE e2e
 
 test-arayuz: hazirla
-	cd arayuz && npx vitest run
+	$(NODE_ILE) cd arayuz && npx vitest run
 
 test-e2e: derle
-	cd $(YAPI) && ctest --output-on-failure -j $(JOBS) -L e2e
+	$(NODE_ILE) cd $(YAPI) && ctest --output-on-failure -j $(JOBS) -L e2e
 
 bench: derle
-	cmake --build $(YAPI) -j $(JOBS) --target zr_bench
-	bench/calistir.sh $(YAPI)
+	$(NODE_ILE) cmake --build $(YAPI) -j $(JOBS) --target zr_bench
+	$(NODE_ILE) bench/calistir.sh $(YAPI)
 
 paket: derle
-	cd $(YAPI) && cpack -G DEB
+	$(NODE_ILE) cd $(YAPI) && cpack -G DEB
 
 temizle:
 	rm -rf $(YAPI) $(SAN_YAPI) arayuz/dist

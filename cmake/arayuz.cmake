@@ -1,5 +1,11 @@
 # Builds the front end with npm and compiles every output file, Brotli-compressed,
 # into a table path -> bytes (a blob pulled in with .incbin plus an index).
+
+# The Node that runs the front end's tools: the one make chose (-DZR_NODE, the build tree's own
+# when PATH's is older than 20.19), else the first in PATH. npm and the tools it starts find it
+# first in PATH, the end-to-end suites run under it.
+find_program(ZR_NODE node REQUIRED)
+get_filename_component(ZR_NODE_DIZINI "${ZR_NODE}" DIRECTORY)
 find_program(NPM_PROGRAMI npm REQUIRED)
 
 # Build settings of the updater: the endpoint and the public key that signs the installers
@@ -32,7 +38,8 @@ set(ZR_ARAYUZ_CIKTI ${CMAKE_CURRENT_BINARY_DIR}/arayuz-dist)
 set(ZR_ARAYUZ_DAMGA ${CMAKE_CURRENT_BINARY_DIR}/arayuz-dist.damga)
 add_custom_command(
   OUTPUT ${ZR_ARAYUZ_DAMGA}
-  COMMAND ${CMAKE_COMMAND} -E env ZR_GUNCELLEME_ADRESI=${ZR_GUNCELLEME_ADRESI}
+  COMMAND ${CMAKE_COMMAND} -E env --modify PATH=path_list_prepend:${ZR_NODE_DIZINI}
+          ZR_GUNCELLEME_ADRESI=${ZR_GUNCELLEME_ADRESI}
           ${NPM_PROGRAMI} run --silent build -- --outDir ${ZR_ARAYUZ_CIKTI} --emptyOutDir
   COMMAND ${CMAKE_COMMAND} -E touch ${ZR_ARAYUZ_DAMGA}
   WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/arayuz

@@ -82,37 +82,43 @@ test(`kopya sırasında en az ${OLDURME} kez öldürülen program eski veriyi ko
       return p.stderr();
     };
 
-    // Waits until the copy has started (or the program is past it), polling the folder.
-    const kopyaBekle = async (p) => {
+    // Polls the folders until `kosul` holds while the program runs: the time it took, or null.
+    const gorunceBekle = async (p, kosul) => {
       const bas = performance.now();
       while (performance.now() - bas < 30000 && p.surec.exitCode === null) {
-        if (fs.existsSync(gecici) || fs.existsSync(yeni)) return performance.now() - bas;
+        if (kosul()) return performance.now() - bas;
         await bekle(1);
       }
       return null;
     };
+    const yerinde = () => fs.existsSync(yeni);
+    // The copy has started, or the program is past it.
+    const kopyaBasladi = () => fs.existsSync(gecici) || yerinde();
 
     // How long the copy takes here, from its start to the copy in place.
     sifirla();
     const olcum = k.programCalistir();
-    const kopyaBasi = await kopyaBekle(olcum);
-    const bas = performance.now();
-    while (!fs.existsSync(yeni) && performance.now() - bas < 30000) await bekle(1);
-    const pencere = performance.now() - bas;
+    const kopyaBasi = await gorunceBekle(olcum, kopyaBasladi);
+    const pencere = await gorunceBekle(olcum, yerinde);
     await kosulBekle(() => /\[veri konumu\] sonuç: /.test(olcum.stderr()), { sure: 30000, aciklama: 'karar' });
     olcum.surec.kill('SIGKILL');
     await olcum.bitis;
     assert.match(olcum.stderr(), /FarkliBirim/);
     assert.match(olcum.stderr(), /sonuç: kopyalandi → /);
-    assert.ok(kopyaBasi !== null, 'kopya görülmedi');
+    assert.ok(kopyaBasi !== null && pencere !== null, 'kopya görülmedi');
 
     const sayac = { yarimKopya: 0, eskiDokunulmamis: 0, yeniTamam: 0, kilitKaldi: 0 };
     for (let i = 0; i < EN_COK && (i < OLDURME || sayac.yarimKopya < YARIM_KOPYADA); i++) {
       sifirla();
       const p = k.programCalistir();
-      // Most kills inside the copy and its verification; every fifth anywhere before it.
+      // Most kills inside the copy and its verification; every fifth anywhere before it, and
+      // every fifth within a few milliseconds of the copy put in place (while the old folder is
+      // renamed aside and the marker rewritten): how long the copy takes varies with the load,
+      // and a kill timed from one measured copy seldom landed after it.
       if (i % 5 === 4) await bekle(Math.random() * kopyaBasi);
-      else if ((await kopyaBekle(p)) !== null) await bekle(Math.random() * pencere * 1.2);
+      else if (i % 5 === 2) {
+        if ((await gorunceBekle(p, yerinde)) !== null) await bekle(Math.random() * 5);
+      } else if ((await gorunceBekle(p, kopyaBasladi)) !== null) await bekle(Math.random() * pencere);
       p.surec.kill('SIGKILL');
       await p.bitis;
 

@@ -35,6 +35,16 @@ const SABLON_ETIKETI = {
 };
 const SABLON_ALANI = { z: 'aciklamaZ', gun: 'aciklamaGun', ay: 'aciklamaAy', ayTum: 'aciklamaAy' };
 
+const TIK = '“Yalnızca aktarılmamış Z raporları”';
+function bosMetni(sifirAdet, gizlenen) {
+  if (sifirAdet) {
+    const metin = 'Bu dönemde yalnızca sıfır tutarlı Z raporu var; muhasebe fişi oluşmaz.';
+    return gizlenen ? metin + ' Aktarılmış ' + gizlenen + ' Z raporu ' + TIK + ' işaretli olduğu için gizleniyor.' : metin;
+  }
+  if (gizlenen) return 'Bu dönemde aktarılmamış Z raporu yok: dönemin ' + gizlenen + ' Z raporunun hepsi muhasebeye aktarılmış ve ' + TIK + ' işaretli olduğu için gizleniyor.';
+  return 'Bu dönemde Z raporu yok.';
+}
+
 function secimOku(donem) {
   if (donem === 'tum') return '';
   return donem === undefined || donem === null ? '' : String(donem);
@@ -78,6 +88,11 @@ export function MuhasebeFisleriEkrani({ firmaId, yil, setYil, ayarlar, kayitlar,
   const kapsam = useMemo(() => kapsamdakiKayitlar(kayitlar, { bas, bit, sube, yalnizAktarilmamis }), [kayitlar, bas, bit, sube, yalnizAktarilmamis]);
   const fisler = useMemo(() => fisleriOlustur(kapsam, ayarlar, secenek), [kapsam, ayarlar, secenek]);
   const sifirAdet = useMemo(() => kapsam.filter(sifirTutarliMi).length, [kapsam]);
+  // The exported reports of the period that the tick hides: the empty list says they are there.
+  const gizlenen = useMemo(
+    () => (yalnizAktarilmamis ? kapsamdakiKayitlar(kayitlar, { bas, bit, sube, yalnizAktarilmamis: false }).filter((k) => k.aktarim).length : 0),
+    [kayitlar, bas, bit, sube, yalnizAktarilmamis],
+  );
   // Most periods hold no exported report: then every voucher is plainly unexported.
   const durumlar = useMemo(() => {
     const hicbiri = !kapsam.some((k) => k.aktarim);
@@ -214,7 +229,7 @@ export function MuhasebeFisleriEkrani({ firmaId, yil, setYil, ayarlar, kayitlar,
       </div>
       {!fisler.length ? (
         <div className="vt-bos-durum" role="status">
-          <p className="vt-bos-durum__metin">{sifirAdet ? 'Bu dönemde yalnızca sıfır tutarlı Z raporu var; muhasebe fişi oluşmaz.' : 'Bu dönemde Z raporu yok.'}</p>
+          <p className="vt-bos-durum__metin">{bosMetni(sifirAdet, gizlenen)}</p>
         </div>
       ) : !gorunen.length ? (
         <BosListe kayitVar aramaVar kayit="muhasebe fişi" aramayiTemizle={() => ayarla({ ara: '' })} />

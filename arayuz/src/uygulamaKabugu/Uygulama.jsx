@@ -25,7 +25,7 @@ const WEB_SURECI_BITTI_MESAJI =
 export const KISAYOL_EKLERI = Object.freeze([
   { tus: 'Enter', is: 'Z raporu ve fiş formunda sonraki kutuya geçer (Tab gibi); salt okunur alanlar atlanır' },
   { tus: 'Shift+Enter', is: 'Formda önceki kutuya döner' },
-  { tus: '. ya da ,', is: 'Sayı kutusunda kuruş ayracı; binlik noktaları kendiliğinden eklenir (ör. 1.453,05)' },
+  { tus: ', ya da .', is: 'Sayı kutusunda kuruş ayracı virgüldür (1.453,05); sayısal tuş takımının tek noktası da kuruş sayılır (1453.05), 1.453 gibi üçlü gruplar binliktir. Yazarken kutu yazdığınız gibi durur; kutudan çıkınca binlik noktalarıyla gösterilir' },
   { tus: '= ile başlayan yazı', is: 'Hesap makinesi: sayı kutusuna =1500+250 gibi bir işlem yazın; sonuç kutunun altında görünür, Enter kutuya yazar' },
   { tus: '↑ ↓ Home End', is: 'Listede satır seçer (önce satıra tıklayın); Enter düzenler, Delete silmeyi sorar, Esc seçimi bırakır' },
 ]);

@@ -305,6 +305,32 @@ describe('settings', () => {
     expect([islem.kod, islem.kayit, islem.ayrinti]).toEqual(['ayar.degisti', 'Firma ayarları', 'değişen: Firma']);
   });
 
+  it('a refused field loses its error as soon as it is valid; the strip goes with the last one', async () => {
+    const kabuk = sahteKabuk();
+    await ciz(kabuk);
+    await kadar(() => !document.querySelector('.zr-yukleniyor'));
+    await ayarSekmesi('firma');
+    const alan = (ad) => document.querySelector('input[name="' + ad + '"]');
+    const hatalar = () => [...document.querySelectorAll('.zr-ayarlar .vt-alan--hatali')].map((a) => [a.querySelector('input').name, a.querySelector('.vt-alan__hata').textContent.trim()]);
+    const serit = () => document.querySelector('.zr-ayarlar .vt-serit--hata');
+    await act(async () => yaz(alan('vergiNo'), '12345'));
+    await act(async () => yaz(alan('eposta'), 'a@b'));
+    await tikla(bul('Kaydet'));
+    await kadar(() => hatalar().length === 2);
+    expect(hatalar()).toEqual([['vergiNo', 'Vergi numarası 10 rakam olmalı.'], ['eposta', 'E-posta adresi geçerli değil.']]);
+    expect(serit().textContent).toContain('Firma bilgilerinde düzeltilecek alan var.');
+    // still wrong: the error stays, telling what is wrong now
+    await act(async () => yaz(alan('vergiNo'), '123456789012'));
+    expect(hatalar()[0][0]).toBe('vergiNo');
+    await act(async () => yaz(alan('vergiNo'), '1234567890'));
+    expect(hatalar()).toEqual([['eposta', 'E-posta adresi geçerli değil.']]);
+    expect(serit()).not.toBeNull();
+    await act(async () => yaz(alan('eposta'), 'muhasebe@ornek.com.tr'));
+    expect(hatalar()).toEqual([]);
+    expect(serit()).toBeNull();
+    expect(kabuk.veri.has('f_ana_ayarlar.json')).toBe(false);
+  });
+
   it('the about panel opens all release notes through a link the check lets through', async () => {
     const kabuk = sahteKabuk();
     await ciz(kabuk);

@@ -1,4 +1,4 @@
-import React, { useEffect, useMemo, useRef, useState } from 'react';
+import React, { useEffect, useMemo, useState } from 'react';
 import { S, CiktiDugmeleri, Serit, AramaKutusu, ListeTablosu, BosListe, useListeDurumu, useSayfalama } from '../../uygulamaKabugu/ortak/index.js';
 import { herhangiEslesir, aramaMetni } from '../../uygulamaKabugu/arama.js';
 import { gunMetni } from '../../uygulamaKabugu/tarihler.js';
@@ -6,8 +6,8 @@ import { tutarYaz, sayiyaCevir, yuvarla2 } from '../../uygulamaKabugu/ortak/sayi
 import { subeAdi, VARSAYILAN_FIS } from '../ayarlar.js';
 import { sifirTutarliMi } from '../zRaporu.js';
 import { fisleriOlustur, fisAktarimDurumu, GRUPLAMALAR, gruplamaAdi } from './fisler.js';
-import { donemSinirlari, sonVeriAyi, kapsamdakiKayitlar } from './donem.js';
-import { DonemSuzgeci } from './DonemSuzgeci.jsx';
+import { kapsamdakiKayitlar } from './donem.js';
+import { DonemSuzgeci, useDonemSecimi } from './DonemSuzgeci.jsx';
 import { excelAktar, fisleriYazdir } from './aktarimServisi.js';
 import { orkaYazicisiniHazirla } from './orkaYaziciServisi.js';
 import { bostaCalistir } from '../../uygulamaKabugu/bosta.js';
@@ -45,14 +45,9 @@ function bosMetni(sifirAdet, gizlenen) {
   return 'Bu dönemde Z raporu yok.';
 }
 
-function secimOku(donem) {
-  if (donem === 'tum') return '';
-  return donem === undefined || donem === null ? '' : String(donem);
-}
-
 export function MuhasebeFisleriEkrani({ firmaId, yil, setYil, ayarlar, kayitlar, flashMesaj, ayarlariKaydet, hedef, aktarildiIsaretle }) {
   const { durum, ayarla } = useListeDurumu(firmaId, 'muhasebe', LISTE_VARSAYILAN);
-  const dokunuldu = useRef(durum.donem !== '');
+  const { secim, bas, bit, secimDegistir, elleSinir } = useDonemSecimi(durum, ayarla, kayitlar, yil);
   const kayitliFis = JSON.stringify(ayarlar.fis || {});
   const [secenek, setSecenek] = useState(() => ({ ...VARSAYILAN_FIS, ...(ayarlar.fis || {}) }));
   useEffect(() => setSecenek({ ...VARSAYILAN_FIS, ...(ayarlar.fis || {}) }), [kayitliFis]); // eslint-disable-line react-hooks/exhaustive-deps
@@ -64,26 +59,14 @@ export function MuhasebeFisleriEkrani({ firmaId, yil, setYil, ayarlar, kayitlar,
   // The workbook writer is fetched while the user reads the vouchers, not when they export.
   useEffect(() => bostaCalistir(orkaYazicisiniHazirla, { enGec: 2000, yoksa: 500 }), []);
 
-  const secim = dokunuldu.current ? secimOku(durum.donem) : sonVeriAyi(kayitlar, yil);
-  const { bas, bit } = donemSinirlari(secim, yil, durum.bas, durum.bit);
 
   useEffect(() => {
     if (!hedef || !hedef.ay) return;
     const [y, a] = hedef.ay.split('-');
     if (Number(y) !== Number(yil)) setYil(Number(y));
-    dokunuldu.current = true;
-    ayarla({ donem: String(Number(a) - 1), bas: '', bit: '' });
+    secimDegistir(String(Number(a) - 1));
     setYalnizAktarilmamis(true);
   }, [hedef]); // eslint-disable-line react-hooks/exhaustive-deps
-
-  const secimDegistir = (v) => {
-    dokunuldu.current = true;
-    ayarla({ donem: v === '' ? 'tum' : v, bas: '', bit: '' });
-  };
-  const elleSinir = (alan, v) => {
-    dokunuldu.current = true;
-    ayarla({ donem: 'elle', bas: alan === 'bas' ? v : bas, bit: alan === 'bit' ? v : bit });
-  };
 
   const kapsam = useMemo(() => kapsamdakiKayitlar(kayitlar, { bas, bit, sube, yalnizAktarilmamis }), [kayitlar, bas, bit, sube, yalnizAktarilmamis]);
   const fisler = useMemo(() => fisleriOlustur(kapsam, ayarlar, secenek), [kapsam, ayarlar, secenek]);

@@ -13,7 +13,8 @@ import { TUS, bildirimBekle, ekranGoruntuleri, odaktaki, tikla, tuslar } from '.
 const SURE = { timeout: 300000 };
 const EKRAN = process.env.ZR_AKARYAKIT_EKRAN;
 const YIL = new Date().getFullYear();
-const { ENTER, CTRL } = TUS;
+const { ENTER, CTRL, TAB } = TUS;
+const ASAGI = '\uE015';
 
 const iki = (n) => String(n).padStart(2, '0');
 function bugun() {
@@ -161,6 +162,20 @@ test('klavyeyle Z raporu, ona bağlı fiş, iki yılın fişlerini yeniden yazan
     assert.deepEqual(oku(k, 'f_p1_fisler-' + (YIL - 1) + '.json').map((x) => x.musteri), ['DENİZ PETROL', 'Ada Nakliyat']);
     assert.deepEqual(oku(k, 'f_p1_fisler-' + YIL + '.json').map((x) => x.musteri), ['DENİZ PETROL']);
     assert.deepEqual(oku(k, 'f_p1_musteriler.json'), [{ ad: 'DENİZ PETROL', plakalar: ['35 B 2', '34 BIC 12'] }]);
+
+    // -- a fuel kind added with the keyboard ------------------------------------------------------
+    // the read-only description is no Tab stop; after "Ekle" the focus is on the new kind
+    await tikla(o, '[role="tab"]', "Şubeler ve ÖKC'ler");
+    await tikla(o, '#zr-okc-sicil-1');
+    await tuslar(o, TAB);
+    assert.equal(await odaktaki(o), 'LPG cinsini kaldır');
+    await tuslar(o, TAB);
+    assert.equal(await odaktaki(o), '0340 için yakıt cinsi');
+    await tuslar(o, ASAGI, TAB);
+    assert.equal(await o.betik(`return document.activeElement.textContent.trim();`), 'Ekle');
+    await tuslar(o, ENTER);
+    await kosulBekle(() => o.betik(`return document.activeElement.getAttribute('data-cins');`).then((c) => c === 'Benzin'), { aciklama: 'yeni cinste odak' });
+    assert.equal(await o.betik(`return document.activeElement.closest('#zr-okc-cinsler-1') !== null;`), true);
   } finally {
     await o.kapat();
     await k.kapat();

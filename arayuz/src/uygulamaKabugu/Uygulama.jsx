@@ -14,6 +14,7 @@ import { acilamayanSayfayiBildir } from '../disaAktarmaYardimcilari/sayfaAcmaSer
 import { useYedektenYukle } from '../yedekleme/SifreliYedekPenceresi.jsx';
 import { useEskiProgramAktarimi } from '../eskiProgramAktarimi/kancalar.js';
 import { AyarlarSayfasi, YedekSekmesi } from '../ayarlarSayfasi/index.js';
+import { girisTurunuIzle, klavyeyleMi } from './girisTuru.js';
 
 // Drawn only when older programs' data is found: its code comes then.
 const EskiAktarimPenceresi = tembel(() => import('../eskiProgramAktarimi/EskiAktarimPenceresi.jsx').then((m) => m.EskiAktarimPenceresi), 'EskiAktarimPenceresi');
@@ -227,7 +228,9 @@ export default function Uygulama(props) {
     if (yardimApiRef.current) yardimApiRef.current.ilkAdimlarGoster(ilkAdimlarGizli && !!adimlar && !hepsiTamam);
   }, [ilkAdimlarGizli, adimlar, hepsiTamam]);
 
-  // After a page change the heading takes the focus, without scrolling.
+  // After a page change the heading takes the focus, without scrolling; with a ring only when
+  // the change came from the keyboard.
+  useEffect(() => girisTurunuIzle(), []);
   useLayoutEffect(() => {
     if (ilkOdakRef.current) {
       ilkOdakRef.current = false;
@@ -235,6 +238,8 @@ export default function Uygulama(props) {
     }
     const b = baslikRef.current;
     if (b) {
+      if (klavyeyleMi()) b.dataset.klavyeyle = '';
+      else delete b.dataset.klavyeyle;
       try {
         b.focus({ preventScroll: true });
       } catch {

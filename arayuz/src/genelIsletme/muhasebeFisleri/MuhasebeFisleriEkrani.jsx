@@ -13,13 +13,26 @@ import { orkaYazicisiniHazirla } from './orkaYaziciServisi.js';
 import { bostaCalistir } from '../../uygulamaKabugu/bosta.js';
 import { kumedeCevir } from '../../uygulamaKabugu/ortak/alanGezintisi.js';
 
-// The voucher table has eleven columns: the compact table keeps it within the window.
+// The voucher table has eleven columns: the compact table keeps it within the window (liste.css).
 const FIS_SUTUNLARI = [
-  ...['Fiş no', 'Belge no', 'Tarih', 'Şube', 'Z raporları', 'Açıklama'].map((ad) => ({ ad })),
+  ...['Fiş no', 'Belge no', 'Tarih', 'Şube', 'Z raporları'].map((ad) => ({ ad })),
+  { ad: 'Açıklama', sinif: 'zr-fis-aciklamasi' },
   ...['Borç', 'Alacak', 'Fark'].map((ad) => ({ ad, sag: true })),
   { ad: 'Aktarım' },
   { ad: 'Satırlar', sinif: 'zr-islemler' },
 ];
+// A register's serial and its Z number ("FT 40012345/1334") break after the slash only.
+const bolunebilir = (metin) => {
+  const m = String(metin).replace(/ /g, '\u00a0');
+  const i = m.indexOf('/');
+  return i < 0 ? m : (
+    <>
+      {m.slice(0, i + 1)}
+      <wbr />
+      {m.slice(i + 1)}
+    </>
+  );
+};
 const AKTARILMADI = Object.freeze({ tur: 'yok', tarih: '', adet: 0 });
 // a row's marks as classes (liste.css): an inline style on an element of every row costs memory
 const HAP_TAM = 'zr-hap zr-hap--basari';
@@ -241,8 +254,8 @@ export function MuhasebeFisleriEkrani({ firmaId, yil, setYil, ayarlar, kayitlar,
                     <td className="zr-sayi">{f.belgeNo}</td>
                     <td className="zr-sayi">{gunMetni(f.tarih)}</td>
                     <td>{f.subeAd}</td>
-                    <td title={f.zNolar.join(', ')}>{f.zAdet === 1 ? f.zNolar[0] : f.zAdet + ' adet'}</td>
-                    <td className="zr-kisalt" title={f.aciklama}>{f.aciklama}</td>
+                    <td title={f.zNolar.join(', ')}>{f.zAdet === 1 ? bolunebilir(f.zNolar[0]) : f.zAdet + ' adet'}</td>
+                    <td className="zr-fis-aciklamasi" title={f.aciklama}>{f.aciklama}</td>
                     <td className="zr-sag zr-sayi">{tutarYaz(f.borcToplam)}</td>
                     <td className="zr-sag zr-sayi">{tutarYaz(f.alacakToplam)}</td>
                     <td className={'zr-sag zr-sayi zr-yari-kalin ' + (f.fark === 0 ? 'zr-renk-basari' : 'zr-renk-hata')}>{tutarYaz(f.fark)}</td>

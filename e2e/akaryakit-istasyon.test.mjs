@@ -182,6 +182,49 @@ test('klavyeyle Z raporu, ona bağlı fiş, iki yılın fişlerini yeniden yazan
   }
 });
 
+// At 980 px the Z report form scrolls sideways under its held columns (the kind on the left, the
+// net amount and the VAT on the right): every field that Tab and Enter reach is scrolled into
+// view between them, to the right along the row and back to the left on the next row.
+test('dar pencerede Z raporu formunda Tab ve Enter ile gelinen kutu tutulan sütunların altında kalmaz', SURE, async () => {
+  const k = await kullaniciOlustur();
+  tohumla(k);
+  const o = await oturumAc({ kullanici: k });
+  try {
+    await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
+    await kosulBekle(() => o.betik(`return !!document.querySelector('.vt-firma-karti');`), { aciklama: 'çerçeve' });
+    await sayfayaGit(o, 'Z raporu girişi');
+    await kosulBekle(() => o.betik(`return !!document.querySelector('.zr-z-cinsleri input');`), { aciklama: 'Z raporu formu' });
+    await o.wd('POST', '/window/rect', { width: 980, height: 820 });
+    const gorunum = () =>
+      o.betik(`var e = document.activeElement, h = e.closest('td'), k = e.closest('.vt-tablo-kaydirma');
+        var kr = k.getBoundingClientRect(), sol = kr.left + k.clientLeft, sag = sol + k.clientWidth;
+        [].forEach.call(h.parentElement.cells, function (c) {
+          if (c === h || getComputedStyle(c).position !== 'sticky') return;
+          var r = c.getBoundingClientRect();
+          if (getComputedStyle(c).left !== 'auto') sol = Math.max(sol, r.right); else sag = Math.min(sag, r.left);
+        });
+        var r = e.getBoundingClientRect();
+        return [e.getAttribute('aria-label'), r.left >= sol - 0.5 && r.right <= sag + 0.5, k.scrollWidth > k.clientWidth];`);
+    await o.betik(`document.querySelector('.zr-z-cinsleri tbody input').focus();`);
+    const gorulen = [];
+    for (let i = 0; i < 9; i++) {
+      await tuslar(o, TAB);
+      await kosulBekle(async () => (await gorunum())[1], { sure: 3000, aciklama: 'görünen kutu ' + (await gorunum())[0] }).catch(() => null);
+      gorulen.push(await gorunum());
+    }
+    assert.ok(gorulen.every((g) => g[2]), 'form kayar');
+    assert.deepEqual(gorulen.filter((g) => !g[1]).map((g) => g[0]), []);
+    assert.deepEqual(gorulen.map((g) => g[0]).slice(-3), ['Benzin Test tutar (-)', 'Motorin Miktar (+)', 'Motorin Tutar (+)']);
+    // Enter moves on as Tab does, into a field the row scrolls to
+    await tuslar(o, [TUS.SHIFT, TAB]);
+    await tuslar(o, ENTER);
+    await kosulBekle(async () => (await gorunum())[1], { sure: 3000, aciklama: 'Enter sonrası görünen kutu' });
+  } finally {
+    await o.kapat();
+    await k.kapat();
+  }
+});
+
 test('bozuk müşteri hafızası: fiş sayfası açılır, bozuk kayıt bildirilir, dosyaya dokunulmaz', SURE, async () => {
   for (const [metin, bozuk] of [
     ['[{}]', true],

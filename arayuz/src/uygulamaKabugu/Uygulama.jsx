@@ -15,6 +15,7 @@ import { useYedektenYukle } from '../yedekleme/SifreliYedekPenceresi.jsx';
 import { useEskiProgramAktarimi } from '../eskiProgramAktarimi/kancalar.js';
 import { AyarlarSayfasi, YedekSekmesi } from '../ayarlarSayfasi/index.js';
 import { girisTurunuIzle, klavyeyleMi } from './girisTuru.js';
+import { tutulanSutunlariIzle } from './ortak/tutulanSutunlar.js';
 
 // Drawn only when older programs' data is found: its code comes then.
 const EskiAktarimPenceresi = tembel(() => import('../eskiProgramAktarimi/EskiAktarimPenceresi.jsx').then((m) => m.EskiAktarimPenceresi), 'EskiAktarimPenceresi');
@@ -231,6 +232,7 @@ export default function Uygulama(props) {
   // After a page change the heading takes the focus, without scrolling; with a ring only when
   // the change came from the keyboard.
   useEffect(() => girisTurunuIzle(), []);
+  useEffect(() => tutulanSutunlariIzle(), []);
   useLayoutEffect(() => {
     if (ilkOdakRef.current) {
       ilkOdakRef.current = false;

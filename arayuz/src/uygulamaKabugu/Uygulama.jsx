@@ -231,8 +231,8 @@ export default function Uygulama(props) {
 
   // After a page change the heading takes the focus, without scrolling; with a ring only when
   // the change came from the keyboard.
-  useEffect(() => girisTurunuIzle(), []);
-  useEffect(() => tutulanSutunlariIzle(), []);
+  useEffect(() => girisTurunuIzle(document), []);
+  useEffect(() => tutulanSutunlariIzle(document), []);
   useLayoutEffect(() => {
     if (ilkOdakRef.current) {
       ilkOdakRef.current = false;

@@ -12,7 +12,7 @@ const isaret = () => {
   klavye = false;
 };
 
-export function girisTurunuIzle(belge = document) {
+export function girisTurunuIzle(belge) {
   belge.addEventListener('keydown', tus, true);
   belge.addEventListener('pointerdown', isaret, true);
   belge.addEventListener('mousedown', isaret, true);

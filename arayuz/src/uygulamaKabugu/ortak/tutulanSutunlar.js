@@ -44,7 +44,7 @@ export function odagiTutulanlardanCikar(oge) {
 // Watches every scrolling box of the document: a scroll marks its box at once; a change of the
 // page, of the window's size or of the fonts marks them all on the next frame. A field focused
 // beneath a held column is scrolled out from under it.
-export function tutulanSutunlariIzle(belge = document) {
+export function tutulanSutunlariIzle(belge) {
   const pencere = belge.defaultView;
   if (!pencere || !belge.body) return () => {};
   let kare = 0;

@@ -67,17 +67,21 @@ const satirHucreleri = (o, liste) =>
     liste,
   );
 
+// The frame at 1280 px, then the Z report page with its form.
+async function zRaporuFormu(o) {
+  await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
+  await kosulBekle(() => o.betik(`return !!document.querySelector('.vt-firma-karti');`), { aciklama: 'çerçeve' });
+  await sayfayaGit(o, 'Z raporu girişi');
+  await kosulBekle(() => o.betik(`return !!document.querySelector('#zr-z-no');`), { aciklama: 'Z raporu formu' });
+}
+
 test('klavyeyle Z raporu, ona bağlı fiş, iki yılın fişlerini yeniden yazan müşteri birleştirme', SURE, async () => {
   const k = await kullaniciOlustur();
   tohumla(k);
   const o = await oturumAc({ kullanici: k });
   try {
-    await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
-    await kosulBekle(() => o.betik(`return !!document.querySelector('.vt-firma-karti');`), { aciklama: 'çerçeve' });
-
     // -- the Z report, typed -------------------------------------------------------------
-    await sayfayaGit(o, 'Z raporu girişi');
-    await kosulBekle(() => o.betik(`return !!document.querySelector('#zr-z-no');`), { aciklama: 'Z raporu formu' });
+    await zRaporuFormu(o);
     assert.equal(await o.betik(`return document.querySelector('#zr-z-tarih').value;`), bugun().split('-').reverse().join('.'));
     await tikla(o, '#zr-z-no');
     await tuslar(o, '41', ENTER);
@@ -190,10 +194,8 @@ test('dar pencerede Z raporu formunda Tab ve Enter ile gelinen kutu tutulan süt
   tohumla(k);
   const o = await oturumAc({ kullanici: k });
   try {
-    await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
-    await kosulBekle(() => o.betik(`return !!document.querySelector('.vt-firma-karti');`), { aciklama: 'çerçeve' });
-    await sayfayaGit(o, 'Z raporu girişi');
-    await kosulBekle(() => o.betik(`return !!document.querySelector('.zr-z-cinsleri input');`), { aciklama: 'Z raporu formu' });
+    await zRaporuFormu(o);
+    await kosulBekle(() => o.betik(`return !!document.querySelector('.zr-z-cinsleri input');`), { aciklama: 'yakıt cinsleri' });
     await o.wd('POST', '/window/rect', { width: 980, height: 820 });
     const gorunum = () =>
       o.betik(`var e = document.activeElement, h = e.closest('td'), k = e.closest('.vt-tablo-kaydirma');

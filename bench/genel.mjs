@@ -152,7 +152,11 @@ try {
       yaz(`[ölçüm] genel   yalnız ozetGorunumu: bu ay ${kitap.ozet_ay.toFixed(1)}, geçen ay ${kitap.ozet_gecen.toFixed(1)}, son 30 gün ${kitap.ozet_30.toFixed(1)}`);
     }
     if (bolum('rapor')) {
-      // the report screen over the whole year, then each report kind chosen in turn
+      // the report screen over the whole year, then each report kind chosen in turn; it opens on
+      // the latest month, so the whole year is chosen once first (the screen keeps the choice)
+      await git('Raporlar');
+      await o.betik(`const s = document.querySelector('.zr-rapor-ekrani .zr-donem-suzgeci select'); Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, 'value').set.call(s, ''); s.dispatchEvent(new Event('change', { bubbles: true }));`);
+      await git('Muhasebe fişleri');
       const raporSayfasi = [];
       for (let i = 0; i < TEKRAR; i++) {
         raporSayfasi.push(await git('Raporlar'));

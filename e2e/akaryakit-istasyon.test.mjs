@@ -13,7 +13,8 @@ import { TUS, bildirimBekle, ekranGoruntuleri, odaktaki, tikla, tuslar } from '.
 const SURE = { timeout: 300000 };
 const EKRAN = process.env.ZR_AKARYAKIT_EKRAN;
 const YIL = new Date().getFullYear();
-const { ENTER, CTRL } = TUS;
+const { ENTER, CTRL, TAB } = TUS;
+const ASAGI = '\uE015';
 
 const iki = (n) => String(n).padStart(2, '0');
 function bugun() {
@@ -66,17 +67,21 @@ const satirHucreleri = (o, liste) =>
     liste,
   );
 
+// The frame at 1280 px, then the Z report page with its form.
+async function zRaporuFormu(o) {
+  await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
+  await kosulBekle(() => o.betik(`return !!document.querySelector('.vt-firma-karti');`), { aciklama: 'çerçeve' });
+  await sayfayaGit(o, 'Z raporu girişi');
+  await kosulBekle(() => o.betik(`return !!document.querySelector('#zr-z-no');`), { aciklama: 'Z raporu formu' });
+}
+
 test('klavyeyle Z raporu, ona bağlı fiş, iki yılın fişlerini yeniden yazan müşteri birleştirme', SURE, async () => {
   const k = await kullaniciOlustur();
   tohumla(k);
   const o = await oturumAc({ kullanici: k });
   try {
-    await o.wd('POST', '/window/rect', { width: 1280, height: 820 });
-    await kosulBekle(() => o.betik(`return !!document.querySelector('.vt-firma-karti');`), { aciklama: 'çerçeve' });
-
     // -- the Z report, typed -------------------------------------------------------------
-    await sayfayaGit(o, 'Z raporu girişi');
-    await kosulBekle(() => o.betik(`return !!document.querySelector('#zr-z-no');`), { aciklama: 'Z raporu formu' });
+    await zRaporuFormu(o);
     assert.equal(await o.betik(`return document.querySelector('#zr-z-tarih').value;`), bugun().split('-').reverse().join('.'));
     await tikla(o, '#zr-z-no');
     await tuslar(o, '41', ENTER);
@@ -161,6 +166,61 @@ test('klavyeyle Z raporu, ona bağlı fiş, iki yılın fişlerini yeniden yazan
     assert.deepEqual(oku(k, 'f_p1_fisler-' + (YIL - 1) + '.json').map((x) => x.musteri), ['DENİZ PETROL', 'Ada Nakliyat']);
     assert.deepEqual(oku(k, 'f_p1_fisler-' + YIL + '.json').map((x) => x.musteri), ['DENİZ PETROL']);
     assert.deepEqual(oku(k, 'f_p1_musteriler.json'), [{ ad: 'DENİZ PETROL', plakalar: ['35 B 2', '34 BIC 12'] }]);
+
+    // -- a fuel kind added with the keyboard ------------------------------------------------------
+    // the read-only description is no Tab stop; after "Ekle" the focus is on the new kind
+    await tikla(o, '[role="tab"]', "Şubeler ve ÖKC'ler");
+    await tikla(o, '#zr-okc-sicil-1');
+    await tuslar(o, TAB);
+    assert.equal(await odaktaki(o), 'LPG cinsini kaldır');
+    await tuslar(o, TAB);
+    assert.equal(await odaktaki(o), '0340 için yakıt cinsi');
+    await tuslar(o, ASAGI, TAB);
+    assert.equal(await o.betik(`return document.activeElement.textContent.trim();`), 'Ekle');
+    await tuslar(o, ENTER);
+    await kosulBekle(() => o.betik(`return document.activeElement.getAttribute('data-cins');`).then((c) => c === 'Benzin'), { aciklama: 'yeni cinste odak' });
+    assert.equal(await o.betik(`return document.activeElement.closest('#zr-okc-cinsler-1') !== null;`), true);
+  } finally {
+    await o.kapat();
+    await k.kapat();
+  }
+});
+
+// At 980 px the Z report form scrolls sideways under its held columns (the kind on the left, the
+// net amount and the VAT on the right): every field that Tab and Enter reach is scrolled into
+// view between them, to the right along the row and back to the left on the next row.
+test('dar pencerede Z raporu formunda Tab ve Enter ile gelinen kutu tutulan sütunların altında kalmaz', SURE, async () => {
+  const k = await kullaniciOlustur();
+  tohumla(k);
+  const o = await oturumAc({ kullanici: k });
+  try {
+    await zRaporuFormu(o);
+    await kosulBekle(() => o.betik(`return !!document.querySelector('.zr-z-cinsleri input');`), { aciklama: 'yakıt cinsleri' });
+    await o.wd('POST', '/window/rect', { width: 980, height: 820 });
+    const gorunum = () =>
+      o.betik(`var e = document.activeElement, h = e.closest('td'), k = e.closest('.vt-tablo-kaydirma');
+        var kr = k.getBoundingClientRect(), sol = kr.left + k.clientLeft, sag = sol + k.clientWidth;
+        [].forEach.call(h.parentElement.cells, function (c) {
+          if (c === h || getComputedStyle(c).position !== 'sticky') return;
+          var r = c.getBoundingClientRect();
+          if (getComputedStyle(c).left !== 'auto') sol = Math.max(sol, r.right); else sag = Math.min(sag, r.left);
+        });
+        var r = e.getBoundingClientRect();
+        return [e.getAttribute('aria-label'), r.left >= sol - 0.5 && r.right <= sag + 0.5, k.scrollWidth > k.clientWidth];`);
+    await o.betik(`document.querySelector('.zr-z-cinsleri tbody input').focus();`);
+    const gorulen = [];
+    for (let i = 0; i < 9; i++) {
+      await tuslar(o, TAB);
+      await kosulBekle(async () => (await gorunum())[1], { sure: 3000, aciklama: 'görünen kutu ' + (await gorunum())[0] }).catch(() => null);
+      gorulen.push(await gorunum());
+    }
+    assert.ok(gorulen.every((g) => g[2]), 'form kayar');
+    assert.deepEqual(gorulen.filter((g) => !g[1]).map((g) => g[0]), []);
+    assert.deepEqual(gorulen.map((g) => g[0]).slice(-3), ['Benzin Test tutar (-)', 'Motorin Miktar (+)', 'Motorin Tutar (+)']);
+    // Enter moves on as Tab does, into a field the row scrolls to
+    await tuslar(o, [TUS.SHIFT, TAB]);
+    await tuslar(o, ENTER);
+    await kosulBekle(async () => (await gorunum())[1], { sure: 3000, aciklama: 'Enter sonrası görünen kutu' });
   } finally {
     await o.kapat();
     await k.kapat();

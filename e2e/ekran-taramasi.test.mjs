@@ -1,7 +1,8 @@
 // Every page of both firm kinds with a year of data, in the real window at 1280×820 and
 // 980×820 in both themes: nothing makes the document wider than the window, each table's
 // identifying column stays in view while the table scrolls sideways and its row actions are
-// in view without scrolling, and no tab, button, select or input cuts its text (an amount
+// in view without scrolling, a held column never hides another column's text unseen, no
+// table is wider than its card, and no tab, button, select or input cuts its text (an amount
 // input holds 1.234.567,89). ZR_KILAVUZ_EKRAN=<folder> keeps a screenshot of each page as
 // <kind>-<page>-<width>-<theme>.png, the ones the manual shows.
 import assert from 'node:assert/strict';
@@ -21,6 +22,11 @@ const SAYFALAR = {
   genel: ['ozet', 'zraporlari', 'muhasebe-fisleri', 'raporlar'],
   akaryakit: ['ozet', 'zraporlari', 'fatura-fisleri', 'raporlar'],
 };
+
+// days on which one register of each kind has no report: the dashboards list them with a
+// button that opens the form (the first days of this month, before today)
+const BUGUN = gunMetni(new Date());
+const eksikGun = (tarih) => tarih.slice(0, 8) === BUGUN.slice(0, 8) && Number(tarih.slice(8)) <= 3 && tarih < BUGUN;
 
 let k;
 let o;
@@ -57,6 +63,7 @@ function genelVerisi() {
   const kayitlar = [];
   yilinGunleri().forEach((tarih, g) => {
     for (const okc of ayarlar.okcs) {
+      if (okc.subeId === 'sahil' && eksikGun(tarih)) continue;
       const kalemler = ORANLAR.map((oran) => {
         const tutar = Math.round(r() * 120000000) / 100;
         const kdv = yuvarla2((tutar * oran) / (100 + oran));
@@ -90,6 +97,7 @@ function akaryakitVerisi() {
   yilinGunleri().forEach((tarih, g) => {
     const dalga = 1 + 0.3 * Math.sin(g / 9);
     for (const okc of ayarlar.okcs) {
+      if (okc.subeId === 'yol' && eksikGun(tarih)) continue;
       for (const cinsi of okc.cinsler) {
         const litre = Math.round(1800 * dalga * 100) / 100;
         z.push({
@@ -238,6 +246,138 @@ const OLCUM = `
   return sorunlar;
 `;
 
+// Held (sticky) columns and cards, measured while each table scrolls sideways in 4 px steps:
+// two held cells never lie on each other; every text and control of a scrolling cell can be
+// seen whole between the held columns at some scroll; at either end (the table as it opens,
+// and scrolled right to the end) a held column that covers another column's text shows that
+// the table goes on beneath it (its shadow; a covered figure would otherwise read as a
+// shorter one); no table, or the box it scrolls in, reaches out of its card, nor a button out
+// of its card. Answers the faults as lines of text.
+const TUTULAN = `
+  const bitti = arguments[arguments.length - 1];
+  (async () => {
+    const sorunlar = [];
+    const icerik = document.getElementById('icerik');
+    const gorunur = (e) => !!e && e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden';
+    const ad = (e) => e.tagName.toLowerCase() + (e.className && typeof e.className === 'string' ? '.' + e.className.trim().split(/\\s+/).join('.') : '') + ' «' + (e.textContent || e.value || '').trim().slice(0, 30) + '»';
+    // what a cell shows: its text runs and its controls, as horizontal extents at the box's current scroll
+    const parcalar = (h) => {
+      const l = [];
+      const w = document.createTreeWalker(h, NodeFilter.SHOW_TEXT);
+      for (let t = w.nextNode(); t; t = w.nextNode()) {
+        if (!t.textContent.trim() || !gorunur(t.parentElement) || t.parentElement.closest('.vt-gizli')) continue;
+        const r = document.createRange();
+        r.selectNodeContents(t);
+        for (const k of r.getClientRects()) if (k.width > 0.5) l.push({ sol: k.left, sag: k.right });
+      }
+      for (const e of h.querySelectorAll('input, select, button')) {
+        if (!gorunur(e)) continue;
+        const k = e.getBoundingClientRect();
+        l.push({ sol: k.left, sag: k.right });
+      }
+      return l;
+    };
+    const kesisir = (a, b) => Math.min(a.sag, b.sag) - Math.max(a.sol, b.sol) > 1;
+    const kare = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+    // a held cell's side: stuck to the left or to the right edge
+    const yan = (h) => (getComputedStyle(h).left !== 'auto' ? 'sol' : 'sag');
+    // a shadow that reaches out of the cell: the held column shows that the table goes on beneath it
+    const golgeli = (h) => getComputedStyle(h).boxShadow.split(/,(?![^(]*\\))/).some((g) => !/inset/.test(g) && (g.match(/-?[\\d.]+px/g) || [])[2] && parseFloat(g.match(/-?[\\d.]+px/g)[2]) > 0);
+    for (const tablo of icerik.querySelectorAll('table')) {
+      if (!gorunur(tablo) || tablo.closest('.vt-katman')) continue;
+      if (tablo.tHead && getComputedStyle(tablo.tHead).position === 'absolute') continue; // cards on a narrow window
+      const adi = (tablo.getAttribute('aria-label') || tablo.className || 'tablo').trim().slice(0, 40);
+      const kutu = tablo.closest('.vt-tablo-kaydirma') || tablo.parentElement;
+      const satirlar = [...tablo.rows].filter((r) => r.closest('table') === tablo);
+      const ornek = [...satirlar.filter((r) => r.parentElement.tagName !== 'TBODY'), ...satirlar.filter((r) => r.parentElement.tagName === 'TBODY').slice(0, 10)];
+      const yapiskanlar = ornek.map((r) => [...r.cells].filter((h) => getComputedStyle(h).position === 'sticky'));
+      if (!yapiskanlar.some((y) => y.length)) continue;
+      const en = Math.max(0, kutu.scrollWidth - kutu.clientWidth);
+      const kr = kutu.getBoundingClientRect();
+      const kirpSol = kr.left + kutu.clientLeft;
+      const kirpSag = kirpSol + kutu.clientWidth;
+      // the held cells at each scroll position; the other cells move with the scroll
+      kutu.scrollLeft = 0;
+      const ilkParcalar = ornek.map((r, i) => [...r.cells].filter((h) => !yapiskanlar[i].includes(h)).map((h) => [h, parcalar(h)]));
+      const konumlar = [];
+      for (let s = 0; s < en; s += 4) konumlar.push(s);
+      konumlar.push(en);
+      const goruldu = new Set();
+      const ortulen = [];
+      const bildirilen = new Set();
+      const bildir = (anahtar, metin) => {
+        if (bildirilen.has(anahtar)) return;
+        bildirilen.add(anahtar);
+        sorunlar.push(adi + ': ' + metin);
+      };
+      for (const s of konumlar) {
+        kutu.scrollLeft = s;
+        const uc = s === 0 ? 'başta' : s === en ? 'sağa kaydırınca' : null;
+        ornek.forEach((r, i) => {
+          const tutulan = yapiskanlar[i].map((h) => [h, h.getBoundingClientRect()]);
+          for (let a = 0; a < tutulan.length; a++)
+            for (let b = a + 1; b < tutulan.length; b++)
+              if (kesisir({ sol: tutulan[a][1].left, sag: tutulan[a][1].right }, { sol: tutulan[b][1].left, sag: tutulan[b][1].right }))
+                bildir('ust' + ad(tutulan[a][0]) + ad(tutulan[b][0]), 'yapışkan ' + ad(tutulan[a][0]) + ' ile ' + ad(tutulan[b][0]) + ' üst üste (' + (uc || s + ' px kaydırınca') + ')');
+          for (const [h, l] of ilkParcalar[i]) {
+            l.forEach((p, j) => {
+              const q = { sol: p.sol - s, sag: p.sag - s };
+              const ortu = tutulan.find(([, k]) => kesisir(q, { sol: k.left, sag: k.right }));
+              if (!ortu && q.sol >= kirpSol - 1 && q.sag <= kirpSag + 1) goruldu.add(h.cellIndex + '/' + i + '/' + j);
+              if (ortu && uc) ortulen.push({ s, uc, tutan: ortu[0], h, satir: i });
+            });
+          }
+        });
+      }
+      // at each end the held columns over the table must show it goes on beneath them (the box
+      // learns its scroll from the scroll event, a frame later)
+      for (const s of [0, en]) {
+        const l = ortulen.filter((x) => x.s === s);
+        if (!l.length) continue;
+        kutu.scrollLeft = s;
+        await kare();
+        for (const x of l) {
+          const tutanlar = yapiskanlar[x.satir].filter((h) => yan(h) === yan(x.tutan));
+          if (!tutanlar.some(golgeli)) bildir('ort' + ad(x.tutan) + x.h.cellIndex + x.uc, 'yapışkan ' + ad(x.tutan) + ' ' + ad(x.h) + ' metnini örtüyor ve bunu göstermiyor (' + x.uc + ')');
+        }
+      }
+      kutu.scrollLeft = 0;
+      ornek.forEach((r, i) => {
+        for (const [h, l] of ilkParcalar[i]) l.forEach((p, j) => { if (!goruldu.has(h.cellIndex + '/' + i + '/' + j)) bildir('gor' + h.cellIndex + '/' + i, ad(h) + ' hiçbir kaydırmada yapışkan sütunların arasında tam görünmüyor'); });
+      });
+    }
+    // a table (or the box it scrolls in) reaching out of its card
+    for (const tablo of icerik.querySelectorAll('table')) {
+      if (!gorunur(tablo) || tablo.closest('.vt-katman')) continue;
+      const kart = tablo.closest('.vt-kart');
+      if (!kart) continue;
+      let e = tablo;
+      for (let u = tablo.parentElement; u && u !== kart; u = u.parentElement) if (getComputedStyle(u).overflowX !== 'visible') e = u;
+      const r = e.getBoundingClientRect();
+      const k = kart.getBoundingClientRect();
+      const s = getComputedStyle(kart);
+      if (r.right > k.right - parseFloat(s.borderRightWidth) + 0.5 || r.left < k.left + parseFloat(s.borderLeftWidth) - 0.5)
+        sorunlar.push((tablo.getAttribute('aria-label') || tablo.className).trim().slice(0, 40) + ': tablo kartından geniş (' + Math.round(r.width) + ' px, kart ' + Math.round(k.width) + ' px)');
+    }
+    // a button outside a table reaching out of its card or of the box that clips it (the
+    // dashboards' "Z raporu gir" and "Gir" beside a missing day)
+    for (const d of icerik.querySelectorAll('button')) {
+      if (!gorunur(d) || d.closest('.vt-katman, .vt-tablo-kaydirma, .vt-gizli')) continue;
+      const r = d.getBoundingClientRect();
+      let kap = null;
+      for (let u = d.parentElement; u && u !== icerik && !kap; u = u.parentElement) {
+        const st = getComputedStyle(u);
+        if (u.classList.contains('vt-kart') || st.overflowX !== 'visible' || st.overflowY !== 'visible') kap = u;
+      }
+      if (!kap || r.width < 1) continue;
+      const k = kap.getBoundingClientRect();
+      if (r.left < k.left - 0.5 || r.right > k.right + 0.5 || r.top < k.top - 0.5 || r.bottom > k.bottom + 0.5)
+        sorunlar.push('düğme kabından taşıyor: ' + ad(d) + ' (' + Math.round(r.right - k.right) + ' px)');
+    }
+    return sorunlar;
+  })().then(bitti, (e) => bitti(['ölçüm hatası: ' + e]));
+`;
+
 async function ciz() {
   await o.asenkronBetik('var bitti = arguments[0]; requestAnimationFrame(function () { requestAnimationFrame(function () { bitti(); }); });');
   await bekle(250);
@@ -260,6 +400,7 @@ async function tara(tur, dosyaAdi) {
       await o.betik('window.Drovalis.temaAyarla(arguments[0]); window.scrollTo(0, 0);', tema);
       await ciz();
       for (const s of await o.betik(OLCUM)) bulunan.push(`${dosyaAdi} ${genislik} ${tema}: ${s}`);
+      for (const s of await o.asenkronBetik(TUTULAN)) bulunan.push(`${dosyaAdi} ${genislik} ${tema}: ${s}`);
       if (EKRAN) {
         fs.mkdirSync(EKRAN, { recursive: true });
         fs.writeFileSync(path.join(EKRAN, `${tur}-${dosyaAdi}-${genislik}-${tema}.png`), await o.ekranGoruntusu());
@@ -325,6 +466,11 @@ async function turuTara(tur, aktif) {
   const gorunus = (gorunusler[tur] = {});
   for (let i = 0; i < SAYFALAR[tur].length; i++) {
     await sayfayaGit(sayfalar[i]);
+    if (SAYFALAR[tur][i] === 'ozet' && Number(BUGUN.slice(8)) > 1) {
+      // the missing days are on the dashboard, each with its button to the form
+      const dugme = tur === 'genel' ? 'Gir' : 'Z raporu gir';
+      await kosulBekle(() => o.betik(`return [...document.querySelectorAll('#icerik li button')].some((b) => b.textContent.trim() === arguments[0]);`, dugme), { aciklama: tur + ' özetinde ' + dugme });
+    }
     bulunan.push(...(await tara(tur, SAYFALAR[tur][i])));
     Object.assign(gorunus, await o.betik(GORUNUS));
   }

@@ -7,7 +7,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import { kosulBekle, oturumAc, kullaniciOlustur, bekle } from './yardimci/ortam.mjs';
-import { bildirimBekle, ekranGoruntuleri, firmaGecildi, hedefle, tikla, yaz } from './yardimci/etkilesim.mjs';
+import { TUS, bildirimBekle, ekranGoruntuleri, firmaGecildi, hedefle, tikla, tuslar, yaz } from './yardimci/etkilesim.mjs';
 
 const EKRAN = process.env.ZR_KABUK_EKRAN;
 const SURE = { timeout: EKRAN ? 900000 : 420000 };
@@ -157,6 +157,31 @@ test('ilk açılış, iki türden firma, ayarlar yeniden açılışta duruyor', 
     await k.kapat();
   }
 });
+
+test('sayfa başlığı odağı alır; halkası yalnızca sayfa klavyeyle değiştiğinde görünür', SURE, () =>
+  veriyle(
+    (k) => fs.writeFileSync(veri(k, 'firmalar.json'), VARSAYILAN),
+    async (o) => {
+      await cerceveHazir(o);
+      const baslik = () =>
+        o.betik(
+          `var h = document.activeElement;
+           return h && h.classList.contains('vt-sayfa-basligi__baslik') ? [h.textContent, getComputedStyle(h).outlineStyle] : null;`,
+        );
+      // a click on the menu: the heading has the focus, without a ring
+      await tikla(o, '.vt-kenar .vt-menu__oge', 'Raporlar');
+      assert.deepEqual(await kosulBekle(() => baslik().then((b) => b && b[0] === 'Raporlar' && b), { aciklama: 'Raporlar başlığında odak' }), ['Raporlar', 'none']);
+      // Enter on a menu item: the same focus, with its ring
+      await o.betik(`[].find.call(document.querySelectorAll('.vt-kenar .vt-menu__oge'), function (e) { return e.textContent.trim() === 'Özet'; }).focus();`);
+      await tuslar(o, TUS.ENTER);
+      const b = await kosulBekle(() => baslik().then((x) => x && x[0] === 'Özet' && x), { aciklama: 'Özet başlığında odak' });
+      assert.notEqual(b[1], 'none');
+      // keys pressed on the page, then a click on the menu: no ring again
+      await tuslar(o, TUS.TAB, TUS.TAB);
+      await tikla(o, '.vt-kenar .vt-menu__oge', 'Ayarlar');
+      assert.deepEqual(await kosulBekle(() => baslik().then((x) => x && x[0] === 'Ayarlar' && x), { aciklama: 'Ayarlar başlığında odak' }), ['Ayarlar', 'none']);
+    },
+  ));
 
 test('bozuk firma listesi kenara konur; okunamayan liste olduğu gibi kalır', SURE, async () => {
   // a damaged file: its text is kept in a full backup before the default list replaces it

@@ -29,6 +29,35 @@ test('ekran görüntüsü sorun-bildirimleri klasörüne geçerli bir PNG olarak
   assert.deepEqual(o.klasorListesi('sorun-bildirimleri'), [path.basename(r.value)]);
 });
 
+// The program starts in the home folder; the dialogs open first in Documents, then in the folder
+// last chosen in a dialog of the same kind. A bare name is taken relative to that folder.
+test('pencereler önce Belgeler klasöründe, sonra o türde son seçilen klasörde açılır', async () => {
+  const kaydet = async (ad, yazilacak) => {
+    const cevap = o.cagir('dosya_kaydet', { varsayilanAd: ad, icerikB64: Buffer.from(ad).toString('base64') });
+    if (yazilacak) await kaydetmePenceresindeYaz(o, 'Excel dosyasını kaydet', yazilacak);
+    else {
+      await pencereyiOdakla(o, 'Excel dosyasını kaydet');
+      await tusBas(o, 'Return');
+    }
+    const r = await cevap;
+    await pencereKapandi(o, 'Excel dosyasını kaydet');
+    return r;
+  };
+  assert.deepEqual(await kaydet('İlk.xlsx'), { ok: true, value: path.join(o.belgeler, 'İlk.xlsx') });
+  const aylik = path.join(o.ev, 'Aylık aktarım');
+  fs.mkdirSync(aylik);
+  assert.deepEqual(await kaydet('Mart.xls', path.join(aylik, 'Mart.xls')), { ok: true, value: path.join(aylik, 'Mart.xls') });
+  assert.deepEqual(await kaydet('Nisan.xls'), { ok: true, value: path.join(aylik, 'Nisan.xls') });
+  assert.equal(fs.readFileSync(path.join(aylik, 'Nisan.xls'), 'utf8'), 'Nisan.xls');
+
+  // the open dialog for a workbook keeps its own folder: Documents the first time
+  fs.writeFileSync(path.join(o.belgeler, 'fişler.csv'), 'a;b');
+  const cevap = o.cagir('excel_dosyasi_sec');
+  await acmaPenceresindeSec(o, 'Aktarılacak Excel ya da CSV dosyasını seçin', 'fişler.csv');
+  assert.deepEqual(await cevap, { ok: true, value: Buffer.from('a;b').toString('base64') });
+  await pencereKapandi(o, 'Aktarılacak Excel ya da CSV dosyasını seçin');
+});
+
 test('kaydetme penceresine yazılan yola dosya baytlarıyla yazılır', async () => {
   const hedef = path.join(o.ev, 'Orka aktarımı.XLS');
   const baytlar = Buffer.from([0xd0, 0xcf, 0x11, 0xe0, 0xa1, 0xb1, 0x1a, 0xe1, 0x00, 0xff, 0x80]);

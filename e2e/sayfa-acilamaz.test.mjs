@@ -8,9 +8,9 @@ import { test } from 'node:test';
 
 import { PROGRAM, kosulBekle, kullaniciOlustur, oturumAc } from './yardimci/ortam.mjs';
 import { kaydediciKur } from './yardimci/kaydedici.mjs';
-import { TUS, ekranKaydet, tikla, tuslar } from './yardimci/etkilesim.mjs';
+import { TUS, ekranGoruntuleri, ekranKaydet, tikla, tuslar } from './yardimci/etkilesim.mjs';
 
-// The two windows stay in build/e2e-cikti/sayfa-acilamaz for a person to look at.
+// The windows stay in build/e2e-cikti/sayfa-acilamaz for a person to look at.
 const CIKTI = path.join(path.dirname(PROGRAM), 'e2e-cikti', 'sayfa-acilamaz');
 const yil = new Date().getFullYear();
 const bugun = new Date().toISOString().slice(0, 10);
@@ -93,6 +93,47 @@ test('yazdırma ve F1 varsayılan uygulama yokken dosyanın yerini Türkçe söy
     await tuslar(o, TUS.ESC);
     await kosulBekle(async () => (await acikPencere(o)) === null, { aciklama: 'pencere kapandı' });
     assert.equal(acilanlar().length, 2);
+  } finally {
+    await o?.kapat();
+    await k.kapat();
+  }
+});
+
+// Nothing opens folders either: the path stays on screen as text to select, and "Yolu kopyala"
+// puts it on the desktop's clipboard (pasted back here with real keys).
+test('klasör de açılamazsa yol seçilebilir yazı olarak kalır; Yolu kopyala onu panoya koyar', async () => {
+  const { k, acilanlar } = await kullanici([]);
+  let o;
+  try {
+    o = await oturumAc({ kullanici: k });
+    await raporuYazdir(o);
+    await kosulBekle(() => acikPencere(o), { aciklama: 'yazdırma penceresi' });
+    await tikla(o, '.vt-pencere--onay button', 'Klasörü aç');
+    const yolPenceresi = () =>
+      o.betik(`var p = document.querySelector('.vt-katman--onay:not([hidden]) .zr-yol-penceresi');
+        return p ? { baslik: p.querySelector('h2').textContent, satirlar: [].map.call(p.querySelectorAll('.vt-pencere__govde p'), function (e) { return e.textContent; }) } : null;`);
+    const pencere = await kosulBekle(yolPenceresi, { aciklama: 'yol penceresi' });
+    const [rapor] = fs.readdirSync(path.join(k.veriKoku, 'raporlar')).filter((a) => a.endsWith('.html'));
+    const yol = path.join(k.veriKoku, 'raporlar', rapor);
+    assert.deepEqual(pencere, {
+      baslik: 'Yazdırma sayfası açılamadı',
+      satirlar: [
+        'Klasör de açılamadı: Bu bilgisayarda bunu açacak bir uygulama tanımlı değil. Yolu kopyalayıp bir web tarayıcısının adres çubuğuna yapıştırarak sayfayı açabilir, oradan yazdırabilir ya da PDF olarak kaydedebilirsiniz.',
+        'Rapor şuraya kaydedildi:',
+        yol,
+      ],
+    });
+    assert.deepEqual(acilanlar(), []);
+    assert.equal(await o.betik(`return getComputedStyle(document.querySelector('.zr-sayfa-yolu')).webkitUserSelect;`), 'all');
+    await kosulBekle(() => o.betik(`return getComputedStyle(document.querySelector('.zr-yol-penceresi').closest('.vt-katman')).opacity === '1';`), { aciklama: 'yol penceresi açıldı' });
+    await ekranGoruntuleri(o, CIKTI, 'yol');
+    await tikla(o, '.zr-yol-penceresi button', 'Yolu kopyala');
+    await kosulBekle(() => o.betik(`return [].some.call(document.querySelectorAll('.vt-bildirim__metin'), function (e) { return e.textContent === 'Yol panoya kopyalandı.'; });`), { aciklama: 'kopyalandı bildirimi' });
+    await tikla(o, '.zr-yol-penceresi button', 'Kapat');
+    await kosulBekle(async () => (await yolPenceresi()) === null, { aciklama: 'yol penceresi kapandı' });
+    await o.betik(`var t = document.createElement('textarea'); t.id = 'zr-yapistir'; t.style.cssText = 'position:fixed;top:0;left:0;z-index:9999'; document.body.appendChild(t); t.focus();`);
+    await tuslar(o, [TUS.CTRL, 'v']);
+    await kosulBekle(() => o.betik(`return document.getElementById('zr-yapistir').value;`).then((v) => v === yol), { aciklama: 'panodaki yol' });
   } finally {
     await o?.kapat();
     await k.kapat();

@@ -9,6 +9,7 @@
 #include "main/komut_tablosu.hpp"
 #include "main/veri_koku.hpp"
 #include "platform/dosya_secici.hpp"
+#include "platform/klasorler.hpp"
 #include "platform/utf8.hpp"
 
 namespace zr {
@@ -35,6 +36,7 @@ class MasaustuDosyaPenceresi final : public DosyaPenceresi {
     p.suzgec_adi = a.suzgec.ad;
     p.uzantilar = a.suzgec.uzantilar;
     p.onerilen_ad = a.onerilen_ad;
+    p.baslangic_klasoru = a.baslangic_klasoru;
     return goster(std::move(p));
   }
 
@@ -79,7 +81,41 @@ bool xls_adi_mi(std::string_view ad) {
   return sonuc;
 }
 
+bool klasor_mu(const fs::path& yol) {
+  std::error_code hata;
+  return fs::is_directory(yol, hata);
+}
+
 }  // namespace
+
+KlasorHafizasi::KlasorHafizasi() : KlasorHafizasi(platform::belgeler_klasoru) {}
+
+KlasorHafizasi::KlasorHafizasi(KlasorBulucu belgeler) : belgeler_(std::move(belgeler)) {}
+
+std::optional<fs::path> KlasorHafizasi::baslangic(PencereTuru tur) const {
+  std::optional<fs::path> son;
+  {
+    std::lock_guard kilit(kilit_);
+    son = klasorler_[static_cast<std::size_t>(tur)];
+  }
+  if (son && klasor_mu(*son)) return son;
+  if (tur == PencereTuru::yedek) return veri_koku_yolu();
+  fs::path belgeler = belgeler_();
+  if (!belgeler.empty() && klasor_mu(belgeler)) return belgeler;
+  return std::nullopt;
+}
+
+void KlasorHafizasi::hatirla(PencereTuru tur, const fs::path& secilen) {
+  fs::path klasor = secilen.parent_path();
+  if (klasor.empty() || !klasor.is_absolute()) return;
+  std::lock_guard kilit(kilit_);
+  klasorler_[static_cast<std::size_t>(tur)] = std::move(klasor);
+}
+
+KlasorHafizasi& pencere_klasorleri() {
+  static KlasorHafizasi hafiza;
+  return hafiza;
+}
 
 std::unique_ptr<DosyaPenceresi> masaustu_dosya_penceresi(kabuk::Uygulama& uygulama) {
   return std::make_unique<MasaustuDosyaPenceresi>(uygulama);
@@ -99,13 +135,16 @@ AcmaAyarlari excel_acma_ayarlari() {
 
 KaydetmeAyarlari kaydetme_ayarlari(std::string_view varsayilan_ad) {
   if (xls_adi_mi(varsayilan_ad))
-    return {"Excel dosyasını kaydet", {"Excel 97-2003 (Orka transfer)", {"xls"}}, std::string(varsayilan_ad)};
-  return {"Excel dosyasını kaydet", {"Excel Çalışma Kitabı", {"xlsx"}}, std::string(varsayilan_ad)};
+    return {"Excel dosyasını kaydet", {"Excel 97-2003 (Orka transfer)", {"xls"}}, std::string(varsayilan_ad), std::nullopt};
+  return {"Excel dosyasını kaydet", {"Excel Çalışma Kitabı", {"xlsx"}}, std::string(varsayilan_ad), std::nullopt};
 }
 
-SonucT<nlohmann::json> yedek_dosyasi_sec(DosyaPenceresi& pencere) {
-  auto yol = pencere.ac(yedek_acma_ayarlari(veri_koku_yolu()));
+SonucT<nlohmann::json> yedek_dosyasi_sec(DosyaPenceresi& pencere, KlasorHafizasi& klasorler) {
+  auto ayarlar = yedek_acma_ayarlari(veri_koku_yolu());
+  ayarlar.baslangic_klasoru = klasorler.baslangic(PencereTuru::yedek);
+  auto yol = pencere.ac(ayarlar);
   if (!yol) return nlohmann::json(nullptr);
+  klasorler.hatirla(PencereTuru::yedek, *yol);
   auto icerik = dosyayi_oku(*yol);
   if (!icerik) return std::unexpected(icerik.error());
   const std::string ad = dosya_adi_metni(*yol);
@@ -115,17 +154,24 @@ SonucT<nlohmann::json> yedek_dosyasi_sec(DosyaPenceresi& pencere) {
   return nlohmann::json{{"ad", ad}, {"metin", std::move(*icerik)}};
 }
 
-SonucT<nlohmann::json> excel_dosyasi_sec(DosyaPenceresi& pencere) {
-  auto yol = pencere.ac(excel_acma_ayarlari());
+SonucT<nlohmann::json> excel_dosyasi_sec(DosyaPenceresi& pencere, KlasorHafizasi& klasorler) {
+  auto ayarlar = excel_acma_ayarlari();
+  ayarlar.baslangic_klasoru = klasorler.baslangic(PencereTuru::excel);
+  auto yol = pencere.ac(ayarlar);
   if (!yol) return nlohmann::json(nullptr);
+  klasorler.hatirla(PencereTuru::excel, *yol);
   auto icerik = dosyayi_oku(*yol);
   if (!icerik) return std::unexpected(icerik.error());
   return nlohmann::json(base64_kodla(*icerik));
 }
 
-SonucT<nlohmann::json> dosya_kaydet(DosyaPenceresi& pencere, std::string_view varsayilan_ad, std::string_view icerik_b64) {
-  auto yol = pencere.kaydet(kaydetme_ayarlari(varsayilan_ad));
+SonucT<nlohmann::json> dosya_kaydet(DosyaPenceresi& pencere, KlasorHafizasi& klasorler, std::string_view varsayilan_ad,
+                                    std::string_view icerik_b64) {
+  auto ayarlar = kaydetme_ayarlari(varsayilan_ad);
+  ayarlar.baslangic_klasoru = klasorler.baslangic(PencereTuru::kaydet);
+  auto yol = pencere.kaydet(ayarlar);
   if (!yol) return nlohmann::json(nullptr);
+  klasorler.hatirla(PencereTuru::kaydet, *yol);
   auto baytlar = base64_coz(icerik_b64);
   if (!baytlar) return std::unexpected(baytlar.error());
   if (auto yazildi = yanina_yazip_degistir(*yol, *baytlar); !yazildi) return std::unexpected(yazildi.error());
@@ -133,15 +179,15 @@ SonucT<nlohmann::json> dosya_kaydet(DosyaPenceresi& pencere, std::string_view va
 }
 
 SonucT<nlohmann::json> yedek_dosyasi_sec(kabuk::Uygulama& uygulama) {
-  return yedek_dosyasi_sec(*masaustu_dosya_penceresi(uygulama));
+  return yedek_dosyasi_sec(*masaustu_dosya_penceresi(uygulama), pencere_klasorleri());
 }
 
 SonucT<nlohmann::json> excel_dosyasi_sec(kabuk::Uygulama& uygulama) {
-  return excel_dosyasi_sec(*masaustu_dosya_penceresi(uygulama));
+  return excel_dosyasi_sec(*masaustu_dosya_penceresi(uygulama), pencere_klasorleri());
 }
 
 SonucT<nlohmann::json> dosya_kaydet(kabuk::Uygulama& uygulama, std::string_view varsayilan_ad, std::string_view icerik_b64) {
-  return dosya_kaydet(*masaustu_dosya_penceresi(uygulama), varsayilan_ad, icerik_b64);
+  return dosya_kaydet(*masaustu_dosya_penceresi(uygulama), pencere_klasorleri(), varsayilan_ad, icerik_b64);
 }
 
 KomutSatirlari pencere_komut_satirlari() {

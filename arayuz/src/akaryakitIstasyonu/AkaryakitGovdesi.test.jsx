@@ -208,6 +208,29 @@ describe('Z raporu ve bağlı fiş', { timeout: 30000 }, () => {
     expect(belge(k, 'f_f1_zraporu-' + YIL + '.json').find((r) => r.cinsi === 'Benzin').tutarArti).toBe('9');
   });
 
+  it('okunamayan bir litre, Z raporunda da fişte de miktar olarak söylenir; tutar hatası tutar olarak', async () => {
+    const k = sahteKabuk();
+    const z = [{ anahtar: '0132__' + gun(1, 5) + '__41__Benzin', sicilNo: '0132', tarih: gun(1, 5), zNo: '41', yil: String(YIL), cinsi: 'Benzin', vatRateUsed: 20, tutarArti: '5' }];
+    const MIKTAR = 'Okunamayan bir miktar var. Kırmızı kutudaki miktarı düzeltin ya da silin.';
+    const TUTAR = 'Okunamayan bir tutar var. Kırmızı kutudaki tutarı düzeltin ya da silin.';
+    await ciz(k, 'giris');
+    await yaz('#zr-z-no', '42');
+    await yaz('[aria-label="Benzin UTTS miktar (-)"]', '650,505');
+    expect(s.kap.querySelector('[aria-label="Benzin UTTS miktar (-)"]').title).toBe('Miktarda en çok iki ondalık olur; litreyi 650,50 gibi yazın.');
+    await tikla('Z raporunu kaydet');
+    expect(toastlar.at(-1).metin).toBe(MIKTAR);
+    await yaz('[aria-label="Benzin Tutar (+)"]', '12a');
+    await tikla('Z raporunu kaydet');
+    expect(toastlar.at(-1).metin).toBe(TUTAR);
+    await act(async () => s.kok.render(null));
+    await ciz(k, 'fatura', z);
+    await yaz('#zr-fis-tarih', gunMetni(gun(1, 5)));
+    await yaz('[aria-label="Benzin faturaya dönüşen miktar"]', '1,2,3');
+    await tikla('Fatura fişini kaydet');
+    expect(toastlar.at(-1).metin).toBe(MIKTAR);
+    expect(k.veri.has('f_f1_zraporu-' + YIL + '.json') || k.veri.has('f_f1_fisler-' + YIL + '.json')).toBe(false);
+  });
+
   it('ayrılırken "Kaydet" formun kendi kaydını soruları ile çalıştırır; kaydedilmezse sayfada kalınır', async () => {
     const eski = [{ anahtar: '0132__' + gun(1, 4) + '__41__Benzin', sicilNo: '0132', tarih: gun(1, 4), zNo: '41', yil: String(YIL), cinsi: 'Benzin', vatRateUsed: 20, tutarArti: '5' }];
     const k = sahteKabuk();

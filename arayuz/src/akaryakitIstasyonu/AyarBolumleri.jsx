@@ -114,8 +114,12 @@ export function SubelerBolumu({ taslak, degistir, p = {} }) {
     const secim = secimler[i];
     if (!secim) return;
     const o = okcs[i];
-    okcYaz(i, { cinsler: [...okcCinsleri(o), cinsAdiSec(okcCinsleri(o), secim)] });
+    const yeni = cinsAdiSec(okcCinsleri(o), secim);
+    okcYaz(i, { cinsler: [...okcCinsleri(o), yeni] });
     setSecimler((s) => ({ ...s, [i]: '' }));
+    // "Ekle" is disabled again once the choice is cleared: the focus goes to the new kind,
+    // not to the page body
+    eklenenAlanaOdaklan(() => [...document.querySelectorAll('#zr-okc-cinsler-' + i + ' [data-cins]')].find((e) => e.dataset.cins === yeni));
   };
 
   const okcSatiri = (o, i) => (
@@ -124,15 +128,15 @@ export function SubelerBolumu({ taslak, degistir, p = {} }) {
         <input id={'zr-okc-sicil-' + i} className="vt-girdi" value={o.sicilNo || ''} placeholder="ör. 0132" onChange={(e) => okcYaz(i, { sicilNo: e.target.value })} />
       </FormAlani>
       <FormAlani etiket="Açıklama" kontrolId={'zr-okc-ad-' + i}>
-        <input id={'zr-okc-ad-' + i} className="vt-girdi" readOnly value={okcEtiketi(o, subeler) || '—'} />
+        <input id={'zr-okc-ad-' + i} className="vt-girdi" readOnly tabIndex={-1} value={okcEtiketi(o, subeler) || '—'} />
       </FormAlani>
       <div>
         <span className="vt-alan__etiket" style={{ display: 'block', marginBottom: 6 }}>
           Yakıt cinsleri
         </span>
-        <div style={{ display: 'flex', flexWrap: 'wrap', gap: 6, alignItems: 'center' }}>
+        <div id={'zr-okc-cinsler-' + i} style={{ display: 'flex', flexWrap: 'wrap', gap: 6, alignItems: 'center' }}>
           {okcCinsleri(o).map((c) => (
-            <span key={c} style={S.hap()}>
+            <span key={c} style={S.hap()} data-cins={c} tabIndex={-1}>
               {c}
               <CiptenKaldir baslik="Cinsi kaldır" etiket={c + ' cinsini kaldır'} onClick={() => cinsKaldir(i, c)} />
             </span>

@@ -7,6 +7,7 @@ import { zNolari } from './net.js';
 import { fisleriOlustur, fisNetUyarilari } from './fisler.js';
 import { plakaOnerileri, plakaSahibi, plakaHarfleri } from './musteriler.js';
 import { OneriliGirdi } from './ListeParcalari.jsx';
+import { kutuDegerleri, miktarAlaniMi } from './zRaporlari.js';
 
 const SEKME = '"Z raporu girişi"';
 // The two amounts of a slip, with the column each one is typed in.
@@ -84,7 +85,8 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, fisler, musteriler, hatir
 
   const kaydetTikla = async () => {
     if (!etkin) return false;
-    if (!tutarlarOkunur('fatura-fisi', cinsler.flatMap((c) => FIS_TUTARLARI.map(([a]) => (degerler[c] || {})[a])))) return false;
+    const kutular = kutuDegerleri(degerler, cinsler, FIS_TUTARLARI.map(([a]) => a));
+    if (!tutarlarOkunur('fatura-fisi', kutular.tutarlar, kutular.miktarlar)) return false;
     const tarihSoru = tarihSorusu(tarih, bugunGunu || bugun(), yil);
     if (tarihSoru && !(await onayIste(tarihSoru))) return false;
     const yeni = fisleriOlustur({ form: { ...form, sicilNo, tarih, zNo }, cinsler, degerler, duzenlenen, yeniId, musteriler });
@@ -221,6 +223,7 @@ export function FisFormu({ firmaId, ayarlar, kayitlar, fisler, musteriler, hatir
                         etiket={baslik}
                         deger={(degerler[cinsi] || {})[a] || ''}
                         onDeger={(v) => setDegerler((d) => ({ ...d, [cinsi]: { ...(d[cinsi] || {}), [a]: v } }))}
+                        miktar={miktarAlaniMi(a)}
                         aria-label={cinsi + ' ' + baslik.toLocaleLowerCase('tr')}
                       />
                     ))}

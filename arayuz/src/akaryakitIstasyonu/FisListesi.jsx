@@ -21,9 +21,11 @@ const TABLO = {
     { sutun: 'cinsi', ad: 'Cinsi' },
     { sutun: 'miktar', ad: 'Miktar', ilkAzalan: true, sag: true },
     { sutun: 'tutar', ad: 'Tutar', ilkAzalan: true, sag: true },
-    { ad: 'Açıklama' },
+    { ad: 'Açıklama', sinif: 'zr-fis-aciklamasi' },
     ISLEMLER_SUTUNU,
   ],
+  // fits the window from 980 px, the note taking the room left (liste.css)
+  sinif: 'zr-fis-kayitlari',
   etiket: 'Girilen fişler; ok tuşlarıyla satır seçin, Enter düzenler, Delete siler',
   yukleniyorMetni: 'Yükleniyor…',
   toplamGenisligi: 8,
@@ -114,7 +116,7 @@ export function FisListesi({ firmaId, yil, setYil, ayarlar, fisler, yukleniyor, 
             <td data-etiket="Cinsi">{f.cinsi}</td>
             <td className="zr-kt-sayi" data-etiket="Miktar">{iki(f.miktar)}</td>
             <td className="zr-kt-sayi" data-etiket="Tutar">{lira(f.tutar)}</td>
-            <td data-etiket="Açıklama">{tire(f.aciklama)}</td>
+            <td className="zr-fis-aciklamasi" data-etiket="Açıklama" title={f.aciklama || undefined}>{tire(f.aciklama)}</td>
           </>
         )}
       />

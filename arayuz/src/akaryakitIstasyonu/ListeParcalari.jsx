@@ -97,7 +97,7 @@ export const ISLEMLER_SUTUNU = Object.freeze({ ad: null, etiket: 'İşlemler', s
 // While `yukleniyor` it says so; with no rows `bos` ({ kayitVar, kayit, bosMetni, suzgecleriTemizle }) explains why.
 // The footer row starts with the row count over `toplamGenisligi` columns, then `toplamlar`.
 export function KayitTablosu({ tablo, liste, yukleniyor, bos, toplamlar, hucreler }) {
-  const { sutunlar, etiket, yukleniyorMetni, toplamGenisligi, anahtar } = tablo;
+  const { sutunlar, etiket, yukleniyorMetni, toplamGenisligi, anahtar, sinif } = tablo;
   const { durum, ayarla, sayfa, bantlar, secim, duzenle, sil } = liste;
   if (yukleniyor) {
     return (
@@ -112,7 +112,7 @@ export function KayitTablosu({ tablo, liste, yukleniyor, bos, toplamlar, hucrele
       sutunlar={sutunlar}
       sira={durum.sira}
       setSira={(s) => ayarla({ sira: s })}
-      tabloSinifi="vt-tablo zr-kayit-tablosu"
+      tabloSinifi={'vt-tablo zr-kayit-tablosu' + (sinif ? ' ' + sinif : '')}
       tabloStil={SIKI.tablo}
       etiket={etiket}
       onKeyDown={secim.tus}

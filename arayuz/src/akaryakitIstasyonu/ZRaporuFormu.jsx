@@ -8,7 +8,7 @@ import { bugun, gunMetni, tarihSorusu } from '../uygulamaKabugu/tarihler.js';
 import { zNoSorusu } from '../uygulamaKabugu/zNoDenetimi.js';
 import { okcBul, okcCinsleri, okcSubeAdi } from './ayarlar.js';
 import { fisToplami, netHesapla } from './net.js';
-import { TUTAR_ALANLARI, canliTutarlar, zSatirlariOlustur, zNoOnerisi, tarihOnerisi, oneriIpucu, tutarGirildiMi, sifirSorusu } from './zRaporlari.js';
+import { TUTAR_ALANLARI, canliTutarlar, zSatirlariOlustur, zNoOnerisi, tarihOnerisi, oneriIpucu, tutarGirildiMi, sifirSorusu, kutuDegerleri, miktarAlaniMi } from './zRaporlari.js';
 import { iki } from './gorunum.js';
 import { SIKI } from './ListeParcalari.jsx';
 
@@ -111,7 +111,8 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
     if (!etkin) return false;
     const karar = kayitKarariVer(formRef.current, { istek, tutarVar: tutarGirildiMi(degerler, cinsler), duzenleme });
     if (karar === KAYIT_KARARI.yoksay) return false;
-    if (!tutarlarOkunur('z-raporu', cinsler.flatMap((c) => TUTAR_ALANLARI.map((a) => (degerler[c] || {})[a])))) return false;
+    const kutular = kutuDegerleri(degerler, cinsler, TUTAR_ALANLARI);
+    if (!tutarlarOkunur('z-raporu', kutular.tutarlar, kutular.miktarlar)) return false;
     const tarihSoru = tarihSorusu(tarih, bugunGunu || bugun(), yil);
     if (tarihSoru && !(await onayIste(tarihSoru))) return false;
     const zSoru = zNoSorusu(kayitlar, { sicilNo, tarih, zNo }, (r) => !!duzenlenen && duzenlenen.anahtarlar.includes(r.anahtar));
@@ -195,6 +196,7 @@ export function ZRaporuFormu({ ayarlar, kayitlar, fisler, kaydet, duzenlenen, du
                         etiket={BASLIKLAR[i]}
                         deger={(degerler[cinsi] || {})[a] || ''}
                         onDeger={(v) => degerYaz(cinsi, a, v)}
+                        miktar={miktarAlaniMi(a)}
                         aria-label={cinsi + ' ' + BASLIKLAR[i]}
                       />
                     ))}

@@ -9,6 +9,17 @@ export const TUTAR_ALANLARI = Object.freeze([
   'miktarArti', 'tutarArti', 'ttsMiktar', 'ttsTutar', 'uttsMiktar', 'uttsTutar', 'testMiktar', 'testTutar',
 ]);
 
+// Litre fields: read by the amounts' rules, their errors speak of the quantity.
+export const miktarAlaniMi = (alan) => /miktar/i.test(alan);
+
+// The values typed into a form's kind table, quantities apart from amounts.
+export function kutuDegerleri(degerler, cinsler, alanlar) {
+  const tutarlar = [];
+  const miktarlar = [];
+  for (const c of cinsler) for (const a of alanlar) (miktarAlaniMi(a) ? miktarlar : tutarlar).push(((degerler || {})[c] || {})[a]);
+  return { tutarlar, miktarlar };
+}
+
 const KIMLIK_ALANLARI = ['anahtar', 'sicilNo', 'tarih', 'zNo', 'yil', 'cinsi', 'vatRateUsed'];
 const ESKI_FATURA = ['faturaMiktar', 'faturaTutar'];
 

@@ -1,12 +1,13 @@
 import React, { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { kit, formHatasiBildir, formHatalariniKapat } from '../uygulamaKabugu/ortak/kitKoprusu.js';
-import { FIRMA_ALANLARI, kimlikDenetle } from '../uygulamaKabugu/ortak/firmaKimligi.js';
+import { FIRMA_ALANLARI, kimlikDenetle, kalanHatalar } from '../uygulamaKabugu/ortak/firmaKimligi.js';
 import { useDegisiklikDenetcisi, yapiskanCubukAltindaKalmasin } from '../uygulamaKabugu/ortak/kancalar.js';
 import { Serit } from '../uygulamaKabugu/ortak/Serit.jsx';
 import { sekmeListesi, kirliSekmeler, durumSatiri, taslakGuncelle, ayniBelgeMi } from './ayarKurallari.js';
 import { GenelSekmesi, FirmaSekmesi, GizlilikSekmesi, YedekSekmesi, GuncellemeSekmesi, HakkindaSekmesi, IslemGecmisiSekmesi } from './sekmeler.jsx';
 
 const rakamlar = (v) => String(v ?? '').replace(/\D+/g, '');
+const FIRMA_HATASI = 'Firma bilgilerinde düzeltilecek alan var.';
 
 function acikKatmanVar() {
   return !!document.querySelector('.vt-katman:not([hidden])');
@@ -25,6 +26,8 @@ export function AyarlarSayfasi(p) {
   const kaydediliyorRef = useRef(false);
   const taslakRef = useRef(taslak);
   taslakRef.current = taslak;
+  // the other firms' tax numbers the last save compared with, for the errors' second look
+  const digerRef = useRef([]);
 
   useEffect(() => {
     if (p.ayarlar === kayitliRef.current) return;
@@ -54,6 +57,18 @@ export function AyarlarSayfasi(p) {
     setTaslak((t) => ({ ...t, [alan]: deger }));
   }, []);
 
+  // A corrected field loses its error as it becomes valid, not only at the next save; with the
+  // last error gone the strip and the toast that named it go too.
+  useEffect(() => {
+    const d = kit();
+    setHatalar((h) => kalanHatalar(h, taslak, d && d.dogrula ? d.dogrula : null, digerRef.current));
+  }, [taslak]);
+  useEffect(() => {
+    if (Object.keys(hatalar).length || uyari !== FIRMA_HATASI) return;
+    setUyari('');
+    formHatalariniKapat('ayarlar');
+  }, [hatalar, uyari]);
+
   const reddet = (metin, sekme) => {
     setUyari(metin);
     formHatasiBildir('ayarlar', 'Kaydedilmedi: ' + metin);
@@ -71,11 +86,12 @@ export function AyarlarSayfasi(p) {
       if (rakamlar(t.vergiNo) !== rakamlar(p.ayarlar && p.ayarlar.vergiNo) && typeof p.digerVknler === 'function') {
         diger = await p.digerVknler();
       } else if (Array.isArray(p.digerVknler)) diger = p.digerVknler;
+      digerRef.current = diger;
       const d = kit();
       const sonuc = kimlikDenetle(t, d && d.dogrula ? d.dogrula : null, diger);
       if (Object.keys(sonuc.hatalar).length) {
         setHatalar(sonuc.hatalar);
-        reddet('Firma bilgilerinde düzeltilecek alan var.', 'firma');
+        reddet(FIRMA_HATASI, 'firma');
         return false;
       }
       for (const s of sonuc.sorulacaklar) {

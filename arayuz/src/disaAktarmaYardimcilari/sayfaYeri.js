@@ -26,3 +26,18 @@ export function sayfaYeriAciklamasi({ neden, yol, tur }) {
   const [ipucu, yer] = IPUCU[tur];
   return neden + '. ' + ipucu + ' ' + yer + yol;
 }
+
+const YOL_IPUCU = {
+  rapor: 'Yolu kopyalayıp bir web tarayıcısının adres çubuğuna yapıştırarak sayfayı açabilir, oradan yazdırabilir ya da PDF olarak kaydedebilirsiniz.',
+  kilavuz: 'Yolu kopyalayıp bir web tarayıcısının adres çubuğuna yapıştırarak kılavuzu açabilirsiniz.',
+};
+
+// The window shown when the folder did not open either: why, what to do, and the path's label
+// (the path itself stands apart, as text to select).
+export function yolPenceresiMetinleri({ tur }, klasorHatasi) {
+  const neden = String(klasorHatasi ?? '').replace(/[.\s]+$/, '');
+  return {
+    aciklama: 'Klasör de açılamadı' + (neden ? ': ' + neden : '') + '. ' + YOL_IPUCU[tur],
+    yerEtiketi: IPUCU[tur][1].trim(),
+  };
+}

@@ -12,6 +12,9 @@ const RENK = { metin: 'var(--vt-metin)', birincil: 'var(--vt-birincil)', 'seq-1'
 const SERIT = { crit: 'var(--vt-hata)', warn: 'var(--vt-uyari)', ok: 'var(--vt-basari)' };
 const ROZET = { yukari: 'basari', asagi: 'hata', duz: null };
 
+// The accounts' table fits its third of the row at 980 px: narrower cells than the kit's.
+const HESAP_BASLIGI = { ...S.th, padding: '6px 8px' };
+
 // The cards' frames take their look from classes (uygulama.css): one rule for every card of
 // both dashboards, in the style sheet with the rest of their look.
 function Kart({ baslik, not, children, sinif, ek, esnek }) {
@@ -122,7 +125,7 @@ export function OzetEkrani({ ayarlar, kayitlar, okunamayanlar = [], firmaAdi, gi
         <Kart sinif="zr-hesap-karti" baslik="En çok satan hesaplar" not="Matrah hesabı bazında, KDV hariç.">
           {bos || !g.hesaplar.length ? <p style={S.soluk}>Veri yok.</p> : (
             <table className="vt-tablo zr-hesap-tablosu" style={{ ...S.tablo, fontSize: 13 }}>
-              <thead><tr><th style={S.th}>Hesap</th><th style={{ ...S.th, textAlign: 'right' }}>Matrah</th><th style={{ ...S.th, textAlign: 'right' }}>Pay</th></tr></thead>
+              <thead><tr><th style={HESAP_BASLIGI}>Hesap</th><th style={{ ...HESAP_BASLIGI, textAlign: 'right' }}>Matrah</th><th style={{ ...HESAP_BASLIGI, textAlign: 'right' }}>Pay</th></tr></thead>
               <tbody>
                 {g.hesaplar.map((h, i) => (
                   <tr key={i}>

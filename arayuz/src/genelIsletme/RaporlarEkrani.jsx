@@ -2,8 +2,7 @@ import React, { useMemo, useState } from 'react';
 import { S, CiktiDugmeleri, RaporTablosu, useListeDurumu, useSayfalama } from '../uygulamaKabugu/ortak/index.js';
 import { okcAciklamasi } from './ayarlar.js';
 import { RAPOR_TURLERI, raporOlustur, raporToplami, hucreYaz, cumleDuzeni, raporKayitlari, raporEtiketleri } from './raporlar.js';
-import { donemSinirlari } from './muhasebeFisleri/donem.js';
-import { DonemSuzgeci } from './muhasebeFisleri/DonemSuzgeci.jsx';
+import { DonemSuzgeci, useDonemSecimi } from './muhasebeFisleri/DonemSuzgeci.jsx';
 import { raporuAktar, raporuYazdir } from './raporlarServisi.js';
 import { satirTusu } from '../uygulamaKabugu/ortak/alanGezintisi.js';
 
@@ -20,8 +19,7 @@ export function RaporlarEkrani({ firmaId, yil, setYil, ayarlar, kayitlar, flashM
   const [secili, setSecili] = useState(-1);
   const bildir = (m, t) => (flashMesaj ? flashMesaj(m, t) : undefined);
 
-  const secim = durum.donem === 'tum' ? '' : String(durum.donem ?? '');
-  const { bas, bit } = donemSinirlari(secim, yil, durum.bas, durum.bit);
+  const { secim, bas, bit, secimDegistir, elleSinir } = useDonemSecimi(durum, ayarla, kayitlar, yil);
   const suzgec = { bas, bit, sube, okc };
   const secilen = useMemo(() => raporKayitlari(kayitlar, { bas, bit, sube, okc }), [kayitlar, bas, bit, sube, okc]);
   const rapor = useMemo(() => raporOlustur(tur, secilen, ayarlar), [tur, secilen, ayarlar]);
@@ -57,9 +55,9 @@ export function RaporlarEkrani({ firmaId, yil, setYil, ayarlar, kayitlar, flashM
         secim={secim}
         bas={bas}
         bit={bit}
-        onSecim={(v) => ayarla({ donem: v === '' ? 'tum' : v, bas: '', bit: '' })}
-        onBas={(v) => ayarla({ donem: 'elle', bas: v, bit })}
-        onBit={(v) => ayarla({ donem: 'elle', bas, bit: v })}
+        onSecim={secimDegistir}
+        onBas={(v) => elleSinir('bas', v)}
+        onBit={(v) => elleSinir('bit', v)}
         ayarlar={ayarlar}
         sube={sube}
         setSube={setSube}

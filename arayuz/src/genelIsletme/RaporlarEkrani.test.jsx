@@ -28,6 +28,9 @@ it('builds the chosen kind for the period, branch and register, with sentence-ca
   await act(async () => s.kok.render(<RaporlarEkrani firmaId="f" yil={2025} setYil={() => {}} ayarlar={ayarlar} kayitlar={kayitlar} flashMesaj={() => {}} />));
   const turler = [...s.kap.querySelectorAll('.zr-rapor-turu option')].map((o) => o.textContent);
   expect(turler).toEqual(['Z raporu listesi', 'Günlük satış özeti', 'Şube bazlı özet', 'ÖKC bazlı özet', 'KDV oranı özeti (KDV beyanı için)', 'Matrah hesabı bazlı özet', 'Aylık özet']);
+  // it opens on the month of the latest Z report, as the vouchers do
+  expect(s.kap.querySelector('.zr-rapor-ipucu').textContent).toBe('1 satır · Dönem: 01.04.2025 – 30.04.2025  |  Şube: Tümü  |  ÖKC: Tümü');
+  await sec('.zr-donem-suzgeci select', '');
   expect(s.kap.querySelector('.zr-rapor-ipucu').textContent).toBe('3 satır · Dönem: 01.01.2025 – 31.12.2025  |  Şube: Tümü  |  ÖKC: Tümü');
   await sec('.zr-donem-suzgeci select', '2');
   await sec('.zr-rapor-turu', 'sube');
@@ -43,7 +46,8 @@ it('builds the chosen kind for the period, branch and register, with sentence-ca
 });
 
 it('arrow keys, Home and End move the row selection within the page', async () => {
-  await act(async () => s.kok.render(<RaporlarEkrani firmaId="f" yil={2025} setYil={() => {}} ayarlar={ayarlar} kayitlar={kayitlar} flashMesaj={() => {}} />));
+  const mart = [...kayitlar.slice(0, 2), z('0001', 'm', '2025-03-07', '11', 6)];
+  await act(async () => s.kok.render(<RaporlarEkrani firmaId="f" yil={2025} setYil={() => {}} ayarlar={ayarlar} kayitlar={mart} flashMesaj={() => {}} />));
   const tablo = s.kap.querySelector('.zr-rapor-tablosu');
   const secili = () => [...tablo.querySelectorAll('tbody tr')].findIndex((r) => r.getAttribute('aria-selected') === 'true');
   const bas = async (key) => act(async () => tablo.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true })));

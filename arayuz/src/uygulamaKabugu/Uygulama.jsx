@@ -14,6 +14,8 @@ import { acilamayanSayfayiBildir } from '../disaAktarmaYardimcilari/sayfaAcmaSer
 import { useYedektenYukle } from '../yedekleme/SifreliYedekPenceresi.jsx';
 import { useEskiProgramAktarimi } from '../eskiProgramAktarimi/kancalar.js';
 import { AyarlarSayfasi, YedekSekmesi } from '../ayarlarSayfasi/index.js';
+import { girisTurunuIzle, klavyeyleMi } from './girisTuru.js';
+import { tutulanSutunlariIzle } from './ortak/tutulanSutunlar.js';
 
 // Drawn only when older programs' data is found: its code comes then.
 const EskiAktarimPenceresi = tembel(() => import('../eskiProgramAktarimi/EskiAktarimPenceresi.jsx').then((m) => m.EskiAktarimPenceresi), 'EskiAktarimPenceresi');
@@ -25,7 +27,7 @@ const WEB_SURECI_BITTI_MESAJI =
 export const KISAYOL_EKLERI = Object.freeze([
   { tus: 'Enter', is: 'Z raporu ve fiş formunda sonraki kutuya geçer (Tab gibi); salt okunur alanlar atlanır' },
   { tus: 'Shift+Enter', is: 'Formda önceki kutuya döner' },
-  { tus: '. ya da ,', is: 'Sayı kutusunda kuruş ayracı; binlik noktaları kendiliğinden eklenir (ör. 1.453,05)' },
+  { tus: ', ya da .', is: 'Sayı kutusunda kuruş ayracı virgüldür (1.453,05); sayısal tuş takımının tek noktası da kuruş sayılır (1453.05), 1.453 gibi üçlü gruplar binliktir. Yazarken kutu yazdığınız gibi durur; kutudan çıkınca binlik noktalarıyla gösterilir' },
   { tus: '= ile başlayan yazı', is: 'Hesap makinesi: sayı kutusuna =1500+250 gibi bir işlem yazın; sonuç kutunun altında görünür, Enter kutuya yazar' },
   { tus: '↑ ↓ Home End', is: 'Listede satır seçer (önce satıra tıklayın); Enter düzenler, Delete silmeyi sorar, Esc seçimi bırakır' },
 ]);
@@ -227,7 +229,10 @@ export default function Uygulama(props) {
     if (yardimApiRef.current) yardimApiRef.current.ilkAdimlarGoster(ilkAdimlarGizli && !!adimlar && !hepsiTamam);
   }, [ilkAdimlarGizli, adimlar, hepsiTamam]);
 
-  // After a page change the heading takes the focus, without scrolling.
+  // After a page change the heading takes the focus, without scrolling; with a ring only when
+  // the change came from the keyboard.
+  useEffect(() => girisTurunuIzle(document), []);
+  useEffect(() => tutulanSutunlariIzle(document), []);
   useLayoutEffect(() => {
     if (ilkOdakRef.current) {
       ilkOdakRef.current = false;
@@ -235,6 +240,8 @@ export default function Uygulama(props) {
     }
     const b = baslikRef.current;
     if (b) {
+      if (klavyeyleMi()) b.dataset.klavyeyle = '';
+      else delete b.dataset.klavyeyle;
       try {
         b.focus({ preventScroll: true });
       } catch {

@@ -66,6 +66,54 @@ describe('keys and help', () => {
     await kadar(() => kabuk.cagrilar.some(([k, a]) => k === 'kilavuz_ac' && a && a.klasor === true));
   });
 
+  it('when the folder does not open either, the path stands as text to select, with a button that copies it', async () => {
+    const yol = '/usr/share/drovalis-zraporu/kilavuz/index.html';
+    const kabuk = sahteKabuk({
+      cevaplar: {
+        kilavuz_ac: (a) => Promise.reject(a && a.klasor ? 'Bu bilgisayarda bunu açacak bir uygulama tanımlı değil' : 'Bu bilgisayarda bunu açacak bir uygulama tanımlı değil. Kılavuz şurada: ' + yol),
+      },
+    });
+    await ciz(kabuk);
+    const acik = () => [...document.querySelectorAll('.vt-katman--onay:not([hidden]) .vt-pencere--onay')].pop() || null;
+    await act(async () => document.body.dispatchEvent(new KeyboardEvent('keydown', { key: 'F1', bubbles: true })));
+    await kadar(() => acik());
+    await tikla(bul('Klasörü aç', '.vt-pencere--onay button'));
+    await kadar(() => acik() && acik().classList.contains('zr-yol-penceresi'));
+    const p = acik();
+    expect(p.querySelector('h2').textContent).toBe('Kullanım kılavuzu açılamadı');
+    expect([...p.querySelectorAll('.vt-pencere__govde p')].map((e) => e.textContent)).toEqual([
+      'Klasör de açılamadı: Bu bilgisayarda bunu açacak bir uygulama tanımlı değil. Yolu kopyalayıp bir web tarayıcısının adres çubuğuna yapıştırarak kılavuzu açabilirsiniz.',
+      'Kılavuz şurada:',
+      yol,
+    ]);
+    expect(p.getAttribute('aria-describedby').split(' ').map((k) => document.getElementById(k).textContent)[1]).toBe(yol);
+    expect(document.activeElement.textContent).toBe('Yolu kopyala');
+    expect(toastlar().some((t) => t.startsWith('Klasör açılamadı'))).toBe(false);
+
+    const yazilan = [];
+    let ret = false;
+    Object.defineProperty(navigator, 'clipboard', {
+      configurable: true,
+      value: { writeText: (m) => (ret ? Promise.reject(new Error('NotAllowedError')) : (yazilan.push(m), Promise.resolve())) },
+    });
+    try {
+      await tikla(bul('Yolu kopyala', '.zr-yol-penceresi button'));
+      await kadar(() => toastlar().includes('Yol panoya kopyalandı.'));
+      expect(yazilan).toEqual([yol]);
+      // a clipboard that refuses: the path is selected for Ctrl+C
+      ret = true;
+      await tikla(bul('Yolu kopyala', '.zr-yol-penceresi button'));
+      await kadar(() => toastlar().includes('Yol panoya kopyalanamadı; yol seçildi, Ctrl+C ile kopyalayabilirsiniz.'));
+      expect(String(window.getSelection())).toBe(yol);
+      // the window stays until it is closed
+      expect(acik()).toBe(p);
+      await tikla(bul('Kapat', '.zr-yol-penceresi button'));
+      await kadar(() => !document.querySelector('.zr-yol-penceresi'));
+    } finally {
+      delete navigator.clipboard;
+    }
+  });
+
   it('hiding the first-steps card offers it again in the help area', async () => {
     const kabuk = sahteKabuk();
     await ciz(kabuk);
@@ -303,6 +351,32 @@ describe('settings', () => {
     await kadar(() => kabuk.veri.has('islem-gecmisi.json'));
     const islem = JSON.parse(kabuk.veri.get('islem-gecmisi.json')).pop();
     expect([islem.kod, islem.kayit, islem.ayrinti]).toEqual(['ayar.degisti', 'Firma ayarları', 'değişen: Firma']);
+  });
+
+  it('a refused field loses its error as soon as it is valid; the strip goes with the last one', async () => {
+    const kabuk = sahteKabuk();
+    await ciz(kabuk);
+    await kadar(() => !document.querySelector('.zr-yukleniyor'));
+    await ayarSekmesi('firma');
+    const alan = (ad) => document.querySelector('input[name="' + ad + '"]');
+    const hatalar = () => [...document.querySelectorAll('.zr-ayarlar .vt-alan--hatali')].map((a) => [a.querySelector('input').name, a.querySelector('.vt-alan__hata').textContent.trim()]);
+    const serit = () => document.querySelector('.zr-ayarlar .vt-serit--hata');
+    await act(async () => yaz(alan('vergiNo'), '12345'));
+    await act(async () => yaz(alan('eposta'), 'a@b'));
+    await tikla(bul('Kaydet'));
+    await kadar(() => hatalar().length === 2);
+    expect(hatalar()).toEqual([['vergiNo', 'Vergi numarası 10 rakam olmalı.'], ['eposta', 'E-posta adresi geçerli değil.']]);
+    expect(serit().textContent).toContain('Firma bilgilerinde düzeltilecek alan var.');
+    // still wrong: the error stays, telling what is wrong now
+    await act(async () => yaz(alan('vergiNo'), '123456789012'));
+    expect(hatalar()[0][0]).toBe('vergiNo');
+    await act(async () => yaz(alan('vergiNo'), '1234567890'));
+    expect(hatalar()).toEqual([['eposta', 'E-posta adresi geçerli değil.']]);
+    expect(serit()).not.toBeNull();
+    await act(async () => yaz(alan('eposta'), 'muhasebe@ornek.com.tr'));
+    expect(hatalar()).toEqual([]);
+    expect(serit()).toBeNull();
+    expect(kabuk.veri.has('f_ana_ayarlar.json')).toBe(false);
   });
 
   it('the about panel opens all release notes through a link the check lets through', async () => {

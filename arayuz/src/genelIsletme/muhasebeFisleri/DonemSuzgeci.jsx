@@ -1,6 +1,30 @@
-import React from 'react';
+import React, { useRef } from 'react';
 import { S, TarihKutusu, YilKutusu } from '../../uygulamaKabugu/ortak/index.js';
 import { AYLAR } from '../../uygulamaKabugu/tarihler.js';
+import { donemSinirlari, sonVeriAyi } from './donem.js';
+
+function secimOku(donem) {
+  if (donem === 'tum') return '';
+  return donem === undefined || donem === null ? '' : String(donem);
+}
+
+// The period of a voucher or report screen, kept in the screen's list state ("tum", a month
+// index, or "elle" with its dates). Until the user touches it, it follows the month of the year's
+// latest Z report, so the screen opens on the latest month with data.
+export function useDonemSecimi(durum, ayarla, kayitlar, yil) {
+  const dokunuldu = useRef(durum.donem !== '' && durum.donem !== undefined && durum.donem !== null);
+  const secim = dokunuldu.current ? secimOku(durum.donem) : sonVeriAyi(kayitlar, yil);
+  const { bas, bit } = donemSinirlari(secim, yil, durum.bas, durum.bit);
+  const secimDegistir = (v) => {
+    dokunuldu.current = true;
+    ayarla({ donem: v === '' ? 'tum' : v, bas: '', bit: '' });
+  };
+  const elleSinir = (alan, v) => {
+    dokunuldu.current = true;
+    ayarla({ donem: 'elle', bas: alan === 'bas' ? v : bas, bit: alan === 'bit' ? v : bit });
+  };
+  return { secim, bas, bit, secimDegistir, elleSinir };
+}
 
 export function DonemSuzgeci({ yil, setYil, secim, bas, bit, onSecim, onBas, onBit, ayarlar, sube, setSube, children }) {
   return (

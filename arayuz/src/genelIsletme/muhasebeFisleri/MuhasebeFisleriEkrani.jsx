@@ -1,4 +1,4 @@
-import React, { useEffect, useMemo, useRef, useState } from 'react';
+import React, { useEffect, useMemo, useState } from 'react';
 import { S, CiktiDugmeleri, Serit, AramaKutusu, ListeTablosu, BosListe, useListeDurumu, useSayfalama } from '../../uygulamaKabugu/ortak/index.js';
 import { herhangiEslesir, aramaMetni } from '../../uygulamaKabugu/arama.js';
 import { gunMetni } from '../../uygulamaKabugu/tarihler.js';
@@ -6,20 +6,33 @@ import { tutarYaz, sayiyaCevir, yuvarla2 } from '../../uygulamaKabugu/ortak/sayi
 import { subeAdi, VARSAYILAN_FIS } from '../ayarlar.js';
 import { sifirTutarliMi } from '../zRaporu.js';
 import { fisleriOlustur, fisAktarimDurumu, GRUPLAMALAR, gruplamaAdi } from './fisler.js';
-import { donemSinirlari, sonVeriAyi, kapsamdakiKayitlar } from './donem.js';
-import { DonemSuzgeci } from './DonemSuzgeci.jsx';
+import { kapsamdakiKayitlar } from './donem.js';
+import { DonemSuzgeci, useDonemSecimi } from './DonemSuzgeci.jsx';
 import { excelAktar, fisleriYazdir } from './aktarimServisi.js';
 import { orkaYazicisiniHazirla } from './orkaYaziciServisi.js';
 import { bostaCalistir } from '../../uygulamaKabugu/bosta.js';
 import { kumedeCevir } from '../../uygulamaKabugu/ortak/alanGezintisi.js';
 
-// The voucher table has eleven columns: the compact table keeps it within the window.
+// The voucher table has eleven columns: the compact table keeps it within the window (liste.css).
 const FIS_SUTUNLARI = [
-  ...['Fiş no', 'Belge no', 'Tarih', 'Şube', 'Z raporları', 'Açıklama'].map((ad) => ({ ad })),
+  ...['Fiş no', 'Belge no', 'Tarih', 'Şube', 'Z raporları'].map((ad) => ({ ad })),
+  { ad: 'Açıklama', sinif: 'zr-fis-aciklamasi' },
   ...['Borç', 'Alacak', 'Fark'].map((ad) => ({ ad, sag: true })),
   { ad: 'Aktarım' },
   { ad: 'Satırlar', sinif: 'zr-islemler' },
 ];
+// A register's serial and its Z number ("FT 40012345/1334") break after the slash only.
+const bolunebilir = (metin) => {
+  const m = String(metin).replace(/ /g, '\u00a0');
+  const i = m.indexOf('/');
+  return i < 0 ? m : (
+    <>
+      {m.slice(0, i + 1)}
+      <wbr />
+      {m.slice(i + 1)}
+    </>
+  );
+};
 const AKTARILMADI = Object.freeze({ tur: 'yok', tarih: '', adet: 0 });
 // a row's marks as classes (liste.css): an inline style on an element of every row costs memory
 const HAP_TAM = 'zr-hap zr-hap--basari';
@@ -35,14 +48,19 @@ const SABLON_ETIKETI = {
 };
 const SABLON_ALANI = { z: 'aciklamaZ', gun: 'aciklamaGun', ay: 'aciklamaAy', ayTum: 'aciklamaAy' };
 
-function secimOku(donem) {
-  if (donem === 'tum') return '';
-  return donem === undefined || donem === null ? '' : String(donem);
+const TIK = '“Yalnızca aktarılmamış Z raporları”';
+function bosMetni(sifirAdet, gizlenen) {
+  if (sifirAdet) {
+    const metin = 'Bu dönemde yalnızca sıfır tutarlı Z raporu var; muhasebe fişi oluşmaz.';
+    return gizlenen ? metin + ' Aktarılmış ' + gizlenen + ' Z raporu ' + TIK + ' işaretli olduğu için gizleniyor.' : metin;
+  }
+  if (gizlenen) return 'Bu dönemde aktarılmamış Z raporu yok: dönemin ' + gizlenen + ' Z raporunun hepsi muhasebeye aktarılmış ve ' + TIK + ' işaretli olduğu için gizleniyor.';
+  return 'Bu dönemde Z raporu yok.';
 }
 
 export function MuhasebeFisleriEkrani({ firmaId, yil, setYil, ayarlar, kayitlar, flashMesaj, ayarlariKaydet, hedef, aktarildiIsaretle }) {
   const { durum, ayarla } = useListeDurumu(firmaId, 'muhasebe', LISTE_VARSAYILAN);
-  const dokunuldu = useRef(durum.donem !== '');
+  const { secim, bas, bit, secimDegistir, elleSinir } = useDonemSecimi(durum, ayarla, kayitlar, yil);
   const kayitliFis = JSON.stringify(ayarlar.fis || {});
   const [secenek, setSecenek] = useState(() => ({ ...VARSAYILAN_FIS, ...(ayarlar.fis || {}) }));
   useEffect(() => setSecenek({ ...VARSAYILAN_FIS, ...(ayarlar.fis || {}) }), [kayitliFis]); // eslint-disable-line react-hooks/exhaustive-deps
@@ -54,30 +72,23 @@ export function MuhasebeFisleriEkrani({ firmaId, yil, setYil, ayarlar, kayitlar,
   // The workbook writer is fetched while the user reads the vouchers, not when they export.
   useEffect(() => bostaCalistir(orkaYazicisiniHazirla, { enGec: 2000, yoksa: 500 }), []);
 
-  const secim = dokunuldu.current ? secimOku(durum.donem) : sonVeriAyi(kayitlar, yil);
-  const { bas, bit } = donemSinirlari(secim, yil, durum.bas, durum.bit);
 
   useEffect(() => {
     if (!hedef || !hedef.ay) return;
     const [y, a] = hedef.ay.split('-');
     if (Number(y) !== Number(yil)) setYil(Number(y));
-    dokunuldu.current = true;
-    ayarla({ donem: String(Number(a) - 1), bas: '', bit: '' });
+    secimDegistir(String(Number(a) - 1));
     setYalnizAktarilmamis(true);
   }, [hedef]); // eslint-disable-line react-hooks/exhaustive-deps
-
-  const secimDegistir = (v) => {
-    dokunuldu.current = true;
-    ayarla({ donem: v === '' ? 'tum' : v, bas: '', bit: '' });
-  };
-  const elleSinir = (alan, v) => {
-    dokunuldu.current = true;
-    ayarla({ donem: 'elle', bas: alan === 'bas' ? v : bas, bit: alan === 'bit' ? v : bit });
-  };
 
   const kapsam = useMemo(() => kapsamdakiKayitlar(kayitlar, { bas, bit, sube, yalnizAktarilmamis }), [kayitlar, bas, bit, sube, yalnizAktarilmamis]);
   const fisler = useMemo(() => fisleriOlustur(kapsam, ayarlar, secenek), [kapsam, ayarlar, secenek]);
   const sifirAdet = useMemo(() => kapsam.filter(sifirTutarliMi).length, [kapsam]);
+  // The exported reports of the period that the tick hides: the empty list says they are there.
+  const gizlenen = useMemo(
+    () => (yalnizAktarilmamis ? kapsamdakiKayitlar(kayitlar, { bas, bit, sube, yalnizAktarilmamis: false }).filter((k) => k.aktarim).length : 0),
+    [kayitlar, bas, bit, sube, yalnizAktarilmamis],
+  );
   // Most periods hold no exported report: then every voucher is plainly unexported.
   const durumlar = useMemo(() => {
     const hicbiri = !kapsam.some((k) => k.aktarim);
@@ -214,7 +225,7 @@ export function MuhasebeFisleriEkrani({ firmaId, yil, setYil, ayarlar, kayitlar,
       </div>
       {!fisler.length ? (
         <div className="vt-bos-durum" role="status">
-          <p className="vt-bos-durum__metin">{sifirAdet ? 'Bu dönemde yalnızca sıfır tutarlı Z raporu var; muhasebe fişi oluşmaz.' : 'Bu dönemde Z raporu yok.'}</p>
+          <p className="vt-bos-durum__metin">{bosMetni(sifirAdet, gizlenen)}</p>
         </div>
       ) : !gorunen.length ? (
         <BosListe kayitVar aramaVar kayit="muhasebe fişi" aramayiTemizle={() => ayarla({ ara: '' })} />
@@ -243,8 +254,8 @@ export function MuhasebeFisleriEkrani({ firmaId, yil, setYil, ayarlar, kayitlar,
                     <td className="zr-sayi">{f.belgeNo}</td>
                     <td className="zr-sayi">{gunMetni(f.tarih)}</td>
                     <td>{f.subeAd}</td>
-                    <td title={f.zNolar.join(', ')}>{f.zAdet === 1 ? f.zNolar[0] : f.zAdet + ' adet'}</td>
-                    <td className="zr-kisalt" title={f.aciklama}>{f.aciklama}</td>
+                    <td title={f.zNolar.join(', ')}>{f.zAdet === 1 ? bolunebilir(f.zNolar[0]) : f.zAdet + ' adet'}</td>
+                    <td className="zr-fis-aciklamasi" title={f.aciklama}>{f.aciklama}</td>
                     <td className="zr-sag zr-sayi">{tutarYaz(f.borcToplam)}</td>
                     <td className="zr-sag zr-sayi">{tutarYaz(f.alacakToplam)}</td>
                     <td className={'zr-sag zr-sayi zr-yari-kalin ' + (f.fark === 0 ? 'zr-renk-basari' : 'zr-renk-hata')}>{tutarYaz(f.fark)}</td>

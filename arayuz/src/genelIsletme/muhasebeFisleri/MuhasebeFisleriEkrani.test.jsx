@@ -42,3 +42,21 @@ it('opens on the latest month, warns about differences, zero and exported report
   expect([...s.kap.querySelectorAll('.zr-fis-satirlari tbody tr')].map((r) => r.firstChild.textContent)).toEqual(['100.01', '600.20', '391.20']);
   expect(dugme.textContent).toBe('Gizle');
 });
+
+it('a month whose reports are all exported says so when the tick hides them', async () => {
+  const aktarim = { tarih: '2025-03-07T09:00:00.000Z', dosya: '/a.xls', fisNo: 2 };
+  const ciz = (kayitlar) =>
+    act(async () => s.kok.render(<MuhasebeFisleriEkrani firmaId="f" yil={2025} setYil={() => {}} ayarlar={ayarlariNormallestir({})} kayitlar={kayitlar} flashMesaj={() => {}} ayarlariKaydet={() => {}} aktarildiIsaretle={() => {}} />));
+  const bos = () => s.kap.querySelector('.vt-bos-durum__metin')?.textContent;
+  const tikli = [k('2025-03-05', '2', satir(120, 20), 70, 50, { aktarim }), k('2025-03-06', '3', satir(60, 10), 50, 10, { aktarim })];
+  await ciz(tikli);
+  expect(bos()).toBeUndefined();
+  await act(async () => s.kap.querySelector('.zr-yalniz-aktarilmamis input').click());
+  expect(bos()).toBe('Bu dönemde aktarılmamış Z raporu yok: dönemin 2 Z raporunun hepsi muhasebeye aktarılmış ve “Yalnızca aktarılmamış Z raporları” işaretli olduğu için gizleniyor.');
+  await ciz([...tikli, k('2025-03-07', '4', [], 0, 0)]);
+  expect(bos()).toBe('Bu dönemde yalnızca sıfır tutarlı Z raporu var; muhasebe fişi oluşmaz. Aktarılmış 2 Z raporu “Yalnızca aktarılmamış Z raporları” işaretli olduğu için gizleniyor.');
+  await act(async () => s.kap.querySelector('.zr-yalniz-aktarilmamis input').click());
+  expect(bos()).toBeUndefined();
+  await ciz([]);
+  expect(bos()).toBe('Bu dönemde Z raporu yok.');
+});

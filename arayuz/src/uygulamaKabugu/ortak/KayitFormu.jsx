@@ -5,7 +5,7 @@ import { Simge } from './Simge.jsx';
 import { TutarKutusu } from './TutarKutusu.jsx';
 import { ZORUNLU_NOT } from './urun.js';
 import { S } from './stiller.js';
-import { gecersizFormulVarMi, gecersizTutarVarMi, TUTAR_HATA_BILDIRIMI } from './sayilar.js';
+import { gecersizFormulVarMi, gecersizTutarVarMi, TUTAR_HATA_BILDIRIMI, MIKTAR_HATA_BILDIRIMI } from './sayilar.js';
 import { enterIleGez } from './formGezintisi.js';
 import { formDurumu } from './degisiklikler.js';
 import { bildir, formHatasiBildir, formHatalariniKapat } from './kitKoprusu.js';
@@ -116,14 +116,14 @@ export function useKayitIslemi(formAdi) {
   return { kaydediliyor, calistir };
 }
 
-// Amounts a form cannot store: the first reason is told and false returned.
-export function tutarlarOkunur(formAdi, degerler) {
-  if (gecersizFormulVarMi(degerler)) {
+// Amounts (and quantities) a form cannot store: the first reason is told and false returned.
+export function tutarlarOkunur(formAdi, degerler, miktarlar = []) {
+  if (gecersizFormulVarMi([...degerler, ...miktarlar])) {
     formHatasiBildir(formAdi, FORMUL_HATASI);
     return false;
   }
-  if (gecersizTutarVarMi(degerler)) {
-    formHatasiBildir(formAdi, TUTAR_HATA_BILDIRIMI);
+  if (gecersizTutarVarMi(degerler) || gecersizTutarVarMi(miktarlar)) {
+    formHatasiBildir(formAdi, gecersizTutarVarMi(degerler) ? TUTAR_HATA_BILDIRIMI : MIKTAR_HATA_BILDIRIMI);
     return false;
   }
   return true;

@@ -1,6 +1,6 @@
 import React, { useCallback, useLayoutEffect, useRef, useState } from 'react';
 import { createPortal } from 'react-dom';
-import { formulMu, formulHesapla, tutarAlanMetni, tutarHatasi, tutarOku, tutarYaz, yuvarla2 } from './sayilar.js';
+import { formulMu, formulHesapla, tutarAlanMetni, tutarHatasi, tutarOku, tutarYaz, yuvarla2, MIKTAR_HATALARI, TUTAR_HATALARI } from './sayilar.js';
 
 export const TUTAR_IPUCU = 'Hesap için = ile başlayın, ör. =1500+250*2';
 
@@ -67,14 +67,15 @@ function FormulOnizleme({ alan, deger }) {
 // While the field has the focus it shows what was typed, exactly; the stored text is read from
 // it on every change and the grouped two-decimal form returns when the field is left. A text
 // that cannot be read is kept as typed and handed on unchanged, so the form refuses to save it.
-export function TutarKutusu({ deger, onDeger, stil, yerTutucu = '0,00', baslik, onKeyDown, onBlur, onFocus, ...geri }) {
+// `miktar`: the box holds a quantity (litres), and its reading errors say so.
+export function TutarKutusu({ deger, onDeger, stil, yerTutucu = '0,00', baslik, miktar, onKeyDown, onBlur, onFocus, ...geri }) {
   const alan = useRef(null);
   const [odakta, setOdakta] = useState(false);
   const [ham, setHam] = useState(null);
   const saklanan = deger === null || deger === undefined ? '' : String(deger);
   const formul = formulMu(saklanan);
   const gecersiz = formul && formulHesapla(saklanan) === null;
-  const hata = formul ? null : tutarHatasi(saklanan);
+  const hata = formul ? null : tutarHatasi(saklanan, miktar ? MIKTAR_HATALARI : TUTAR_HATALARI);
   const hamGecerli = ham !== null && tutarOku(ham).saklanan === saklanan;
   const gorunen = hamGecerli ? ham : tutarAlanMetni(saklanan);
 

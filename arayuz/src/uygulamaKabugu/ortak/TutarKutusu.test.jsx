@@ -7,11 +7,12 @@ import { TutarKutusu } from './TutarKutusu.jsx';
 const s = sahne();
 let verilenler;
 
-function Alan({ ilk = '' }) {
+function Alan({ ilk = '', miktar }) {
   const [d, setD] = useState(ilk);
   return (
     <TutarKutusu
       deger={d}
+      miktar={miktar}
       onDeger={(v) => {
         verilenler.push(v);
         setD(v);
@@ -20,9 +21,9 @@ function Alan({ ilk = '' }) {
   );
 }
 
-async function ciz(ilk) {
+async function ciz(ilk, miktar) {
   verilenler = [];
-  await act(async () => s.kok.render(<Alan ilk={ilk} />));
+  await act(async () => s.kok.render(<Alan ilk={ilk} miktar={miktar} />));
   const el = s.kap.querySelector('input');
   await act(async () => el.focus());
   return el;
@@ -97,6 +98,18 @@ describe('TutarKutusu', () => {
     expect(el.value).toBe('12,34');
     expect(verilenler.at(-1)).toBe('12.34');
     expect(document.body.querySelector('.zr-formul-onizleme')).toBeNull();
+  });
+
+  it.each([
+    ['12,345', 'Miktarda en çok iki ondalık olur; litreyi 650,50 gibi yazın.'],
+    ['12a5', 'Miktara yalnız rakam, nokta ve virgül yazılır.'],
+    ['1,2,3', 'Miktarda bir virgül olur.'],
+  ])('a quantity box (litres) typed %j speaks of the quantity: %j', async (tuslar, hata) => {
+    const el = await ciz('', true);
+    await yaz(el, tuslar);
+    expect(document.body.querySelector('.zr-formul-onizleme').textContent).toBe(hata);
+    await act(async () => el.blur());
+    expect(el.title).toBe(hata);
   });
 
   it('a stored amount is edited from its shown form', async () => {

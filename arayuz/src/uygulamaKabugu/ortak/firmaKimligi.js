@@ -56,3 +56,20 @@ export function kimlikDenetle(degerler, dogrulayicilar, digerVknler = []) {
   }
   return { hatalar, sorulacaklar, taslak };
 }
+
+// After a refused save the errors stay under their fields while the user corrects them: a field
+// whose value now passes (no error, no question) loses its error at once; one still wrong shows
+// what is wrong with it now. Answers the same object when nothing changed.
+export function kalanHatalar(hatalar, degerler, dogrulayicilar, digerVknler = []) {
+  const alanlar = Object.keys(hatalar || {});
+  if (!alanlar.length) return hatalar;
+  const simdi = kimlikDenetle(degerler, dogrulayicilar, digerVknler);
+  const sorulan = new Map(simdi.sorulacaklar.map((s) => [s.alan, s.sonuc.ileti]));
+  const kalan = {};
+  for (const a of alanlar) {
+    if (simdi.hatalar[a]) kalan[a] = simdi.hatalar[a];
+    else if (sorulan.has(a)) kalan[a] = sorulan.get(a) || hatalar[a];
+  }
+  const ayni = Object.keys(kalan).length === alanlar.length && alanlar.every((a) => kalan[a] === hatalar[a]);
+  return ayni ? hatalar : kalan;
+}

@@ -212,27 +212,35 @@ export const TUTAR_HATALARI = {
   nokta: 'Nokta binlik ayırıcıdır: 1.453,05 ya da 1453.05 gibi yazın.',
   ondalik: 'Tutarda en çok iki ondalık olur; kuruşu iki rakamla yazın.',
 };
+// A quantity (litres) is read by the same rules; its errors speak of the quantity.
+export const MIKTAR_HATALARI = {
+  harf: 'Miktara yalnız rakam, nokta ve virgül yazılır.',
+  virgul: 'Miktarda bir virgül olur.',
+  nokta: 'Nokta binlik ayırıcıdır: 1.453,05 ya da 1453.05 gibi yazın.',
+  ondalik: 'Miktarda en çok iki ondalık olur; litreyi 650,50 gibi yazın.',
+};
 
 function tamDuzelt(tam) {
   return tam.replace(/^0+(?=\d)/, '');
 }
 
-export function tutarOku(yazilan) {
+// The stored form of a typed text, or the kind of fault that keeps it as typed.
+function oku(yazilan) {
   const s = metin(yazilan);
   if (formulMu(s)) return { saklanan: s, hata: null };
   const t = s.trim();
   const eksi = t.startsWith('-');
   const govde = eksi ? t.slice(1) : t;
   if (govde === '') return { saklanan: '', hata: null };
-  if (!/^[\d.,]+$/.test(govde)) return { saklanan: s, hata: TUTAR_HATALARI.harf };
+  if (!/^[\d.,]+$/.test(govde)) return { saklanan: s, hata: 'harf' };
   const parca = govde.split(',');
-  if (parca.length > 2) return { saklanan: s, hata: TUTAR_HATALARI.virgul };
+  if (parca.length > 2) return { saklanan: s, hata: 'virgul' };
   let tam;
   let kesir = null;
   if (parca.length === 2) {
-    if (parca[1].includes('.')) return { saklanan: s, hata: TUTAR_HATALARI.nokta };
-    if (parca[1].length > 2) return { saklanan: s, hata: TUTAR_HATALARI.ondalik };
-    if (parca[0].includes('.') && !TAM_GRUPLU.test(parca[0])) return { saklanan: s, hata: TUTAR_HATALARI.nokta };
+    if (parca[1].includes('.')) return { saklanan: s, hata: 'nokta' };
+    if (parca[1].length > 2) return { saklanan: s, hata: 'ondalik' };
+    if (parca[0].includes('.') && !TAM_GRUPLU.test(parca[0])) return { saklanan: s, hata: 'nokta' };
     tam = parca[0].replace(/\./g, '');
     kesir = parca[1];
   } else {
@@ -240,24 +248,30 @@ export function tutarOku(yazilan) {
     if (noktalar.length === 1) tam = govde;
     else if (TAM_GRUPLU.test(govde)) tam = govde.replace(/\./g, '');
     else if (noktalar.length === 2) {
-      if (noktalar[1].length > 2) return { saklanan: s, hata: TUTAR_HATALARI.ondalik };
+      if (noktalar[1].length > 2) return { saklanan: s, hata: 'ondalik' };
       tam = noktalar[0];
       kesir = noktalar[1];
-    } else return { saklanan: s, hata: TUTAR_HATALARI.nokta };
+    } else return { saklanan: s, hata: 'nokta' };
   }
   tam = tamDuzelt(tam);
   if (tam === '' && kesir !== null) tam = '0';
   return { saklanan: (eksi ? '-' : '') + tam + (kesir !== null ? '.' + kesir : ''), hata: null };
 }
 
+export function tutarOku(yazilan) {
+  const { saklanan, hata } = oku(yazilan);
+  return { saklanan, hata: hata && TUTAR_HATALARI[hata] };
+}
+
 // The error of a value an amount field holds: a stored number with more than two decimals, or a
 // typed text kept as typed because it could not be read. Formulas are judged by formulHesapla.
-export function tutarHatasi(saklanan) {
+// `hatalar` words it: TUTAR_HATALARI for an amount, MIKTAR_HATALARI for a quantity.
+export function tutarHatasi(saklanan, hatalar = TUTAR_HATALARI) {
   if (typeof saklanan === 'number' || saklanan === null || saklanan === undefined) return null;
   const s = String(saklanan);
   if (s.trim() === '' || formulMu(s)) return null;
-  if (SAKLI_SAYI.test(s)) return (s.split('.')[1] || '').length > 2 ? TUTAR_HATALARI.ondalik : null;
-  return tutarOku(s).hata || TUTAR_HATALARI.harf;
+  if (SAKLI_SAYI.test(s)) return (s.split('.')[1] || '').length > 2 ? hatalar.ondalik : null;
+  return hatalar[oku(s).hata || 'harf'];
 }
 
 export function gecersizTutarVarMi(degerler) {
@@ -271,6 +285,7 @@ export function canliTutar(saklanan) {
 }
 
 export const TUTAR_HATA_BILDIRIMI = 'Okunamayan bir tutar var. Kırmızı kutudaki tutarı düzeltin ya da silin.';
+export const MIKTAR_HATA_BILDIRIMI = 'Okunamayan bir miktar var. Kırmızı kutudaki miktarı düzeltin ya da silin.';
 
 // What an amount field shows when it is not being typed into: two decimals, grouped; a value
 // that cannot be shown exactly is shown as it is.

@@ -132,8 +132,18 @@ test('ilk açılış, iki türden firma, ayarlar yeniden açılışta duruyor', 
       assert.equal(yedekler.length, 1);
       const yedek = JSON.parse(fs.readFileSync(path.join(k.veriKoku, 'yedekler', yedekler[0]), 'utf8'));
       assert.equal(JSON.parse(yedek.dosyalar['firmalar.json']).liste.length, 2);
-      const islemler = JSON.parse(oku(k, 'islem-gecmisi.json'));
-      assert.ok(islemler.some((i) => i.kod === 'firma.silindi' && i.kayit === 'Kurgu Petrol' && i.ayrinti.endsWith(yedekler[0])));
+      // the audit entry is written best-effort after the toast
+      await kosulBekle(
+        () => {
+          try {
+            const islemler = JSON.parse(oku(k, 'islem-gecmisi.json'));
+            return islemler.some((i) => i.kod === 'firma.silindi' && i.kayit === 'Kurgu Petrol' && i.ayrinti.endsWith(yedekler[0]));
+          } catch {
+            return false;
+          }
+        },
+        { aciklama: 'kaldırmanın işlem geçmişi kaydı' }
+      );
 
       // closed as the user does, right after the removal: nothing holds the close back
       await o.pencereKapat();

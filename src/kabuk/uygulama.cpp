@@ -582,7 +582,8 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
 
 struct KabukKurucu::Ic {
   // Registered plugins and state, in order; each initialises the shell in `kur`.
-  std::vector<std::function<zr::Sonuc(GtkKabuk&)>> sira;
+  using Adim = std::function<std::expected<void, KurulumBitisi>(GtkKabuk&)>;
+  std::vector<Adim> sira;
   KurulumKancasi kurulum;
   KomutIsleyici isleyici;
   std::function<void(const std::string&)> web_sureci_bitti;
@@ -593,15 +594,11 @@ KabukKurucu::~KabukKurucu() = default;
 KabukKurucu::KabukKurucu(KabukKurucu&&) noexcept = default;
 
 KabukKurucu& KabukKurucu::tek_ornek(IkinciAcilis geri_cagri) {
-  ic_->sira.push_back([g = std::move(geri_cagri)](GtkKabuk& k) -> zr::Sonuc {
+  ic_->sira.push_back([g = std::move(geri_cagri)](GtkKabuk& k) -> std::expected<void, KurulumBitisi> {
     k.ikinci_acilis = g;
     auto sonuc = platform::tek_ornegi_al_yeniden_deneyerek(k.tanimlayici() + "-sim", platform::bu_acilisin_devri(k.argv()));
-    if (sonuc.devredildi) {
-      // The running instance has the window; this one ends before creating any.
-      std::fflush(stdout);
-      std::fflush(stderr);
-      std::exit(0);
-    }
+    // The running instance has the window; this one ends before creating any.
+    if (sonuc.devredildi) return std::unexpected(KurulumBitisi{0, {}});
     if (!sonuc.sahip) {
       // Neither the guard nor a handover: another window may be open on the same data, so
       // this one never opens.
@@ -610,7 +607,7 @@ KabukKurucu& KabukKurucu::tek_ornek(IkinciAcilis geri_cagri) {
       g_set_prgname(k.tanimlayici().c_str());
       platform::mesaji_bekleyerek_goster(
           platform::mesaj_penceresi(std::string(TEK_ORNEK_HATASI) + "\n\nAyrıntı: " + sonuc.hata, platform::KutuSimgesi::hata));
-      std::exit(1);
+      return std::unexpected(KurulumBitisi{1, {}});
     }
     k.tek_ornek = std::move(sonuc.sahip);
     return {};
@@ -619,17 +616,17 @@ KabukKurucu& KabukKurucu::tek_ornek(IkinciAcilis geri_cagri) {
 }
 
 KabukKurucu& KabukKurucu::guncelleyici(GuncelleyiciAyari ayar) {
-  ic_->sira.push_back([ayar = std::move(ayar)](GtkKabuk&) -> zr::Sonuc {
-    if (ayar.adresler.empty()) return std::unexpected(std::string("updater: no endpoint"));
+  ic_->sira.push_back([ayar = std::move(ayar)](GtkKabuk&) -> std::expected<void, KurulumBitisi> {
+    if (ayar.adresler.empty()) return std::unexpected(KurulumBitisi{1, "updater: no endpoint"});
     for (const auto& a : ayar.adresler)
-      if (!a.starts_with("https://")) return std::unexpected("updater: endpoint is not HTTPS: " + a);
+      if (!a.starts_with("https://")) return std::unexpected(KurulumBitisi{1, "updater: endpoint is not HTTPS: " + a});
     return {};
   });
   return *this;
 }
 
 KabukKurucu& KabukKurucu::surec_eklentisi() {
-  ic_->sira.push_back([](GtkKabuk& k) -> zr::Sonuc {
+  ic_->sira.push_back([](GtkKabuk& k) -> std::expected<void, KurulumBitisi> {
     k.surec_eklentisi = true;
     return {};
   });
@@ -637,7 +634,7 @@ KabukKurucu& KabukKurucu::surec_eklentisi() {
 }
 
 KabukKurucu& KabukKurucu::durum_ekle(std::type_index tur, std::shared_ptr<void> deger) {
-  ic_->sira.push_back([tur, deger = std::move(deger)](GtkKabuk& k) -> zr::Sonuc {
+  ic_->sira.push_back([tur, deger = std::move(deger)](GtkKabuk& k) -> std::expected<void, KurulumBitisi> {
     k.durumlar[tur] = deger;
     return {};
   });
@@ -659,8 +656,8 @@ KabukKurucu& KabukKurucu::komut_isleyici(KomutIsleyici isleyici) {
   return *this;
 }
 
-zr::SonucT<std::unique_ptr<Kabuk>> KabukKurucu::kur(Yapilandirma yapilandirma,
-                                                                      CalistirmaSecenekleri secenekler) {
+std::expected<std::unique_ptr<Kabuk>, KurulumBitisi> KabukKurucu::kur(Yapilandirma yapilandirma,
+                                                                     CalistirmaSecenekleri secenekler) {
   onceki_cocuklari_topla();
   auto kabuk = std::make_unique<GtkKabuk>(std::move(yapilandirma), std::move(secenekler));
   for (auto& adim : ic_->sira)
@@ -670,7 +667,7 @@ zr::SonucT<std::unique_ptr<Kabuk>> KabukKurucu::kur(Yapilandirma yapilandirma,
   kabuk->web_sureci_bitti = std::move(ic_->web_sureci_bitti);
   // The desktop matches the window to its menu entry and icon by this name.
   g_set_prgname(kabuk->tanimlayici().c_str());
-  if (!gtk_init_check(nullptr, nullptr)) return std::unexpected(std::string("cannot open display"));
+  if (!gtk_init_check(nullptr, nullptr)) return std::unexpected(KurulumBitisi{1, "cannot open display"});
   gtk_window_set_default_icon_name(kabuk->tanimlayici().c_str());
   kabuk->tek_ornegi_dinle();
   return std::unique_ptr<Kabuk>(std::move(kabuk));

@@ -83,9 +83,12 @@ std::vector<std::string> izinli_eklenti_komutlari(const std::vector<std::string>
 inline constexpr std::size_t EN_UZUN_BASLIK = 4096;
 std::string pencere_basligi(std::string_view baslik);
 
-// The script injected at document start of the main frame: window.kabuk.
+// The script injected at document start of the main frame: window.kabuk (the bridge of
+// betikler/kabukKoprusu.js with betikler/uzunMetinTasima.js, compiled in), with this process's
+// invoke key.
 std::string onyukleme_betigi(std::string_view anahtar);
-// Injected only with the benchmark flag: marks the first render and times veri_oku.
+// Injected only with the benchmark flag (betikler/olcumBetigi.js): marks the first render and
+// times veri_oku.
 std::string olcum_betigi();
 
 }  // namespace kabuk

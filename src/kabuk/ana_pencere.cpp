@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "kabuk/guvenlik.hpp"
+#include "kabuk/uzun_metin_tasima.hpp"
 #include "kabuk/yanit_metni.hpp"
 
 namespace kabuk {
@@ -72,24 +73,15 @@ JSCValue* metin_degeri(JSCContext* baglam, std::string metin) {
   return v;
 }
 
-// A long text answer as an array of pieces, each a JSON string in plain ASCII, which the page
-// parses and joins. Made into one engine string, the text was widened to UTF-16 on the way in
-// (the engine reads UTF-8 that way) and escaped into the envelope before: a 500 MiB backup was
-// held four times over before it was sent. A piece at a time, the widening stays small and the
-// engine keeps one-byte strings.
-constexpr std::size_t YANIT_PARCASI = std::size_t{1} << 20;
+// A long text answer as the array of its pieces (uzun_metin_tasima.hpp); each piece goes into the
+// engine as it is made, one-byte ASCII, and the text itself is gone before the array is.
 JSCValue* parcali_deger(JSCContext* baglam, std::string metin) {
-  GPtrArray* parcalar = g_ptr_array_new_with_free_func(g_object_unref);
-  for (std::size_t bas = 0; bas < metin.size();) {
-    std::size_t son = std::min(metin.size(), bas + YANIT_PARCASI);
-    // No character is split: at most three continuation bytes follow its first one.
-    for (int i = 0; i < 3 && son < metin.size() && (static_cast<unsigned char>(metin[son]) & 0xC0) == 0x80; ++i) ++son;
-    g_ptr_array_add(parcalar, metin_degeri(baglam, ascii_dizgi_metni(std::string_view(metin).substr(bas, son - bas))));
-    bas = son;
-  }
+  std::vector<std::string> parcalar = yanit_parcalari(metin);
   metin = {};
-  JSCValue* v = jsc_value_new_array_from_garray(baglam, parcalar);
-  g_ptr_array_unref(parcalar);
+  GPtrArray* degerler = g_ptr_array_new_with_free_func(g_object_unref);
+  for (auto& p : parcalar) g_ptr_array_add(degerler, metin_degeri(baglam, std::move(p)));
+  JSCValue* v = jsc_value_new_array_from_garray(baglam, degerler);
+  g_ptr_array_unref(degerler);
   return v;
 }
 
@@ -186,7 +178,7 @@ void YanitVerici::reddet(Json deger) {
 void YanitVerici::gonder(bool tamam, Json deger) {
   WebKitScriptMessageReply* y = std::exchange(yanit_, nullptr);
   Yanit yanit;
-  if (tamam && deger.is_string() && deger.get_ref<const std::string&>().size() >= UZUN_YANIT) {
+  if (parcali_gider_mi(tamam, deger)) {
     yanit = {std::move(deger.get_ref<std::string&>()), true};
   } else {
     Json zarf = tamam ? Json{{"tamam", true}, {"deger", std::move(deger)}} : Json{{"tamam", false}, {"hata", std::move(deger)}};

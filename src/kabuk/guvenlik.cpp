@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "kabuk/uzun_metin_tasima.hpp"
 #include "kabuk/yanit_metni.hpp"
 #include "kabuk_betikleri.hpp"
 #include "platform/utf8.hpp"
@@ -210,16 +211,7 @@ zr::SonucT<SayfaIstegi> istegi_denetle(bool uygulama_sayfasinda, std::optional<s
   if (auto arg = govde.find("argumanlar"); arg != govde.end()) istek.argumanlar = std::move(*arg);
   auto yerler = govde.find("ekler");
   if (yerler == govde.end()) return ekler.empty() ? zr::SonucT<SayfaIstegi>(std::move(istek)) : std::unexpected(bozuk);
-  // Every text beside the request is taken exactly once, by an argument of an object.
-  if (!yerler->is_object() || !istek.argumanlar.is_object() || yerler->size() != ekler.size()) return std::unexpected(bozuk);
-  std::vector<bool> alindi(ekler.size(), false);
-  for (auto it = yerler->begin(); it != yerler->end(); ++it) {
-    if (!it->is_number_unsigned()) return std::unexpected(bozuk);
-    auto yer = it->get<std::uint64_t>();
-    if (yer < 1 || yer > ekler.size() || alindi[yer - 1]) return std::unexpected(bozuk);
-    alindi[yer - 1] = true;
-    istek.argumanlar[it.key()] = std::string(ekler[yer - 1]);
-  }
+  if (!ekleri_yerlestir(*yerler, istek.argumanlar, ekler)) return std::unexpected(bozuk);
   return istek;
 }
 

@@ -22,6 +22,7 @@
 #include "kabuk/havuz.hpp"
 #include "kabuk/kabuk.hpp"
 #include "kabuk/surec.hpp"
+#include "kabuk/uzun_metin_tasima.hpp"
 #include "kabuk/varlik_sunucu.hpp"
 #include "kabuk/yanit_metni.hpp"
 #include "platform/klasorler.hpp"
@@ -498,45 +499,6 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
   }
 
   // --- page requests ---
-  // The texts of one message: the request and the long arguments beside it (an array whose first
-  // member is the request). The texts are read in place: a request may carry a whole backup.
-  struct IletiMetinleri {
-    std::vector<std::unique_ptr<GBytes, decltype(&g_bytes_unref)>> ham;
-    std::optional<std::string_view> istek;  // nullopt: no text, or an array of anything else
-    std::vector<std::string_view> ekler;
-  };
-
-  static IletiMetinleri ileti_metinleri(JSCValue* ileti) {
-    IletiMetinleri m;
-    auto al = [&m](JSCValue* v) -> std::optional<std::string_view> {
-      // As bytes, with their length: a text may hold NUL characters.
-      if (!jsc_value_is_string(v)) return std::nullopt;
-      GBytes* b = jsc_value_to_string_as_bytes(v);
-      if (!b) return std::nullopt;
-      m.ham.emplace_back(b, g_bytes_unref);
-      gsize n = 0;
-      auto* p = static_cast<const char*>(g_bytes_get_data(b, &n));
-      return p ? std::string_view(p, n) : std::string_view();
-    };
-    if (!jsc_value_is_array(ileti)) {
-      m.istek = al(ileti);
-      return m;
-    }
-    JSCValue* boy_degeri = jsc_value_object_get_property(ileti, "length");
-    auto boy = jsc_value_to_int32(boy_degeri);
-    g_object_unref(boy_degeri);
-    if (boy < 2) return m;
-    for (int i = 0; i < boy; ++i) {
-      JSCValue* uye = jsc_value_object_get_property_at_index(ileti, static_cast<guint>(i));
-      auto t = al(uye);
-      g_object_unref(uye);
-      if (!t) return IletiMetinleri{};
-      if (i == 0) m.istek = t;
-      else m.ekler.push_back(*t);
-    }
-    return m;
-  }
-
   void istek_geldi(JSCValue* ileti, WebKitScriptMessageReply* yanit) {
     istek_baglamini_bildir(ileti, ana_ ? ana_->v() : nullptr);
     IletiMetinleri m = ileti_metinleri(ileti);

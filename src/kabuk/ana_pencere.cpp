@@ -6,6 +6,7 @@
 #include "kabuk/guvenlik.hpp"
 #include "kabuk/uzun_metin_tasima.hpp"
 #include "kabuk/yanit_metni.hpp"
+#include "platform/gnesne.hpp"
 
 namespace kabuk {
 
@@ -38,14 +39,9 @@ void AnaPencere::gorunur_bolge_png(std::function<void(zr::SonucT<std::string>)> 
       v_, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
       [](GObject* kaynak, GAsyncResult* sonuc, gpointer p) {
         std::unique_ptr<Bitti> f(static_cast<Bitti*>(p));
-        GError* hata = nullptr;
-        cairo_surface_t* yuzey = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(kaynak), sonuc, &hata);
-        if (!yuzey) {
-          std::string m = hata ? hata->message : "snapshot failed";
-          if (hata) g_error_free(hata);
-          (*f)(std::unexpected(m));
-          return;
-        }
+        platform::GHata hata;
+        cairo_surface_t* yuzey = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(kaynak), sonuc, hata.yeri());
+        if (!yuzey) return (*f)(std::unexpected(hata.ileti("snapshot failed")));
         std::string png;
         auto yaz = [](void* hedef, const unsigned char* veri, unsigned int n) -> cairo_status_t {
           static_cast<std::string*>(hedef)->append(reinterpret_cast<const char*>(veri), n);
@@ -92,14 +88,12 @@ JSCValue* parcali_deger(JSCContext* baglam, std::string metin) {
 // request is used only shortly after that request came; later, a trivial evaluation brings a
 // value from the page, in the context current at that moment. Main thread only.
 constexpr gint64 BAGLAM_GUVENLI_SURESI = 2 * G_USEC_PER_SEC;
-JSCContext* son_baglam = nullptr;
+platform::GNesne<JSCContext> son_baglam;
 gint64 son_baglam_zamani = 0;
 GWeakRef son_gorunum;
 
 void son_baglami_ayarla(JSCContext* b) {
-  g_object_ref(b);
-  if (son_baglam) g_object_unref(son_baglam);
-  son_baglam = b;
+  son_baglam.reset(static_cast<JSCContext*>(g_object_ref(b)));
   son_baglam_zamani = g_get_monotonic_time();
 }
 
@@ -110,9 +104,9 @@ struct Yanit {
 };
 
 void degerle_yanitla(WebKitScriptMessageReply* y, JSCContext* baglam, Yanit yanit) {
-  JSCValue* v = yanit.parcali ? parcali_deger(baglam, std::move(yanit.metin)) : metin_degeri(baglam, std::move(yanit.metin));
-  webkit_script_message_reply_return_value(y, v);
-  g_object_unref(v);
+  platform::GNesne<JSCValue> v(yanit.parcali ? parcali_deger(baglam, std::move(yanit.metin))
+                                             : metin_degeri(baglam, std::move(yanit.metin)));
+  webkit_script_message_reply_return_value(y, v.get());
 }
 
 struct BeklenenYanit {
@@ -123,11 +117,11 @@ struct BeklenenYanit {
 // Takes over `y`.
 void yanitla(WebKitScriptMessageReply* y, Yanit yanit) {
   if (son_baglam && g_get_monotonic_time() - son_baglam_zamani < BAGLAM_GUVENLI_SURESI) {
-    degerle_yanitla(y, son_baglam, std::move(yanit));
+    degerle_yanitla(y, son_baglam.get(), std::move(yanit));
     webkit_script_message_reply_unref(y);
     return;
   }
-  auto* v = static_cast<WebKitWebView*>(g_weak_ref_get(&son_gorunum));
+  platform::GNesne<WebKitWebView> v(static_cast<WebKitWebView*>(g_weak_ref_get(&son_gorunum)));
   if (!v) {
     // The page is gone; the engine answers what is left itself.
     webkit_script_message_reply_unref(y);
@@ -136,21 +130,19 @@ void yanitla(WebKitScriptMessageReply* y, Yanit yanit) {
   // Evaluated after what was sent to the page before, so a progress channel's last messages
   // still come before the answer.
   webkit_web_view_evaluate_javascript(
-      v, "0", -1, nullptr, nullptr, nullptr,
+      v.get(), "0", -1, nullptr, nullptr, nullptr,
       [](GObject* kaynak, GAsyncResult* sonuc, gpointer p) {
         std::unique_ptr<BeklenenYanit> b(static_cast<BeklenenYanit*>(p));
-        JSCValue* d = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(kaynak), sonuc, nullptr);
+        platform::GNesne<JSCValue> d(webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(kaynak), sonuc, nullptr));
         if (d) {
-          son_baglami_ayarla(jsc_value_get_context(d));
-          degerle_yanitla(b->y, son_baglam, std::move(b->yanit));
-          g_object_unref(d);
+          son_baglami_ayarla(jsc_value_get_context(d.get()));
+          degerle_yanitla(b->y, son_baglam.get(), std::move(b->yanit));
         } else {
           webkit_script_message_reply_return_error_message(b->y, "The page could not take the answer");
         }
         webkit_script_message_reply_unref(b->y);
       },
       new BeklenenYanit{y, std::move(yanit)});
-  g_object_unref(v);
 }
 
 }  // namespace

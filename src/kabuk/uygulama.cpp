@@ -25,6 +25,7 @@
 #include "kabuk/uzun_metin_tasima.hpp"
 #include "kabuk/varlik_sunucu.hpp"
 #include "kabuk/yanit_metni.hpp"
+#include "platform/gnesne.hpp"
 #include "platform/klasorler.hpp"
 #include "platform/mesaj_kutusu.hpp"
 #include "platform/tek_ornek.hpp"
@@ -159,8 +160,7 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
     dongu_ = nullptr;
     ana_.reset();
     tek_ornek.reset();
-    if (baglam_) g_object_unref(baglam_);
-    baglam_ = nullptr;
+    baglam_.reset();
     std::fflush(stdout);
     std::fflush(stderr);
     return cikis_kodu_;
@@ -175,24 +175,23 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
     std::filesystem::path onbellek;
     if (const char* k = std::getenv("XDG_CACHE_HOME"); k && *k) onbellek = std::filesystem::path(k) / y_.tanimlayici;
     else onbellek = std::filesystem::path(g_get_home_dir()) / ".cache" / y_.tanimlayici;
-    WebKitWebsiteDataManager* yonetici = webkit_website_data_manager_new(
-        "base-data-directory", veri.c_str(), "base-cache-directory", onbellek.c_str(), nullptr);
-    baglam_ = webkit_web_context_new_with_website_data_manager(yonetici);
-    g_object_unref(yonetici);
+    platform::GNesne<WebKitWebsiteDataManager> yonetici(webkit_website_data_manager_new(
+        "base-data-directory", veri.c_str(), "base-cache-directory", onbellek.c_str(), nullptr));
+    baglam_.reset(webkit_web_context_new_with_website_data_manager(yonetici.get()));
     web_sureci_uzantisini_kur();
 
     webkit_web_context_register_uri_scheme(
-        baglam_, VARLIK_SEMASI,
+        baglam_.get(), VARLIK_SEMASI,
         [](WebKitURISchemeRequest* istek, gpointer p) { static_cast<GtkKabuk*>(p)->varlik_sun(istek); }, this,
         nullptr);
-    auto* guvenlik = webkit_web_context_get_security_manager(baglam_);
+    auto* guvenlik = webkit_web_context_get_security_manager(baglam_.get());
     webkit_security_manager_register_uri_scheme_as_secure(guvenlik, VARLIK_SEMASI);
     webkit_security_manager_register_uri_scheme_as_cors_enabled(guvenlik, VARLIK_SEMASI);
 
     if (s_.otomasyon) {
       // Only with --automation: lets WebKitWebDriver drive this window.
-      webkit_web_context_set_automation_allowed(baglam_, TRUE);
-      g_signal_connect(baglam_, "automation-started",
+      webkit_web_context_set_automation_allowed(baglam_.get(), TRUE);
+      g_signal_connect(baglam_.get(), "automation-started",
                        G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* oturum, gpointer p) {
                          static_cast<GtkKabuk*>(p)->otomasyon_basladi(oturum);
                        }),
@@ -210,11 +209,11 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
                            "kendiliğinden kapanmayabilir\n");
       return;
     }
-    webkit_web_context_set_web_extensions_directory(baglam_, klasor.c_str());
+    webkit_web_context_set_web_extensions_directory(baglam_.get(), klasor.c_str());
     struct stat alan {};
     const guint64 ad_alani = ::stat("/proc/self/ns/pid", &alan) == 0 ? static_cast<guint64>(alan.st_ino) : 0;
     webkit_web_context_set_web_extensions_initialization_user_data(
-        baglam_, g_variant_new("(xt)", static_cast<gint64>(::getpid()), ad_alani));
+        baglam_.get(), g_variant_new("(xt)", static_cast<gint64>(::getpid()), ad_alani));
   }
 
   // Beside the installed program, else the build folder's.
@@ -251,10 +250,8 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
     if (GUri* uri = g_uri_parse(webkit_uri_scheme_request_get_uri(istek), G_URI_FLAGS_ENCODED, nullptr)) {
       const char* ana_makine = g_uri_get_host(uri);
       if (ana_makine && std::string_view(ana_makine) == "localhost") {
-        if (char* yol = g_uri_unescape_string(g_uri_get_path(uri), nullptr)) {
-          yanit = varlik_yaniti(y_.varliklar, yol);
-          g_free(yol);
-        }
+        if (platform::GMetin yol{g_uri_unescape_string(g_uri_get_path(uri), nullptr)})
+          yanit = varlik_yaniti(y_.varliklar, yol.get());
       }
       g_uri_unref(uri);
     }
@@ -262,18 +259,16 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
     auto* govde = new std::string(std::move(yanit.govde));
     GBytes* bayt = g_bytes_new_with_free_func(govde->data(), govde->size(),
                                               [](gpointer p) { delete static_cast<std::string*>(p); }, govde);
-    GInputStream* akis = g_memory_input_stream_new_from_bytes(bayt);
+    platform::GNesne<GInputStream> akis(g_memory_input_stream_new_from_bytes(bayt));
     g_bytes_unref(bayt);
-    WebKitURISchemeResponse* cevap = webkit_uri_scheme_response_new(akis, boyut);
-    g_object_unref(akis);
-    webkit_uri_scheme_response_set_status(cevap, static_cast<guint>(yanit.durum), nullptr);
-    webkit_uri_scheme_response_set_content_type(cevap, yanit.mime.c_str());
+    platform::GNesne<WebKitURISchemeResponse> cevap(webkit_uri_scheme_response_new(akis.get(), boyut));
+    webkit_uri_scheme_response_set_status(cevap.get(), static_cast<guint>(yanit.durum), nullptr);
+    webkit_uri_scheme_response_set_content_type(cevap.get(), yanit.mime.c_str());
     SoupMessageHeaders* basliklar = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
     soup_message_headers_append(basliklar, "Content-Security-Policy", csp_.c_str());
     soup_message_headers_append(basliklar, "Content-Type", yanit.mime.c_str());
-    webkit_uri_scheme_response_set_http_headers(cevap, basliklar);  // takes the headers
-    webkit_uri_scheme_request_finish_with_response(istek, cevap);
-    g_object_unref(cevap);
+    webkit_uri_scheme_response_set_http_headers(cevap.get(), basliklar);  // takes the headers
+    webkit_uri_scheme_request_finish_with_response(istek, cevap.get());
   }
 
   // --- window "main", built in steps ---
@@ -291,8 +286,9 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
   }
 
   // The page scripts and the message channels: "kabuk" for requests, "olcum" only for the bench.
-  WebKitUserContentManager* icerik_yoneticisi_kur() {
-    WebKitUserContentManager* icerik = webkit_user_content_manager_new();
+  platform::GNesne<WebKitUserContentManager> icerik_yoneticisi_kur() {
+    platform::GNesne<WebKitUserContentManager> sahip(webkit_user_content_manager_new());
+    WebKitUserContentManager* icerik = sahip.get();
     betik_ekle(icerik, onyukleme_);
     webkit_user_content_manager_register_script_message_handler_with_reply(icerik, "kabuk", nullptr);
     g_signal_connect(icerik, "script-message-with-reply-received::kabuk",
@@ -311,7 +307,7 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
                        }),
                        this);
     }
-    return icerik;
+    return sahip;
   }
 
   static void betik_ekle(WebKitUserContentManager* icerik, const std::string& metin) {
@@ -330,22 +326,18 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
     webkit_feature_list_unref(liste);
   }
 
-  // Takes over `icerik`.
-  WebKitWebView* web_gorunumu_kur(WebKitUserContentManager* icerik) {
-    WebKitSettings* ayar = webkit_settings_new();
-    webkit_settings_set_javascript_can_open_windows_automatically(ayar, FALSE);
-    webkit_settings_set_enable_developer_extras(ayar, FALSE);
-    webkit_settings_set_enable_html5_local_storage(ayar, TRUE);
+  WebKitWebView* web_gorunumu_kur(platform::GNesne<WebKitUserContentManager> icerik) {
+    platform::GNesne<WebKitSettings> ayar(webkit_settings_new());
+    webkit_settings_set_javascript_can_open_windows_automatically(ayar.get(), FALSE);
+    webkit_settings_set_enable_developer_extras(ayar.get(), FALSE);
+    webkit_settings_set_enable_html5_local_storage(ayar.get(), TRUE);
     // Painted on the CPU, a box that scrolls on its own layer is rasterised whole, every row
     // of it, whenever its content changes; scrolled with the page's painting, only what shows
     // is drawn. Report tables change far more often than they are scrolled sideways.
-    if (cpu_cizimi_) ozelligi_kapat(ayar, "AsyncOverflowScrolling");
-    auto* gorunum = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", baglam_, "user-content-manager",
-                                                 icerik, "settings", ayar, "is-controlled-by-automation",
-                                                 s_.otomasyon ? TRUE : FALSE, nullptr));
-    g_object_unref(icerik);
-    g_object_unref(ayar);
-    return gorunum;
+    if (cpu_cizimi_) ozelligi_kapat(ayar.get(), "AsyncOverflowScrolling");
+    return WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", baglam_.get(), "user-content-manager",
+                                        icerik.get(), "settings", ayar.get(), "is-controlled-by-automation",
+                                        s_.otomasyon ? TRUE : FALSE, nullptr));
   }
 
   // Navigation stays inside the application's origin, no new windows; a new document or a
@@ -484,9 +476,8 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
   }
 
   void olcum_iletisi(JSCValue* ileti) {
-    char* metin = jsc_value_to_string(ileti);
-    std::string m = metin ? metin : "";
-    g_free(metin);
+    platform::GMetin metin(jsc_value_to_string(ileti));
+    std::string m = metin ? metin.get() : "";
     if (m == "ilk-cizim") {
       std::fprintf(stderr, "[ölçüm] ilk-cizim %.6f\n", static_cast<double>(g_get_real_time()) / 1e6);
     } else if (m.starts_with("ayrinti ")) {
@@ -527,7 +518,7 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
   std::string csp_;
   IsHavuzu gorevler_;
   IsHavuzu bloklayan_;
-  WebKitWebContext* baglam_ = nullptr;
+  platform::GNesne<WebKitWebContext> baglam_;
   bool cpu_cizimi_ = false;
   GMainLoop* dongu_ = nullptr;
   std::unique_ptr<AnaPencere> ana_;

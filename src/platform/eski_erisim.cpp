@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/gnesne.hpp"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -128,14 +130,10 @@ int yeni_dosyaya_kopyala(int kaynak, const fs::path& hedef) {
 }
 
 std::optional<std::string> cop_kutusuna_tasi(const fs::path& yol) {
-  GFile* dosya = g_file_new_for_path(yol.c_str());
-  GError* hata = nullptr;
-  gboolean tamam = g_file_trash(dosya, nullptr, &hata);
-  g_object_unref(dosya);
-  if (tamam) return std::nullopt;
-  std::string metin = hata && hata->message ? hata->message : "bilinmeyen hata";
-  if (hata) g_error_free(hata);
-  return metin;
+  GNesne<GFile> dosya(g_file_new_for_path(yol.c_str()));
+  GHata hata;
+  if (g_file_trash(dosya.get(), nullptr, hata.yeri())) return std::nullopt;
+  return hata.ileti("bilinmeyen hata");
 }
 
 }  // namespace platform

@@ -18,43 +18,8 @@
 
 static const char* SAYFA = "<!doctype html><html><body><p>taban</p></body></html>";
 
-static const char* BETIK = R"JS((function () {
-  if (window.top !== window) return;
-  var olcum = window.webkit.messageHandlers.olcum, yanki = window.webkit.messageHandlers.yanki;
-  window.addEventListener('load', function () {
-    requestAnimationFrame(function () { requestAnimationFrame(function () {
-      olcum.postMessage('ilk-cizim');
-      olcum.postMessage('ayrinti baslangic ' + performance.timeOrigin.toFixed(1) + ' | hazir ' + performance.now().toFixed(1));
-      var PARTI = 20, PARTI_SAYISI = 25, sureler = [], n = 0, t = 0;
-      function bir() {
-        if (n % PARTI === 0) t = performance.now();
-        yanki.postMessage(JSON.stringify({ komut: 'veri_oku', argumanlar: { ad: 'olcum.json' } })).then(function () {
-          n++;
-          if (n % PARTI === 0) sureler.push((performance.now() - t) / PARTI);
-          if (n < PARTI * PARTI_SAYISI) return bir();
-          sureler.sort(function (a, b) { return a - b; });
-          olcum.postMessage('gidis-donus ' + sureler[sureler.length >> 1]);
-        });
-      }
-      if (window.zrBuyukOlc) {
-        window.zrBuyukOlc(buyukCagir, function (metin) { olcum.postMessage('buyuk ' + metin); });
-        return;
-      }
-      bir();
-    }); });
-  });
-  // The same page-side work as the program's window.kabuk.cagir: stringify, post, parse.
-  function buyukCagir(komut, argumanlar) {
-    var kanal = window.webkit.messageHandlers['yanki_' + komut];
-    var govde = JSON.stringify({ anahtar: '0000000000000000000000000000000000000000000000000000000000000000', ust: true,
-                                 komut: komut, argumanlar: argumanlar });
-    return kanal.postMessage(govde).then(function (yanit) {
-      var c = JSON.parse(yanit);
-      if (c.tamam) return c.deger;
-      throw c.hata;
-    });
-  }
-})();)JS";
+// The page script, bench/taban-olcum.js, compiled in as taban::BETIK.
+#include "taban_olcum_betigi.hpp"
 
 // The program's answer envelope, built once: plain ASCII, as the program writes it.
 static std::string zarf(nlohmann::json deger) {
@@ -82,7 +47,7 @@ int main(int argc, char** argv) {
   webkit_security_manager_register_uri_scheme_as_secure(webkit_web_context_get_security_manager(baglam), "taban");
 
   WebKitUserContentManager* icerik = webkit_user_content_manager_new();
-  WebKitUserScript* betik = webkit_user_script_new(BETIK, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+  WebKitUserScript* betik = webkit_user_script_new(taban::BETIK, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(icerik, betik);
   webkit_user_script_unref(betik);

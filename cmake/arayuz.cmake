@@ -67,7 +67,7 @@ add_library(zr_gomulu_varliklar STATIC
 # The table is made from the front end's output: without this order a Makefile build looked at
 # the front end's stamp before the front end was rebuilt and embedded the previous build's files.
 add_dependencies(zr_gomulu_varliklar zr_arayuz)
-target_include_directories(zr_gomulu_varliklar PUBLIC src)
+target_link_libraries(zr_gomulu_varliklar PRIVATE zr_kabuk)
 
 file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/uretilen/yapi_ayarlari.hpp CONTENT
 "#pragma once

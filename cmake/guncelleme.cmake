@@ -1,8 +1,5 @@
 # Signed updates: the root keys as build settings, the compiled-in settings of the updater, and a
 # test-only program that trusts keys and a certificate authority made for the tests.
-target_include_directories(zr_cekirdek PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/sunucu/src)
-target_link_libraries(zr_cekirdek PUBLIC PkgConfig::SODIUM CURL::libcurl)
-
 # The two root public keys: the base64 line of the PEM block (SubjectPublicKeyInfo, 60 characters).
 set(ZR_KOK_ANAHTARI_ANA "MCowBQYDK2VwAyEAsCP/rcemsfco6ug/UQWy5Mt5qZA4NsawJAKvqtvPGhE="
   CACHE STRING "Main root public key vt-2026-10 (base64 of its SubjectPublicKeyInfo)")
@@ -24,7 +21,7 @@ zr_guncelleme_ayar_basligi(${CMAKE_CURRENT_BINARY_DIR}/uretilen/guncelleme_ayarl
   "${ZR_KOK_ANAHTARI_ANA}" "${ZR_KOK_ANAHTARI_YEDEK}" "${ZR_GUNCELLEME_ANAHTARI}" "${ZR_GUNCELLEME_ADRESI}")
 # The installed program's settings sit alone in their own archive member: a test program that
 # links its own definition never pulls this one in.
-target_sources(zr_cekirdek PRIVATE src/guncelleme/ayarlar/yapi.cpp)
+target_sources(zr_guncelleme PRIVATE src/guncelleme/ayarlar/yapi.cpp)
 
 # Key pairs for the tests, made once per build folder; the private halves stay there.
 set(ZR_SINAMA_ANAHTARLARI ${CMAKE_CURRENT_BINARY_DIR}/sinama-anahtarlari)
@@ -82,6 +79,7 @@ zr_guncelleme_ayar_basligi(${CMAKE_CURRENT_BINARY_DIR}/uretilen/sinama_guncellem
 # The test-only program: the same program, but trusting the test keys; its endpoint, certificate
 # authority and running version come from the test. Never installed.
 add_executable(drovalis-zraporu-sinama src/main/main.cpp src/guncelleme/ayarlar/sinama.cpp)
-target_link_libraries(drovalis-zraporu-sinama PRIVATE zr_cekirdek zr_kabuk zr_platform zr_gomulu_varliklar)
+target_link_libraries(drovalis-zraporu-sinama PRIVATE zr_main zr_gomulu_varliklar)
+target_include_directories(drovalis-zraporu-sinama PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/uretilen)
 target_sources(zr_testler PRIVATE src/guncelleme/ayarlar/sinama.cpp)
 target_compile_definitions(zr_testler PRIVATE ZR_SINAMA_ANAHTARLARI="${ZR_SINAMA_ANAHTARLARI}")

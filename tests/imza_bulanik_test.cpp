@@ -5,7 +5,7 @@
 #include <random>
 
 #include "guncelleme/guncelleyici.hpp"
-#include "imza_kurallari/sinirli_json.hpp"
+#include "sinirli_json/sinirli_json.hpp"
 #include "imza_yardimci.hpp"
 
 namespace {

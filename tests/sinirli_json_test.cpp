@@ -4,7 +4,7 @@
 
 #include "guncelleme/guncelleyici.hpp"
 #include "imza_kurallari/kanonik_json.hpp"
-#include "imza_kurallari/sinirli_json.hpp"
+#include "sinirli_json/sinirli_json.hpp"
 
 namespace {
 

@@ -4,7 +4,8 @@
 #include <system_error>
 
 #include "guncelleme/imza_durumu_dosyalari.hpp"
-#include "imza_kurallari/sinirli_json.hpp"
+#include "platform/dosyalar.hpp"
+#include "sinirli_json/sinirli_json.hpp"
 
 namespace zr {
 
@@ -12,7 +13,7 @@ void bekleyen_durumu_benimse(const fs::path& veri_koku, std::string_view surum) 
   const fs::path klasor = guncelleme_klasoru(veri_koku);
   const fs::path yol = klasor / BEKLEYEN_DURUM_DOSYASI;
   std::error_code yoksay;
-  auto metin = dosyayi_oku(yol);
+  auto metin = platform::dosyayi_oku(yol);
   if (!metin) {
     fs::remove(yol, yoksay);
     return;

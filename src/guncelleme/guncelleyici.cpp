@@ -11,7 +11,8 @@
 #include "guncelleme/https_istemcisi.hpp"
 #include "imza_kurallari/kanonik_json.hpp"
 #include "imza_kurallari/kok_anahtarlari.hpp"
-#include "imza_kurallari/sinirli_json.hpp"
+#include "platform/dosyalar.hpp"
+#include "sinirli_json/sinirli_json.hpp"
 
 extern char** environ;
 
@@ -104,10 +105,10 @@ Sonuc kurulumu_yaz_ve_baslat(const fs::path& klasor, const std::string& baytlar,
                              const std::function<Sonuc(const fs::path&)>& baslat) {
   const fs::path yol = klasor / KURULUM_DOSYASI;
   // Written whole and flushed before it becomes executable; only then is it started.
-  if (auto s = klasorle_atomik_yaz(yol, baytlar); !s) return s;
+  if (auto s = platform::klasorle_atomik_yaz(yol, baytlar); !s) return s;
   std::error_code e;
   fs::permissions(yol, fs::perms::owner_read | fs::perms::owner_write | fs::perms::owner_exec, fs::perm_options::replace, e);
-  if (e) return std::unexpected(sistem_hatasi(e));
+  if (e) return std::unexpected(platform::sistem_hatasi(e));
   return baslat(yol);
 }
 
@@ -120,7 +121,7 @@ Sonuc kurulumu_baslat_ve_cik(const fs::path& kurulum) {
   pid_t pid;
   const int hata = posix_spawn(&pid, yol.c_str(), nullptr, &oz, argv, environ);
   posix_spawnattr_destroy(&oz);
-  if (hata != 0) return std::unexpected(sistem_hatasi(hata));
+  if (hata != 0) return std::unexpected(platform::sistem_hatasi(hata));
   std::fflush(nullptr);
   ::_exit(0);
 }

@@ -3,14 +3,17 @@
 // installer's own signature, and starts it. The program's trust rules sit on top of it.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "guncelleme/guncelleme_durumu.hpp"
-#include "main/veri_koku.hpp"
+#include "platform/sonuc.hpp"
 
 namespace zr {
+
+namespace fs = std::filesystem;
 
 inline constexpr std::string_view PLATFORM_ADI = "linux-x86_64";
 inline constexpr std::size_t BILDIRIM_SINIRI = 1u << 20;       // the endpoint's document

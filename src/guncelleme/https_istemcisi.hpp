@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "main/veri_koku.hpp"
+#include "platform/sonuc.hpp"
 
 namespace zr {
 

@@ -1,18 +1,17 @@
 #include "guncelleme/imza_durumu_dosyalari.hpp"
 
-#include "imza_kurallari/sinirli_json.hpp"
-#include "main/veri_komutlari.hpp"
+#include "sinirli_json/sinirli_json.hpp"
+#include "platform/dosyalar.hpp"
 
 namespace zr {
 
 fs::path guncelleme_klasoru(const fs::path& veri_koku) { return veri_koku / "guncelleme"; }
-fs::path guncelleme_klasoru() { return guncelleme_klasoru(veri_koku_yolu()); }
 
 Sonuc durum_dogrula(const fs::path& klasor) {
   const fs::path yol = klasor / DURUM_DOSYASI;
   std::error_code e;
   if (fs::symlink_status(yol, e).type() == fs::file_type::not_found) return {};
-  auto metin = utf8_dosya_oku(yol);
+  auto metin = platform::utf8_dosya_oku(yol);
   if (!metin)
     return std::unexpected("Güncelleme doğrulanamadı: DURUM_BOZUK (imza-durumu.json okunamadı: " + metin.error() + ")");
   if (auto hata = durum_metnini_dogrula(*metin)) return std::unexpected(std::move(*hata));
@@ -21,7 +20,7 @@ Sonuc durum_dogrula(const fs::path& klasor) {
 
 ImzaDurumu durum_oku(const fs::path& klasor) {
   Json deger;
-  if (auto metin = utf8_dosya_oku(klasor / DURUM_DOSYASI)) {
+  if (auto metin = platform::utf8_dosya_oku(klasor / DURUM_DOSYASI)) {
     deger = sinirli_json_coz(*metin);
     if (deger.is_discarded()) deger = nullptr;
   }
@@ -31,11 +30,11 @@ ImzaDurumu durum_oku(const fs::path& klasor) {
 }
 
 Sonuc durum_yaz(const fs::path& klasor, const ImzaDurumu& durum) {
-  return klasorle_atomik_yaz(klasor / DURUM_DOSYASI, durum_metni(durum));
+  return platform::klasorle_atomik_yaz(klasor / DURUM_DOSYASI, durum_metni(durum));
 }
 
 Sonuc bekleyen_durumu_yaz(const fs::path& klasor, const ImzaDurumu& durum, std::string_view surum) {
-  return klasorle_atomik_yaz(klasor / BEKLEYEN_DURUM_DOSYASI, bekleyen_durum_metni(durum, surum));
+  return platform::klasorle_atomik_yaz(klasor / BEKLEYEN_DURUM_DOSYASI, bekleyen_durum_metni(durum, surum));
 }
 
 std::string_view v_onekisiz(std::string_view surum) {

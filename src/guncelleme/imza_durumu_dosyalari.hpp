@@ -5,16 +5,17 @@
 #include <string>
 
 #include "imza_kurallari/imza_durumu.hpp"
-#include "main/veri_koku.hpp"
+#include "platform/sonuc.hpp"
 
 namespace zr {
+
+namespace fs = std::filesystem;
 
 inline constexpr const char* DURUM_DOSYASI = "imza-durumu.json";
 inline constexpr const char* BEKLEYEN_DURUM_DOSYASI = "imza-durumu-bekleyen.json";
 
 // The data root's `guncelleme` folder; not created here.
 fs::path guncelleme_klasoru(const fs::path& veri_koku);
-fs::path guncelleme_klasoru();
 
 // Strict: the first fault as the complete error text. A missing file passes.
 Sonuc durum_dogrula(const fs::path& klasor);

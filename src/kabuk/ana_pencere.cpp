@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "kabuk/guvenlik.hpp"
+#include "kabuk/uzun_metin_tasima.hpp"
 #include "kabuk/yanit_metni.hpp"
+#include "platform/gnesne.hpp"
 
 namespace kabuk {
 
@@ -37,14 +39,9 @@ void AnaPencere::gorunur_bolge_png(std::function<void(zr::SonucT<std::string>)> 
       v_, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
       [](GObject* kaynak, GAsyncResult* sonuc, gpointer p) {
         std::unique_ptr<Bitti> f(static_cast<Bitti*>(p));
-        GError* hata = nullptr;
-        cairo_surface_t* yuzey = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(kaynak), sonuc, &hata);
-        if (!yuzey) {
-          std::string m = hata ? hata->message : "snapshot failed";
-          if (hata) g_error_free(hata);
-          (*f)(std::unexpected(m));
-          return;
-        }
+        platform::GHata hata;
+        cairo_surface_t* yuzey = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(kaynak), sonuc, hata.yeri());
+        if (!yuzey) return (*f)(std::unexpected(hata.ileti("snapshot failed")));
         std::string png;
         auto yaz = [](void* hedef, const unsigned char* veri, unsigned int n) -> cairo_status_t {
           static_cast<std::string*>(hedef)->append(reinterpret_cast<const char*>(veri), n);
@@ -72,24 +69,15 @@ JSCValue* metin_degeri(JSCContext* baglam, std::string metin) {
   return v;
 }
 
-// A long text answer as an array of pieces, each a JSON string in plain ASCII, which the page
-// parses and joins. Made into one engine string, the text was widened to UTF-16 on the way in
-// (the engine reads UTF-8 that way) and escaped into the envelope before: a 500 MiB backup was
-// held four times over before it was sent. A piece at a time, the widening stays small and the
-// engine keeps one-byte strings.
-constexpr std::size_t YANIT_PARCASI = std::size_t{1} << 20;
+// A long text answer as the array of its pieces (uzun_metin_tasima.hpp); each piece goes into the
+// engine as it is made, one-byte ASCII, and the text itself is gone before the array is.
 JSCValue* parcali_deger(JSCContext* baglam, std::string metin) {
-  GPtrArray* parcalar = g_ptr_array_new_with_free_func(g_object_unref);
-  for (std::size_t bas = 0; bas < metin.size();) {
-    std::size_t son = std::min(metin.size(), bas + YANIT_PARCASI);
-    // No character is split: at most three continuation bytes follow its first one.
-    for (int i = 0; i < 3 && son < metin.size() && (static_cast<unsigned char>(metin[son]) & 0xC0) == 0x80; ++i) ++son;
-    g_ptr_array_add(parcalar, metin_degeri(baglam, ascii_dizgi_metni(std::string_view(metin).substr(bas, son - bas))));
-    bas = son;
-  }
+  std::vector<std::string> parcalar = yanit_parcalari(metin);
   metin = {};
-  JSCValue* v = jsc_value_new_array_from_garray(baglam, parcalar);
-  g_ptr_array_unref(parcalar);
+  GPtrArray* degerler = g_ptr_array_new_with_free_func(g_object_unref);
+  for (auto& p : parcalar) g_ptr_array_add(degerler, metin_degeri(baglam, std::move(p)));
+  JSCValue* v = jsc_value_new_array_from_garray(baglam, degerler);
+  g_ptr_array_unref(degerler);
   return v;
 }
 
@@ -100,14 +88,12 @@ JSCValue* parcali_deger(JSCContext* baglam, std::string metin) {
 // request is used only shortly after that request came; later, a trivial evaluation brings a
 // value from the page, in the context current at that moment. Main thread only.
 constexpr gint64 BAGLAM_GUVENLI_SURESI = 2 * G_USEC_PER_SEC;
-JSCContext* son_baglam = nullptr;
+platform::GNesne<JSCContext> son_baglam;
 gint64 son_baglam_zamani = 0;
 GWeakRef son_gorunum;
 
 void son_baglami_ayarla(JSCContext* b) {
-  g_object_ref(b);
-  if (son_baglam) g_object_unref(son_baglam);
-  son_baglam = b;
+  son_baglam.reset(static_cast<JSCContext*>(g_object_ref(b)));
   son_baglam_zamani = g_get_monotonic_time();
 }
 
@@ -118,9 +104,9 @@ struct Yanit {
 };
 
 void degerle_yanitla(WebKitScriptMessageReply* y, JSCContext* baglam, Yanit yanit) {
-  JSCValue* v = yanit.parcali ? parcali_deger(baglam, std::move(yanit.metin)) : metin_degeri(baglam, std::move(yanit.metin));
-  webkit_script_message_reply_return_value(y, v);
-  g_object_unref(v);
+  platform::GNesne<JSCValue> v(yanit.parcali ? parcali_deger(baglam, std::move(yanit.metin))
+                                             : metin_degeri(baglam, std::move(yanit.metin)));
+  webkit_script_message_reply_return_value(y, v.get());
 }
 
 struct BeklenenYanit {
@@ -131,11 +117,11 @@ struct BeklenenYanit {
 // Takes over `y`.
 void yanitla(WebKitScriptMessageReply* y, Yanit yanit) {
   if (son_baglam && g_get_monotonic_time() - son_baglam_zamani < BAGLAM_GUVENLI_SURESI) {
-    degerle_yanitla(y, son_baglam, std::move(yanit));
+    degerle_yanitla(y, son_baglam.get(), std::move(yanit));
     webkit_script_message_reply_unref(y);
     return;
   }
-  auto* v = static_cast<WebKitWebView*>(g_weak_ref_get(&son_gorunum));
+  platform::GNesne<WebKitWebView> v(static_cast<WebKitWebView*>(g_weak_ref_get(&son_gorunum)));
   if (!v) {
     // The page is gone; the engine answers what is left itself.
     webkit_script_message_reply_unref(y);
@@ -144,21 +130,19 @@ void yanitla(WebKitScriptMessageReply* y, Yanit yanit) {
   // Evaluated after what was sent to the page before, so a progress channel's last messages
   // still come before the answer.
   webkit_web_view_evaluate_javascript(
-      v, "0", -1, nullptr, nullptr, nullptr,
+      v.get(), "0", -1, nullptr, nullptr, nullptr,
       [](GObject* kaynak, GAsyncResult* sonuc, gpointer p) {
         std::unique_ptr<BeklenenYanit> b(static_cast<BeklenenYanit*>(p));
-        JSCValue* d = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(kaynak), sonuc, nullptr);
+        platform::GNesne<JSCValue> d(webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(kaynak), sonuc, nullptr));
         if (d) {
-          son_baglami_ayarla(jsc_value_get_context(d));
-          degerle_yanitla(b->y, son_baglam, std::move(b->yanit));
-          g_object_unref(d);
+          son_baglami_ayarla(jsc_value_get_context(d.get()));
+          degerle_yanitla(b->y, son_baglam.get(), std::move(b->yanit));
         } else {
           webkit_script_message_reply_return_error_message(b->y, "The page could not take the answer");
         }
         webkit_script_message_reply_unref(b->y);
       },
       new BeklenenYanit{y, std::move(yanit)});
-  g_object_unref(v);
 }
 
 }  // namespace
@@ -186,7 +170,7 @@ void YanitVerici::reddet(Json deger) {
 void YanitVerici::gonder(bool tamam, Json deger) {
   WebKitScriptMessageReply* y = std::exchange(yanit_, nullptr);
   Yanit yanit;
-  if (tamam && deger.is_string() && deger.get_ref<const std::string&>().size() >= UZUN_YANIT) {
+  if (parcali_gider_mi(tamam, deger)) {
     yanit = {std::move(deger.get_ref<std::string&>()), true};
   } else {
     Json zarf = tamam ? Json{{"tamam", true}, {"deger", std::move(deger)}} : Json{{"tamam", false}, {"hata", std::move(deger)}};

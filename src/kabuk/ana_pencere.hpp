@@ -36,10 +36,8 @@ class AnaPencere final : public Pencere {
   std::string etkinlestirme_;
 };
 
-// The answer to one page request, carried back on the main thread through the reply object.
-// A successful text answer of at least this many bytes reaches the page as an array of pieces
-// of it (each a JSON string, which the page's bridge parses and joins), not inside the envelope.
-inline constexpr std::size_t UZUN_YANIT = 65536;
+// The answer to one page request, carried back on the main thread through the reply object; a
+// long text answer in pieces (uzun_metin_tasima.hpp).
 
 class YanitVerici final : public Cevaplayici {
  public:

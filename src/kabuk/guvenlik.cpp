@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "kabuk/uzun_metin_tasima.hpp"
 #include "kabuk/yanit_metni.hpp"
+#include "kabuk_betikleri.hpp"
 #include "platform/utf8.hpp"
 
 namespace kabuk {
@@ -209,16 +211,7 @@ zr::SonucT<SayfaIstegi> istegi_denetle(bool uygulama_sayfasinda, std::optional<s
   if (auto arg = govde.find("argumanlar"); arg != govde.end()) istek.argumanlar = std::move(*arg);
   auto yerler = govde.find("ekler");
   if (yerler == govde.end()) return ekler.empty() ? zr::SonucT<SayfaIstegi>(std::move(istek)) : std::unexpected(bozuk);
-  // Every text beside the request is taken exactly once, by an argument of an object.
-  if (!yerler->is_object() || !istek.argumanlar.is_object() || yerler->size() != ekler.size()) return std::unexpected(bozuk);
-  std::vector<bool> alindi(ekler.size(), false);
-  for (auto it = yerler->begin(); it != yerler->end(); ++it) {
-    if (!it->is_number_unsigned()) return std::unexpected(bozuk);
-    auto yer = it->get<std::uint64_t>();
-    if (yer < 1 || yer > ekler.size() || alindi[yer - 1]) return std::unexpected(bozuk);
-    alindi[yer - 1] = true;
-    istek.argumanlar[it.key()] = std::string(ekler[yer - 1]);
-  }
+  if (!ekleri_yerlestir(*yerler, istek.argumanlar, ekler)) return std::unexpected(bozuk);
   return istek;
 }
 
@@ -227,219 +220,15 @@ std::string pencere_basligi(std::string_view baslik) {
 }
 
 std::string onyukleme_betigi(std::string_view anahtar) {
-  std::string metin = R"JS((function () {
-  'use strict';
-  if (window.top !== window || window.kabuk) return;
-  var kanal = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.kabuk;
-  if (!kanal) return;
-  var gonder = kanal.postMessage.bind(kanal);
-  var ANAHTAR = '@ANAHTAR@';
-  var KAPATMA = 'pencere-kapatma-istegi';
-
-  // Progress channels: the page passes one as an argument; the shell hands each message to its
-  // listener in order, and the channel goes when the command answers.
-  var kanallar = new Map();
-  var sonrakiKanal = 1;
-  function kanalAc(dinleyici) {
-    if (typeof dinleyici !== 'function') throw new TypeError('listener must be a function');
-    var kimlik = sonrakiKanal++;
-    kanallar.set(kimlik, dinleyici);
-    return Object.freeze({ __kanal: kimlik });
-  }
-  function kanalKimlikleri(argumanlar) {
-    var bulunan = [];
-    if (argumanlar && typeof argumanlar === 'object') {
-      Object.keys(argumanlar).forEach(function (k) {
-        var d = argumanlar[k];
-        if (d && typeof d === 'object' && kanallar.has(d.__kanal)) bulunan.push(d.__kanal);
-      });
-    }
-    return bulunan;
-  }
-
-  // Long texts travel beside the request rather than escaped a second time inside its JSON.
-  var UZUN = 65536;
-  function ayir(argumanlar) {
-    if (!argumanlar || typeof argumanlar !== 'object' || Array.isArray(argumanlar)) return null;
-    var yerler = null, metinler = [], kalan = {};
-    Object.keys(argumanlar).forEach(function (k) {
-      var d = argumanlar[k];
-      if (typeof d === 'string' && d.length >= UZUN && d.isWellFormed()) {
-        yerler = yerler || {};
-        metinler.push(d);
-        yerler[k] = metinler.length;
-      } else {
-        kalan[k] = d;
-      }
-    });
-    return yerler && { yerler: yerler, metinler: metinler, kalan: kalan };
-  }
-
-  // Half of a surrogate pair cannot travel as UTF-8 (the host would see no request at all): the
-  // page hears in Turkish what could not be saved.
-  function yarimKarakterVar(d, derinlik) {
-    if (typeof d === 'string') return !d.isWellFormed();
-    if (!d || typeof d !== 'object' || derinlik > 64) return false;
-    return Object.keys(d).some(function (k) { return yarimKarakterVar(k, 0) || yarimKarakterVar(d[k], derinlik + 1); });
-  }
-  function yarimKarakterHatasi(komut, argumanlar) {
-    var ad = argumanlar && typeof argumanlar.ad === 'string' && argumanlar.ad.isWellFormed() ? argumanlar.ad : '';
-    return (ad ? ad + ' kaydedilemedi' : 'İstek gönderilemedi (' + komut + ')') +
-      ': metinde yarım kalmış bir karakter var (eşi olmayan UTF-16 vekili; örneğin ikiye bölünmüş bir emoji).';
-  }
-
-  function cagir(komut, argumanlar) {
-    var govde;
-    var kanalar = kanalKimlikleri(argumanlar);
-    function birak() { kanalar.forEach(function (k) { kanallar.delete(k); }); }
-    if (yarimKarakterVar(argumanlar, 0)) {
-      birak();
-      return Promise.reject(yarimKarakterHatasi(String(komut), argumanlar));
-    }
-    try {
-      var uzun = ayir(argumanlar);
-      var istek = {
-        anahtar: ANAHTAR,
-        ust: window.top === window,
-        komut: String(komut),
-        argumanlar: uzun ? uzun.kalan : argumanlar === undefined ? {} : argumanlar
-      };
-      if (uzun) istek.ekler = uzun.yerler;
-      govde = JSON.stringify(istek);
-      if (uzun) govde = [govde].concat(uzun.metinler);
-    } catch (e) {
-      birak();
-      return Promise.reject(String(e && e.message || e));
-    }
-    return gonder(govde).then(function (yanit) {
-      birak();
-      // A long text answer comes as its UTF-8 bytes.
-      // A long text answer comes in pieces, each a JSON string.
-      if (Array.isArray(yanit)) return yanit.map(function (p) { return JSON.parse(p); }).join('');
-      var c = JSON.parse(yanit);
-      if (c.tamam) return c.deger;
-      throw c.hata;
-    }, function (e) {
-      birak();
-      throw e;
-    });
-  }
-
-  var kapatmaDinleyicileri = [];
-  var kapatmaKaydi = null;
-
-  function kapatmaIsteginiDinle(fn) {
-    if (typeof fn !== 'function') return Promise.reject('listener must be a function');
-    kapatmaDinleyicileri.push(fn);
-    if (!kapatmaKaydi) kapatmaKaydi = cagir('plugin:event|listen', { olay: KAPATMA });
-    return kapatmaKaydi.then(function () {
-      return function birak() {
-        var i = kapatmaDinleyicileri.indexOf(fn);
-        if (i < 0) return;
-        kapatmaDinleyicileri.splice(i, 1);
-        if (kapatmaDinleyicileri.length === 0) {
-          kapatmaKaydi = null;
-          cagir('plugin:event|unlisten', { olay: KAPATMA }).catch(function () {});
-        }
-      };
-    });
-  }
-
-  // The shell holds the close back while the page listens; the window goes only when no
-  // listener prevented it.
-  // `sorusuz`: nobody is there to answer (the session is ending); the page closes without asking.
-  function kapatmaIstegi(ayrinti) {
-    var engellendi = false;
-    var olay = { engelle: function () { engellendi = true; }, sorusuz: !!(ayrinti && ayrinti.sorusuz) };
-    var sira = Promise.resolve();
-    kapatmaDinleyicileri.slice().forEach(function (fn) {
-      sira = sira.then(function () { return fn(olay); }).catch(function (e) { console.error(e); });
-    });
-    return sira.then(function () {
-      if (!engellendi) return cagir('plugin:window|destroy', {});
-    });
-  }
-
-  var kabuk = {
-    cagir: cagir,
-    kanal: kanalAc,
-    pencere: Object.freeze({
-      kapatmaIsteginiDinle: kapatmaIsteginiDinle,
-      kapat: function () { return cagir('plugin:window|close', {}); },
-      yokEt: function () { return cagir('plugin:window|destroy', {}); },
-      basligiAyarla: function (baslik) { return cagir('plugin:window|set_title', { title: String(baslik) }); }
-    }),
-    surec: Object.freeze({
-      cik: function (kod) { return cagir('plugin:process|exit', { code: kod | 0 }); },
-      yenidenBaslat: function () { return cagir('plugin:process|restart', {}); }
-    }),
-    _kanal: function (kimlik, ileti) {
-      var dinleyici = kanallar.get(kimlik);
-      if (dinleyici) try { dinleyici(ileti); } catch (e) { console.error(e); }
-    },
-    _olay: function (ad, ayrinti) {
-      if (ad === KAPATMA) kapatmaIstegi(ayrinti);
-    }
-  };
-  Object.defineProperty(window, 'kabuk', { value: Object.freeze(kabuk), writable: false, configurable: false, enumerable: false });
-})();
-)JS";
+  // The carriage of long texts and the bridge in one function: their names stay out of the page.
+  std::string metin = "(function () {\n";
+  metin += betikler::UZUN_METIN_TASIMA;
+  metin += betikler::KABUK_KOPRUSU;
+  metin += "})();\n";
   metin.replace(metin.find("@ANAHTAR@"), 9, anahtar);
   return metin;
 }
 
-std::string olcum_betigi() {
-  return R"JS((function () {
-  'use strict';
-  if (window.top !== window) return;
-  var olcum = window.webkit.messageHandlers.olcum;
-  var anlar = {};
-  function an(ad) { if (!(ad in anlar)) anlar[ad] = performance.now(); }
-  window.addEventListener('load', function () { an('yuklendi'); });
-  document.addEventListener('DOMContentLoaded', function () {
-    an('dom');
-    var kok = document.getElementById('root');
-    if (kok) new MutationObserver(function (k, g) { an('ilk-oge'); g.disconnect(); }).observe(kok, { childList: true });
-    if (document.fonts) document.fonts.ready.then(function () { an('yazi-tipleri'); });
-  });
-  function ikiKare(fn) { requestAnimationFrame(function () { requestAnimationFrame(fn); }); }
-  function hazirsa() {
-    if (document.documentElement.dataset.zrHazir !== '1') return false;
-    an('isaret');
-    requestAnimationFrame(function () { an('kare-1'); });
-    ikiKare(function () {
-      olcum.postMessage('ilk-cizim');
-      // Where the start went, in ms on the wall clock (for profiling; the bench reads only the mark).
-      var z = performance.timeOrigin, n = performance.getEntriesByType('navigation')[0] || {};
-      an('hazir');
-      var ayrinti = ['baslangic ' + z.toFixed(1), 'belge ' + (n.responseEnd || 0).toFixed(1)];
-      Object.keys(anlar).forEach(function (a) { ayrinti.push(a + ' ' + anlar[a].toFixed(1)); });
-      performance.getEntriesByType('mark').forEach(function (m) { ayrinti.push(m.name + ' ' + m.startTime.toFixed(1)); });
-      performance.getEntriesByType('resource').forEach(function (r) {
-        ayrinti.push(r.name.replace(/^.*\/\/[^/]*/, '') + ' ' + r.startTime.toFixed(1) + '-' + r.responseEnd.toFixed(1));
-      });
-      olcum.postMessage('ayrinti ' + ayrinti.join(' | '));
-      // The page clock is coarse (about 1 ms): time batches of 20 sequential calls.
-      var PARTI = 20, PARTI_SAYISI = 25, sureler = [], n = 0, t = 0;
-      function bir() {
-        if (n % PARTI === 0) t = performance.now();
-        window.kabuk.cagir('veri_oku', { ad: 'olcum.json' }).then(function () {
-          n++;
-          if (n % PARTI === 0) sureler.push((performance.now() - t) / PARTI);
-          if (n < PARTI * PARTI_SAYISI) return bir();
-          sureler.sort(function (a, b) { return a - b; });
-          olcum.postMessage('gidis-donus ' + sureler[sureler.length >> 1]);
-        }, function (e) { olcum.postMessage('hata ' + e); });
-      }
-      bir();
-    });
-    return true;
-  }
-  if (hazirsa()) return;
-  new MutationObserver(function (k, gozcu) { if (hazirsa()) gozcu.disconnect(); })
-    .observe(document.documentElement, { attributes: true, attributeFilter: ['data-zr-hazir'] });
-})();
-)JS";
-}
+std::string olcum_betigi() { return std::string(betikler::OLCUM); }
 
 }  // namespace kabuk

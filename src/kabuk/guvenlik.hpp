@@ -44,9 +44,8 @@ struct SayfaIstegi {
 // application's own page, it is text, it is a JSON object, it carries this process's invoke
 // key, it comes from the top frame, it names a command. `ileti` is nullopt when the message is
 // not text. The error is the shell's refusal text.
-// Long text arguments travel beside the request, not inside its JSON (escaping a whole backup a
-// second time would double the channel's work): the request's member `ekler` maps an argument's
-// name to its place in `ekler` (1 for the first), and the argument takes that text.
+// Long text arguments travel beside the request (`ekler`, uzun_metin_tasima.hpp) and are checked
+// in the same order.
 zr::SonucT<SayfaIstegi> istegi_denetle(bool uygulama_sayfasinda, std::optional<std::string_view> ileti,
                                        std::string_view anahtar, const std::vector<std::string_view>& ekler = {});
 
@@ -83,9 +82,12 @@ std::vector<std::string> izinli_eklenti_komutlari(const std::vector<std::string>
 inline constexpr std::size_t EN_UZUN_BASLIK = 4096;
 std::string pencere_basligi(std::string_view baslik);
 
-// The script injected at document start of the main frame: window.kabuk.
+// The script injected at document start of the main frame: window.kabuk (the bridge of
+// betikler/kabukKoprusu.js with betikler/uzunMetinTasima.js, compiled in), with this process's
+// invoke key.
 std::string onyukleme_betigi(std::string_view anahtar);
-// Injected only with the benchmark flag: marks the first render and times veri_oku.
+// Injected only with the benchmark flag (betikler/olcumBetigi.js): marks the first render and
+// times veri_oku.
 std::string olcum_betigi();
 
 }  // namespace kabuk

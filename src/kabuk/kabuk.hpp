@@ -64,6 +64,14 @@ struct CalistirmaSecenekleri {
 
 class Kabuk;
 
+// Why `kur` built no shell. With `hata` the build itself failed and the start cannot go on.
+// Without it the start ends as it should, with `cikis_kodu`: a second launch has handed over to
+// the running instance (0), or no single-instance guard could be had and the user was told (1).
+struct KurulumBitisi {
+  int cikis_kodu = 0;
+  std::string hata;
+};
+
 // Plugins and state are registered in call order and initialise in that order in `kur`.
 class KabukKurucu {
  public:
@@ -84,10 +92,10 @@ class KabukKurucu {
   // aştı"), before the page is loaded again.
   KabukKurucu& web_sureci_bitince(std::function<void(const std::string& neden)> geri);
 
-  // Builds the application. A second launch hands over to the running instance here and the
-  // process exits with code 0. GTK is initialised here.
-  zr::SonucT<std::unique_ptr<Kabuk>> kur(Yapilandirma yapilandirma,
-                                                         CalistirmaSecenekleri secenekler);
+  // Builds the application; GTK is initialised here. A second launch hands over to the running
+  // instance here and gets no shell, only its exit code.
+  std::expected<std::unique_ptr<Kabuk>, KurulumBitisi> kur(Yapilandirma yapilandirma,
+                                                           CalistirmaSecenekleri secenekler);
 
  private:
   KabukKurucu& durum_ekle(std::type_index tur, std::shared_ptr<void> deger);

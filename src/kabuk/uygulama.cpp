@@ -22,8 +22,10 @@
 #include "kabuk/havuz.hpp"
 #include "kabuk/kabuk.hpp"
 #include "kabuk/surec.hpp"
+#include "kabuk/uzun_metin_tasima.hpp"
 #include "kabuk/varlik_sunucu.hpp"
 #include "kabuk/yanit_metni.hpp"
+#include "platform/gnesne.hpp"
 #include "platform/klasorler.hpp"
 #include "platform/mesaj_kutusu.hpp"
 #include "platform/tek_ornek.hpp"
@@ -158,8 +160,7 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
     dongu_ = nullptr;
     ana_.reset();
     tek_ornek.reset();
-    if (baglam_) g_object_unref(baglam_);
-    baglam_ = nullptr;
+    baglam_.reset();
     std::fflush(stdout);
     std::fflush(stderr);
     return cikis_kodu_;
@@ -174,24 +175,23 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
     std::filesystem::path onbellek;
     if (const char* k = std::getenv("XDG_CACHE_HOME"); k && *k) onbellek = std::filesystem::path(k) / y_.tanimlayici;
     else onbellek = std::filesystem::path(g_get_home_dir()) / ".cache" / y_.tanimlayici;
-    WebKitWebsiteDataManager* yonetici = webkit_website_data_manager_new(
-        "base-data-directory", veri.c_str(), "base-cache-directory", onbellek.c_str(), nullptr);
-    baglam_ = webkit_web_context_new_with_website_data_manager(yonetici);
-    g_object_unref(yonetici);
+    platform::GNesne<WebKitWebsiteDataManager> yonetici(webkit_website_data_manager_new(
+        "base-data-directory", veri.c_str(), "base-cache-directory", onbellek.c_str(), nullptr));
+    baglam_.reset(webkit_web_context_new_with_website_data_manager(yonetici.get()));
     web_sureci_uzantisini_kur();
 
     webkit_web_context_register_uri_scheme(
-        baglam_, VARLIK_SEMASI,
+        baglam_.get(), VARLIK_SEMASI,
         [](WebKitURISchemeRequest* istek, gpointer p) { static_cast<GtkKabuk*>(p)->varlik_sun(istek); }, this,
         nullptr);
-    auto* guvenlik = webkit_web_context_get_security_manager(baglam_);
+    auto* guvenlik = webkit_web_context_get_security_manager(baglam_.get());
     webkit_security_manager_register_uri_scheme_as_secure(guvenlik, VARLIK_SEMASI);
     webkit_security_manager_register_uri_scheme_as_cors_enabled(guvenlik, VARLIK_SEMASI);
 
     if (s_.otomasyon) {
       // Only with --automation: lets WebKitWebDriver drive this window.
-      webkit_web_context_set_automation_allowed(baglam_, TRUE);
-      g_signal_connect(baglam_, "automation-started",
+      webkit_web_context_set_automation_allowed(baglam_.get(), TRUE);
+      g_signal_connect(baglam_.get(), "automation-started",
                        G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* oturum, gpointer p) {
                          static_cast<GtkKabuk*>(p)->otomasyon_basladi(oturum);
                        }),
@@ -209,11 +209,11 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
                            "kendiliğinden kapanmayabilir\n");
       return;
     }
-    webkit_web_context_set_web_extensions_directory(baglam_, klasor.c_str());
+    webkit_web_context_set_web_extensions_directory(baglam_.get(), klasor.c_str());
     struct stat alan {};
     const guint64 ad_alani = ::stat("/proc/self/ns/pid", &alan) == 0 ? static_cast<guint64>(alan.st_ino) : 0;
     webkit_web_context_set_web_extensions_initialization_user_data(
-        baglam_, g_variant_new("(xt)", static_cast<gint64>(::getpid()), ad_alani));
+        baglam_.get(), g_variant_new("(xt)", static_cast<gint64>(::getpid()), ad_alani));
   }
 
   // Beside the installed program, else the build folder's.
@@ -250,10 +250,8 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
     if (GUri* uri = g_uri_parse(webkit_uri_scheme_request_get_uri(istek), G_URI_FLAGS_ENCODED, nullptr)) {
       const char* ana_makine = g_uri_get_host(uri);
       if (ana_makine && std::string_view(ana_makine) == "localhost") {
-        if (char* yol = g_uri_unescape_string(g_uri_get_path(uri), nullptr)) {
-          yanit = varlik_yaniti(y_.varliklar, yol);
-          g_free(yol);
-        }
+        if (platform::GMetin yol{g_uri_unescape_string(g_uri_get_path(uri), nullptr)})
+          yanit = varlik_yaniti(y_.varliklar, yol.get());
       }
       g_uri_unref(uri);
     }
@@ -261,18 +259,16 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
     auto* govde = new std::string(std::move(yanit.govde));
     GBytes* bayt = g_bytes_new_with_free_func(govde->data(), govde->size(),
                                               [](gpointer p) { delete static_cast<std::string*>(p); }, govde);
-    GInputStream* akis = g_memory_input_stream_new_from_bytes(bayt);
+    platform::GNesne<GInputStream> akis(g_memory_input_stream_new_from_bytes(bayt));
     g_bytes_unref(bayt);
-    WebKitURISchemeResponse* cevap = webkit_uri_scheme_response_new(akis, boyut);
-    g_object_unref(akis);
-    webkit_uri_scheme_response_set_status(cevap, static_cast<guint>(yanit.durum), nullptr);
-    webkit_uri_scheme_response_set_content_type(cevap, yanit.mime.c_str());
+    platform::GNesne<WebKitURISchemeResponse> cevap(webkit_uri_scheme_response_new(akis.get(), boyut));
+    webkit_uri_scheme_response_set_status(cevap.get(), static_cast<guint>(yanit.durum), nullptr);
+    webkit_uri_scheme_response_set_content_type(cevap.get(), yanit.mime.c_str());
     SoupMessageHeaders* basliklar = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
     soup_message_headers_append(basliklar, "Content-Security-Policy", csp_.c_str());
     soup_message_headers_append(basliklar, "Content-Type", yanit.mime.c_str());
-    webkit_uri_scheme_response_set_http_headers(cevap, basliklar);  // takes the headers
-    webkit_uri_scheme_request_finish_with_response(istek, cevap);
-    g_object_unref(cevap);
+    webkit_uri_scheme_response_set_http_headers(cevap.get(), basliklar);  // takes the headers
+    webkit_uri_scheme_request_finish_with_response(istek, cevap.get());
   }
 
   // --- window "main", built in steps ---
@@ -290,8 +286,9 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
   }
 
   // The page scripts and the message channels: "kabuk" for requests, "olcum" only for the bench.
-  WebKitUserContentManager* icerik_yoneticisi_kur() {
-    WebKitUserContentManager* icerik = webkit_user_content_manager_new();
+  platform::GNesne<WebKitUserContentManager> icerik_yoneticisi_kur() {
+    platform::GNesne<WebKitUserContentManager> sahip(webkit_user_content_manager_new());
+    WebKitUserContentManager* icerik = sahip.get();
     betik_ekle(icerik, onyukleme_);
     webkit_user_content_manager_register_script_message_handler_with_reply(icerik, "kabuk", nullptr);
     g_signal_connect(icerik, "script-message-with-reply-received::kabuk",
@@ -310,7 +307,7 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
                        }),
                        this);
     }
-    return icerik;
+    return sahip;
   }
 
   static void betik_ekle(WebKitUserContentManager* icerik, const std::string& metin) {
@@ -329,22 +326,18 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
     webkit_feature_list_unref(liste);
   }
 
-  // Takes over `icerik`.
-  WebKitWebView* web_gorunumu_kur(WebKitUserContentManager* icerik) {
-    WebKitSettings* ayar = webkit_settings_new();
-    webkit_settings_set_javascript_can_open_windows_automatically(ayar, FALSE);
-    webkit_settings_set_enable_developer_extras(ayar, FALSE);
-    webkit_settings_set_enable_html5_local_storage(ayar, TRUE);
+  WebKitWebView* web_gorunumu_kur(platform::GNesne<WebKitUserContentManager> icerik) {
+    platform::GNesne<WebKitSettings> ayar(webkit_settings_new());
+    webkit_settings_set_javascript_can_open_windows_automatically(ayar.get(), FALSE);
+    webkit_settings_set_enable_developer_extras(ayar.get(), FALSE);
+    webkit_settings_set_enable_html5_local_storage(ayar.get(), TRUE);
     // Painted on the CPU, a box that scrolls on its own layer is rasterised whole, every row
     // of it, whenever its content changes; scrolled with the page's painting, only what shows
     // is drawn. Report tables change far more often than they are scrolled sideways.
-    if (cpu_cizimi_) ozelligi_kapat(ayar, "AsyncOverflowScrolling");
-    auto* gorunum = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", baglam_, "user-content-manager",
-                                                 icerik, "settings", ayar, "is-controlled-by-automation",
-                                                 s_.otomasyon ? TRUE : FALSE, nullptr));
-    g_object_unref(icerik);
-    g_object_unref(ayar);
-    return gorunum;
+    if (cpu_cizimi_) ozelligi_kapat(ayar.get(), "AsyncOverflowScrolling");
+    return WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", baglam_.get(), "user-content-manager",
+                                        icerik.get(), "settings", ayar.get(), "is-controlled-by-automation",
+                                        s_.otomasyon ? TRUE : FALSE, nullptr));
   }
 
   // Navigation stays inside the application's origin, no new windows; a new document or a
@@ -483,9 +476,8 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
   }
 
   void olcum_iletisi(JSCValue* ileti) {
-    char* metin = jsc_value_to_string(ileti);
-    std::string m = metin ? metin : "";
-    g_free(metin);
+    platform::GMetin metin(jsc_value_to_string(ileti));
+    std::string m = metin ? metin.get() : "";
     if (m == "ilk-cizim") {
       std::fprintf(stderr, "[ölçüm] ilk-cizim %.6f\n", static_cast<double>(g_get_real_time()) / 1e6);
     } else if (m.starts_with("ayrinti ")) {
@@ -498,45 +490,6 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
   }
 
   // --- page requests ---
-  // The texts of one message: the request and the long arguments beside it (an array whose first
-  // member is the request). The texts are read in place: a request may carry a whole backup.
-  struct IletiMetinleri {
-    std::vector<std::unique_ptr<GBytes, decltype(&g_bytes_unref)>> ham;
-    std::optional<std::string_view> istek;  // nullopt: no text, or an array of anything else
-    std::vector<std::string_view> ekler;
-  };
-
-  static IletiMetinleri ileti_metinleri(JSCValue* ileti) {
-    IletiMetinleri m;
-    auto al = [&m](JSCValue* v) -> std::optional<std::string_view> {
-      // As bytes, with their length: a text may hold NUL characters.
-      if (!jsc_value_is_string(v)) return std::nullopt;
-      GBytes* b = jsc_value_to_string_as_bytes(v);
-      if (!b) return std::nullopt;
-      m.ham.emplace_back(b, g_bytes_unref);
-      gsize n = 0;
-      auto* p = static_cast<const char*>(g_bytes_get_data(b, &n));
-      return p ? std::string_view(p, n) : std::string_view();
-    };
-    if (!jsc_value_is_array(ileti)) {
-      m.istek = al(ileti);
-      return m;
-    }
-    JSCValue* boy_degeri = jsc_value_object_get_property(ileti, "length");
-    auto boy = jsc_value_to_int32(boy_degeri);
-    g_object_unref(boy_degeri);
-    if (boy < 2) return m;
-    for (int i = 0; i < boy; ++i) {
-      JSCValue* uye = jsc_value_object_get_property_at_index(ileti, static_cast<guint>(i));
-      auto t = al(uye);
-      g_object_unref(uye);
-      if (!t) return IletiMetinleri{};
-      if (i == 0) m.istek = t;
-      else m.ekler.push_back(*t);
-    }
-    return m;
-  }
-
   void istek_geldi(JSCValue* ileti, WebKitScriptMessageReply* yanit) {
     istek_baglamini_bildir(ileti, ana_ ? ana_->v() : nullptr);
     IletiMetinleri m = ileti_metinleri(ileti);
@@ -565,7 +518,7 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
   std::string csp_;
   IsHavuzu gorevler_;
   IsHavuzu bloklayan_;
-  WebKitWebContext* baglam_ = nullptr;
+  platform::GNesne<WebKitWebContext> baglam_;
   bool cpu_cizimi_ = false;
   GMainLoop* dongu_ = nullptr;
   std::unique_ptr<AnaPencere> ana_;
@@ -582,7 +535,8 @@ class GtkKabuk final : public Kabuk, public Uygulama, public EklentiHedefi {
 
 struct KabukKurucu::Ic {
   // Registered plugins and state, in order; each initialises the shell in `kur`.
-  std::vector<std::function<zr::Sonuc(GtkKabuk&)>> sira;
+  using Adim = std::function<std::expected<void, KurulumBitisi>(GtkKabuk&)>;
+  std::vector<Adim> sira;
   KurulumKancasi kurulum;
   KomutIsleyici isleyici;
   std::function<void(const std::string&)> web_sureci_bitti;
@@ -593,15 +547,11 @@ KabukKurucu::~KabukKurucu() = default;
 KabukKurucu::KabukKurucu(KabukKurucu&&) noexcept = default;
 
 KabukKurucu& KabukKurucu::tek_ornek(IkinciAcilis geri_cagri) {
-  ic_->sira.push_back([g = std::move(geri_cagri)](GtkKabuk& k) -> zr::Sonuc {
+  ic_->sira.push_back([g = std::move(geri_cagri)](GtkKabuk& k) -> std::expected<void, KurulumBitisi> {
     k.ikinci_acilis = g;
     auto sonuc = platform::tek_ornegi_al_yeniden_deneyerek(k.tanimlayici() + "-sim", platform::bu_acilisin_devri(k.argv()));
-    if (sonuc.devredildi) {
-      // The running instance has the window; this one ends before creating any.
-      std::fflush(stdout);
-      std::fflush(stderr);
-      std::exit(0);
-    }
+    // The running instance has the window; this one ends before creating any.
+    if (sonuc.devredildi) return std::unexpected(KurulumBitisi{0, {}});
     if (!sonuc.sahip) {
       // Neither the guard nor a handover: another window may be open on the same data, so
       // this one never opens.
@@ -610,7 +560,7 @@ KabukKurucu& KabukKurucu::tek_ornek(IkinciAcilis geri_cagri) {
       g_set_prgname(k.tanimlayici().c_str());
       platform::mesaji_bekleyerek_goster(
           platform::mesaj_penceresi(std::string(TEK_ORNEK_HATASI) + "\n\nAyrıntı: " + sonuc.hata, platform::KutuSimgesi::hata));
-      std::exit(1);
+      return std::unexpected(KurulumBitisi{1, {}});
     }
     k.tek_ornek = std::move(sonuc.sahip);
     return {};
@@ -619,17 +569,17 @@ KabukKurucu& KabukKurucu::tek_ornek(IkinciAcilis geri_cagri) {
 }
 
 KabukKurucu& KabukKurucu::guncelleyici(GuncelleyiciAyari ayar) {
-  ic_->sira.push_back([ayar = std::move(ayar)](GtkKabuk&) -> zr::Sonuc {
-    if (ayar.adresler.empty()) return std::unexpected(std::string("updater: no endpoint"));
+  ic_->sira.push_back([ayar = std::move(ayar)](GtkKabuk&) -> std::expected<void, KurulumBitisi> {
+    if (ayar.adresler.empty()) return std::unexpected(KurulumBitisi{1, "updater: no endpoint"});
     for (const auto& a : ayar.adresler)
-      if (!a.starts_with("https://")) return std::unexpected("updater: endpoint is not HTTPS: " + a);
+      if (!a.starts_with("https://")) return std::unexpected(KurulumBitisi{1, "updater: endpoint is not HTTPS: " + a});
     return {};
   });
   return *this;
 }
 
 KabukKurucu& KabukKurucu::surec_eklentisi() {
-  ic_->sira.push_back([](GtkKabuk& k) -> zr::Sonuc {
+  ic_->sira.push_back([](GtkKabuk& k) -> std::expected<void, KurulumBitisi> {
     k.surec_eklentisi = true;
     return {};
   });
@@ -637,7 +587,7 @@ KabukKurucu& KabukKurucu::surec_eklentisi() {
 }
 
 KabukKurucu& KabukKurucu::durum_ekle(std::type_index tur, std::shared_ptr<void> deger) {
-  ic_->sira.push_back([tur, deger = std::move(deger)](GtkKabuk& k) -> zr::Sonuc {
+  ic_->sira.push_back([tur, deger = std::move(deger)](GtkKabuk& k) -> std::expected<void, KurulumBitisi> {
     k.durumlar[tur] = deger;
     return {};
   });
@@ -659,8 +609,8 @@ KabukKurucu& KabukKurucu::komut_isleyici(KomutIsleyici isleyici) {
   return *this;
 }
 
-zr::SonucT<std::unique_ptr<Kabuk>> KabukKurucu::kur(Yapilandirma yapilandirma,
-                                                                      CalistirmaSecenekleri secenekler) {
+std::expected<std::unique_ptr<Kabuk>, KurulumBitisi> KabukKurucu::kur(Yapilandirma yapilandirma,
+                                                                     CalistirmaSecenekleri secenekler) {
   onceki_cocuklari_topla();
   auto kabuk = std::make_unique<GtkKabuk>(std::move(yapilandirma), std::move(secenekler));
   for (auto& adim : ic_->sira)
@@ -670,7 +620,7 @@ zr::SonucT<std::unique_ptr<Kabuk>> KabukKurucu::kur(Yapilandirma yapilandirma,
   kabuk->web_sureci_bitti = std::move(ic_->web_sureci_bitti);
   // The desktop matches the window to its menu entry and icon by this name.
   g_set_prgname(kabuk->tanimlayici().c_str());
-  if (!gtk_init_check(nullptr, nullptr)) return std::unexpected(std::string("cannot open display"));
+  if (!gtk_init_check(nullptr, nullptr)) return std::unexpected(KurulumBitisi{1, "cannot open display"});
   gtk_window_set_default_icon_name(kabuk->tanimlayici().c_str());
   kabuk->tek_ornegi_dinle();
   return std::unique_ptr<Kabuk>(std::move(kabuk));

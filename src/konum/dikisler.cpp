@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <thread>
 
+#include "platform/tanitici.hpp"
+
 namespace zr {
 
 namespace fs = std::filesystem;
@@ -35,35 +37,25 @@ int degistirmeden_adlandir(const fs::path& a, const fs::path& b, SistemAdlandirm
 }
 
 std::error_code dosya_kopyala(const fs::path& a, const fs::path& b) {
-  int kaynak = ::open(a.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-  if (kaynak < 0) return son_hata();
+  platform::Tanitici kaynak(::open(a.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+  if (!kaynak) return son_hata();
   struct stat st;
-  std::error_code h;
-  if (::fstat(kaynak, &st) != 0) h = son_hata();
-  else if (!S_ISREG(st.st_mode)) h = std::make_error_code(std::errc::not_supported);  // a FIFO, a device
-  if (h) {
-    ::close(kaynak);
-    return h;
-  }
-  if (::unlink(b.c_str()) != 0 && errno != ENOENT) h = son_hata();
-  int hedef = h ? -1 : ::open(b.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 07777);
-  if (!h && hedef < 0) h = son_hata();
+  if (::fstat(kaynak.fd(), &st) != 0) return son_hata();
+  if (!S_ISREG(st.st_mode)) return std::make_error_code(std::errc::not_supported);  // a FIFO, a device
+  if (::unlink(b.c_str()) != 0 && errno != ENOENT) return son_hata();
+  platform::Tanitici hedef(::open(b.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 07777));
+  if (!hedef) return son_hata();
   static thread_local char tampon[1 << 16];
-  while (!h) {
-    ssize_t n = ::read(kaynak, tampon, sizeof tampon);
+  int e = 0;
+  for (;;) {
+    ssize_t n = ::read(kaynak.fd(), tampon, sizeof tampon);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) h = son_hata();
+    if (n < 0) e = errno;
     if (n <= 0) break;
-    for (ssize_t yazilan = 0; !h && yazilan < n;) {
-      ssize_t k = ::write(hedef, tampon + yazilan, static_cast<std::size_t>(n - yazilan));
-      if (k < 0 && errno == EINTR) continue;
-      if (k < 0) h = son_hata();
-      else yazilan += k;
-    }
+    if ((e = platform::hepsini_yaz(hedef.fd(), std::string_view(tampon, static_cast<std::size_t>(n)))) != 0) break;
   }
-  if (hedef >= 0 && ::close(hedef) != 0 && !h) h = son_hata();
-  ::close(kaynak);
-  return h;
+  if (int k = hedef.kapat(); e == 0) e = k;
+  return e == 0 ? std::error_code() : std::error_code(e, std::generic_category());
 }
 
 KonumDikisleri gercek_dikisler() {

@@ -7,10 +7,16 @@
 #include <cstdio>
 #include <set>
 
-#include "imza_kurallari/sinirli_json.hpp"
 #include "konum/tasima.hpp"
+#include "platform/dosyalar.hpp"
+#include "sinirli_json/sinirli_json.hpp"
 
 namespace zr {
+
+using platform::dosyayi_oku;
+using platform::geciciye_yaz;
+using platform::sistem_hatasi;
+using platform::yol_metni;
 
 namespace {
 

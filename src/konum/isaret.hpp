@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "konum/konum.hpp"
-#include "main/veri_koku.hpp"
+#include "platform/sonuc.hpp"
 
 namespace zr {
 

@@ -12,15 +12,20 @@
 #include "konum/dikisler.hpp"
 #include "konum/isaret.hpp"
 #include "konum/json_denetimi.hpp"
-#include "imza_kurallari/sinirli_json.hpp"
 #include "konum/tasima.hpp"
-#include "main/veri_koku.hpp"
+#include "platform/dosyalar.hpp"
 #include "platform/kok_kilidi.hpp"
+#include "platform/tanitici.hpp"
 #include "platform/tek_ornek.hpp"
+#include "sinirli_json/sinirli_json.hpp"
 
 namespace zr {
 
 using nlohmann::json;
+using platform::dosyayi_oku;
+using platform::sistem_hatasi;
+using platform::Tanitici;
+using platform::yol_metni;
 
 std::string_view sonuc_adi(KonumSonucu s) {
   switch (s) {
@@ -87,20 +92,18 @@ namespace {
 
 // On a descriptor opened without following links: a link, or one swapped in for a folder while
 // this runs, is never walked into, so nothing outside the tree is removed.
-void bos_alt_klasorleri_kaldir(int klasor_fd) {
-  DIR* d = ::fdopendir(klasor_fd);
-  if (!d) {
-    ::close(klasor_fd);
-    return;
-  }
+void bos_alt_klasorleri_kaldir(Tanitici klasor) {
+  DIR* d = ::fdopendir(klasor.fd());
+  if (!d) return;
+  klasor.birak();  // the stream owns it now
   while (const dirent* g = ::readdir(d)) {
     std::string_view ad = g->d_name;
     if (ad == "." || ad == "..") continue;
     struct stat st;
     if (::fstatat(::dirfd(d), g->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)) continue;
-    int alt = ::openat(::dirfd(d), g->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (alt < 0) continue;
-    bos_alt_klasorleri_kaldir(alt);
+    Tanitici alt(::openat(::dirfd(d), g->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!alt) continue;
+    bos_alt_klasorleri_kaldir(std::move(alt));
     ::unlinkat(::dirfd(d), g->d_name, AT_REMOVEDIR);
   }
   ::closedir(d);
@@ -109,8 +112,8 @@ void bos_alt_klasorleri_kaldir(int klasor_fd) {
 }  // namespace
 
 bool bos_klasorleri_kaldir(const fs::path& klasor) {
-  int fd = ::open(klasor.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd >= 0) bos_alt_klasorleri_kaldir(fd);
+  Tanitici t(::open(klasor.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (t) bos_alt_klasorleri_kaldir(std::move(t));
   return ::rmdir(klasor.c_str()) == 0;
 }
 
@@ -271,12 +274,11 @@ KilitDurumu kilidi_al(const Kokler& kokler, Gunluk& gunluk, std::optional<Tasima
   bool eskimis_silindi = false;
   int bekleme = 0;
   for (;;) {
-    int fd = ::open(yol.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd >= 0) {
+    if (Tanitici t(::open(yol.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)); t) {
       auto an = konum_dikisleri().saat();
-      std::string satir = "pid=" + std::to_string(::getpid()) + " " + zaman_metni(an, utc_farki(an)) + "\n";
-      [[maybe_unused]] auto yazilan = ::write(fd, satir.data(), satir.size());
-      ::close(fd);
+      // Only a note for whoever finds the lock: the file's existence is the lock.
+      (void)platform::hepsini_yaz(t.fd(), "pid=" + std::to_string(::getpid()) + " " + zaman_metni(an, utc_farki(an)) + "\n");
+      t.kapat();
       kilit.emplace(yol);
       return bekleme > 0 ? KilitDurumu::Beklendi : KilitDurumu::Alindi;
     }

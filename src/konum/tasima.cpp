@@ -12,9 +12,16 @@
 #include <memory>
 
 #include "konum/dikisler.hpp"
+#include "platform/dosyalar.hpp"
+#include "platform/tanitici.hpp"
 #include "platform/utf8.hpp"
 
 namespace zr {
+
+using platform::dosyayi_oku;
+using platform::sistem_hatasi;
+using platform::Tanitici;
+using platform::yol_metni;
 
 namespace {
 
@@ -47,13 +54,10 @@ Sonuc dosya_listesi_topla(const fs::path& klasor, const std::string& onek, std::
 
 // Works on descriptors opened without following links, so a link swapped in for a folder
 // while this runs is removed as a link, never walked.
-std::error_code icini_kaldir(int klasor_fd) {
-  DIR* d = ::fdopendir(klasor_fd);
-  if (!d) {
-    auto h = son_hata();
-    ::close(klasor_fd);
-    return h;
-  }
+std::error_code icini_kaldir(Tanitici klasor) {
+  DIR* d = ::fdopendir(klasor.fd());
+  if (!d) return son_hata();
+  klasor.birak();  // the stream owns it now
   std::unique_ptr<DIR, int (*)(DIR*)> kapat(d, ::closedir);
   std::error_code ilk;
   for (;;) {
@@ -71,12 +75,12 @@ std::error_code icini_kaldir(int klasor_fd) {
       continue;
     }
     if (S_ISDIR(st.st_mode)) {
-      int alt = ::openat(::dirfd(d), g->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-      if (alt < 0) {
+      Tanitici alt(::openat(::dirfd(d), g->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      if (!alt) {
         if (!ilk) ilk = son_hata();
         continue;
       }
-      if (auto h = icini_kaldir(alt); h && !ilk) ilk = h;
+      if (auto h = icini_kaldir(std::move(alt)); h && !ilk) ilk = h;
       if (::unlinkat(::dirfd(d), g->d_name, AT_REMOVEDIR) != 0 && !ilk) ilk = son_hata();
     } else if (::unlinkat(::dirfd(d), g->d_name, 0) != 0 && !ilk) {
       ilk = son_hata();
@@ -193,31 +197,28 @@ std::error_code agaci_kaldir(const fs::path& kok) {
   struct stat st;
   if (::lstat(kok.c_str(), &st) != 0) return son_hata();
   if (!S_ISDIR(st.st_mode)) return ::unlink(kok.c_str()) == 0 ? std::error_code() : son_hata();
-  int fd = ::open(kok.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return son_hata();
-  auto h = icini_kaldir(fd);
+  Tanitici t(::open(kok.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!t) return son_hata();
+  auto h = icini_kaldir(std::move(t));
   if (h) return h;
   return ::rmdir(kok.c_str()) == 0 ? std::error_code() : son_hata();
 }
 
 SonucT<std::array<std::uint8_t, 32>> dosya_sha256(const fs::path& dosya) {
-  int fd = ::open(dosya.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::unexpected(sistem_hatasi(errno));
+  Tanitici t(::open(dosya.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!t) return std::unexpected(sistem_hatasi(errno));
   std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
   EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr);
   static thread_local std::array<unsigned char, 65536> tampon;
   for (;;) {
-    ssize_t n = ::read(fd, tampon.data(), tampon.size());
+    ssize_t n = ::read(t.fd(), tampon.data(), tampon.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      auto h = sistem_hatasi(errno);
-      ::close(fd);
-      return std::unexpected(h);
+      return std::unexpected(sistem_hatasi(errno));
     }
     if (n == 0) break;
     EVP_DigestUpdate(ctx.get(), tampon.data(), static_cast<std::size_t>(n));
   }
-  ::close(fd);
   std::array<std::uint8_t, 32> ozet{};
   EVP_DigestFinal_ex(ctx.get(), ozet.data(), nullptr);
   return ozet;
@@ -239,12 +240,10 @@ bool json_uzantili_mi(std::string_view ad) {
 }
 
 std::error_code diske_yaz(const fs::path& klasor) {
-  int fd = ::open(klasor.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return son_hata();
-  std::error_code h;
-  if (::syncfs(fd) != 0) h = son_hata();
-  ::close(fd);
-  return h;
+  Tanitici t(::open(klasor.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!t) return son_hata();
+  if (::syncfs(t.fd()) != 0) return son_hata();
+  return {};
 }
 
 std::array<std::uint8_t, 32> bellekte_sha256(std::string_view v) {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <expected>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -49,7 +50,8 @@ void* yapilandirma_kur(void* p) {
   return nullptr;
 }
 
-// Building the configuration and the asset table needs a deep stack: 8 MiB.
+// Building the configuration and the asset table needs a deep stack: 8 MiB. A failure there
+// ends the process at once with exit code 101, before anything else has started.
 kabuk::Yapilandirma yapilandirmayi_8mib_yiginda_kur(VarlikTablosu varliklar) {
   YapilandirmaIsi is;
   is.varliklar = varliklar;
@@ -87,10 +89,11 @@ void kabuk_satiri(const std::string& satir) {
 // single-instance socket lies in another runtime folder) gets this start handed over, or this
 // start ends: two windows on one data folder would overwrite each other's saves. So does a lock
 // that cannot be taken, unless nothing at all can be written under the root.
-// `kabugu_birak` takes down the built shell (its socket goes with it) before this start ends.
-std::unique_ptr<platform::KokKilidi> veri_kokunu_kilitle(const fs::path& kok, const std::string& tanimlayici,
-                                                          const std::vector<std::string>& argv,
-                                                          const std::function<void()>& kabugu_birak) {
+// `kabugu_birak` takes down the built shell (its socket goes with it) before this start ends;
+// then the answer is the exit code.
+using KokKilidiYaDaCikis = std::expected<std::unique_ptr<platform::KokKilidi>, int>;
+KokKilidiYaDaCikis veri_kokunu_kilitle(const fs::path& kok, const std::string& tanimlayici,
+                                        const std::vector<std::string>& argv, const std::function<void()>& kabugu_birak) {
   std::error_code h;
   fs::create_directories(kok, h);
   auto sonuc = platform::kok_kilidini_al(kok, platform::tek_ornek_yolu(tanimlayici + "-sim"));
@@ -106,16 +109,16 @@ std::unique_ptr<platform::KokKilidi> veri_kokunu_kilitle(const fs::path& kok, co
     kabuk_satiri("veri klasörü kilitlenemedi; bu açılış kapanıyor: " + sonuc.hata);
     platform::mesaji_bekleyerek_goster(platform::mesaj_penceresi(
         std::string(KOK_KILITLENEMEDI_MESAJI) + yol_metni(kok) + "\n\nAyrıntı: " + sonuc.hata, platform::KutuSimgesi::hata));
-    std::exit(1);
+    return std::unexpected(1);
   }
   if (!sonuc.sahibin_soketi.empty() && platform::sokete_devret(sonuc.sahibin_soketi, platform::bu_acilisin_devri(argv))) {
     kabuk_satiri("veri klasörü başka bir pencerede açık; ona devredildi");
-    std::exit(0);
+    return std::unexpected(0);
   }
   kabuk_satiri("veri klasörü başka bir programda açık; bu açılış kapanıyor");
   platform::mesaji_bekleyerek_goster(
       platform::mesaj_penceresi(std::string(KOK_KILITLI_MESAJI) + yol_metni(kok), platform::KutuSimgesi::hata));
-  std::exit(1);
+  return std::unexpected(1);
 }
 
 }  // namespace
@@ -181,12 +184,15 @@ int uygulamayi_baslat(int argc, char** argv, VarlikTablosu varliklar, bool olcum
 
   const std::vector<std::string> argv_kopyasi = secenekler.argv;
   auto kabuk = kurucu.kur(std::move(yapilandirma), std::move(secenekler));
-  if (!kabuk) {
-    std::fprintf(stderr, "uygulama başlatılamadı: %s\n", kabuk.error().c_str());
+  if (!kabuk && !kabuk.error().hata.empty()) {
+    std::fprintf(stderr, "uygulama başlatılamadı: %s\n", kabuk.error().hata.c_str());
     std::abort();
   }
+  if (!kabuk) return kabuk.error().cikis_kodu;  // handed over, or refused with a message
   // After the single-instance guard: a second launch that found the socket has handed over.
-  auto kok_kilidi = veri_kokunu_kilitle(karar.karar.kok, tanimlayici, argv_kopyasi, [&kabuk] { kabuk->reset(); });
+  auto kilitlenen = veri_kokunu_kilitle(karar.karar.kok, tanimlayici, argv_kopyasi, [&kabuk] { kabuk->reset(); });
+  if (!kilitlenen) return kilitlenen.error();
+  auto kok_kilidi = std::move(*kilitlenen);
   // Temporaries of writes that a kill or a failed write cut short. Only once this program holds
   // the data root: then nobody else writes them, and a few half backups would otherwise hold their
   // space for good. A root that could not be locked is left as it is.

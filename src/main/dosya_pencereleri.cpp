@@ -1,7 +1,5 @@
 #include "main/dosya_pencereleri.hpp"
 
-#include <glib.h>
-
 #include <future>
 
 #include "kabuk/arayuz.hpp"
@@ -72,14 +70,7 @@ std::string dosya_adi_metni(const fs::path& yol) {
   return platform::utf8_gecerli_mi(ad) ? ad : std::string();
 }
 
-bool xls_adi_mi(std::string_view ad) {
-  gchar* kucuk = g_utf8_strdown(ad.data(), static_cast<gssize>(ad.size()));
-  if (!kucuk) return false;
-  std::string_view k(kucuk);
-  bool sonuc = k.size() >= 4 && k.ends_with(".xls");
-  g_free(kucuk);
-  return sonuc;
-}
+bool xls_adi_mi(std::string_view ad) { return platform::utf8_kucuk_harfle(ad).ends_with(".xls"); }
 
 bool klasor_mu(const fs::path& yol) {
   std::error_code hata;

@@ -71,7 +71,7 @@ KomutSatirlari yedek_komut_satirlari();     // main/yedek_komutlari.cpp
 KomutSatirlari klasor_komut_satirlari();    // main/klasor_komutlari.cpp
 KomutSatirlari baglanti_komut_satirlari();  // main/baglantilar.cpp
 KomutSatirlari pencere_komut_satirlari();   // main/dosya_pencereleri.cpp
-KomutSatirlari guncelleme_komut_satirlari();  // guncelleme/guncelleme_komut_satirlari.cpp
+KomutSatirlari guncelleme_komut_satirlari();  // main/guncelleme_komut_satirlari.cpp
 KomutSatirlari eski_komut_satirlari();      // main/eski_komutlari.cpp
 
 // The joined table (built once).

@@ -12,6 +12,7 @@
 
 #include "main/is_bekleme.hpp"
 #include "main/kodlama.hpp"
+#include "platform/gnesne.hpp"
 #include "platform/utf8.hpp"
 
 namespace zr {
@@ -124,12 +125,11 @@ SonucT<std::string> sifreli_yedek_coz(std::string_view veri, std::string_view si
       OPENSSL_cleanse(s.data(), s.size());
       return hata(YEDEK_SIFRE_HATASI);
     }
-    gchar* nfc = g_utf8_normalize(s.data(), static_cast<gssize>(s.size()), G_NORMALIZE_NFC);
+    platform::GMetin nfc(g_utf8_normalize(s.data(), static_cast<gssize>(s.size()), G_NORMALIZE_NFC));
     OPENSSL_cleanse(s.data(), s.size());
     if (!nfc) return hata(YEDEK_SIFRE_HATASI);
-    parola.veri.assign(nfc);
-    OPENSSL_cleanse(nfc, parola.veri.size());
-    g_free(nfc);
+    parola.veri.assign(nfc.get());
+    OPENSSL_cleanse(nfc.get(), parola.veri.size());  // before GLib takes the memory back
   }
 
   Silinen anahtar;

@@ -1,26 +1,40 @@
 #pragma once
-// The data root and the few functions through which every command reaches the disk.
-#include <dirent.h>
-
-#include <cstddef>
-#include <expected>
+// The data root, its folders and the names the page may give, over the platform's file
+// primitives: the command bodies reach the disk through the names taken in below.
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
+#include "platform/dosyalar.hpp"
 #include "platform/sonuc.hpp"
 
 namespace zr {
 
 namespace fs = std::filesystem;
 
-// The operating system's error as text: the system's description + " (os error " + code + ")",
-// for the common causes in Turkish words with that text after them (platform::sistem_hatasi_metni).
-std::string sistem_hatasi(const std::error_code& hata);
-std::string sistem_hatasi(int errno_degeri);
+using platform::atomik_yaz;
+using platform::DOSYA_DEGIL;
+using platform::dosya_uzantisi;
+using platform::dosyaya_yaz;
+using platform::dosyayi_oku;
+using platform::EN_BUYUK_DOSYA;
+using platform::eskileri_buda;
+using platform::gecici_yol;
+using platform::geciciye_yaz;
+using platform::GirdiOkuyucu;
+using platform::klasor_adlari;
+using platform::klasor_esitleme_gozcusu;
+using platform::KlasorEsitlemeGozcusu;
+using platform::klasorle_atomik_yaz;
+using platform::nul_bayti_var;
+using platform::sistem_hatasi;
+using platform::utf8_dosya_oku;
+using platform::uzantili_girdiler;
+using platform::yanina_yazip_degistir;
+using platform::yarim_yazimlari_kaldir;
+using platform::YazmaBicimi;
+using platform::yol_metni;
 
 // VERI_KOKU: stored once at start-up; a read before that takes the default location.
 fs::path varsayilan_veri_koku();
@@ -28,70 +42,13 @@ void veri_kokunu_sakla(fs::path kok);
 fs::path veri_koku_yolu();
 // Tests only: replaces the stored root (the program stores it once and never changes it).
 void veri_kokunu_sinamada_degistir(fs::path kok);
-// The root as text, characters that cannot be shown replaced by U+FFFD.
-std::string yol_metni(const fs::path& yol);
-
-// A name from the page may hold a NUL byte; the system would see only the part before it, another
-// file. Such a path names no file: every use fails (or, for a metadata read, finds nothing).
-bool nul_bayti_var(const fs::path& yol);
 
 // Creates the folder and every missing parent; each new one is flushed into its parent.
 SonucT<fs::path> veri_alt_klasoru(std::string_view ad);
-// Tests only: sees every folder that is flushed to the disk.
-using KlasorEsitlemeGozcusu = void (*)(const fs::path& klasor);
-void klasor_esitleme_gozcusu(KlasorEsitlemeGozcusu gozcu);
 SonucT<std::string> dosya_adi_denetle(std::string_view ad);
 
-// Whole-file read and write; errors are the system's text alone. The read opens without blocking
-// and takes only a regular file of at most `en_cok` bytes: a FIFO would block the thread, a device
-// such as /dev/zero would never end. `hata_kodu` receives the failure's errno, DOSYA_DEGIL for an
-// entry that is no file at all (a FIFO, device or socket), EISDIR for a folder.
-constexpr std::size_t EN_BUYUK_DOSYA = std::size_t{1} << 30;
-constexpr int DOSYA_DEGIL = -1;
-SonucT<std::string> dosyayi_oku(const fs::path& yol, int* hata_kodu = nullptr, std::size_t en_cok = EN_BUYUK_DOSYA);
-enum class YazmaBicimi { Bastan, Sona };  // truncate, or append
-// With `esitle` the bytes reach the disk before it returns. A failed write gives back what it
-// took: a file it made is removed, an append is cut back to the old end.
-Sonuc dosyaya_yaz(const fs::path& yol, std::string_view icerik, YazmaBicimi bicim = YazmaBicimi::Bastan,
-                  bool esitle = false);
-
-// A file name's extension: the part after its last dot, unless that dot opens the name.
-std::optional<std::string_view> dosya_uzantisi(std::string_view ad);
-fs::path gecici_yol(const fs::path& hedef);
-// Writes a new temporary file and flushes it: an entry left at that name (a kill's leftover, or a
-// link planted there) is removed first, never followed, and the file is created only if absent.
-// A write that fails removes its partial temporary (a full disk gets its space back at once);
-// only a failed rename after it leaves the complete one. Errors are the system's text alone.
-Sonuc geciciye_yaz(const fs::path& gecici, std::string_view icerik);
-// Temporaries (".tmp") of atomic writes that a kill or a failed write left in `klasor`; links
-// among them are removed as links. Answers the names removed.
-std::vector<std::string> yarim_yazimlari_kaldir(const fs::path& klasor);
-Sonuc atomik_yaz(const fs::path& yol, std::string_view icerik);
-Sonuc klasorle_atomik_yaz(const fs::path& yol, std::string_view icerik);
-
-// Replaces a file the user chose: the bytes go to a new temporary file beside it, which is then
-// renamed over it, so a failed write never harms the file being replaced and leaves no
-// temporary behind. An existing file keeps its permissions; a link keeps pointing where it did
-// and the file it points to is replaced. Errors are the system's text alone.
-Sonuc yanina_yazip_degistir(const fs::path& secilen, std::string_view icerik);
-
-// The names in one folder, in the order the system gives them ("." and ".." left out); an entry
-// that cannot be read is skipped and the walk goes on, or with `hatada_dur` ends the walk with
-// its error. An error text (the system error alone) when the folder cannot be opened. `oku`
-// stands in for readdir in tests.
-using GirdiOkuyucu = struct dirent* (*)(DIR*);
-SonucT<std::vector<std::string>> klasor_adlari(const fs::path& klasor, GirdiOkuyucu oku = ::readdir,
-                                               bool hatada_dur = false);
-
-// Entries of one folder whose extension is exactly `uzanti` (case-sensitive); an error text
-// (the system error alone) when the folder cannot be opened.
-SonucT<std::vector<fs::path>> uzantili_girdiler(const fs::path& klasor, std::string_view uzanti,
-                                                GirdiOkuyucu oku = ::readdir);
 inline SonucT<std::vector<fs::path>> rapor_dosyalari(const fs::path& k) { return uzantili_girdiler(k, "html"); }
 inline SonucT<std::vector<fs::path>> ekran_goruntusu_dosyalari(const fs::path& k) { return uzantili_girdiler(k, "png"); }
 inline SonucT<std::vector<fs::path>> yedek_dosyalari(const fs::path& k) { return uzantili_girdiler(k, "vzr"); }
-
-// Sorts by name bytes and deletes all but the last `tut`; failed deletions are ignored.
-void eskileri_buda(std::vector<fs::path> yollar, std::size_t tut);
 
 }  // namespace zr

@@ -10,12 +10,6 @@
 
 namespace zr {
 
-SonucT<std::string> utf8_dosya_oku(const fs::path& yol) {
-  auto metin = dosyayi_oku(yol);
-  if (metin && !platform::utf8_gecerli_mi(*metin)) return std::unexpected(sistem_hatasi(EILSEQ));
-  return metin;
-}
-
 SonucT<Json> veri_oku(std::string_view ad) {
   auto denetlenen = dosya_adi_denetle(ad);
   if (!denetlenen) return std::unexpected(denetlenen.error());

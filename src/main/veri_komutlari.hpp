@@ -11,9 +11,6 @@ namespace zr {
 
 using Json = nlohmann::json;
 
-// The whole file as UTF-8 text; errors are the system's error text alone.
-SonucT<std::string> utf8_dosya_oku(const fs::path& yol);
-
 SonucT<Json> veri_oku(std::string_view ad);  // the text, or null when there is no such file
 Sonuc veri_yaz(std::string_view ad, std::string_view icerik);
 // File name -> text of every ".json" document in `veri`; `oku` stands in for readdir in tests.

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <memory>
 
+#include "platform/gnesne.hpp"
+
 namespace platform {
 
 namespace {
@@ -25,10 +27,7 @@ void yanit_geldi(GtkDialog* pencere, gint yanit, gpointer veri) {
   auto* durum = static_cast<SeciciDurumu*>(veri);
   std::optional<std::filesystem::path> yol;
   if (yanit == GTK_RESPONSE_ACCEPT) {
-    if (gchar* ad = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(pencere))) {
-      yol = std::filesystem::path(ad);
-      g_free(ad);
-    }
+    if (GMetin ad{gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(pencere))}) yol = std::filesystem::path(ad.get());
   }
   durum->cevapla(std::move(yol));
   gtk_widget_destroy(GTK_WIDGET(pencere));

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/gnesne.hpp"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -22,18 +24,6 @@ fs::path wine_surucu_c() {
     ev = k && k->pw_dir ? k->pw_dir : ".";
   }
   return fs::path(ev) / ".wine" / "drive_c";
-}
-
-Tanitici& Tanitici::operator=(Tanitici&& o) noexcept {
-  if (this != &o) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = std::exchange(o.fd_, -1);
-  }
-  return *this;
-}
-
-Tanitici::~Tanitici() {
-  if (fd_ >= 0) ::close(fd_);
 }
 
 namespace {
@@ -74,14 +64,11 @@ Tanitici guvenilir_ac(int klasor, const std::string& ad, Nesne ne) {
 
 KlasorListesi klasoru_listele(int klasor) {
   KlasorListesi l;
-  int kopya = ::fcntl(klasor, F_DUPFD_CLOEXEC, 0);
-  if (kopya < 0) return {{}, errno};
-  DIR* d = ::fdopendir(kopya);
-  if (!d) {
-    l.hata = errno;
-    ::close(kopya);
-    return l;
-  }
+  Tanitici kopya(::fcntl(klasor, F_DUPFD_CLOEXEC, 0));
+  if (!kopya) return {{}, errno};
+  DIR* d = ::fdopendir(kopya.fd());
+  if (!d) return {{}, errno};
+  kopya.birak();  // the stream owns it now
   ::rewinddir(d);
   for (;;) {
     errno = 0;
@@ -126,12 +113,7 @@ int yeni_dosyaya_kopyala(int kaynak, const fs::path& hedef) {
     ssize_t n = ::read(kaynak, tampon, sizeof tampon);
     if (n < 0 && errno == EINTR) continue;
     int e = n < 0 ? errno : 0;
-    for (ssize_t yazilan = 0; !e && yazilan < n;) {
-      ssize_t k = ::write(h.fd(), tampon + yazilan, static_cast<std::size_t>(n - yazilan));
-      if (k < 0 && errno == EINTR) continue;
-      if (k < 0) e = errno;
-      else yazilan += k;
-    }
+    if (!e && n > 0) e = hepsini_yaz(h.fd(), std::string_view(tampon, static_cast<std::size_t>(n)));
     if (!e && n == 0 && ::fsync(h.fd()) != 0) e = errno;
     if (e) {
       // A half copy would later pass for the file and block the real one.
@@ -148,14 +130,10 @@ int yeni_dosyaya_kopyala(int kaynak, const fs::path& hedef) {
 }
 
 std::optional<std::string> cop_kutusuna_tasi(const fs::path& yol) {
-  GFile* dosya = g_file_new_for_path(yol.c_str());
-  GError* hata = nullptr;
-  gboolean tamam = g_file_trash(dosya, nullptr, &hata);
-  g_object_unref(dosya);
-  if (tamam) return std::nullopt;
-  std::string metin = hata && hata->message ? hata->message : "bilinmeyen hata";
-  if (hata) g_error_free(hata);
-  return metin;
+  GNesne<GFile> dosya(g_file_new_for_path(yol.c_str()));
+  GHata hata;
+  if (g_file_trash(dosya.get(), nullptr, hata.yeri())) return std::nullopt;
+  return hata.ileti("bilinmeyen hata");
 }
 
 }  // namespace platform

@@ -11,27 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/tanitici.hpp"
+
 namespace platform {
 
 // $WINEPREFIX (when set and not empty), else ~/.wine; then "drive_c".
 std::filesystem::path wine_surucu_c();
-
-// An open descriptor, closed with the object.
-class Tanitici {
- public:
-  Tanitici() = default;
-  explicit Tanitici(int fd) : fd_(fd) {}
-  Tanitici(Tanitici&& o) noexcept : fd_(std::exchange(o.fd_, -1)) {}
-  Tanitici& operator=(Tanitici&& o) noexcept;
-  Tanitici(const Tanitici&) = delete;
-  Tanitici& operator=(const Tanitici&) = delete;
-  ~Tanitici();
-  int fd() const { return fd_; }
-  explicit operator bool() const { return fd_ >= 0; }
-
- private:
-  int fd_ = -1;
-};
 
 enum class Nesne { Klasor, Dosya, Herhangi };
 

@@ -19,11 +19,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int kilidi_ac(const fs::path& yol, int kip) {
+Tanitici kilidi_ac(const fs::path& yol, int kip) {
   int fd;
   do fd = ::open(yol.c_str(), kip | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
   while (fd < 0 && errno == EINTR);
-  return fd;
+  return Tanitici(fd);
 }
 
 int kilitle(int fd, int tur) {
@@ -112,10 +112,6 @@ bool hicbir_sey_yazilamaz(const fs::path& kok) {
 
 }  // namespace
 
-KokKilidi::~KokKilidi() {
-  if (fd_ >= 0) ::close(fd_);  // the file stays: removing it could split two starts onto two files
-}
-
 KokKilidiSonucu kok_kilidini_al(const fs::path& kok, const fs::path& soket, std::chrono::milliseconds bekleme) {
   const fs::path yol = kok / KOK_KILIDI_ADI;
   KokKilidiSonucu s;
@@ -131,66 +127,60 @@ KokKilidiSonucu kok_kilidini_al(const fs::path& kok, const fs::path& soket, std:
       }
       s.kaldirilan = tur_adi(once.st_mode);
     }
-    int fd = kilidi_ac(yol, O_RDWR | O_CREAT);
+    Tanitici fd = kilidi_ac(yol, O_RDWR | O_CREAT);
     // A holder's file this process may only read still takes the lock; it cannot name its socket.
-    if (fd < 0 && errno == EACCES) {
+    if (!fd && errno == EACCES) {
       fd = kilidi_ac(yol, O_RDONLY);
-      if (fd < 0) errno = EACCES;
+      if (!fd) errno = EACCES;
     }
-    if (fd < 0) {
+    if (!fd) {
       const int e = errno;
       s.hata = "kilit dosyası açılamadı (" + yol.string() + "): " + sistem_hatasi_metni(e);
       if (e == ELOOP || e == EISDIR || e == ENXIO) continue;  // replaced meanwhile
       break;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-      ::close(fd);
+    if (::fstat(fd.fd(), &st) != 0 || !S_ISREG(st.st_mode)) {
       s.hata = "kilit dosyası düz bir dosya değil: " + yol.string();
       continue;
     }
     // Another start's probe (kok_kilitli_mi) holds a shared lock for a moment; only a lock that
     // stays taken belongs to a program on this root.
-    int e = kilitle(fd, LOCK_EX);
+    int e = kilitle(fd.fd(), LOCK_EX);
     for (const auto son = std::chrono::steady_clock::now() + bekleme;
-         e == EWOULDBLOCK && std::chrono::steady_clock::now() < son; e = kilitle(fd, LOCK_EX))
+         e == EWOULDBLOCK && std::chrono::steady_clock::now() < son; e = kilitle(fd.fd(), LOCK_EX))
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     if (e == EWOULDBLOCK) {
       s.baskasinda = true;
-      s.sahibin_soketi = soket_satiri(fd);
-      ::close(fd);
+      s.sahibin_soketi = soket_satiri(fd.fd());
       break;
     }
     if (e != 0) {
       s.hata = "kilit alınamadı (" + yol.string() + "): " + sistem_hatasi_metni(e);
-      ::close(fd);
       break;
     }
     // Locked, but the name must still be this file's: a start that took away what stood there
     // may have taken this file with it.
     struct stat simdi {};
     if (::lstat(yol.c_str(), &simdi) != 0 || !ayni_girdi(simdi, st)) {
-      ::close(fd);
       s.hata = "kilit dosyası alınırken değişti: " + yol.string();
       continue;
     }
     std::string satirlar = "pid=" + std::to_string(::getpid()) + "\nsoket=" + soket.string() + "\n";
-    if ((::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDWR && ::ftruncate(fd, 0) == 0) {
-      [[maybe_unused]] auto n = ::pwrite(fd, satirlar.data(), satirlar.size(), 0);
-    }
-    s.kilit = std::make_unique<KokKilidi>(fd);
+    if ((::fcntl(fd.fd(), F_GETFL) & O_ACCMODE) == O_RDWR && ::ftruncate(fd.fd(), 0) == 0)
+      (void)hepsini_yaz(fd.fd(), satirlar);  // at offset 0: the truncate did not move it
+    s.kilit = std::make_unique<KokKilidi>(std::move(fd));
   }
   if (!s.kilit && !s.baskasinda) s.yazilamaz = hicbir_sey_yazilamaz(kok);
   return s;
 }
 
 bool kok_kilitli_mi(const fs::path& kok) {
-  int fd = kilidi_ac(kok / KOK_KILIDI_ADI, O_RDONLY);
-  if (fd < 0) return false;
+  Tanitici fd = kilidi_ac(kok / KOK_KILIDI_ADI, O_RDONLY);
+  if (!fd) return false;
   struct stat st {};
-  const bool tutuluyor = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && kilitle(fd, LOCK_SH) == EWOULDBLOCK;
-  ::close(fd);  // a shared lock taken here goes with the descriptor
-  return tutuluyor;
+  // A shared lock taken here goes with the descriptor.
+  return ::fstat(fd.fd(), &st) == 0 && S_ISREG(st.st_mode) && kilitle(fd.fd(), LOCK_SH) == EWOULDBLOCK;
 }
 
 }  // namespace platform

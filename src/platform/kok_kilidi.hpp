@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/tanitici.hpp"
 #include "platform/tek_ornek.hpp"
 
 namespace platform {
@@ -17,13 +18,11 @@ inline constexpr const char* KOK_KILIDI_ADI = ".d-ezadez-calisiyor.kilit";
 
 class KokKilidi {
  public:
-  explicit KokKilidi(int fd) : fd_(fd) {}
-  ~KokKilidi();
-  KokKilidi(const KokKilidi&) = delete;
-  KokKilidi& operator=(const KokKilidi&) = delete;
+  // The file stays when the lock goes: removing it could split two starts onto two files.
+  explicit KokKilidi(Tanitici fd) : fd_(std::move(fd)) {}
 
  private:
-  int fd_;
+  Tanitici fd_;
 };
 
 struct KokKilidiSonucu {

@@ -38,4 +38,10 @@ std::string sistem_hatasi_metni(int kod) {
   return std::string(sistem) + " (" + kodu + ")";
 }
 
+std::string sistem_hatasi(const std::error_code& hata) {
+  if (hata.category() == std::generic_category() || hata.category() == std::system_category())
+    return sistem_hatasi_metni(hata.value());
+  return hata.message() + " (os error " + std::to_string(hata.value()) + ")";
+}
+
 }  // namespace platform

@@ -17,9 +17,10 @@
 #include <cstring>
 #include <thread>
 
-#include "imza_kurallari/sinirli_json.hpp"
 #include "platform/klasorler.hpp"
 #include "platform/sistem_hatasi.hpp"
+#include "platform/tanitici.hpp"
+#include "sinirli_json/sinirli_json.hpp"
 
 namespace platform {
 
@@ -51,25 +52,6 @@ bool adres_kur(const fs::path& yol, sockaddr_un& adres) {
   return true;
 }
 
-struct Fd {
-  int fd = -1;
-  Fd() = default;
-  explicit Fd(int f) : fd(f) {}
-  Fd(Fd&& o) noexcept : fd(std::exchange(o.fd, -1)) {}
-  Fd& operator=(Fd&& o) noexcept {
-    if (this != &o) {
-      kapat();
-      fd = std::exchange(o.fd, -1);
-    }
-    return *this;
-  }
-  ~Fd() { kapat(); }
-  void kapat() {
-    if (fd >= 0) ::close(fd);
-    fd = -1;
-  }
-};
-
 // Waits up to `ms` for the fd to become readable/writable.
 bool bekle(int fd, short olay, int ms) {
   pollfd p{fd, olay, 0};
@@ -80,7 +62,8 @@ bool bekle(int fd, short olay, int ms) {
   }
 }
 
-bool hepsini_yaz(int fd, std::string_view veri) {
+// A socket: each part waits at most 5 s for room, and a peer gone is no signal.
+bool sokete_yaz(int fd, std::string_view veri) {
   while (!veri.empty()) {
     if (!bekle(fd, POLLOUT, 5000)) return false;
     auto n = ::send(fd, veri.data(), veri.size(), MSG_NOSIGNAL);
@@ -110,15 +93,15 @@ std::optional<std::string> satir_oku(int fd, int ms) {
 // is no instance of ours, so nothing is handed to it.
 enum class Baglanti { Acik, Yok, Reddedildi, Yabanci };
 
-Baglanti baglan(const fs::path& yol, Fd& cikti) {
+Baglanti baglan(const fs::path& yol, Tanitici& cikti) {
   sockaddr_un adres;
   if (!adres_kur(yol, adres)) return Baglanti::Yok;
-  Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-  if (fd.fd < 0) return Baglanti::Yok;
-  if (::connect(fd.fd, reinterpret_cast<sockaddr*>(&adres), sizeof adres) == 0) {
+  Tanitici fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  if (fd.fd() < 0) return Baglanti::Yok;
+  if (::connect(fd.fd(), reinterpret_cast<sockaddr*>(&adres), sizeof adres) == 0) {
     ucred kim{};
     socklen_t uzunluk = sizeof kim;
-    if (::getsockopt(fd.fd, SOL_SOCKET, SO_PEERCRED, &kim, &uzunluk) != 0 || kim.uid != ::getuid())
+    if (::getsockopt(fd.fd(), SOL_SOCKET, SO_PEERCRED, &kim, &uzunluk) != 0 || kim.uid != ::getuid())
       return Baglanti::Yabanci;
     cikti = std::move(fd);
     return Baglanti::Acik;
@@ -137,7 +120,7 @@ bool devri_gonder(int fd, const Devir& devir) {
                           {"klasor", devir.klasor},
                           {"etkinlestirme", devir.etkinlestirme}};
   auto metin = ileti.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-  if (!hepsini_yaz(fd, metin)) return false;
+  if (!sokete_yaz(fd, metin)) return false;
   satir_oku(fd, 5000);
   return true;
 }
@@ -145,44 +128,42 @@ bool devri_gonder(int fd, const Devir& devir) {
 }  // namespace
 
 bool sokete_devret(const fs::path& soket, const Devir& devir) {
-  Fd baglanti;
-  return baglan(soket, baglanti) == Baglanti::Acik && devri_gonder(baglanti.fd, devir);
+  Tanitici baglanti;
+  return baglan(soket, baglanti) == Baglanti::Acik && devri_gonder(baglanti.fd(), devir);
 }
 
 struct TekOrnek::Ic {
   fs::path yol;
-  Fd dinleyen;
+  Tanitici dinleyen;
   ino_t inode = 0;
-  int dur_boru[2] = {-1, -1};
+  Tanitici dur_okuma, dur_yazma;  // the loop's stop pipe
   std::thread is_parcacigi;
 
   ~Ic() {
     if (is_parcacigi.joinable()) {
       char c = 0;
-      [[maybe_unused]] auto n = ::write(dur_boru[1], &c, 1);
+      [[maybe_unused]] auto n = ::write(dur_yazma.fd(), &c, 1);
       is_parcacigi.join();
     }
-    for (int f : dur_boru)
-      if (f >= 0) ::close(f);
     // Remove the socket file only if it is still ours.
     struct stat st {};
-    if (dinleyen.fd >= 0 && ::lstat(yol.c_str(), &st) == 0 && st.st_ino == inode) ::unlink(yol.c_str());
+    if (dinleyen.fd() >= 0 && ::lstat(yol.c_str(), &st) == 0 && st.st_ino == inode) ::unlink(yol.c_str());
   }
 
   void dongu(DevirAlici alici) {
     for (;;) {
-      pollfd p[2] = {{dinleyen.fd, POLLIN, 0}, {dur_boru[0], POLLIN, 0}};
+      pollfd p[2] = {{dinleyen.fd(), POLLIN, 0}, {dur_okuma.fd(), POLLIN, 0}};
       int r = ::poll(p, 2, -1);
       if (r < 0 && errno == EINTR) continue;
       if (r < 0 || (p[1].revents & POLLIN)) return;
       if (!(p[0].revents & POLLIN)) continue;
-      Fd istemci(::accept4(dinleyen.fd, nullptr, nullptr, SOCK_CLOEXEC));
-      if (istemci.fd < 0) continue;
+      Tanitici istemci(::accept4(dinleyen.fd(), nullptr, nullptr, SOCK_CLOEXEC));
+      if (istemci.fd() < 0) continue;
       // Only the same user may hand over.
       ucred kim{};
       socklen_t uzunluk = sizeof kim;
-      if (::getsockopt(istemci.fd, SOL_SOCKET, SO_PEERCRED, &kim, &uzunluk) != 0 || kim.uid != ::getuid()) continue;
-      auto satir = satir_oku(istemci.fd, 2000);
+      if (::getsockopt(istemci.fd(), SOL_SOCKET, SO_PEERCRED, &kim, &uzunluk) != 0 || kim.uid != ::getuid()) continue;
+      auto satir = satir_oku(istemci.fd(), 2000);
       if (!satir) continue;  // a probe connects and closes
       auto ileti = zr::sinirli_json_coz(*satir);
       if (!ileti.is_object() || ileti.value("tur", "") != "ac") continue;
@@ -194,7 +175,7 @@ struct TekOrnek::Ic {
       if (auto e = ileti.find("etkinlestirme"); e != ileti.end() && e->is_string())
         devir.etkinlestirme = e->get<std::string>();
       alici(std::move(devir));
-      hepsini_yaz(istemci.fd, "tamam\n");
+      sokete_yaz(istemci.fd(), "tamam\n");
     }
   }
 };
@@ -204,7 +185,10 @@ TekOrnek::~TekOrnek() = default;
 
 void TekOrnek::dinlemeye_basla(DevirAlici alici) {
   if (ic_->is_parcacigi.joinable()) return;
-  if (::pipe2(ic_->dur_boru, O_CLOEXEC) != 0) return;
+  int boru[2];
+  if (::pipe2(boru, O_CLOEXEC) != 0) return;
+  ic_->dur_okuma = Tanitici(boru[0]);
+  ic_->dur_yazma = Tanitici(boru[1]);
   ic_->is_parcacigi = std::thread([ic = ic_.get(), alici = std::move(alici)] { ic->dongu(alici); });
 }
 
@@ -217,10 +201,10 @@ TekOrnekSonucu tek_ornek_al(const std::string& ad, const Devir& devir, std::chro
   // is held only for these few steps: one held longer belongs to a process that hangs, and
   // waiting for it would keep this start waiting for good.
   std::string kilit_yolu = yol.string() + ".kilit";
-  Fd kilit(::open(kilit_yolu.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
-  if (kilit.fd >= 0) {
+  Tanitici kilit(::open(kilit_yolu.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+  if (kilit.fd() >= 0) {
     const auto son = std::chrono::steady_clock::now() + kilit_bekleme;
-    while (::flock(kilit.fd, LOCK_EX | LOCK_NB) != 0) {
+    while (::flock(kilit.fd(), LOCK_EX | LOCK_NB) != 0) {
       if (errno == EINTR) continue;
       if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= son) {
         TekOrnekSonucu s{nullptr, false, "başka bir açılış tek örnek kilidini bırakmıyor: " + kilit_yolu};
@@ -234,10 +218,10 @@ TekOrnekSonucu tek_ornek_al(const std::string& ad, const Devir& devir, std::chro
   for (int deneme = 0; deneme < 2; ++deneme) {
     auto ic = std::make_unique<TekOrnek::Ic>();
     ic->yol = yol;
-    ic->dinleyen = Fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (ic->dinleyen.fd < 0) return {nullptr, false, sistem_hatasi_metni(errno)};
-    if (::bind(ic->dinleyen.fd, reinterpret_cast<sockaddr*>(&adres), sizeof adres) == 0) {
-      ::listen(ic->dinleyen.fd, 8);
+    ic->dinleyen = Tanitici(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (ic->dinleyen.fd() < 0) return {nullptr, false, sistem_hatasi_metni(errno)};
+    if (::bind(ic->dinleyen.fd(), reinterpret_cast<sockaddr*>(&adres), sizeof adres) == 0) {
+      ::listen(ic->dinleyen.fd(), 8);
       struct stat st {};
       if (::lstat(yol.c_str(), &st) == 0) ic->inode = st.st_ino;
       return {std::make_unique<TekOrnek>(std::move(ic)), false, ""};
@@ -245,10 +229,10 @@ TekOrnekSonucu tek_ornek_al(const std::string& ad, const Devir& devir, std::chro
     if (errno != EADDRINUSE) return {nullptr, false, sistem_hatasi_metni(errno)};
     ic->dinleyen.kapat();
 
-    Fd baglanti;
+    Tanitici baglanti;
     switch (baglan(yol, baglanti)) {
       case Baglanti::Acik:
-        if (!devri_gonder(baglanti.fd, devir)) return {nullptr, false, "çalışan örneğe yazılamadı"};
+        if (!devri_gonder(baglanti.fd(), devir)) return {nullptr, false, "çalışan örneğe yazılamadı"};
         return {nullptr, true, ""};
       case Baglanti::Reddedildi:
         return {nullptr, false, "çalışan örneğin soketine erişilemiyor"};
@@ -282,7 +266,7 @@ TekOrnekSonucu tek_ornegi_al_yeniden_deneyerek(const std::string& ad, const Devi
 }
 
 bool tek_ornek_calisiyor_mu(const std::string& ad) {
-  Fd baglanti;
+  Tanitici baglanti;
   switch (baglan(tek_ornek_yolu(ad), baglanti)) {
     case Baglanti::Acik:
     case Baglanti::Reddedildi:

@@ -93,4 +93,7 @@ inline std::string_view utf8_sinirda_kes(std::string_view s, std::size_t en_cok)
   return s.substr(0, n);
 }
 
+// The text in lower case by Unicode's rules, as UTF-8 ("" for a text that is not UTF-8).
+std::string utf8_kucuk_harfle(std::string_view s);
+
 }  // namespace platform

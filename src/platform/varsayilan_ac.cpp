@@ -5,37 +5,34 @@
 #include <atomic>
 #include <cctype>
 
+#include "platform/gnesne.hpp"
+
 namespace platform {
 
 namespace {
 
 // GIO's own texts are English; the user reads Turkish.
-std::string hata_metni(GError* hata) {
+std::string hata_metni(const GHata& hata) {
   if (!hata) return "Varsayılan uygulama başlatılamadı";
-  std::string metin = g_error_matches(hata, G_IO_ERROR, G_IO_ERROR_NOT_SUPPORTED)
-                          ? std::string(UYGULAMA_YOK)
-                          : "Varsayılan uygulama başlatılamadı: " + std::string(hata->message);
-  g_error_free(hata);
-  return metin;
+  if (g_error_matches(hata.get(), G_IO_ERROR, G_IO_ERROR_NOT_SUPPORTED)) return UYGULAMA_YOK;
+  return "Varsayılan uygulama başlatılamadı: " + hata.ileti("");
 }
 
 zr::Sonuc uri_ac(const char* uri) {
-  GError* hata = nullptr;
+  GHata hata;
   // Finds the handler for the URI's scheme or the file's type and starts it with the URI as
   // one argument; returns once it has been started.
-  if (!g_app_info_launch_default_for_uri(uri, nullptr, &hata)) return std::unexpected(hata_metni(hata));
+  if (!g_app_info_launch_default_for_uri(uri, nullptr, hata.yeri())) return std::unexpected(hata_metni(hata));
   return {};
 }
 
 // A page with no handler of its own type still opens in the user's web browser, when there is
 // one: the handler of https addresses.
 bool tarayicida_ac(const char* uri) {
-  GAppInfo* tarayici = g_app_info_get_default_for_uri_scheme("https");
+  GNesne<GAppInfo> tarayici(g_app_info_get_default_for_uri_scheme("https"));
   if (!tarayici) return false;
   GList uriler{const_cast<char*>(uri), nullptr, nullptr};
-  bool acildi = g_app_info_launch_uris(tarayici, &uriler, nullptr, nullptr);
-  g_object_unref(tarayici);
-  return acildi;
+  return g_app_info_launch_uris(tarayici.get(), &uriler, nullptr, nullptr);
 }
 
 bool sayfa_mi(const std::filesystem::path& yol) {
@@ -47,17 +44,12 @@ bool sayfa_mi(const std::filesystem::path& yol) {
 class MasaustuAcici : public Acici {
  public:
   zr::Sonuc yol_ac(const std::filesystem::path& yol) override {
-    GError* hata = nullptr;
+    GHata hata;
     std::filesystem::path mutlak = yol.is_absolute() ? yol : std::filesystem::absolute(yol);
-    gchar* uri = g_filename_to_uri(mutlak.c_str(), nullptr, &hata);
-    if (!uri) {
-      std::string metin = hata ? hata->message : "Geçersiz yol";
-      if (hata) g_error_free(hata);
-      return std::unexpected(metin);
-    }
-    auto sonuc = uri_ac(uri);
-    if (!sonuc && sayfa_mi(mutlak) && tarayicida_ac(uri)) sonuc = {};
-    g_free(uri);
+    GMetin uri(g_filename_to_uri(mutlak.c_str(), nullptr, hata.yeri()));
+    if (!uri) return std::unexpected(hata.ileti("Geçersiz yol"));
+    auto sonuc = uri_ac(uri.get());
+    if (!sonuc && sayfa_mi(mutlak) && tarayicida_ac(uri.get())) sonuc = {};
     return sonuc;
   }
   zr::Sonuc adres_ac(const std::string& adres) override { return uri_ac(adres.c_str()); }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "imza_kurallari/alan_kurallari.hpp"
-#include "imza_kurallari/sinirli_json.hpp"
+#include "sinirli_json/sinirli_json.hpp"
 
 namespace zr {
 

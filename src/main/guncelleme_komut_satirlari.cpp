@@ -3,14 +3,18 @@
 #include "guncelleme/guncelleme_komutlari.hpp"
 #include "guncelleme/imza_durumu_dosyalari.hpp"
 #include "main/komut_tablosu.hpp"
+#include "main/veri_koku.hpp"
 
 namespace zr {
 
 namespace {
 
+// The stored data root's.
+fs::path kokun_guncelleme_klasoru() { return guncelleme_klasoru(veri_koku_yolu()); }
+
 std::unique_ptr<Guncelleyici> guncelleyici_kur() {
   const auto& a = guncelleme_ayarlari();
-  return https_guncelleyici({a.adres, a.kurulum_anahtari, a.ca_dosyasi, a.surum, guncelleme_klasoru(), a.sure_ms,
+  return https_guncelleyici({a.adres, a.kurulum_anahtari, a.ca_dosyasi, a.surum, kokun_guncelleme_klasoru(), a.sure_ms,
                              a.kurulum_siniri, {}});
 }
 
@@ -35,7 +39,7 @@ KomutSatirlari guncelleme_komut_satirlari() {
   return {
       {"guncelleme_denetle", Tur::Asenkron, [](Baglam& b) {
          auto g = guncelleyici_kur();
-         auto bilgi = guncelleme_denetle(durum(b), *g, guncelleme_klasoru(), guncelleme_ayarlari().kok_tablosu, simdi_utc_ms());
+         auto bilgi = guncelleme_denetle(durum(b), *g, kokun_guncelleme_klasoru(), guncelleme_ayarlari().kok_tablosu, simdi_utc_ms());
          if (!bilgi || bilgi->is_null()) return bilgi;
          return SonucT<Json>(kabuk::ham_json(guncelleme_bilgisi_metni(*bilgi)));
        }},
@@ -47,7 +51,7 @@ KomutSatirlari guncelleme_komut_satirlari() {
        }},
       {"guncelleme_kur", Tur::Asenkron, [](Baglam& b) {
          auto g = guncelleyici_kur();
-         return yanit(guncelleme_kur(durum(b), *g, guncelleme_klasoru()));
+         return yanit(guncelleme_kur(durum(b), *g, kokun_guncelleme_klasoru()));
        }},
   };
 }

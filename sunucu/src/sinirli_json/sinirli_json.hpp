@@ -18,38 +18,10 @@ inline constexpr std::size_t JSON_DERINLIK_SINIRI = 64;
 
 // Whether the text's arrays and objects nest deeper than `sinir`, counted without parsing. For
 // a text that is JSON up to some point the count agrees with the parser's up to that point.
-inline bool json_derinligi_asar_mi(std::string_view metin, std::size_t sinir = JSON_DERINLIK_SINIRI) {
-  std::size_t derinlik = 0;
-  bool dizgide = false;
-  for (std::size_t i = 0; i < metin.size(); ++i) {
-    const char c = metin[i];
-    if (dizgide) {
-      if (c == '\\') ++i;
-      else if (c == '"') dizgide = false;
-      continue;
-    }
-    switch (c) {
-      case '"': dizgide = true; break;
-      case '[':
-      case '{':
-        if (++derinlik > sinir) return true;
-        break;
-      case ']':
-      case '}':
-        if (derinlik > 0) --derinlik;
-        break;
-      default: break;
-    }
-  }
-  return false;
-}
+bool json_derinligi_asar_mi(std::string_view metin, std::size_t sinir = JSON_DERINLIK_SINIRI);
 
 // The one JSON value of the text, or a discarded value when the text holds a NUL byte, nests
 // deeper than the bound or is no JSON. `geri` is nlohmann's parser callback, if any.
-inline nlohmann::json sinirli_json_coz(std::string_view metin, const nlohmann::json::parser_callback_t& geri = nullptr) {
-  if (metin.find('\0') != std::string_view::npos || json_derinligi_asar_mi(metin))
-    return nlohmann::json(nlohmann::json::value_t::discarded);
-  return nlohmann::json::parse(metin.begin(), metin.end(), geri, false);
-}
+nlohmann::json sinirli_json_coz(std::string_view metin, const nlohmann::json::parser_callback_t& geri = nullptr);
 
 }  // namespace zr

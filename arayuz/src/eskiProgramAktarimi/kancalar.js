@@ -6,36 +6,36 @@ import { islemKaydet } from '../islemGecmisi/index.js';
 import { onayIste } from '../uygulamaKabugu/ortak/kitKoprusu.js';
 import { eskiProgramAktarimi } from './eskiAktarimServisi.js';
 
-export function useEskiProgramAktarimi({ depo, k, turler, yedegiBirlestir = geriYuklemeMotoru }) {
+// kabuk: the shell's store (firmaListesi, flashMesaj, tamYedekAl, firmaListesiniUygula,
+// yenidenYukle); firmaHazir: the firm list is read and a firm is active.
+export function useEskiProgramAktarimi({ depo, kabuk, turler, firmaHazir, yedegiBirlestir = geriYuklemeMotoru }) {
   const [durum, setDurum] = useState({ kokler: [], tasimaBilgisi: null, iceAlma: null });
-  const kRef = useRef(k);
-  kRef.current = k;
   const akis = useMemo(
     () =>
       eskiProgramAktarimi({
         depo,
         yedegiBirlestir,
         turler,
-        tamYedekAl: (sessiz) => kRef.current.tamYedekAl(sessiz),
+        tamYedekAl: (sessiz) => kabuk.tamYedekAl(sessiz),
         islemKaydet,
-        bildir: (m, t) => kRef.current.flashMesaj(m, t),
+        bildir: (m, t) => kabuk.flashMesaj(m, t),
         onayIste,
-        firmaListesi: () => ({ aktif: kRef.current.aktif, liste: kRef.current.firmalar }),
+        firmaListesi: kabuk.firmaListesi,
         // The list the restore saved (null when it stopped before saving one), then the pages.
         listeyiBenimse: async (yeni) => {
-          if (yeni) kRef.current.firmaListesiniUygula(yeni.liste, yeni.aktif);
-          await kRef.current.yenidenYukle();
+          if (yeni) kabuk.firmaListesiniUygula(yeni.liste, yeni.aktif);
+          await kabuk.yenidenYukle();
         },
         durumDegisti: setDurum,
       }),
-    [depo] // eslint-disable-line react-hooks/exhaustive-deps
+    [depo, yedegiBirlestir, turler, kabuk],
   );
   const teklifEdildi = useRef(false);
   useEffect(() => {
-    if (teklifEdildi.current || !k.listeOkundu || !k.aktif) return;
+    if (teklifEdildi.current || !firmaHazir) return;
     teklifEdildi.current = true;
     akis.baslangictaTeklifEt();
-  }, [k.listeOkundu, k.aktif, akis]);
+  }, [firmaHazir, akis]);
 
   return {
     iceAlma: durum.iceAlma,

@@ -103,6 +103,12 @@ export function ilkBelgeDurumu(ilk, { yil, buYil, ayarAnahtari, kayitAnahtari })
   }
 }
 
+// The active firm's settings as its pages take them: the document normalised by its kind `t`,
+// or the kind's defaults under the firm's name when there is none.
+export function yayinlanacakAyarlar(t, firma, belge) {
+  return belge ? t.ayarlariNormallestir(belge) : t.ayarlariNormallestir({ ...t.varsayilanAyarlar, firmaAdi: (firma && firma.ad) || 'Firma' });
+}
+
 // The previous calendar year's reports, then the current year's; the selected year comes
 // from memory.
 export function ozetKayitlariniBirlestir(buYil, yil, kayitlar, okunanlar) {
@@ -180,8 +186,33 @@ export function firmaDegisinceSekme(sekme, gorunurSekmeler) {
   return (gorunurSekmeler || []).some((s) => s.id === sekme) ? sekme : 'ozet';
 }
 
+// The shell's flags, fixed in this program: a page or settings tab that names one is shown
+// only when it is set.
+export const YETKILER = Object.freeze({
+  ayar: true,
+  yedek: true,
+  guncelleme: true,
+  onaylama: true,
+  disaAktarma: true,
+  kullanici: false,
+  islemGecmisi: false,
+  ocr: false,
+});
+
 export function gorunurSekmeler(sekmeler, yetkiler) {
   return (sekmeler || []).filter((s) => !s.yetki || (yetkiler && yetkiler[s.yetki]));
+}
+
+// The page a kind's body draws: the settings, the current page when the kind shows it, else
+// the summary.
+export function cizilecekSekme(sekme, gorunur) {
+  return sekme === 'ayarlar' || (gorunur || []).some((s) => s.id === sekme) ? sekme : 'ozet';
+}
+
+// The page header's quick action: entering a Z report, from the summary of a kind that has the
+// entry page.
+export function hizliEylem(cizilecek, firmaVar, tur) {
+  return cizilecek === 'ozet' && firmaVar && tur.sekmeler.some((s) => s.id === 'giris') ? { ad: 'Z raporu gir', simge: 'arti', git: 'giris' } : null;
 }
 
 export function sayfaBasligi(sekme, gorunur) {

@@ -2,6 +2,8 @@
 // written, firm ids and the list operations. Data in, data out.
 
 export const BILINEN_TURLER = Object.freeze(['genel', 'akaryakit']);
+// The kit's list of recently used firms, in browser storage.
+export const SON_FIRMALAR_ANAHTARI = 'vzr-son-firmalar-yerel';
 export const VARSAYILAN_FIRMA = Object.freeze({ id: 'ana', ad: 'Firma', tur: 'genel' });
 
 export function varsayilanListe() {

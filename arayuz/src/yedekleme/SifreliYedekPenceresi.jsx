@@ -1,4 +1,4 @@
-import React, { useCallback, useEffect, useRef, useState } from 'react';
+import React, { useCallback, useEffect, useState } from 'react';
 import { Pencere } from '../uygulamaKabugu/ortak/Katman.jsx';
 import { FormAlani } from '../uygulamaKabugu/ortak/FormAlani.jsx';
 import { hataMetni } from '../disaAktarmaYardimcilari/hataMetni.js';
@@ -68,23 +68,21 @@ export function SifreliYedekPenceresi({ secim, kapat, ac, yukle }) {
 }
 
 // The shell's restore: `yedektenYukle(belge?, {guvenlikYedegi})` for the settings page, and the
-// password dialog to draw. k: the shell's state (firmalar, aktif, flashMesaj, yenidenYukle,
+// password dialog to draw. kabuk: the shell's store (firmaListesi, flashMesaj, yenidenYukle,
 // firmaListesiniUygula); turler: the shell's firm kinds.
-export function useYedektenYukle({ depo, k, turler }) {
+export function useYedektenYukle({ depo, kabuk, turler }) {
   const [secim, setSecim] = useState(null);
-  const kRef = useRef(k);
-  kRef.current = k;
   const ortam = useCallback(
     () => ({
       depo,
       turler,
-      firmaListesi: () => ({ aktif: kRef.current.aktif, liste: kRef.current.firmalar }),
-      bildir: (m, t) => kRef.current.flashMesaj(m, t),
-      listeyiUygula: (liste, aktif) => kRef.current.firmaListesiniUygula(liste, aktif),
-      yenidenYukle: () => kRef.current.yenidenYukle(),
+      firmaListesi: kabuk.firmaListesi,
+      bildir: (m, t) => kabuk.flashMesaj(m, t),
+      listeyiUygula: kabuk.firmaListesiniUygula,
+      yenidenYukle: () => kabuk.yenidenYukle(),
       sifreliAc: (s) => setSecim(s),
     }),
-    [depo, turler]
+    [depo, turler, kabuk]
   );
   const yukle = useCallback((belge, secenekler) => yedektenYukle(ortam(), belge, secenekler), [ortam]);
   const pencere = (

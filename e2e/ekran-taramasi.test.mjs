@@ -2,15 +2,19 @@
 // 980×820 in both themes: nothing makes the document wider than the window, each table's
 // identifying column stays in view while the table scrolls sideways and its row actions are
 // in view without scrolling, a held column never hides another column's text unseen, no
-// table is wider than its card, and no tab, button, select or input cuts its text (an amount
-// input holds 1.234.567,89). ZR_KILAVUZ_EKRAN=<folder> keeps a screenshot of each page as
-// <kind>-<page>-<width>-<theme>.png, the ones the manual shows.
+// table is wider than its card, no tab, button, select or input cuts its text (an amount
+// input holds 1.234.567,89), no style of text sets its words apart by less than a fifth of its
+// size, no chart's label lies outside its drawing, no text runs past the inside of its box, and
+// no sliver of what scrolls beneath a held column shows beside it. ZR_KILAVUZ_EKRAN=<folder>
+// keeps a screenshot of each page as <kind>-<page>-<width>-<theme>.png, the ones the manual
+// shows.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 
 import { bekle, dosyaKullanicisi, kosulBekle, yenidenBaslat } from './yardimci/ortam.mjs';
+import { pngCoz } from './yardimci/png-paleti.mjs';
 
 const EKRAN = process.env.ZR_KILAVUZ_EKRAN || '';
 const YIL = new Date().getFullYear();
@@ -197,6 +201,7 @@ const OLCUM = `
     const s = getComputedStyle(e);
     tuval.font = s.fontStyle + ' ' + s.fontWeight + ' ' + s.fontSize + ' ' + s.fontFamily;
     tuval.letterSpacing = s.letterSpacing === 'normal' ? '0px' : s.letterSpacing;
+    tuval.wordSpacing = s.wordSpacing === 'normal' ? '0px' : s.wordSpacing;
     return tuval.measureText(metin).width;
   };
   const icEn = (e) => {
@@ -242,6 +247,77 @@ const OLCUM = `
     if (!e.value && e.placeholder && genislik(e, e.placeholder) > yer + 1) sorunlar.push('kesik ipucu ' + ad(e) + ' «' + e.placeholder + '»');
     if (e.value && !e.classList.contains('vt-arama__girdi') && e.type !== 'search' && genislik(e, e.value) > yer + 1) sorunlar.push('kesik değer ' + ad(e) + ' «' + e.value + '»');
     if (e.classList.contains('zr-tutar') && genislik(e, '1.234.567,89') > yer + 1) sorunlar.push('dar tutar kutusu ' + ad(e) + ' ' + Math.round(yer) + ' px');
+  }
+  // The blank between words in every text style of the window, controls included, as the
+  // engine draws it ("n n" against "nn" in the element's own font and spacing): at least a
+  // fifth of the type size, or the words run together ("Zraporu gir"). Underlined text keeps
+  // the face's own blank: the engine breaks an underline at added word spacing.
+  const olcu = document.createElement('span');
+  olcu.style.cssText = 'position:absolute;left:0;top:0;visibility:hidden;white-space:pre';
+  document.body.appendChild(olcu);
+  const bakilanBicimler = new Set();
+  const bosluk = (e, ornek) => {
+    const s = getComputedStyle(e);
+    const anahtar = [s.fontStyle, s.fontWeight, s.fontSize, s.fontFamily, s.wordSpacing, s.letterSpacing].join(' ');
+    if (s.textDecorationLine.includes('underline') || bakilanBicimler.has(anahtar)) return;
+    bakilanBicimler.add(anahtar);
+    for (const o of ['fontFamily', 'fontSize', 'fontWeight', 'fontStyle', 'fontStretch', 'wordSpacing', 'letterSpacing']) olcu.style[o] = s[o];
+    olcu.textContent = 'n n';
+    const ikiSozcuk = olcu.getBoundingClientRect().width;
+    olcu.textContent = 'nn';
+    const b = ikiSozcuk - olcu.getBoundingClientRect().width;
+    if (b < 0.2 * parseFloat(s.fontSize)) sorunlar.push('sözcük arası dar (' + b.toFixed(1) + ' px, ' + s.fontSize + ' ' + s.fontWeight + '): ' + ad(e) + ' «' + ornek.trim().slice(0, 30) + '»');
+  };
+  const metinler = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (let t = metinler.nextNode(); t; t = metinler.nextNode()) {
+    const e = t.parentElement;
+    if (/\\S \\S/.test(t.data) && e && !e.closest('svg, .vt-katman, .vt-gizli') && gorunur(e)) bosluk(e, t.data);
+  }
+  for (const e of document.querySelectorAll('input, select, textarea')) {
+    const yazi = e.tagName === 'SELECT' ? e.options[e.selectedIndex]?.textContent || '' : e.value || e.placeholder || '';
+    if (/\\S \\S/.test(yazi) && !e.closest('.vt-katman') && gorunur(e)) bosluk(e, yazi);
+  }
+  olcu.remove();
+  // A chart's labels lie inside its drawing, which cuts what passes its edge (a scale value
+  // at the left, the last month's name at the right).
+  for (const t of icerik.querySelectorAll('svg text')) {
+    let svg = t.ownerSVGElement;
+    while (svg.ownerSVGElement) svg = svg.ownerSVGElement;
+    const r = t.getBoundingClientRect();
+    if (!gorunur(svg) || !r.width) continue;
+    const k = svg.getBoundingClientRect();
+    if (r.left < k.left - 0.5 || r.right > k.right + 0.5 || r.top < k.top - 0.5)
+      sorunlar.push('kesik grafik yazısı ' + (svg.getAttribute('aria-label') || svg.className.baseVal) + ' «' + t.textContent + '» (' + Math.round(Math.max(k.left - r.left, r.right - k.right, k.top - r.top)) + ' px)');
+  }
+  // Text that runs past the padding of the bordered box it stands in (an amount in a figure
+  // box, its "₺" on the box's edge). Text in a box that clips is the scrolling checks' part.
+  const kutular = new Map();
+  const kutusu = (e) => {
+    if (!e || e === icerik) return null;
+    if (!kutular.has(e)) {
+      const s = getComputedStyle(e);
+      kutular.set(e, s.overflowX !== 'visible' ? null : parseFloat(s.borderLeftWidth) > 0 && parseFloat(s.borderRightWidth) > 0 ? e : kutusu(e.parentElement));
+    }
+    return kutular.get(e);
+  };
+  const aralik = document.createRange();
+  const tasanKutular = new Set();
+  const yazilar = document.createTreeWalker(icerik, NodeFilter.SHOW_TEXT);
+  for (let t = yazilar.nextNode(); t; t = yazilar.nextNode()) {
+    const e = t.parentElement;
+    if (!t.data.trim() || !e || e.closest('svg, .vt-katman, .vt-gizli') || !gorunur(e)) continue;
+    const k = kutusu(e);
+    if (!k || tasanKutular.has(k)) continue;
+    const kr = k.getBoundingClientRect();
+    const s = getComputedStyle(k);
+    const sol = kr.left + parseFloat(s.borderLeftWidth) + parseFloat(s.paddingLeft);
+    const sag = kr.right - parseFloat(s.borderRightWidth) - parseFloat(s.paddingRight);
+    aralik.selectNodeContents(t);
+    const tasan = [...aralik.getClientRects()].find((q) => q.width > 0.5 && (q.right > sag + 1 || q.left < sol - 1));
+    if (tasan) {
+      tasanKutular.add(k);
+      sorunlar.push('metin kutusundan taşıyor: ' + ad(k) + ' «' + t.data.trim().slice(0, 30) + '» (' + Math.round(Math.max(tasan.right - sag, sol - tasan.left)) + ' px)');
+    }
   }
   return sorunlar;
 `;
@@ -378,6 +454,69 @@ const TUTULAN = `
   })().then(bitti, (e) => bitti(['ölçüm hatası: ' + e]));
 `;
 
+// A box that scrolls sideways shows nothing of what scrolls beneath its held columns: the
+// column of pixels just inside its edge beside a held column must look like that column's
+// padding three pixels further in (a 1 px sliver of the scrolled cells showed there, ":" and
+// dots beside "KDV"). Looked at in the window's picture of a strip four pixels wide laid over
+// each such edge, at the start, middle and end of each box's scroll.
+const KENAR_SERITLERI = `
+  const [i, konum] = arguments;
+  for (const e of document.querySelectorAll('[data-zr-kenar-seridi]')) e.remove();
+  const k = document.querySelectorAll('#icerik .vt-tablo-kaydirma')[i];
+  const t = k && k.querySelector(':scope > table');
+  if (!t || !k.getClientRects().length || k.scrollWidth <= k.clientWidth + 1 || (t.tHead && getComputedStyle(t.tHead).position === 'absolute')) return null;
+  k.scrollLeft = konum * (k.scrollWidth - k.clientWidth);
+  const ust = document.querySelector('.vt-ust-cubuk');
+  const ustY = ust && ust.getClientRects().length ? ust.getBoundingClientRect().bottom : 0;
+  window.scrollBy(0, k.getBoundingClientRect().top - ustY - 16);
+  const r = k.getBoundingClientRect();
+  const sol = Math.round(r.left + k.clientLeft);
+  const sag = Math.round(r.left + k.clientLeft + k.clientWidth);
+  // the rounded corners left out
+  const bas = Math.max(Math.ceil(r.top + k.clientTop + 12), Math.ceil(ustY));
+  const son = Math.min(Math.floor(r.top + k.clientTop + k.clientHeight - 12), innerHeight);
+  if (son - bas < 4) return null;
+  const tutulan = [...t.rows[0].cells].filter((h) => getComputedStyle(h).position === 'sticky').map((h) => h.getBoundingClientRect());
+  const seritler = [];
+  for (const [yan, x, kenar] of [['sol', sol, sol], ['sağ', sag - 4, sag]]) {
+    if (!tutulan.some((h) => Math.abs((yan === 'sol' ? h.left : h.right) - kenar) < 1.5)) continue;
+    const d = document.createElement('div');
+    d.setAttribute('data-zr-kenar-seridi', yan);
+    d.style.cssText = 'position:fixed;z-index:2147483647;pointer-events:none;background:transparent;left:' + x + 'px;top:' + bas + 'px;width:4px;height:' + (son - bas) + 'px';
+    document.body.appendChild(d);
+    seritler.push(yan);
+  }
+  return { ad: (t.getAttribute('aria-label') || t.className).trim().slice(0, 40), seritler };
+`;
+
+async function kenarSeritleri() {
+  const sorunlar = [];
+  const kutuSayisi = await o.betik(`return document.querySelectorAll('#icerik .vt-tablo-kaydirma').length;`);
+  for (let i = 0; i < kutuSayisi; i++) {
+    for (const konum of [0, 0.5, 1]) {
+      const g = await o.betik(KENAR_SERITLERI, i, konum);
+      if (!g || !g.seritler.length) continue;
+      await o.asenkronBetik('var bitti = arguments[0]; requestAnimationFrame(function () { requestAnimationFrame(function () { bitti(); }); });');
+      for (const yan of g.seritler) {
+        const oge = await o.bul(`[data-zr-kenar-seridi="${yan}"]`);
+        const p = pngCoz(Buffer.from(await o.wd('GET', `/element/${oge}/screenshot`), 'base64'));
+        // the edge's column and the one three pixels in
+        const [kenar, ic] = yan === 'sol' ? [0, 3] : [3, 0];
+        let say = 0;
+        for (let y = 0; y < p.boy; y++) {
+          const a = (y * p.en + kenar) * 3;
+          const b = (y * p.en + ic) * 3;
+          if (Math.max(Math.abs(p.rgb[a] - p.rgb[b]), Math.abs(p.rgb[a + 1] - p.rgb[b + 1]), Math.abs(p.rgb[a + 2] - p.rgb[b + 2])) > 24) say++;
+        }
+        if (say) sorunlar.push(`${g.ad}: ${yan} kenarda tutulan sütunun yanında kayan hücreler görünüyor (${say} piksel, kaydırma %${konum * 100})`);
+      }
+    }
+    await o.betik(`for (const e of document.querySelectorAll('[data-zr-kenar-seridi]')) e.remove();
+      document.querySelectorAll('#icerik .vt-tablo-kaydirma')[arguments[0]].scrollLeft = 0; window.scrollTo(0, 0);`, i);
+  }
+  return sorunlar;
+}
+
 async function ciz() {
   await o.asenkronBetik('var bitti = arguments[0]; requestAnimationFrame(function () { requestAnimationFrame(function () { bitti(); }); });');
   await bekle(250);
@@ -401,6 +540,8 @@ async function tara(tur, dosyaAdi) {
       await ciz();
       for (const s of await o.betik(OLCUM)) bulunan.push(`${dosyaAdi} ${genislik} ${tema}: ${s}`);
       for (const s of await o.asenkronBetik(TUTULAN)) bulunan.push(`${dosyaAdi} ${genislik} ${tema}: ${s}`);
+      // what the boxes draw does not depend on the theme; the dark one shows it best
+      if (tema === 'koyu') for (const s of await kenarSeritleri()) bulunan.push(`${dosyaAdi} ${genislik} ${tema}: ${s}`);
       if (EKRAN) {
         fs.mkdirSync(EKRAN, { recursive: true });
         fs.writeFileSync(path.join(EKRAN, `${tur}-${dosyaAdi}-${genislik}-${tema}.png`), await o.ekranGoruntusu());
@@ -433,7 +574,15 @@ const GORUNUS = `
   const icerik = document.getElementById('icerik');
   const dugme = (metin) => [...icerik.querySelectorAll('button')].find((b) => b.textContent.trim() === metin);
   const deger = icerik.querySelector('.zr-kutu-degeri');
-  if (deger) g.rakamYuzu = getComputedStyle(deger).fontFamily + ' ' + getComputedStyle(deger).fontSize;
+  if (deger) {
+    // the size a key figure takes where its box has room (a narrow box makes it smaller)
+    const genis = document.createElement('div');
+    genis.style.cssText = 'position:absolute;visibility:hidden;width:2000px;container-type:inline-size';
+    const kopya = genis.appendChild(deger.cloneNode(true));
+    document.body.appendChild(genis);
+    g.rakamYuzu = getComputedStyle(kopya).fontFamily + ' ' + getComputedStyle(kopya).fontSize;
+    genis.remove();
+  }
   const kaydet = icerik.querySelector('form button[type="submit"]');
   if (kaydet) {
     const f = kaydet.closest('form').getBoundingClientRect();

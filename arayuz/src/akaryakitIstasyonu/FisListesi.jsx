@@ -111,8 +111,8 @@ export function FisListesi({ firmaId, yil, setYil, ayarlar, fisler, yukleniyor, 
             <td data-etiket="ÖKC">{tire(f.sicilNo)}</td>
             <td data-etiket="Z-No">{tire(f.zNo)}</td>
             <td data-etiket="Fiş no">{tire(f.fisNo)}</td>
-            <td data-etiket="Müşteri">{tire(f.musteri)}</td>
-            <td data-etiket="Plaka">{tire(f.plaka)}</td>
+            <td className="zr-fis-musterisi" data-etiket="Müşteri" title={f.musteri || undefined}>{tire(f.musteri)}</td>
+            <td className="zr-tek-satir" data-etiket="Plaka">{tire(f.plaka)}</td>
             <td data-etiket="Cinsi">{f.cinsi}</td>
             <td className="zr-kt-sayi" data-etiket="Miktar">{iki(f.miktar)}</td>
             <td className="zr-kt-sayi" data-etiket="Tutar">{lira(f.tutar)}</td>

@@ -147,7 +147,8 @@ export function egriNoktalari(degerler) {
 
 // --- The stacked chart ---------------------------------------------------------------------
 
-export const YIGIN = Object.freeze({ genislik: 760, yukseklik: 250, sol: 58, sag: 8, ust: 12, alt: 30 });
+// The left margin holds the longest scale label the value rule writes ("712,5 bin").
+export const YIGIN = Object.freeze({ genislik: 760, yukseklik: 250, sol: 66, sag: 8, ust: 12, alt: 30 });
 
 export function yiginOlcegi(enBuyuk) {
   const R = Math.max(1, enBuyuk);

@@ -78,7 +78,7 @@ describe('figures and chart', () => {
     expect(g.olcek.ust).toBe(10000);
     expect(b).toEqual({ cins: 'Benzin', y: 220 - 208 * 0.6 + 1, yukseklik: 208 * 0.6 - 2 });
     expect(m.y).toBeCloseTo(220 - 208 + 1);
-    expect(g.sutunlar[0].cubukG).toBeCloseTo((760 - 66) / 31 - 6);
+    expect(g.sutunlar[0].cubukG).toBeCloseTo((760 - 74) / 31 - 6);
     expect(yiginGrafigi(dilimler(akaryakitDonemOzeti([], [], ayarlar, donem.bas, donem.bit, '2026-03-20'), donem, '2026-03-20'), false).bos).toBe(true);
   });
 

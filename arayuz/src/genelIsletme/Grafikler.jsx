@@ -129,12 +129,14 @@ export function AylikGidisatGrafigi({ aylar }) {
           <polyline className="zr-kdv-cizgisi" points={cizgi(kdv)} fill="none" stroke={BIRINCIL} strokeWidth={2} />
           {aylar.map((ay, i) => {
             const [y, m] = ay.ay.split('-');
+            // the last point stands nearer the edge than half a month's name: the name ends there
+            const son = aylar.length > 1 && i === aylar.length - 1;
             return (
               <g key={ay.ay} className="zr-ay" onMouseMove={(e) => setUzerinde({ i, ...konumAl(e) })}>
                 <rect x={satis[i].x - yari} y={g.ust} width={yari * 2} height={taban - g.ust} fill="transparent" />
                 <circle cx={satis[i].x} cy={satis[i].y} r={4} fill={METIN} stroke="var(--vt-yuzey)" strokeWidth={2} />
                 <circle cx={kdv[i].x} cy={kdv[i].y} r={4} fill={BIRINCIL} stroke="var(--vt-yuzey)" strokeWidth={2} />
-                <text className="zr-ay-etiketi" x={satis[i].x} y={taban + 18} textAnchor="middle" fontSize={11} fill="var(--vt-soluk)">{AYLAR_KISA[Number(m) - 1] + ' ' + y.slice(2)}</text>
+                <text className="zr-ay-etiketi" x={son ? g.genislik : satis[i].x} y={taban + 18} textAnchor={son ? 'end' : 'middle'} fontSize={11} fill="var(--vt-soluk)">{AYLAR_KISA[Number(m) - 1] + ' ' + y.slice(2)}</text>
               </g>
             );
           })}

@@ -76,7 +76,7 @@ export function OzetEkrani({ ayarlar, kayitlar, okunamayanlar = [], firmaAdi, gi
         {g.kutular.map((k) => (
           <div key={k.ad} className="vt-kart zr-pano-karti zr-ozet-kutusu">
             <div style={{ ...S.soluk, fontSize: 12 }}>{k.ad}</div>
-            <div style={{ display: 'flex', alignItems: 'baseline', gap: 8, margin: '4px 0' }}>
+            <div style={{ display: 'flex', flexWrap: 'wrap', alignItems: 'baseline', gap: '2px 8px', margin: '4px 0' }}>
               <span className="zr-kutu-degeri">{k.deger}</span>
               <span className="zr-rozet" style={S.hap(ROZET[k.rozet.yon])} data-yon={k.rozet.yon}>{k.rozet.metin}</span>
             </div>

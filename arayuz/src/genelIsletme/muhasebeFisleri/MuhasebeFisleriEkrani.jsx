@@ -153,7 +153,7 @@ export function MuhasebeFisleriEkrani({ firmaId, yil, setYil, ayarlar, kayitlar,
         setSube={setSube}
       />
       <div className="zr-fis-secenekleri" style={{ display: 'flex', flexWrap: 'wrap', gap: 12, alignItems: 'end', margin: '14px 0' }}>
-        <label className="vt-alan" style={{ width: 250 }}>
+        <label className="vt-alan" style={{ width: 260 }}>
           <span className="vt-alan__etiket">Gruplama</span>
           <select className="vt-girdi vt-secim" style={S.girdi} value={secenek.gruplama} onChange={(e) => secenekAyarla({ gruplama: e.target.value })}>
             {GRUPLAMALAR.map((g) => (
@@ -174,7 +174,7 @@ export function MuhasebeFisleriEkrani({ firmaId, yil, setYil, ayarlar, kayitlar,
               <span className="vt-alan__etiket">Fiş tipi</span>
               <input className="vt-girdi" style={S.girdi} value={secenek.fisTipi} placeholder="Mahsup" onChange={(e) => secenekAyarla({ fisTipi: e.target.value })} />
             </label>
-            <label className="vt-alan" style={{ width: 180 }} title="Boş bırakılırsa her fişe ÖKC sicil numarasının son 3 hanesi yazılır; doldurursanız tüm fişlere bu değer yazılır.">
+            <label className="vt-alan" style={{ width: 190 }} title="Boş bırakılırsa her fişe ÖKC sicil numarasının son 3 hanesi yazılır; doldurursanız tüm fişlere bu değer yazılır.">
               <span className="vt-alan__etiket">Seri no</span>
               <input className="vt-girdi" style={S.girdi} value={secenek.seriNo} placeholder="ÖKC sicil no son 3 hane" onChange={(e) => secenekAyarla({ seriNo: e.target.value })} />
             </label>

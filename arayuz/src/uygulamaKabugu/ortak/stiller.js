@@ -20,9 +20,14 @@ export const S = Object.freeze({
     display: 'flex',
     flexDirection: 'column',
     gap: 4,
+    // the box is the measure of its figure (below)
+    containerType: 'inline-size',
   },
   istatistikEtiket: { fontSize: 12, color: 'var(--vt-soluk)', fontWeight: 600 },
-  istatistikDeger: { fontSize: 21, fontWeight: 700, color: 'var(--vt-metin)', ...SAYI },
+  // as large as the box allows, at most 21 px: sixteen glyphs of the number face
+  // ("123.172.561,33 ₺") fit a quarter of a 980 px window; a glyph is 0.6 em, rounded up to
+  // a whole pixel at worst (uygulama.css, .zr-kutu-degeri)
+  istatistikDeger: { fontSize: 'min(21px, calc(10cqi - 1px))', fontWeight: 700, color: 'var(--vt-metin)', ...SAYI },
   izgara: (sutun = 4) => ({ display: 'grid', gridTemplateColumns: `repeat(${sutun}, minmax(0, 1fr))`, gap: 16 }),
   tablo: { width: '100%', borderCollapse: 'separate', borderSpacing: 0, fontSize: 14, color: 'var(--vt-metin)' },
   th: {
